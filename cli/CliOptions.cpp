@@ -1,0 +1,83 @@
+#include "cli/CliOptions.h"
+
+namespace redere6 {
+
+namespace {
+
+bool ParseLevel(const std::string& text, int highest, int& value) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '0' + highest) return false;
+    value = text[0] - '0';
+    return true;
+}
+
+}  // namespace
+
+std::string CliUsage() {
+    return "Usage: redere6-cli [options] TARGET\n"
+           "Analyses a Visual Basic 6 executable and writes its rebuilt project, report and\n"
+           "script into APP_FOLDER/Extract/<target name>/.\n"
+           "\n"
+           "Options:\n"
+           "  --object-details N  P-code in Object Details: 0 none (default) .. 3 the most detail\n"
+           "  --composite N       P-code in the rebuilt source files: 0 none (default) .. 4 one\n"
+           "                      comment line per instruction\n"
+           "  --idc N             IDC script: 0 none (default), 1 or 2 write TARGET.idc\n"
+           "  --offsets           show data offsets in Object Details\n"
+           "  --app-folder DIR    folder holding Library/ and Extract/ (default: the program's folder)\n"
+           "  --help              this text\n"
+           "\n"
+           "Exit status: 0 when the extraction is done, 1 with a numbered error, 2 on a usage error.\n";
+}
+
+std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
+    CliOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto level = [&](const char* name, int highest, int& into) {
+            const std::string* text = value(name);
+            if (!text) return false;
+            if (!ParseLevel(*text, highest, into)) {
+                error = std::string(name) + " takes 0 to " + std::to_string(highest);
+                return false;
+            }
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.Help = true;
+        } else if (arg == "--object-details") {
+            if (!level("--object-details", 3, options.Run.ObjectDetailsOption)) return std::nullopt;
+        } else if (arg == "--composite") {
+            if (!level("--composite", 4, options.Run.CompositeOption)) return std::nullopt;
+        } else if (arg == "--idc") {
+            if (!level("--idc", 2, options.Run.IDCOption)) return std::nullopt;
+        } else if (arg == "--offsets") {
+            options.Run.ShowOffsets = true;
+        } else if (arg == "--app-folder") {
+            const std::string* text = value("--app-folder");
+            if (!text) return std::nullopt;
+            options.AppFolder = *text;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else if (options.Target.empty()) {
+            options.Target = arg;
+        } else {
+            error = "only one target can be analysed";
+            return std::nullopt;
+        }
+    }
+    if (!options.Help && options.Target.empty()) {
+        error = "no target given";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace redere6

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/model/RunOptions.h"
+
+namespace redere6 {
+
+struct CliOptions {
+    RunOptions Run;
+    std::string AppFolder;  // empty: the program's own folder
+    std::string Target;
+    bool Help = false;
+};
+
+// Parses the command line; an error text on a usage error.
+std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string CliUsage();
+
+}  // namespace redere6

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace redere6 {
+
+// An output text file: every line is written with CR LF; a line never breaks inside.
+class TextFile {
+public:
+    virtual ~TextFile() = default;
+    virtual void WriteLine(std::string_view line) = 0;
+    // Closes the file; false when anything written could not be stored.
+    virtual bool Close() = 0;
+};
+
+// Where a run writes its files.
+class FileStore {
+public:
+    enum class Mode { Create, Append };
+    virtual ~FileStore() = default;
+    // Creates the folder and every missing parent; false when it cannot.
+    virtual bool MakeFolders(const std::string& path) = 0;
+    // Null when the file cannot be opened.
+    virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
+};
+
+// The line as one line of a file: CR and LF inside become <CR> and <LF>, NUL is dropped.
+std::string OneLine(std::string_view line);
+
+class DiskFileStore final : public FileStore {
+public:
+    bool MakeFolders(const std::string& path) override;
+    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
+};
+
+// Keeps the files in memory: for tests and for fuzzing whole runs.
+class MemoryFileStore final : public FileStore {
+public:
+    bool MakeFolders(const std::string& path) override;
+    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
+
+    const std::map<std::string, std::string>& Files() const { return files_; }
+    // Paths that refuse to open, to test write failures.
+    void Refuse(const std::string& path) { refused_[path] = true; }
+
+private:
+    std::map<std::string, std::string> files_;
+    std::map<std::string, bool> refused_;
+};
+
+}  // namespace redere6

@@ -1,0 +1,29 @@
+#include "shell/model/OutputList.h"
+
+#include <algorithm>
+
+namespace redere6 {
+
+namespace {
+unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+}  // namespace
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return Fold(static_cast<unsigned char>(x)) < Fold(static_cast<unsigned char>(y));
+    });
+}
+
+void OutputList::Insert(std::size_t index, std::string line) {
+    if (index > lines_.size()) index = lines_.size();
+    lines_.insert(lines_.begin() + static_cast<long>(index), std::move(line));
+}
+
+void SortedOutputList::Add(std::string line) {
+    const auto end = lines_.begin() + static_cast<long>(sortedCount_);
+    const auto at = std::upper_bound(lines_.begin(), end, line, LessIgnoringCase);
+    lines_.insert(at, std::move(line));
+    ++sortedCount_;
+}
+
+}  // namespace redere6

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace redere6 {
+
+// A list of output lines, as the window's list boxes hold them.
+class OutputList {
+public:
+    const std::vector<std::string>& Lines() const { return lines_; }
+    std::size_t Count() const { return lines_.size(); }
+    bool Empty() const { return lines_.empty(); }
+    const std::string& operator[](std::size_t i) const { return lines_[i]; }
+
+    void Add(std::string line) { lines_.push_back(std::move(line)); }
+    void Insert(std::size_t index, std::string line);
+    void Set(std::size_t index, std::string line) { lines_.at(index) = std::move(line); }
+    void Clear() { lines_.clear(); selected_ = -1; }
+
+    void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
+    long Selected() const { return selected_; }
+
+    // Horizontal scroll extent in pixels (0 after a reset).
+    long HorizontalExtent = 0;
+
+private:
+    std::vector<std::string> lines_;
+    long selected_ = -1;
+};
+
+// A list that keeps the lines it is given in order: ASCII case-insensitive, ties in insertion order.
+// Lines appended with AddUnsorted (the end and count lines) stay behind the sorted part.
+class SortedOutputList {
+public:
+    const std::vector<std::string>& Lines() const { return lines_; }
+    std::size_t Count() const { return lines_.size(); }
+    const std::string& operator[](std::size_t i) const { return lines_[i]; }
+
+    void Add(std::string line);
+    void AddUnsorted(std::string line) { lines_.push_back(std::move(line)); }
+    void Clear() { lines_.clear(); sortedCount_ = 0; selected_ = -1; }
+
+    void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
+    long Selected() const { return selected_; }
+
+    long HorizontalExtent = 0;
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t sortedCount_ = 0;
+    long selected_ = -1;
+};
+
+// ASCII case-insensitive "less".
+bool LessIgnoringCase(const std::string& a, const std::string& b);
+
+}  // namespace redere6

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace redere6 {
+
+// The options of the PCode Options dialog and the Options menu; all 0 at start-up.
+struct RunOptions {
+    int ObjectDetailsOption = 0;  // 0..3
+    int CompositeOption = 0;      // 0..4
+    int IDCOption = 0;            // 0..2
+    bool ShowOffsets = false;     // "Display data &OFFSETS"
+};
+
+}  // namespace redere6

@@ -1,0 +1,71 @@
+#include "shell/model/Session.h"
+
+#include <filesystem>
+
+#include "platform/Version.h"
+#include "shell/model/WindowStates.h"
+#include "sourcefiles/CompositeFiles.h"
+#include "target/ErrorReporter.h"
+#include "target/RunExtraction.h"
+
+namespace redere6 {
+
+void Session::StartUp(const std::string& appFolder) {
+    appFolder_ = appFolder;
+    while (appFolder_.size() > 1 && (appFolder_.back() == '/' || appFolder_.back() == '\\')) appFolder_.pop_back();
+    window_.ExtractEnabled = false;
+    window_.AbortEnabled = false;
+    window_.HiddenModeFlag = 0;
+    window_.CompositeIndex = 0;
+    window_.Options = RunOptions{};
+    window_.ImagePoolVisible = false;
+    window_.GraphicViewVisible = false;
+    window_.ObjectDetailsVisible = true;
+    files_.MakeFolders(appFolder_ + "/Library/");
+    files_.MakeFolders(appFolder_ + "/Extract/");
+    window_.Caption = std::string("REDERE6 ") + kVersionText;
+}
+
+bool Session::Open(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+    targetPath_ = path;
+    targetFileTitle_ = std::filesystem::path(path).filename().string();
+    ResetMainWindow(window_);
+    window_.DisplayCompositeFilesVisible = false;
+    window_.Panel.FileName = targetPath_;
+    window_.ExtractEnabled = true;
+    return true;
+}
+
+int Session::Extract(RunObserver& observer) {
+    if (!window_.ExtractEnabled) return -1;
+    abortRequested_ = false;
+    EnterRunningState(window_);
+
+    RunContext ctx(window_, files_, beeper_, observer);
+    ctx.AbortRequested = &abortRequested_;
+    ctx.Paths.AppFolder = appFolder_;
+    ctx.Paths.TargetPath = targetPath_;
+    ctx.Paths.TargetFileTitle = targetFileTitle_;
+    basKoruCompositeFiles::ResetCompositeFiles(ctx);
+    ResetProjectStrings(ctx);
+    ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
+    outputFolder_ = ctx.Paths.OutputFolder();
+    if (ctx.Image.Load(targetPath_)) {
+        RunExtraction(ctx);
+    } else {
+        // The target can no longer be read (removed or locked since it was opened).
+        ctx.ErrorStatus = 290;
+        ReportError(ctx);
+    }
+    window_.ExtractEnabled = false;
+    return ctx.ErrorStatus;
+}
+
+void Session::RequestAbort() {
+    abortRequested_ = true;
+    window_.AbortEnabled = false;
+}
+
+}  // namespace redere6

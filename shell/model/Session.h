@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "platform/Beeper.h"
+#include "platform/FileStore.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+
+namespace redere6 {
+
+// The run control of the main window without its toolkit: start-up, File > Open, Extract and
+// Abort. Both front ends drive it.
+class Session {
+public:
+    Session(FileStore& files, Beeper& beeper) : files_(files), beeper_(beeper) {}
+
+    // Start-up: options to 0, the Library and Extract folders, the caption.
+    void StartUp(const std::string& appFolder);
+    // File > Open: false when the file cannot be chosen ("File error"); the window stays as it was.
+    bool Open(const std::string& path);
+    // Extract: runs one extraction of the opened target; returns the run status (0 for Done).
+    int Extract(RunObserver& observer);
+    // Abort: the run ends at its next yield with 492. Callable from another thread.
+    void RequestAbort();
+
+    WindowModel& Window() { return window_; }
+    const WindowModel& Window() const { return window_; }
+    const std::string& AppFolder() const { return appFolder_; }
+    const std::string& TargetPath() const { return targetPath_; }
+    // The output folder of the last run.
+    const std::string& OutputFolder() const { return outputFolder_; }
+
+private:
+    FileStore& files_;
+    Beeper& beeper_;
+    WindowModel window_ = NewWindowModel();
+    std::string appFolder_;
+    std::string targetPath_;
+    std::string targetFileTitle_;
+    std::string outputFolder_;
+    std::atomic<bool> abortRequested_{false};
+};
+
+}  // namespace redere6

@@ -1,0 +1,110 @@
+#include "sourcefiles/CompositeFiles.h"
+
+#include "sourcefiles/OutputFolder.h"
+
+namespace basKoruCompositeFiles {
+
+using namespace redere6;
+
+namespace {
+
+// Begins a new source list named fileName with its first lines, and creates its file empty.
+void BeginList(RunContext& ctx, const std::string& fileName, std::initializer_list<std::string> header) {
+    WindowModel& w = ctx.Window;
+    w.CompositeIndex += 1;
+    w.CompositeFiles.emplace_back();
+    SourceList& list = w.CurrentSourceList();
+    for (const std::string& line : header) list.Lines.Add(line);
+    list.Tag = fileName;
+    w.CompositeFileList.Add(fileName);
+    w.CompositeFileList.SelectLast();
+    if (auto file = OpenOutputFile(ctx, fileName, FileStore::Mode::Create)) file->Close();
+}
+
+}  // namespace
+
+void ResetCompositeFiles(RunContext& ctx) {
+    WindowModel& w = ctx.Window;
+    w.CompositeFiles.resize(1);
+    w.CompositeFiles[0].Lines.Clear();
+    w.CompositeFileList.Clear();
+    w.CompositeIndex = 0;
+}
+
+std::string ProjectTypeText(int projectType) {
+    switch (projectType) {
+        case 1: return "Exe";
+        case 2:
+        case 11: return "OleExe";
+        case 3: return "OleDll";
+        case 4: return "Control";
+        case 0:
+        case 5: case 6: case 7: case 8: case 9: case 10:
+        case 12:
+        case 13: return "unknown";
+        default: return {};
+    }
+}
+
+void BeginProjectFile(RunContext& ctx) {
+    WindowModel& w = ctx.Window;
+    w.CompositeFiles[0].Lines.Add("Type=" + ProjectTypeText(ctx.Model.ProjectType));
+    w.CompositeFiles[0].Tag = ctx.Paths.TargetBaseName + ".vbp";
+    w.CompositeFileList.Add(w.CompositeFiles[0].Tag);
+}
+
+std::string DesignerClassGuid(const std::string& className) {
+    if (className == "MSDataReportRuntimeLib.DataReport") return "78E93846-85FD-11D0-8487-00A0C90DC8A9";
+    if (className == "DERuntime.DERuntime") return "C0E45035-5775-11D0-B388-00A0C9055D8E";
+    if (className == "QCDRunMode.Connection") return "FB079AE3-551B-11CF-A0BE-00AA0062BE57";
+    return "{Unknown}";
+}
+
+void BeginFormFile(RunContext& ctx, const std::string& name, int formKind, const std::string& designerGuid) {
+    std::string begin;
+    std::string extension;
+    switch (formKind) {
+        case 13:
+        case 20: begin = "Begin VB.Form "; extension = ".frm"; break;
+        case 40: begin = "Begin VB.UserControl "; extension = ".ctl"; break;
+        case 41: begin = "Begin VB.PropertyPage "; extension = ".pag"; break;
+        case 42: begin = "Begin VB.UserDocument "; extension = ".dob"; break;
+        case 255: begin = "Begin {" + designerGuid + "} "; extension = ".Dsr"; break;
+        default: return;
+    }
+    BeginList(ctx, ctx.FileNames.For(name, extension), {"VERSION 5.00", begin + name});
+}
+
+void BeginCodeFile(RunContext& ctx, const std::string& name, std::uint32_t typeFlags) {
+    if (typeFlags == ObjectType::StandardModule)
+        BeginList(ctx, ctx.FileNames.For(name, ".bas"), {"Attribute VB_Name = \"" + name + "\"", " "});
+    else if (typeFlags == ObjectType::ClassModule)
+        BeginList(ctx, ctx.FileNames.For(name, ".cls"), {"VERSION 1.0 CLASS", "BEGIN"});
+}
+
+}  // namespace basKoruCompositeFiles
+
+namespace redere6 {
+
+bool IsBannerLine(const std::string& line) { return line == kStarLine || line == kOverflowLine; }
+
+bool CompositeSaveAll(RunContext& ctx) {
+    WindowModel& w = ctx.Window;
+    bool written = true;
+    // The project file is written whole; every other file receives what its list holds now.
+    for (int i = 0; i <= w.CompositeIndex; ++i) {
+        const SourceList& list = w.CompositeFiles[static_cast<std::size_t>(i)];
+        if (list.Tag.empty()) continue;
+        auto file = OpenOutputFile(ctx, list.Tag, i == 0 ? FileStore::Mode::Create : FileStore::Mode::Append);
+        if (!file) {
+            written = false;
+            continue;
+        }
+        for (const std::string& line : list.Lines.Lines())
+            if (i == 0 || !IsBannerLine(line)) file->WriteLine(line);
+        written = file->Close() && written;
+    }
+    return written;
+}
+
+}  // namespace redere6

@@ -1,0 +1,15 @@
+#include "sourcefiles/OutputFolder.h"
+
+namespace redere6 {
+
+bool StaysInFolder(const std::string& fileName) {
+    if (fileName.empty() || fileName == "." || fileName == "..") return false;
+    return fileName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::unique_ptr<TextFile> OpenOutputFile(RunContext& ctx, const std::string& fileName, FileStore::Mode mode) {
+    if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return nullptr;
+    return ctx.Files.Open(ctx.Paths.OutputFolder() + fileName, mode);
+}
+
+}  // namespace redere6

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/FileStore.h"
+#include "target/RunContext.h"
+
+namespace redere6 {
+
+// Opens a file of the run's output folder. Null when the name would leave the folder or the file
+// cannot be opened.
+std::unique_ptr<TextFile> OpenOutputFile(RunContext& ctx, const std::string& fileName, FileStore::Mode mode);
+
+// True when the file name names a file directly inside a folder: no separator, not "." or "..".
+bool StaysInFolder(const std::string& fileName);
+
+}  // namespace redere6

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace redere6 {
+
+// The message of a run status: chosen by its reason (status mod 100); a two-line message holds
+// CR LF between its lines. The run-time DLL name turns reason 6 into its VB5 form.
+std::string ErrorMessage(int status, std::string_view runtimeDllName);
+
+}  // namespace redere6

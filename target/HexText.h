@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace redere6 {
+
+// "F" to "A" give 15 to 10 (upper case only); any other text its leading decimal number, else 0.
+double HexDigitValue(std::string_view digit);
+
+// Hex text to number over its rightmost eight digits; the text is left padded to those eight.
+double HexTextToNumber(std::string& text);
+
+// Upper-case hex of 0 .. 2^32-1; 65536 and above: hex of the high 16 bits, then exactly 4 digits.
+std::string NumberToHex32(double value);
+
+// Upper-case hex without leading zeros (0 gives "0").
+std::string Hex(std::uint64_t value);
+
+}  // namespace redere6

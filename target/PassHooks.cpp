@@ -1,0 +1,17 @@
+#include "target/PassHooks.h"
+
+// Until their readers exist, the passes list objects and write file headers only.
+namespace redere6 {
+
+void WalkControlTree(RunContext&) {}
+void RecoverDeclares(RunContext&, std::uint32_t) {}
+void WalkEventSinks(RunContext&) {}
+void ListFormProcedures(RunContext&) {}
+void ReadComponents(RunContext&) {}
+void WriteObjectLines(RunContext&) {}
+void RecoverModuleDeclares(RunContext&, std::uint32_t) {}
+void ListModuleProcedures(RunContext&) {}
+void ReadClassEvents(RunContext&) {}
+void ListClassProcedures(RunContext&) {}
+
+}  // namespace redere6

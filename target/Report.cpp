@@ -1,0 +1,113 @@
+#include "target/Report.h"
+
+#include "platform/Version.h"
+#include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/OutputFolder.h"
+#include "target/HexText.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr int kFileError = 290;
+
+void WriteLines(RunContext& ctx, std::initializer_list<std::string> lines) {
+    if (!ctx.Report) {
+        ctx.ErrorStatus = kFileError;
+        return;
+    }
+    for (const std::string& line : lines) ctx.Report->WriteLine(line);
+}
+
+template <typename List>
+void WriteList(RunContext& ctx, const List& list) {
+    if (!ctx.Report) {
+        ctx.ErrorStatus = kFileError;
+        return;
+    }
+    for (const std::string& line : list.Lines()) ctx.Report->WriteLine(line);
+}
+
+}  // namespace
+
+std::string OffsetText(std::uint64_t offset) {
+    return "(Offset d/h: " + std::to_string(offset) + "/" + Hex(offset) + ")";
+}
+
+void WriteReportHeader(RunContext& ctx) {
+    const ProjectStrings& s = ctx.Model.Strings;
+    WriteLines(ctx, {
+        std::string("KORU EXTRACTION FILE VERSION ") + kVersionText,
+        "Filename: " + ctx.Paths.TargetPath,
+        "--------------BEGIN PROJECT PROPERTIES-------------",
+        "Comments: " + s.Comments,
+        "Company Name: " + s.CompanyName,
+        "File Description: " + s.FileDescription,
+        "CopyRight: " + s.LegalCopyright,
+        "TradeMark: " + s.LegalTrademarks,
+        "Product Name: " + s.ProductName,
+        "File Version: " + s.FileVersion,
+        "Product Version: " + s.ProductVersion,
+        "Internal Name: " + s.InternalName,
+        "Original File Name: " + s.OriginalFilename,
+        "Application Title: " + s.AppTitle,
+        "HelpFile Name: " + s.HelpFile,
+        "Project Name: " + s.ProjectName,
+        "Disc File Name: " + s.ExeName,
+        "StartUp Module: " + ctx.Model.Map.StartupModuleText,
+        "Project Description: " + s.ProjectDescription,
+        "Compile Type: " + ctx.Window.Panel.CodeType,
+        "--------------END PROJECT PROPERTIES-------------",
+        "--------------BEGIN MODULE POOL LIST-------------",
+    });
+    WriteList(ctx, ctx.Window.ObjectPool);
+    WriteLines(ctx, {"--------------END MODULE POOL LIST-------------"});
+}
+
+void WriteObjectDetails(RunContext& ctx) { WriteList(ctx, ctx.Window.ObjectDetails); }
+
+void WriteExternalList(RunContext& ctx) {
+    WriteLines(ctx, {"--------------BEGIN EXTERNAL LIBRARY LIST-------------"});
+    WriteList(ctx, ctx.Window.ExternalsPool);
+    WriteLines(ctx, {"--------------END EXTERNAL LIBRARY LIST-------------"});
+}
+
+void SpillObjectDetails(RunContext& ctx) {
+    OutputList& details = ctx.Window.ObjectDetails;
+    if (details.Count() <= kSpillThreshold) return;
+    WriteObjectDetails(ctx);
+    details.Clear();
+    details.Add(kStarLine);
+    details.Add(kOverflowLine);
+    details.Add(kStarLine);
+    details.SelectLast();
+}
+
+void FlushOutputList(RunContext& ctx, int index) {
+    SourceList& list = ctx.Window.CompositeFiles.at(static_cast<std::size_t>(index));
+    auto file = OpenOutputFile(ctx, list.Tag, FileStore::Mode::Append);
+    if (!file) {
+        ctx.ErrorStatus = kFileError;
+        return;
+    }
+    for (const std::string& line : list.Lines.Lines())
+        if (!IsBannerLine(line)) file->WriteLine(line);
+    if (!file->Close()) ctx.ErrorStatus = kFileError;
+    list.Lines.Clear();
+    list.Lines.Add(kStarLine);
+    list.Lines.Add(kOverflowLine);
+    list.Lines.Add("(See output file for full data)");
+    list.Lines.Add(kStarLine);
+}
+
+void SpillCurrentSourceList(RunContext& ctx) {
+    if (ctx.Window.CurrentSourceList().Lines.Count() > kSpillThreshold) FlushOutputList(ctx, ctx.Window.CompositeIndex);
+}
+
+void AddOffsetLine(RunContext& ctx) {
+    if (!ctx.Options().ShowOffsets) return;
+    ctx.Window.ObjectDetails.Add("  " + OffsetText(ctx.PropertyOffset));
+    ctx.Window.ObjectDetails.SelectLast();
+}
+
+}  // namespace redere6

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formdata/FormState.h"
+#include "platform/Beeper.h"
+#include "platform/FileStore.h"
+#include "platform/TargetImage.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "sourcefiles/SafeFileNames.h"
+#include "target/ProjectModel.h"
+#include "target/TargetReader.h"
+
+namespace redere6 {
+
+// Where a run finds its target and writes its output.
+struct RunPaths {
+    std::string AppFolder;        // without a trailing separator
+    std::string TargetPath;
+    std::string TargetFileTitle;
+    std::string TargetBaseName;   // names the output folder and files
+
+    std::string ExtractFolder() const { return AppFolder + "/Extract/"; }
+    std::string OutputFolder() const { return ExtractFolder() + TargetBaseName + "/"; }
+};
+
+// The walk names shared by the passes; cleared before each object.
+struct WalkNames {
+    std::string CurrentControlKind, CurrentEventName, ProcedureOwnerName, CurrentProcedureName;
+    std::string CurrentFormKindName, CurrentObjectName;
+    std::uint32_t CurrentEventCodeOffset = 0, CurrentProcedureCodeOffset = 0;
+};
+
+// Everything one extraction reads and writes. A new context per run: nothing of an earlier
+// target steers the next.
+struct RunContext {
+    RunContext(WindowModel& window, FileStore& files, Beeper& beeper, RunObserver& observer)
+        : Window(window), Files(files), Tones(beeper), Observer(observer) {}
+
+    WindowModel& Window;
+    FileStore& Files;
+    Beeper& Tones;
+    RunObserver& Observer;
+    const std::atomic<bool>* AbortRequested = nullptr;
+
+    RunPaths Paths;
+    TargetImage Image;
+    TargetReader Reader;
+    ProjectModel Model;
+    SafeFileNames FileNames;
+    WalkNames Walk;
+    FormState Form;
+
+    int ErrorStatus = 0;
+    std::uint64_t ErrorFilePosition = 0;
+    bool TargetOpen = false;
+
+    std::unique_ptr<TextFile> Report;
+    std::unique_ptr<TextFile> Script;
+
+    bool FormProperty63Seen = false;
+    std::uint32_t PropertyOffset = 0;
+    double LastReadValue = 0;
+
+    // The object being walked.
+    std::uint32_t ObjectInfoOffset = 0;
+    std::uint32_t DataPoolAddress = 0;
+    // Code starts of the event handlers walked for the current object.
+    std::vector<std::uint32_t> EventCodeList;
+
+    const RunOptions& Options() const { return Window.Options; }
+    bool PseudoCode() const { return Model.Map.CodeType == "Pseudo Code"; }
+
+    // Lets the window catch up; an Abort pressed meanwhile becomes the run status 492.
+    void Yield();
+};
+
+}  // namespace redere6

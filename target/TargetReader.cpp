@@ -1,0 +1,63 @@
+#include "target/TargetReader.h"
+
+namespace redere6 {
+
+std::uint8_t TargetReader::ReadByte() {
+    if (!image_ || position_ >= image_->size()) {
+        overrun_ = true;
+        ++position_;
+        return 0;
+    }
+    return image_->data()[position_++];
+}
+
+std::uint16_t TargetReader::ReadWord() {
+    const std::uint16_t low = ReadByte();
+    const std::uint16_t high = ReadByte();
+    return static_cast<std::uint16_t>(low | (high << 8));
+}
+
+std::uint32_t TargetReader::ReadDWord() {
+    const std::uint32_t low = ReadWord();
+    const std::uint32_t high = ReadWord();
+    return low | (high << 16);
+}
+
+std::string TargetReader::ReadAnsiZ() {
+    std::string text;
+    for (std::uint32_t n = 0; n < kMaxTextLength; ++n) {
+        const std::uint8_t byte = ReadByte();
+        if (byte == 0) break;
+        text.push_back(static_cast<char>(byte));
+    }
+    return text;
+}
+
+std::string TargetReader::ReadWideZ() {
+    std::string text;
+    for (std::uint32_t n = 0; n < kMaxTextLength; ++n) {
+        const std::uint8_t low = ReadByte();
+        ReadByte();  // the high byte is dropped, also the terminator's
+        if (low == 0) break;
+        text.push_back(static_cast<char>(low));
+    }
+    return text;
+}
+
+std::string TargetReader::ReadWideN(std::uint32_t count) {
+    std::string text;
+    if (count > kMaxTextLength) count = kMaxTextLength;
+    for (std::uint32_t n = 0; n < count && !overrun_; ++n) {
+        text.push_back(static_cast<char>(ReadByte()));
+        ReadByte();
+    }
+    return text;
+}
+
+std::string TargetReader::ReadFixed(std::uint32_t count) {
+    std::string text;
+    for (std::uint32_t n = 0; n < count && !overrun_; ++n) text.push_back(static_cast<char>(ReadByte()));
+    return text;
+}
+
+}  // namespace redere6

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/TargetImage.h"
+
+namespace redere6 {
+
+// The reading primitives over the target: each reads at the current position and advances it.
+// A read past the end of the file yields 0 and marks the reader as overrun; the step that made
+// the read tests Overran() and fails with its own code, so no read ever leaves the file.
+class TargetReader {
+public:
+    // Longest text a string read returns: every loop over the target ends.
+    static constexpr std::uint32_t kMaxTextLength = 65536;
+
+    TargetReader() = default;
+    explicit TargetReader(const TargetImage* image) : image_(image) {}
+
+    void Attach(const TargetImage* image) { image_ = image; position_ = 0; overrun_ = false; }
+
+    std::uint32_t FileLength() const { return image_ ? image_->size() : 0; }
+    std::uint64_t Position() const { return position_; }      // 0-based file offset
+    std::uint64_t Position1() const { return position_ + 1; }  // 1-based, as the file service counts
+
+    void Seek(std::uint64_t offset) { position_ = offset; }
+    void Skip(std::uint64_t count) { position_ += count; }
+
+    // True when [offset, offset + length) lies inside the file.
+    bool Holds(std::uint64_t offset, std::uint64_t length) const {
+        return offset <= FileLength() && length <= FileLength() - offset;
+    }
+
+    bool Overran() const { return overrun_; }
+    void ClearOverrun() { overrun_ = false; }
+
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDWord();
+    std::string ReadAnsiZ();
+    std::string ReadWideZ();
+    std::string ReadWideN(std::uint32_t count);
+    // Reads count bytes as characters (fixed texts, section names).
+    std::string ReadFixed(std::uint32_t count);
+
+private:
+    const TargetImage* image_ = nullptr;
+    std::uint64_t position_ = 0;
+    bool overrun_ = false;
+};
+
+// Saves the reading position and puts it back on every path out of a scope.
+class PositionGuard {
+public:
+    explicit PositionGuard(TargetReader& reader) : reader_(reader), saved_(reader.Position()) {}
+    ~PositionGuard() { reader_.Seek(saved_); }
+    PositionGuard(const PositionGuard&) = delete;
+    PositionGuard& operator=(const PositionGuard&) = delete;
+
+private:
+    TargetReader& reader_;
+    std::uint64_t saved_;
+};
+
+}  // namespace redere6

@@ -22,11 +22,11 @@ double HexDigitValue(std::string_view digit) {
 
 double HexTextToNumber(std::string& text) {
     text = "0000000" + text;
-    text = text.substr(text.size() - 8);
+    if (text.size() > 8) text = text.substr(text.size() - 8);
     double result = 0;
     double weight = 1;
-    for (int k = 7; k >= 0; --k) {
-        result += HexDigitValue(std::string_view(text).substr(static_cast<std::size_t>(k), 1)) * weight;
+    for (std::size_t k = text.size(); k-- > 0;) {
+        result += HexDigitValue(std::string_view(text).substr(k, 1)) * weight;
         weight *= 16;
     }
     return result;

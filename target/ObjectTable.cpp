@@ -43,7 +43,7 @@ bool FormStyleScopes(std::uint32_t type) {
 std::string NameAt(RunContext& ctx, std::uint32_t address) {
     PositionGuard guard(ctx.Reader);
     ctx.Reader.Seek(FileOffsetOf(ctx, address));
-    return ctx.Reader.ReadAnsiZ();
+    return ctx.Reader.ReadAnsiZ(TargetReader::kMaxNameLength);
 }
 
 void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& record) {
@@ -61,6 +61,7 @@ void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& re
         ctx.ErrorStatus = kInternalFileError;
         return;
     }
+    record.Procedures.resize(count + 1);
     for (std::uint32_t k = 1; k <= count; ++k) {
         r.Seek(table + 4ull * (k - 1));
         const std::uint32_t d = r.ReadDWord();
@@ -83,7 +84,7 @@ void ReadFormDataNameAndKind(RunContext& ctx, std::uint64_t offset, std::string&
     PositionGuard guard(ctx.Reader);
     ctx.Reader.Seek(offset + 98);
     ctx.Reader.ReadWord();
-    name = ctx.Reader.ReadAnsiZ();
+    name = ctx.Reader.ReadAnsiZ(TargetReader::kMaxNameLength);
     kind = ctx.Reader.ReadByte();
 }
 

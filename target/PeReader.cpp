@@ -178,7 +178,7 @@ void ReadImports(RunContext& ctx) {
             }
         }
         r.Seek(RvaToFileOffset(pe, record.NameRva));
-        record.DllName = r.ReadAnsiZ();
+        record.DllName = r.ReadAnsiZ(TargetReader::kMaxNameLength);
         if (FailedOnOverrun(ctx, 282)) return;
         ctx.Window.ExternalsPool.Add(record.DllName);
 
@@ -195,7 +195,7 @@ void ReadImports(RunContext& ctx) {
                     return;
                 }
                 function.Ordinal = static_cast<std::int16_t>(hint);
-                function.Name = r.ReadAnsiZ();
+                function.Name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
             } else {
                 const std::uint32_t ordinal = v - 0x80000000u;
                 if (ordinal > 32767) {
@@ -250,7 +250,7 @@ void ReadExports(RunContext& ctx) {
         return;
     }
     r.Seek(RvaToFileOffset(pe, e.Name));
-    e.DllName = r.ReadAnsiZ();
+    e.DllName = r.ReadAnsiZ(TargetReader::kMaxNameLength);
     e.Exports.assign(static_cast<std::size_t>(e.NumberOfNames) + 1, ExportEntry{});
     for (std::uint32_t i = 1; i <= e.NumberOfNames; ++i) {
         ExportEntry& entry = e.Exports[i];
@@ -267,7 +267,7 @@ void ReadExports(RunContext& ctx) {
     for (std::uint32_t i = 1; i <= e.NumberOfNames; ++i) {
         ExportEntry& entry = e.Exports[i];
         r.Seek(RvaToFileOffset(pe, entry.NameRva));
-        entry.Name = r.ReadAnsiZ();
+        entry.Name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
         if (FailedOnOverrun(ctx, 280)) return;
         ctx.Window.ExternalsPool.Add(entry.Name);
         if (entry.Name == "DllCanUnloadNow") e.Exports[0] = entry;

@@ -69,7 +69,8 @@ struct ProcedureSlot {
 struct ObjectRecord {
     std::string Name;
     std::uint32_t TypeFlags = 0;
-    std::vector<ProcedureSlot> Procedures = std::vector<ProcedureSlot>(kMaxMethods + 1);  // slot 0 unused
+    // Slot k belongs to method k (slot 0 unused); as many slots as the object has methods.
+    std::vector<ProcedureSlot> Procedures;
 };
 
 // Canonical object types.

@@ -14,6 +14,8 @@ class TargetReader {
 public:
     // Longest text a string read returns: every loop over the target ends.
     static constexpr std::uint32_t kMaxTextLength = 65536;
+    // Longest name kept: VB6 names are at most 255 characters; a longer one is cut.
+    static constexpr std::uint32_t kMaxNameLength = 255;
 
     TargetReader() = default;
     explicit TargetReader(const TargetImage* image) : image_(image) {}
@@ -38,7 +40,8 @@ public:
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
     std::uint32_t ReadDWord();
-    std::string ReadAnsiZ();
+    // Reads up to the terminator; keeps at most `keep` characters of the text.
+    std::string ReadAnsiZ(std::uint32_t keep = kMaxTextLength);
     std::string ReadWideZ();
     std::string ReadWideN(std::uint32_t count);
     // Reads count bytes as characters (fixed texts, section names).

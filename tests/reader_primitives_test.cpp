@@ -81,7 +81,7 @@ TEST(HexText, TextToNumber) {
         std::string padded;
     };
     for (Case c : {Case{"80000000", 2147483648.0, "80000000"}, Case{"E9", 233, "000000E9"}, Case{"e9", 9, "000000e9"},
-                   Case{"", 0, "00000000"}, Case{"123456789", 0x23456789, "23456789"}}) {
+                   Case{"", 0, "0000000"}, Case{"123456789", 0x23456789, "23456789"}}) {
         std::string text = c.text;
         EXPECT_EQ(HexTextToNumber(text), c.value) << c.text;
         EXPECT_EQ(text, c.padded) << c.text;

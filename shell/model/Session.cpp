@@ -39,6 +39,21 @@ bool Session::Open(const std::string& path) {
 }
 
 int Session::Extract(RunObserver& observer) {
+    TargetImage image;
+    const bool loaded = image.Load(targetPath_);
+    return Run(std::move(image), loaded, observer);
+}
+
+int Session::ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer) {
+    targetPath_ = fileTitle;
+    targetFileTitle_ = fileTitle;
+    ResetMainWindow(window_);
+    window_.Panel.FileName = fileTitle;
+    window_.ExtractEnabled = true;
+    return Run(TargetImage(std::move(bytes)), true, observer);
+}
+
+int Session::Run(TargetImage image, bool loaded, RunObserver& observer) {
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
     EnterRunningState(window_);
@@ -52,7 +67,8 @@ int Session::Extract(RunObserver& observer) {
     ResetProjectStrings(ctx);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
     outputFolder_ = ctx.Paths.OutputFolder();
-    if (ctx.Image.Load(targetPath_)) {
+    if (loaded) {
+        ctx.Image = std::move(image);
         RunExtraction(ctx);
     } else {
         // The target can no longer be read (removed or locked since it was opened).

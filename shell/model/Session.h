@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/TargetImage.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 
@@ -22,6 +25,8 @@ public:
     bool Open(const std::string& path);
     // Extract: runs one extraction of the opened target; returns the run status (0 for Done).
     int Extract(RunObserver& observer);
+    // Extract over target bytes already in memory, named as a file of that title.
+    int ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer);
     // Abort: the run ends at its next yield with 492. Callable from another thread.
     void RequestAbort();
 
@@ -33,6 +38,8 @@ public:
     const std::string& OutputFolder() const { return outputFolder_; }
 
 private:
+    int Run(TargetImage image, bool loaded, RunObserver& observer);
+
     FileStore& files_;
     Beeper& beeper_;
     WindowModel window_ = NewWindowModel();

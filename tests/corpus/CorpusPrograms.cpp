@@ -1,0 +1,143 @@
+#include "tests/corpus/CorpusPrograms.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace testcorpus {
+
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    std::string field;
+    while (std::getline(in, field, '\t')) fields.push_back(field);
+    return fields;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trim(std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+    return text;
+}
+
+// A Windows relative path of the project file, found case-insensitively below its folder.
+std::optional<fs::path> Resolve(const fs::path& folder, std::string relative) {
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    fs::path current = folder;
+    std::stringstream parts(relative);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            current = current.parent_path();
+            continue;
+        }
+        std::error_code error;
+        bool found = false;
+        for (const auto& entry : fs::directory_iterator(current, error)) {
+            if (Lower(entry.path().filename().string()) == Lower(part)) {
+                current = entry.path();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return std::nullopt;
+    }
+    return current;
+}
+
+// The Attribute VB_Name of a source file.
+std::optional<std::string> VbNameOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        const std::string key = "Attribute VB_Name = \"";
+        if (line.rfind(key, 0) == 0 && line.size() > key.size()) return line.substr(key.size(), line.size() - key.size() - 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string CorpusFolder() {
+    const fs::path folder = REDERE6_CORPUS_DIR;
+    std::error_code error;
+    return fs::exists(folder / "MANIFEST.tsv", error) ? folder.string() : std::string();
+}
+
+std::vector<CorpusProgram> CorpusPrograms() {
+    std::vector<CorpusProgram> programs;
+    const std::string folder = CorpusFolder();
+    if (folder.empty()) return programs;
+    std::ifstream in(folder + "/MANIFEST.tsv");
+    std::string line;
+    std::getline(in, line);  // column names
+    while (std::getline(in, line)) {
+        const auto fields = SplitTabs(Trim(line));
+        if (fields.size() < 10) continue;
+        CorpusProgram program;
+        program.LocalPath = fields[0];
+        program.ExePath = folder + "/" + fields[0];
+        program.Mode = fields[6];
+        program.HasSource = fields[7] == "yes";
+        program.Notes = fields[9];
+        programs.push_back(program);
+    }
+    return programs;
+}
+
+std::vector<std::string> ProjectFilesOf(const CorpusProgram& program) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(program.ExePath).parent_path(), error))
+        if (Lower(entry.path().extension().string()) == ".vbp") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+OriginalProject ReadOriginalProject(const std::string& vbpPath) {
+    OriginalProject project;
+    project.Path = vbpPath;
+    const fs::path folder = fs::path(vbpPath).parent_path();
+    std::ifstream in(vbpPath, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        project.Keys.emplace(key, value);
+        if (key == "Module" || key == "Class") {
+            project.ObjectNames.push_back(Trim(value.substr(0, value.find(';'))));
+        } else if (key == "Form" || key == "UserControl" || key == "PropertyPage" || key == "UserDocument" ||
+                   key == "Designer") {
+            const auto file = Resolve(folder, value);
+            const auto name = file ? VbNameOf(*file) : std::nullopt;
+            if (name) project.ObjectNames.push_back(*name);
+            else project.UnresolvedFiles.push_back(value);
+        }
+    }
+    return project;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace testcorpus

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testcorpus {
+
+// A real VB6 program of the shared corpus, as its MANIFEST.tsv lists it.
+struct CorpusProgram {
+    std::string LocalPath;  // relative to the corpus folder
+    std::string ExePath;    // absolute
+    std::string Mode;       // "P-code", "native" or "unknown"
+    bool HasSource = false;
+    std::string Notes;
+    bool IsNegative() const { return Notes.find("NEGATIVE") != std::string::npos; }
+    bool IsVb5() const { return Notes.find("VB5 executable") != std::string::npos; }
+};
+
+// The corpus folder, or empty when it is absent.
+std::string CorpusFolder();
+std::vector<CorpusProgram> CorpusPrograms();
+
+// A project file of the original source: its keys (first value of each) and its objects.
+struct OriginalProject {
+    std::string Path;
+    std::map<std::string, std::string> Keys;
+    std::vector<std::string> ObjectNames;      // forms, modules, classes, controls, designers
+    std::vector<std::string> UnresolvedFiles;  // object files whose name could not be read
+};
+
+// The .vbp files beside a program (its folder and below).
+std::vector<std::string> ProjectFilesOf(const CorpusProgram& program);
+OriginalProject ReadOriginalProject(const std::string& vbpPath);
+
+// Reads a whole file as bytes.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+}  // namespace testcorpus

@@ -1,0 +1,148 @@
+// Every real VB6 program of the shared corpus runs to Done, and what the rebuilt project file
+// and report say of the project matches the program's original project file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/FileStore.h"
+#include "shell/model/Session.h"
+#include "tests/corpus/CorpusPrograms.h"
+
+using namespace redere6;
+using namespace testcorpus;
+
+namespace {
+
+struct RunResult {
+    int Status = -1;
+    std::string Error;
+    std::map<std::string, std::string> Files;  // file name -> bytes
+    std::vector<std::string> ObjectPool;
+};
+
+RunResult Extract(const CorpusProgram& program) {
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    RunObserver observer;
+    Session session(files, beeper);
+    session.StartUp("/app");
+    RunResult result;
+    if (!session.Open(program.ExePath)) return result;
+    result.Status = session.Extract(observer);
+    result.Error = session.Window().Error.Text;
+    for (const auto& [path, bytes] : files.Files())
+        if (path.rfind(session.OutputFolder(), 0) == 0) result.Files[path.substr(session.OutputFolder().size())] = bytes;
+    result.ObjectPool = session.Window().ObjectPool.Lines();
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+std::map<std::string, std::string> KeysOf(const std::string& vbp) {
+    std::map<std::string, std::string> keys;
+    for (const std::string& line : Lines(vbp)) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos) keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+    }
+    return keys;
+}
+
+std::string BaseName(const std::string& path) {
+    std::string title = path.substr(path.find_last_of('/') + 1);
+    return title.size() > 4 && title[title.size() - 4] == '.' ? title.substr(0, title.size() - 4) : title;
+}
+
+// Programs whose source was changed after the build that the corpus holds: these keys differ
+// between the original project file and the program, and the program is right.
+const std::map<std::string, std::set<std::string>> kSourceEditedAfterBuild = {
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe",
+     {"CompilationType", "VersionComments", "VersionCompanyName", "Objects"}},
+    {"chuckbolin-vb6/Football_08_29_04/Football.exe", {"Objects"}},
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", {"Startup", "Objects"}},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", {"ExeName32"}},
+};
+
+// What VB6 itself writes into a program for a project key left empty, or cannot keep.
+bool CompiledDifferently(const std::string& key, const std::string& original, const std::string& rebuilt,
+                         const std::map<std::string, std::string>& rebuiltKeys) {
+    // An empty product name is compiled as the title, an empty title as the project name.
+    if (key == "VersionProductName" && original == "\"\"") return rebuilt == rebuiltKeys.at("Title");
+    if (key == "Title" && original == "\"\"") return rebuilt == rebuiltKeys.at("Name");
+    // Characters outside the compiler's code page become "?" in the version texts.
+    if (original.size() == rebuilt.size() + 1 || original.size() == rebuilt.size()) {
+        return rebuilt.find('?') != std::string::npos &&
+               std::any_of(original.begin(), original.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    }
+    return false;
+}
+
+class CorpusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (CorpusFolder().empty()) GTEST_SKIP() << "the shared corpus is absent";
+    }
+};
+
+TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
+    int checked = 0;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.IsNegative()) continue;
+        SCOPED_TRACE(program.LocalPath);
+        const RunResult run = Extract(program);
+        ASSERT_EQ(run.Status, 0) << run.Error;
+        const std::string base = BaseName(program.ExePath);
+        ASSERT_TRUE(run.Files.count(base + ".vbp"));
+        ASSERT_TRUE(run.Files.count(base + ".txt"));
+        const auto rebuilt = KeysOf(run.Files.at(base + ".vbp"));
+        EXPECT_EQ(rebuilt.at("CompilationType"), program.Mode == "P-code" ? "-1" : "0");
+
+        const auto projects = ProjectFilesOf(program);
+        ASSERT_FALSE(projects.empty());
+        const OriginalProject original = ReadOriginalProject(projects.front());
+        const auto edited = kSourceEditedAfterBuild.count(program.LocalPath) ? kSourceEditedAfterBuild.at(program.LocalPath)
+                                                                              : std::set<std::string>{};
+        for (const char* key : {"Name", "Title", "ExeName32", "Startup", "CompilationType", "VersionComments",
+                                "VersionCompanyName", "VersionFileDescription", "VersionLegalCopyright",
+                                "VersionLegalTrademarks", "VersionProductName"}) {
+            if (edited.count(key)) continue;
+            const auto found = original.Keys.find(key);
+            const std::string expected = found != original.Keys.end() ? found->second : "\"\"";
+            const std::string actual = rebuilt.count(key) ? rebuilt.at(key) : std::string("(missing)");
+            if (expected != actual && !CompiledDifferently(key, expected, actual, rebuilt))
+                ADD_FAILURE() << key << ": original " << expected << ", rebuilt " << actual;
+        }
+
+        if (edited.count("Objects")) continue;
+        EXPECT_TRUE(original.UnresolvedFiles.empty());
+        std::multiset<std::string> pool(run.ObjectPool.begin(), run.ObjectPool.end());
+        for (const char* extra : {"--End of module list--", " "}) pool.erase(extra);
+        pool.erase("--Item count: " + std::to_string(original.ObjectNames.size()) + "--");
+        EXPECT_EQ(pool, std::multiset<std::string>(original.ObjectNames.begin(), original.ObjectNames.end()));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(CorpusTest, NonVb6FilesAreRefusedWithTheirNumber) {
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (!program.IsNegative()) continue;
+        SCOPED_TRACE(program.LocalPath);
+        const RunResult run = Extract(program);
+        if (program.IsVb5()) {
+            EXPECT_EQ(run.Status, 206);
+            EXPECT_NE(run.Error.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"), std::string::npos);
+        } else {
+            EXPECT_GT(run.Status, 0);
+        }
+        EXPECT_FALSE(run.Files.count(BaseName(program.ExePath) + ".vbp"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Runs whole extractions over thousands of mutated targets, synthetic and real: none may crash
+// or hang, write outside its output folder, or hold memory out of proportion to its file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "platform/FileStore.h"
+#include "shell/model/Session.h"
+#include "tests/corpus/CorpusPrograms.h"
+#include "tests/soak/CountingAllocator.h"
+#include "tests/soak/SoakSeeds.h"
+
+namespace {
+
+using namespace redere6;
+
+constexpr int kMutantsPerSeed = 150;
+constexpr auto kRunLimit = std::chrono::seconds(5);
+// Memory a run may hold beyond its input: names read through repeated pointers may repeat.
+constexpr std::size_t kMemoryFactor = 64;
+constexpr std::size_t kMemorySlack = 64u << 20;
+
+std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& random) {
+    if (bytes.empty()) return bytes;
+    static constexpr std::uint32_t kEdges[] = {0, 1, 0x7F, 0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu,
+                                               0x400000, 0x3FFFFF, 580, 581, 800, 801, 32767, 32768};
+    std::uniform_int_distribution<int> actions(0, 3);
+    const int count = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < count; ++i) {
+        // Most of what a run reads lies in the first pages.
+        const std::size_t span = (random() % 4 == 0) ? bytes.size() : std::min<std::size_t>(bytes.size(), 0x3000);
+        const std::size_t at = random() % span;
+        switch (actions(random)) {
+            case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
+            case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
+            case 2: {
+                const std::uint32_t value = kEdges[random() % std::size(kEdges)] + (random() % 3 == 0 ? bytes.size() : 0);
+                for (int b = 0; b < 4 && at + static_cast<std::size_t>(b) < bytes.size(); ++b)
+                    bytes[at + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(value >> (8 * b));
+                break;
+            }
+            default: bytes.resize(std::max<std::size_t>(1, at)); break;
+        }
+    }
+    return bytes;
+}
+
+void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, std::uint32_t salt) {
+    std::mt19937 random(salt);
+    for (int n = 0; n < kMutantsPerSeed; ++n) {
+        const std::vector<std::uint8_t> mutant = Mutate(seed, random);
+        SCOPED_TRACE(name + " mutant " + std::to_string(n));
+        MemoryFileStore files;
+        SilentBeeper beeper;
+        RunObserver observer;
+        Session session(files, beeper);
+        session.StartUp("/app");
+        session.Window().Options.ObjectDetailsOption = 3;
+        session.Window().Options.CompositeOption = 4;
+        session.Window().Options.ShowOffsets = true;
+
+        const std::size_t before = testsoak::LiveBytes();
+        testsoak::ResetPeak();
+        const auto start = std::chrono::steady_clock::now();
+        session.ExtractBytes(mutant, "mutant.exe", observer);
+        const auto took = std::chrono::steady_clock::now() - start;
+
+        EXPECT_LT(took, kRunLimit);
+        EXPECT_LE(testsoak::PeakBytes() - before, kMemoryFactor * mutant.size() + kMemorySlack);
+        for (const auto& [path, bytes] : files.Files())
+            EXPECT_EQ(path.rfind("/app/Extract/mutant/", 0), 0u) << path;
+    }
+}
+
+TEST(MutationSoak, SyntheticTargets) {
+    std::uint32_t salt = 1;
+    for (const auto& [name, bytes] : testsoak::SyntheticSeeds()) RunMutants(name, bytes, salt++);
+}
+
+TEST(MutationSoak, CorpusPrograms) {
+    if (testcorpus::CorpusFolder().empty()) GTEST_SKIP() << "the shared corpus is absent";
+    std::uint32_t salt = 1000;
+    for (const auto& program : testcorpus::CorpusPrograms()) {
+        const auto bytes = testcorpus::ReadFileBytes(program.ExePath);
+        if (!bytes) continue;
+        RunMutants(program.LocalPath, std::vector<std::uint8_t>(bytes->begin(), bytes->end()), salt++);
+    }
+}
+
+}  // namespace

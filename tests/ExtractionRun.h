@@ -1,0 +1,62 @@
+#pragma once
+
+// Runs whole extractions of synthetic targets for the tests.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "shell/model/Session.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace testrun {
+
+struct ExtractionResult {
+    int Status = -1;
+    redere6::WindowModel Window;
+    std::map<std::string, std::string> Files;  // path below the output folder -> bytes
+    std::vector<std::pair<int, int>> Tones;
+};
+
+// Observes a run; the hook, when set, runs at every yield with the session.
+class HookedObserver final : public redere6::RunObserver {
+public:
+    std::function<void()> OnEachYield;
+    int Yields = 0;
+    int DoneShown = 0;
+    int ErrorShown = 0;
+    void OnYield(const redere6::WindowModel&) override {
+        ++Yields;
+        if (OnEachYield) OnEachYield();
+    }
+    void ShowDone(const redere6::WindowModel&) override { ++DoneShown; }
+    void ShowError(const redere6::WindowModel&) override { ++ErrorShown; }
+};
+
+inline ExtractionResult Extract(const std::vector<std::uint8_t>& bytes, const std::string& fileTitle = "target.exe",
+                                const std::function<void(redere6::Session&, redere6::MemoryFileStore&)>& prepare = {},
+                                HookedObserver* observer = nullptr) {
+    redere6::MemoryFileStore files;
+    redere6::RecordingBeeper beeper;
+    HookedObserver ownObserver;
+    HookedObserver& watch = observer ? *observer : ownObserver;
+    redere6::Session session(files, beeper);
+    session.StartUp("/app");
+    if (prepare) prepare(session, files);
+    ExtractionResult result;
+    result.Status = session.ExtractBytes(bytes, fileTitle, watch);
+    result.Window = session.Window();
+    result.Tones = beeper.Tones;
+    const std::string folder = session.OutputFolder();
+    for (const auto& [path, content] : files.Files())
+        if (path.rfind(folder, 0) == 0) result.Files[path.substr(folder.size())] = content;
+    return result;
+}
+
+inline ExtractionResult Extract(const testsupport::TargetSpec& spec, const std::string& fileTitle = "target.exe") {
+    return Extract(testsupport::BuildTarget(spec).bytes, fileTitle);
+}
+
+}  // namespace testrun

@@ -1,0 +1,161 @@
+// Each numbered refusal of the road, produced by a synthetic target built to trigger it.
+#include <gtest/gtest.h>
+
+#include "tests/ExtractionRun.h"
+#include "tests/support/SampleTargets.h"
+
+using namespace testsupport;
+using testrun::Extract;
+
+namespace {
+
+struct ErrorCase {
+    const char* Name;
+    int Status;
+    std::function<std::vector<std::uint8_t>()> Target;
+    const char* FileTitle = "target.exe";
+};
+
+TargetSpec Sample() { return MakeSampleTargetSpec(); }
+
+std::vector<std::uint8_t> Built(const TargetSpec& spec) { return BuildTarget(spec).bytes; }
+
+template <typename Change>
+std::vector<std::uint8_t> WithSpec(Change change) {
+    TargetSpec spec = Sample();
+    change(spec);
+    return Built(spec);
+}
+
+template <typename Patch>
+std::vector<std::uint8_t> Patched(Patch patch, TargetSpec spec = Sample()) {
+    BuiltTarget built = BuildTarget(spec);
+    patch(built);
+    return built.bytes;
+}
+
+TargetSpec StartingWithForm() {
+    TargetSpec spec = Sample();
+    spec.startup = StartupSpec::Form("frmMain");
+    return spec;
+}
+
+const std::vector<ErrorCase>& Cases() {
+    static const std::vector<ErrorCase> cases = {
+        {"no MZ", 201, [] { return WithSpec([](TargetSpec& s) { s.overrides.dosMagic = 0x4D5B; }); }},
+        {"empty file", 201, [] { return std::vector<std::uint8_t>{}; }},
+        {"e_lfanew below 64", 202, [] { return WithSpec([](TargetSpec& s) { s.overrides.lfanewField = 63; }); }},
+        {"e_lfanew above 4096", 202, [] { return WithSpec([](TargetSpec& s) { s.overrides.lfanewField = 4097; }); }},
+        {"no PE signature", 203, [] { return WithSpec([](TargetSpec& s) { s.overrides.peSignature = 0x4551; }); }},
+        {"entry without push", 204, [] { return WithSpec([](TargetSpec& s) { s.overrides.entryPushOpcode = 0x90; }); }},
+        {"entry without call", 204, [] { return WithSpec([](TargetSpec& s) { s.overrides.entryCallOpcode = 0xE9; }); }},
+        {"unknown file ending", 204, [] { return Built(Sample()); }, "target.bin"},
+        {"DLL with its stub", 204,
+         [] {
+             return WithSpec([](TargetSpec& s) {
+                 s.entry = EntryKind::Dll;
+                 s.exports = {"DllCanUnloadNow", "DllGetClassObject"};
+             });
+         },
+         "target.dll"},
+        {"no VB5! header", 205, [] { return WithSpec([](TargetSpec& s) { s.overrides.vbSignature = "VB6!"; }); }},
+        {"VB5 run time", 206, [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "MSVBVM50.DLL"; }); }},
+        {"run time in lower case", 206, [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "msvbvm60.dll"; }); }},
+        {"object array outside the file", 207,
+         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.objectTable + 48, 0x7FFF0000); }); }},
+        {"Sub Main outside the image", 208,
+         [] { return WithSpec([](TargetSpec& s) { s.overrides.subMainAddress = 0x7FFF0000; }); }},
+        {"unknown version key", 210,
+         [] { return WithSpec([](TargetSpec& s) { s.version->precedingStrings = {{"PrivateBuild", "x"}}; }); }},
+        {"ProjectInfo version", 234, [] { return WithSpec([](TargetSpec& s) { s.overrides.projectInfoVersion = 499; }); }},
+        {"EXE stub in a DLL", 236, [] { return Built(Sample()); }, "target.dll"},
+        {"two sections", 278, [] { return WithSpec([](TargetSpec& s) { s.overrides.numberOfSections = 2; }); }},
+        {"ninety-seven sections", 278, [] { return WithSpec([](TargetSpec& s) { s.overrides.numberOfSections = 97; }); }},
+        {"exports outside the file", 280,
+         [] {
+             return WithSpec([](TargetSpec& s) {
+                 s.exports = {"DllCanUnloadNow"};
+                 s.overrides.exportDirectoryRva = 0x7FFF0000;
+             });
+         }},
+        {"imports outside the file", 282,
+         [] { return WithSpec([](TargetSpec& s) { s.overrides.importDirectoryRva = 0x7FFF0000; }); }},
+        {"external count too large", 282, [] { return WithSpec([](TargetSpec& s) { s.overrides.externalCount = 40000; }); }},
+        {"581 methods", 283,
+         [] { return WithSpec([](TargetSpec& s) { s.objects[3].descriptorMethodCount = 581; }); }},
+        {"unknown object type", 287, [] { return WithSpec([](TargetSpec& s) { s.objects[1].typeFlags = 0x12345; }); }},
+        {"start-up form without its second word", 288,
+         [] { return Patched([](BuiltTarget& b) { b.PatchWord(b.layout.formData[0] + 2, 0x32); }, StartingWithForm()); }},
+        {"801 GUI-table entries", 291,
+         [] {
+             return WithSpec([](TargetSpec& s) {
+                 for (int i = 0; i < 799; ++i) s.guiForms.push_back({.name = "f" + std::to_string(i)});
+             });
+         }},
+        {"unknown form kind", 133, [] { return WithSpec([](TargetSpec& s) { s.guiForms[0].kind = 99; }); }},
+    };
+    return cases;
+}
+
+TEST(ExtractionErrors, EachRefusalHasItsNumber) {
+    for (const ErrorCase& c : Cases()) {
+        SCOPED_TRACE(c.Name);
+        const auto result = Extract(c.Target(), c.FileTitle);
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_EQ(result.Window.Error.Caption, "Error #" + std::to_string(c.Status));
+        EXPECT_FALSE(result.Files.count("target.vbp")) << "no project file after an error";
+        const std::vector<std::pair<int, int>> errorTune{{400, 300}, {200, 300}};
+        EXPECT_EQ(result.Tones, errorTune);
+    }
+}
+
+TEST(ExtractionErrors, Vb5RunTimeSaysSo) {
+    const auto result = Extract(WithSpec([](TargetSpec& s) { s.runtimeDllName = "MSVBVM50.DLL"; }));
+    EXPECT_EQ(result.Window.Error.Text,
+              "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)\r\n\r\n"
+              "Data currently displayed in \"...Details\" window will not be saved.");
+}
+
+TEST(ExtractionErrors, ReportThatCannotBeCreatedIs290) {
+    const auto result = Extract(Built(Sample()), "target.exe", [](redere6::Session&, redere6::MemoryFileStore& files) {
+        files.Refuse("/app/Extract/target/target.txt");
+    });
+    EXPECT_EQ(result.Status, 290);
+    EXPECT_TRUE(result.Files.empty());
+}
+
+TEST(ExtractionErrors, ProjectFileThatCannotBeWrittenIs290AfterTheOthers) {
+    const auto result = Extract(Built(Sample()), "target.exe", [](redere6::Session&, redere6::MemoryFileStore& files) {
+        files.Refuse("/app/Extract/target/target.vbp");
+    });
+    EXPECT_EQ(result.Status, 290);
+    EXPECT_TRUE(result.Files.count("target.txt"));
+    EXPECT_TRUE(result.Files.count("modMain.bas"));
+    EXPECT_NE(result.Files.at("modMain.bas").find("Attribute VB_Name"), std::string::npos);
+}
+
+TEST(ExtractionErrors, AbortEndsTheRunWith492) {
+    redere6::Session* running = nullptr;
+    testrun::HookedObserver observer;
+    observer.OnEachYield = [&] {
+        if (running) running->RequestAbort();
+    };
+    const auto result = Extract(
+        Built(Sample()), "target.exe", [&](redere6::Session& session, redere6::MemoryFileStore&) { running = &session; },
+        &observer);
+    EXPECT_EQ(result.Status, 492);
+    EXPECT_EQ(result.Window.Error.Caption, "Error #492");
+    EXPECT_EQ(observer.ErrorShown, 1);
+    EXPECT_FALSE(result.Window.AbortEnabled);
+    EXPECT_TRUE(result.Window.MenusEnabled);
+}
+
+TEST(ExtractionErrors, ErrorBlockGoesIntoTheCurrentSourceList) {
+    const auto result = Extract(WithSpec([](TargetSpec& s) { s.objects[1].typeFlags = 0x12345; }));
+    const auto& lines = result.Window.CompositeFiles[0].Lines.Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" ", ">>BEGIN ERROR DATA<<", "Unknown Module Type", ">>END ERROR DATA<<", " "}));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// The report header and the project file of the bundled sample, byte for byte.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/ExtractionRun.h"
+#include "tests/support/SampleTargets.h"
+
+namespace {
+
+std::string Expected(const std::string& name) {
+    std::ifstream in(std::string(REDERE6_TEST_DATA_DIR) + "/expected/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(SampleOutput, ProjectFileAndReportHeaderAreByteExact) {
+    const auto result = testrun::Extract(testsupport::MakeSampleTargetSpec(), "sample.exe");
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Files.at("sample.vbp"), Expected("sample.vbp"));
+    const std::string report = result.Files.at("sample.txt");
+    const std::string header = Expected("sample-report-header.txt");
+    EXPECT_EQ(report.substr(0, header.size()), header);
+}
+
+TEST(SampleOutput, SourceFilesBeginWithTheirHeaders) {
+    const auto result = testrun::Extract(testsupport::MakeSampleTargetSpec(), "sample.exe");
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Files.at("frmMain.frm"),
+              "VERSION 5.00\r\nBegin VB.Form frmMain\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n \r\n");
+    EXPECT_EQ(result.Files.at("modMain.bas"), "Attribute VB_Name = \"modMain\"\r\n \r\n \r\n");
+    EXPECT_EQ(result.Files.at("clsCounter.cls"),
+              "VERSION 1.0 CLASS\r\nBEGIN\r\n     '{Unknown}\r\nEND\r\nAttribute VB_Name = \"clsCounter\"\r\n \r\n \r\n");
+    const std::vector<std::string> fileList{"sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"};
+    EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
+    EXPECT_EQ(result.Window.Done.Caption, "Extraction Complete2_2");
+    const std::vector<std::pair<int, int>> doneTune{{1000, 100}, {2000, 100}, {3000, 100}, {2000, 100}, {1000, 100}};
+    EXPECT_EQ(result.Tones, doneTune);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The road of a run over synthetic targets: what each step leaves in the window and the files.
+#include <gtest/gtest.h>
+
+#include "shell/model/WindowStates.h"
+#include "target/ObjectTable.h"
+#include "target/RunExtraction.h"
+#include "tests/ExtractionRun.h"
+#include "tests/support/SampleTargets.h"
+
+using namespace testsupport;
+using testrun::Extract;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+TEST(ExtractionRoad, WithoutVersionResourceTheProjectDataSaysNoData) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.version.reset();
+    const auto result = Extract(spec, "target.exe");
+    ASSERT_EQ(result.Status, 0);
+    const auto report = Lines(result.Files.at("target.txt"));
+    EXPECT_EQ(report[3], "Comments: No data available");
+    EXPECT_EQ(report[15], "Project Name: No data available");
+    EXPECT_EQ(report[16], "Disc File Name: No data available");
+    EXPECT_EQ(report[18], "Project Description: ");
+    EXPECT_EQ(result.Window.Panel.Comments, "") << "the panel stays empty";
+    const std::vector<std::string> project{"CompilationType=-1", "Class=clsCounter; clsCounter.cls",
+                                           "Module=modMain; modMain.bas", "Form=frmAbout.frm",
+                                           "Form=frmMain.frm", "Startup=\"Sub Main\"", " "};
+    EXPECT_EQ(Lines(result.Files.at("target.vbp")), project);
+}
+
+TEST(ExtractionRoad, NativeCodeHasNoModulePass) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.pcode = false;
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Window.Panel.CodeType, "Native Code");
+    EXPECT_FALSE(result.Files.count("modMain.bas"));
+    EXPECT_FALSE(result.Files.count("clsCounter.cls"));
+    EXPECT_TRUE(result.Files.count("frmMain.frm"));
+    EXPECT_EQ(result.Window.Done.Caption, "Extraction Complete2_2");
+    EXPECT_NE(result.Files.at("target.vbp").find("CompilationType=0\r\n"), std::string::npos);
+}
+
+TEST(ExtractionRoad, NoFormTableEntryStillRunsTheModulePass) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.guiForms.clear();
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_FALSE(result.Files.count("frmMain.frm"));
+    EXPECT_TRUE(result.Files.count("modMain.bas"));
+    EXPECT_EQ(result.Window.Done.Caption, "Extraction Complete2_2");
+}
+
+TEST(ExtractionRoad, ActiveXExeIsTypedFromItsVersionResource) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.version->oleSelfRegister = true;
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(Lines(result.Files.at("target.vbp")).front(), "Type=OleExe");
+    EXPECT_EQ(result.Window.Panel.AppType.rfind("ActiveX EXE;", 0), 0u);
+}
+
+TEST(ExtractionRoad, StartupFormIsNamedInTheProjectAndPanel) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.startup = StartupSpec::Form("frmAbout");
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Window.Panel.SUM, "frmAbout [FRM]");
+    EXPECT_NE(result.Files.at("target.vbp").find("Startup=\"frmAbout\"\r\n"), std::string::npos);
+}
+
+TEST(ExtractionRoad, NoStartupObjectMeansNone) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.startup = StartupSpec{};
+    spec.guiForms.clear();
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Window.Panel.SUM, "(None)");
+    EXPECT_EQ(result.Files.at("target.vbp").find("Startup="), std::string::npos);
+}
+
+TEST(ExtractionRoad, PoolsAreSortedAndCounted) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.externals.push_back({.kind = 7, .declare = {"advapi32", "RegCloseKey"}});
+    spec.externals.push_back({.kind = 7, .declare = {"shell32", std::nullopt}});
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    const std::vector<std::string> pool{"clsCounter", "frmAbout", "frmMain", "modMain", "--End of module list--",
+                                        "--Item count: 4--", " "};
+    EXPECT_EQ(result.Window.ObjectPool.Lines(), pool);
+    const auto& externals = result.Window.ExternalsPool.Lines();
+    ASSERT_GE(externals.size(), 3u);
+    EXPECT_EQ(externals[externals.size() - 3], "--End of externals list--");
+    EXPECT_EQ(externals[externals.size() - 2], "--Item count: " + std::to_string(externals.size() - 3) + "--");
+    EXPECT_NE(std::find(externals.begin(), externals.end(), "Declare advapi32:RegCloseKey"), externals.end());
+    EXPECT_NE(std::find(externals.begin(), externals.end(), "Declare shell32"), externals.end());
+    EXPECT_NE(std::find(externals.begin(), externals.end(), "MSVBVM60.DLL"), externals.end());
+    EXPECT_TRUE(std::is_sorted(externals.begin(), externals.end() - 3, redere6::LessIgnoringCase));
+}
+
+TEST(ExtractionRoad, ModuleAndClassBannersInObjectDetails) {
+    auto optionsOn = [](redere6::Session& session, redere6::MemoryFileStore&) { session.Window().Options.ShowOffsets = true; };
+    const auto result = Extract(BuildTarget(MakeSampleTargetSpec()).bytes, "target.exe", optionsOn);
+    ASSERT_EQ(result.Status, 0);
+    const auto report = result.Files.at("target.txt");
+    const std::string rule(58, '=');
+    EXPECT_NE(report.find(" \r\n" + rule + "\r\n----------Begin MODULE----------\r\n \r\n(Offset d/h: "), std::string::npos);
+    EXPECT_NE(report.find(" \r\n" + rule + "\r\n----------Begin CLASS----------\r\n(Offset d/h: "), std::string::npos);
+    EXPECT_NE(report.find(" \r\n----------End CLASS---------\r\n" + rule + "\r\n"), std::string::npos);
+    EXPECT_NE(report.find(" \r\n----------End FORM---------\r\n" + rule + "\r\n"), std::string::npos);
+}
+
+TEST(ExtractionRoad, MethodScopesFollowTheObjectStyle) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    BuiltTarget built = BuildTarget(spec);
+    redere6::MemoryFileStore files;
+    redere6::SilentBeeper beeper;
+    redere6::RunObserver observer;
+    redere6::WindowModel window = redere6::NewWindowModel();
+    redere6::RunContext ctx(window, files, beeper, observer);
+    ctx.Image = redere6::TargetImage(built.bytes);
+    ctx.Paths.TargetFileTitle = "target.exe";
+    ctx.Paths.TargetPath = "target.exe";
+    redere6::RunExtraction(ctx);
+    ASSERT_EQ(ctx.ErrorStatus, 0);
+    const auto& form = ctx.Model.ObjectRecords[0];    // frmMain: an unnamed method, then Refresh
+    const auto& counter = ctx.Model.ObjectRecords[3];  // clsCounter: Increment, Value, an unnamed one
+    EXPECT_EQ(form.Procedures[1].Scope, "");
+    EXPECT_EQ(form.Procedures[2].Name, "Refresh");
+    EXPECT_EQ(form.Procedures[2].Scope, "Public");
+    EXPECT_EQ(counter.Procedures[1].Name, "Increment");
+    EXPECT_EQ(counter.Procedures[3].Scope, "Private");
+    EXPECT_EQ(ctx.Model.FormDataNames[0], "frmMain");
+    EXPECT_EQ(ctx.Model.FormDataKinds[0], 13u);
+    EXPECT_EQ(ctx.Model.FormDataPositions.back(), 0u);
+}
+
+TEST(ExtractionRoad, ObjectTypeFlagsMapToTheirKind) {
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {0x180A3, 0x18083}, {0x180E3, 0x18083}, {0x1DA843, 0x1DA003}, {0x118023, 0x118003},
+        {0x18023, 0x118003}, {0x18061, 0x18001}, {0x1018003, 0x1018083}, {0x12345, 0x12345}};
+    for (const auto& [raw, canonical] : cases) EXPECT_EQ(redere6::CanonicalType(raw), canonical) << std::hex << raw;
+}
+
+TEST(ExtractionRoad, TargetBaseNameDropsAnExtensionOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AddressOMatic.exe", "AddressOMatic"}, {"a.exe", "a"}, {"x.ex", "x.ex"}, {".exe", ".exe"},
+        {"name", "name"}, {"...exe", "__"}, {"USB Aplication.exe", "USB Aplication"}};
+    for (const auto& [title, base] : cases) EXPECT_EQ(redere6::TargetBaseNameOf(title), base) << title;
+}
+
+TEST(ExtractionRoad, HostileNamesStayInsideTheOutputFolder) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects[2].name = "..\\..\\evil";
+    spec.objects[3].name = "a/b\r\nc";
+    spec.startup = StartupSpec::SubMain("..\\..\\evil");
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_TRUE(result.Files.count("______evil.bas"));
+    EXPECT_TRUE(result.Files.count("a_b__c.cls"));
+    const auto project = result.Files.at("target.vbp");
+    EXPECT_NE(project.find("Module=..\\..\\evil; ______evil.bas\r\n"), std::string::npos);
+    EXPECT_NE(project.find("Class=a/b<CR><LF>c; a_b__c.cls\r\n"), std::string::npos);
+}
+
+TEST(ExtractionRoad, AppTypeNamesKeepTheirIndex) {
+    const auto& names = redere6::AppTypeNames();
+    EXPECT_EQ(names[1], "Standard EXE");
+    EXPECT_EQ(names[8], "");
+    EXPECT_EQ(names[13], "VB Enterprise Edition Controls");
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The report and source-list services: spills, offset lines, file headers and saving.
+#include <gtest/gtest.h>
+
+#include "sourcefiles/CompositeFiles.h"
+#include "target/Report.h"
+
+using namespace redere6;
+
+namespace {
+
+class ListsTest : public ::testing::Test {
+protected:
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    RunObserver observer;
+    WindowModel window = NewWindowModel();
+    RunContext ctx{window, files, beeper, observer};
+
+    void SetUp() override {
+        ctx.Paths.AppFolder = "/app";
+        ctx.Paths.TargetBaseName = "t";
+        basKoruCompositeFiles::ResetCompositeFiles(ctx);
+        ctx.Report = files.Open("/app/Extract/t/t.txt", FileStore::Mode::Create);
+        window.ObjectDetails.Clear();
+    }
+    const std::string& File(const std::string& name) { return files.Files().at("/app/Extract/t/" + name); }
+};
+
+TEST_F(ListsTest, ObjectDetailsSpillsOnlyPastTwentyFiveThousandLines) {
+    for (int i = 0; i < 25000; ++i) window.ObjectDetails.Add("line");
+    SpillObjectDetails(ctx);
+    EXPECT_EQ(window.ObjectDetails.Count(), 25000u);
+    EXPECT_TRUE(File("t.txt").empty());
+
+    window.ObjectDetails.Add("one more");
+    SpillObjectDetails(ctx);
+    const std::vector<std::string> banner{kStarLine, kOverflowLine, kStarLine};
+    EXPECT_EQ(window.ObjectDetails.Lines(), banner);
+    EXPECT_EQ(File("t.txt").size(), 25000 * 6 + 10u);
+}
+
+TEST_F(ListsTest, SourceListSpillsKeepOneContinuousFile) {
+    basKoruCompositeFiles::BeginCodeFile(ctx, "M", ObjectType::StandardModule);
+    OutputList& list = window.CurrentSourceList().Lines;
+    list.Add("first part");
+    FlushOutputList(ctx, 1);
+    list.Add("second part");
+    FlushOutputList(ctx, 1);
+    list.Add("last part");
+    ASSERT_TRUE(CompositeSaveAll(ctx));
+    EXPECT_EQ(File("M.bas"),
+              "Attribute VB_Name = \"M\"\r\n \r\nfirst part\r\n(See output file for full data)\r\nsecond part\r\n"
+              "(See output file for full data)\r\nlast part\r\n");
+}
+
+TEST_F(ListsTest, OffsetLineOnlyWhenOffsetsAreShown) {
+    ctx.PropertyOffset = 1234;
+    AddOffsetLine(ctx);
+    EXPECT_EQ(window.ObjectDetails.Count(), 0u);
+    window.Options.ShowOffsets = true;
+    AddOffsetLine(ctx);
+    ctx.PropertyOffset = 0;
+    AddOffsetLine(ctx);
+    const std::vector<std::string> lines{"  (Offset d/h: 1234/4D2)", "  (Offset d/h: 0/0)"};
+    EXPECT_EQ(window.ObjectDetails.Lines(), lines);
+}
+
+TEST_F(ListsTest, FormFilesBeginByKind) {
+    struct Case {
+        int Kind;
+        const char* Begin;
+        const char* Tag;
+    };
+    const Case cases[] = {{13, "Begin VB.Form F13", "F13.frm"},         {20, "Begin VB.Form F20", "F20.frm"},
+                          {40, "Begin VB.UserControl F40", "F40.ctl"},  {41, "Begin VB.PropertyPage F41", "F41.pag"},
+                          {42, "Begin VB.UserDocument F42", "F42.dob"}};
+    for (const Case& c : cases) {
+        basKoruCompositeFiles::BeginFormFile(ctx, "F" + std::to_string(c.Kind), c.Kind);
+        const SourceList& list = window.CurrentSourceList();
+        EXPECT_EQ(list.Lines[0], "VERSION 5.00");
+        EXPECT_EQ(list.Lines[1], c.Begin);
+        EXPECT_EQ(list.Tag, c.Tag);
+        EXPECT_TRUE(files.Files().count("/app/Extract/t/" + list.Tag)) << "created empty when the list begins";
+    }
+    basKoruCompositeFiles::BeginFormFile(ctx, "DataEnvironment1", 255,
+                                         basKoruCompositeFiles::DesignerClassGuid("DERuntime.DERuntime"));
+    EXPECT_EQ(window.CurrentSourceList().Lines[1], "Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} DataEnvironment1");
+    EXPECT_EQ(basKoruCompositeFiles::DesignerClassGuid("Other.Thing"), "{Unknown}");
+    EXPECT_EQ(window.CompositeIndex, 6);
+}
+
+TEST_F(ListsTest, SavingSkipsBannerLinesExceptInTheProjectFile) {
+    window.CompositeFiles[0].Tag = "t.vbp";
+    window.CompositeFiles[0].Lines.Add(kStarLine);
+    basKoruCompositeFiles::BeginCodeFile(ctx, "C", ObjectType::ClassModule);
+    window.CurrentSourceList().Lines.Add(kStarLine);
+    window.CurrentSourceList().Lines.Add(kOverflowLine);
+    window.CurrentSourceList().Lines.Add("kept");
+    ASSERT_TRUE(CompositeSaveAll(ctx));
+    EXPECT_EQ(File("t.vbp"), std::string(kStarLine) + "\r\n");
+    EXPECT_EQ(File("C.cls"), "VERSION 1.0 CLASS\r\nBEGIN\r\nkept\r\n");
+}
+
+TEST(ProjectTypeText, ByProjectType) {
+    const std::pair<int, const char*> cases[] = {{1, "Exe"},       {2, "OleExe"},  {11, "OleExe"}, {3, "OleDll"},
+                                                 {4, "Control"},   {0, "unknown"}, {8, "unknown"}, {13, "unknown"},
+                                                 {14, ""}};
+    for (const auto& [type, text] : cases) EXPECT_EQ(basKoruCompositeFiles::ProjectTypeText(type), text) << type;
+}
+
+TEST(OneLine, LineBreaksAndNulsCannotBreakALine) {
+    EXPECT_EQ(OneLine(std::string("a\r\nb\0c", 6)), "a<CR><LF>bc");
+}
+
+}  // namespace

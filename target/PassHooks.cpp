@@ -4,12 +4,10 @@
 namespace redere6 {
 
 void WalkControlTree(RunContext&) {}
-void RecoverDeclares(RunContext&, std::uint32_t) {}
 void WalkEventSinks(RunContext&) {}
 void ListFormProcedures(RunContext&) {}
 void ReadComponents(RunContext&) {}
 void WriteObjectLines(RunContext&) {}
-void RecoverModuleDeclares(RunContext&, std::uint32_t) {}
 void ListModuleProcedures(RunContext&) {}
 void ReadClassEvents(RunContext&) {}
 void ListClassProcedures(RunContext&) {}

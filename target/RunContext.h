@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "apicatalogue/ApiCatalogue.h"
 #include "formdata/FormState.h"
+#include "pcode/PcodeState.h"
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
 #include "platform/TargetImage.h"
@@ -47,6 +49,8 @@ struct RunContext {
     Beeper& Tones;
     RunObserver& Observer;
     const std::atomic<bool>* AbortRequested = nullptr;
+    // Where declared routines find their Declare statements.
+    const ApiCatalogue* Catalogue = &DefaultCatalogue();
 
     RunPaths Paths;
     TargetImage Image;
@@ -55,6 +59,7 @@ struct RunContext {
     SafeFileNames FileNames;
     WalkNames Walk;
     FormState Form;
+    PcodeState Pcode;
 
     int ErrorStatus = 0;
     std::uint64_t ErrorFilePosition = 0;

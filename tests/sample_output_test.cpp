@@ -29,8 +29,10 @@ TEST(SampleOutput, SourceFilesBeginWithTheirHeaders) {
     const auto result = testrun::Extract(testsupport::MakeSampleTargetSpec(), "sample.exe");
     ASSERT_EQ(result.Status, 0);
     EXPECT_EQ(result.Files.at("frmMain.frm"),
-              "VERSION 5.00\r\nBegin VB.Form frmMain\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n \r\n");
-    EXPECT_EQ(result.Files.at("modMain.bas"), "Attribute VB_Name = \"modMain\"\r\n \r\n \r\n");
+              "VERSION 5.00\r\nBegin VB.Form frmMain\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n"
+              "Private 'Declare user32:MessageBeep\r\n \r\n \r\n");
+    EXPECT_EQ(result.Files.at("modMain.bas"),
+              "Attribute VB_Name = \"modMain\"\r\n \r\n'Declare kernel32:GetTickCount\r\n'Declare kernel32:Sleep\r\n \r\n \r\n");
     EXPECT_EQ(result.Files.at("clsCounter.cls"),
               "VERSION 1.0 CLASS\r\nBEGIN\r\n     '{Unknown}\r\nEND\r\nAttribute VB_Name = \"clsCounter\"\r\n \r\n \r\n");
     const std::vector<std::string> fileList{"sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"};

@@ -1,0 +1,120 @@
+#include "target/DeclaredRoutines.h"
+
+#include "target/PassHooks.h"
+#include "target/ReadChecks.h"
+#include "target/Report.h"
+
+namespace redere6 {
+
+namespace {
+
+struct PoolScan {
+    std::uint32_t Pool = 0;
+    std::uint32_t Entries = 0;
+};
+
+// Reads the constant pool's entries and appends one Declare line per stub among them.
+template <typename Emit>
+void ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
+    TargetReader& r = ctx.Reader;
+    const std::uint64_t pool = FileOffsetOf(ctx, scan.Pool);
+    if (!r.Holds(pool, 4ull * scan.Entries)) {
+        ctx.ErrorStatus = kInternalFileError;
+        return;
+    }
+    std::uint32_t found = 0;
+    for (std::uint32_t j = 0; j < scan.Entries; ++j) {
+        r.Seek(pool + 4ull * j);
+        const auto routine = DeclareStubAt(ctx, r.ReadDWord());
+        if (!routine) continue;
+        emit(ctx.Catalogue->LookupApiDeclare(routine->Library, routine->Routine));
+        if (++found == scan.Entries) break;
+    }
+}
+
+void AddDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) ctx.Window.ObjectDetails.Add(line);
+    ctx.Window.ObjectDetails.SelectLast();
+    SpillObjectDetails(ctx);
+}
+
+}  // namespace
+
+std::optional<DeclaredRoutine> DeclareStubAt(RunContext& ctx, std::uint32_t address) {
+    if (!InsideImage(ctx, address)) return std::nullopt;
+    TargetReader& r = ctx.Reader;
+    PositionGuard guard(r);
+    const bool overranBefore = r.Overran();
+    const std::uint64_t stub = FileOffsetOf(ctx, address);
+    std::optional<DeclaredRoutine> routine;
+    static constexpr std::pair<int, std::uint8_t> kTested[] = {{0, 0xA1}, {5, 0x0B}, {7, 0x74}, {9, 0xFF}, {11, 0x68}};
+    bool matches = r.Holds(stub, 16);
+    for (const auto& [at, byte] : kTested) {
+        if (!matches) break;
+        r.Seek(stub + static_cast<std::uint64_t>(at));
+        matches = r.ReadByte() == byte;
+    }
+    if (matches) {
+        r.Seek(stub + 12);
+        r.Seek(FileOffsetOf(ctx, r.ReadDWord()));
+        const std::uint32_t libraryAddress = r.ReadDWord();
+        const std::uint32_t routineAddress = r.ReadDWord();
+        r.Seek(FileOffsetOf(ctx, libraryAddress));
+        DeclaredRoutine found{r.ReadAnsiZ(TargetReader::kMaxNameLength), "(unknown)"};
+        if (routineAddress != 0) {
+            r.Seek(FileOffsetOf(ctx, routineAddress));
+            found.Routine = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+        }
+        // A stub whose record lies outside the file names no routine.
+        if (!r.Overran()) routine = found;
+    }
+    if (!overranBefore) r.ClearOverrun();
+    return routine;
+}
+
+void RecoverDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
+    BeginReads(ctx);
+    TargetReader& r = ctx.Reader;
+    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 96);
+    const std::uint16_t events = r.ReadWord();
+    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 32);
+    const std::uint16_t methods = r.ReadWord();
+    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 52);
+    const std::uint32_t pool = r.ReadDWord();
+    if (FailedOnOverrun(ctx, kInternalFileError)) return;
+    if (methods > kMaxMethods) {
+        ctx.ErrorStatus = 283;
+        return;
+    }
+    OutputList& source = ctx.Window.CurrentSourceList().Lines;
+    ScanPool(ctx, {pool, static_cast<std::uint32_t>(methods) + events}, [&](const std::string& statement) {
+        source.Add("Private " + statement);
+        AddDetails(ctx, {" ", "Private " + statement});
+    });
+    if (ctx.ErrorStatus == 0) source.Add(" ");
+}
+
+void RecoverModuleDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
+    BeginReads(ctx);
+    TargetReader& r = ctx.Reader;
+    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 40);
+    const std::uint16_t constants = r.ReadWord();
+    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 32);
+    const std::uint32_t methods = r.ReadDWord();
+    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 52);
+    const std::uint32_t pool = r.ReadDWord();
+    if (FailedOnOverrun(ctx, kInternalFileError)) return;
+    if (methods > static_cast<std::uint32_t>(kMaxMethods)) {
+        ctx.ErrorStatus = 283;
+        return;
+    }
+    if (constants < 1) return;
+    OutputList& source = ctx.Window.CurrentSourceList().Lines;
+    ScanPool(ctx, {pool, constants}, [&](const std::string& statement) {
+        source.Add(statement);
+        AddDetails(ctx, {" ", statement, " "});
+    });
+    if (ctx.ErrorStatus == 0) source.Add(" ");
+}
+
+}  // namespace redere6

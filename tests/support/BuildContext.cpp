@@ -1,0 +1,78 @@
+#include "tests/support/BuildContext.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace testsupport {
+namespace {
+
+ImportLabels MakeImportLabels(CodeSection& text, size_t functionCount) {
+    ImportLabels labels{text.NewLabel(), text.NewLabel(), text.NewLabel(), {}, {}};
+    for (size_t i = 0; i < functionCount; ++i) {
+        labels.hintNames.push_back(text.NewLabel());
+        labels.thunks.push_back(text.NewLabel());
+    }
+    return labels;
+}
+
+std::vector<Label> NewLabels(CodeSection& text, size_t count) {
+    std::vector<Label> labels;
+    for (size_t i = 0; i < count; ++i) labels.push_back(text.NewLabel());
+    return labels;
+}
+
+}  // namespace
+
+BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
+    for (const ImportSpec& dll : spec.extraImports) imports.push_back(MakeImportLabels(text, dll.functions.size()));
+    imports.push_back(MakeImportLabels(text, spec.runtimeImports.size()));
+
+    for (Label* label : {&entry, &comRegistration, &vbHeader, &projectInfo, &objectTable, &objectArray, &guiTable,
+                         &externalTable, &projectNameText, &zeroBlock, &codeStart, &codeEnd, &subMainStub, &nativeCode})
+        *label = text.NewLabel();
+
+    for (const ObjectSpec& object : spec.objects) {
+        ObjectLabels labels;
+        for (Label* label : {&labels.info, &labels.descriptor, &labels.name, &labels.methodNameTable,
+                             &labels.methodTable, &labels.pool})
+            *label = text.NewLabel();
+        labels.methodNames = NewLabels(text, object.methods.size());
+        labels.procedures = NewLabels(text, object.methods.size());
+        labels.declareRecords = NewLabels(text, object.declares.size());
+        labels.declareStubs = NewLabels(text, object.declares.size());
+        objects.push_back(std::move(labels));
+    }
+    formData = NewLabels(text, spec.guiForms.size());
+
+    externalData = NewLabels(text, spec.externals.size());
+    for (const ObjectLabels& object : objects)
+        externalData.insert(externalData.end(), object.declareRecords.begin(), object.declareRecords.end());
+
+    execProject = text.ReserveData(0x60);
+    projectObject = text.ReserveData(0x40);
+    projectData = text.ReserveData(0x40);
+    threadSpace = text.ReserveData(0x10);
+}
+
+Label BuildContext::RuntimeThunk(std::string_view function) const {
+    const std::vector<ImportedFunction>& functions = spec.runtimeImports;
+    for (size_t i = 0; i < functions.size(); ++i)
+        if (functions[i].name == function) return RuntimeImport().thunks[i];
+    for (const ImportLabels& dll : imports)
+        if (!dll.thunks.empty()) return dll.thunks.front();
+    return entry;
+}
+
+size_t BuildContext::ObjectIndex(std::string_view name) const {
+    for (size_t i = 0; i < spec.objects.size(); ++i)
+        if (spec.objects[i].name == name) return i;
+    throw std::invalid_argument("no object named " + std::string(name));
+}
+
+size_t BuildContext::FormIndex(std::string_view name) const {
+    for (size_t i = 0; i < spec.guiForms.size(); ++i)
+        if (spec.guiForms[i].name == name) return i;
+    throw std::invalid_argument("no GUI form named " + std::string(name));
+}
+
+}  // namespace testsupport

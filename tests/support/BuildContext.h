@@ -1,0 +1,56 @@
+#pragma once
+
+// State shared by the writers of the code section while one target is built.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/CodeSection.h"
+#include "tests/support/TargetDescription.h"
+#include "tests/support/TargetLayout.h"
+
+namespace testsupport {
+
+inline constexpr uint32_t kCodeSectionRva = 0x1000;
+
+struct ObjectLabels {
+    Label info, descriptor, name, methodNameTable, methodTable, pool;
+    std::vector<Label> methodNames;
+    std::vector<Label> procedures;  // procedure descriptors (P-code) or native bodies
+    std::vector<Label> declareRecords, declareStubs;
+};
+
+struct ImportLabels {
+    Label dllName, lookupTable, addressTable;
+    std::vector<Label> hintNames;  // one per function imported by name
+    std::vector<Label> thunks;     // one jump per function
+};
+
+struct BuildContext {
+    explicit BuildContext(const TargetSpec& s);
+
+    bool HasOptionalInfo(const ObjectSpec& object) const { return (object.typeFlags & 0x2) != 0; }
+    const ImportLabels& RuntimeImport() const { return imports.back(); }
+    Label RuntimeThunk(std::string_view function) const;  // the first thunk when not imported
+    size_t ObjectIndex(std::string_view name) const;      // throws when there is none
+    size_t FormIndex(std::string_view name) const;        // index into the GUI forms; throws
+    uint32_t ExternalCount() const { return static_cast<uint32_t>(externalData.size()); }
+
+    const TargetSpec& spec;
+    CodeSection text{kCodeSectionRva};
+    TargetLayout layout;
+
+    std::vector<ImportLabels> imports;  // the extra DLLs, then the run-time library
+    Label entry, comRegistration, vbHeader, projectInfo, objectTable, objectArray, guiTable, externalTable,
+        projectNameText, zeroBlock, codeStart, codeEnd, subMainStub, nativeCode;
+    std::vector<ObjectLabels> objects;
+    std::vector<Label> formData;      // one per GUI form
+    std::vector<Label> externalData;  // one per external-table entry, in table order
+    uint32_t exportDirectorySize = 0;
+
+    // Blocks of the data section the structures point into.
+    Label execProject, projectObject, projectData, threadSpace;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,213 @@
+#include "tests/support/ObjectStructures.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace testsupport {
+namespace {
+
+constexpr uint16_t kProcedureFrameSize = 8;
+constexpr uint8_t kNativeBody[] = {0x55, 0x8B, 0xEC, 0x33, 0xC0, 0x5D, 0xC2, 0x04, 0x00};
+
+// VB6 sizes the constant pool in powers of two, at least 32 entries.
+uint16_t ConstantCapacity(uint16_t count) {
+    if (count > 0x8000) return count;
+    return std::bit_ceil(std::max<uint16_t>(count, 0x20));
+}
+
+uint16_t ConstantCount(const ObjectSpec& object) {
+    if (object.constantCount) return *object.constantCount;
+    return static_cast<uint16_t>(object.declares.size() + object.extraPoolEntries.size());
+}
+
+// The optional info of forms and classes (ObjectInfo +56 to +119). Its +104 points to the
+// form's event-sink table or the class's event table: here an all-zero area, that is no
+// handler and no class event.
+void WriteOptionalInfo(BuildContext& ctx, const ObjectSpec& object, Label eventTable) {
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    out.U32(1);  // object GUIDs
+    text.Address(ctx.zeroBlock);
+    out.U32(0);
+    text.Address(ctx.zeroBlock);
+    out.U32(1);  // default interfaces
+    text.Address(ctx.zeroBlock);
+    out.U32(0);  // event interfaces
+    text.Address(ctx.zeroBlock);
+    out.U32(0);  // controls
+    text.Address(ctx.zeroBlock);
+    out.U16(object.eventCount);
+    out.U16(static_cast<uint16_t>(object.methods.size()));
+    out.U16(0);
+    out.U16(0);
+    text.Address(eventTable);
+    text.Address(ctx.projectObject);
+    out.U32(0);
+    out.U32(0);
+}
+
+void WriteObjectInfo(BuildContext& ctx, size_t index) {
+    const ObjectSpec& object = ctx.spec.objects[index];
+    const ObjectLabels& labels = ctx.objects[index];
+    const bool optional = ctx.HasOptionalInfo(object);
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    Label eventTable = text.NewLabel();
+
+    out.AlignTo(4);
+    text.Bind(labels.info);
+    out.U16(1);
+    out.U16(static_cast<uint16_t>(index));
+    text.Address(ctx.objectTable);
+    out.U32(0);
+    if (optional)
+        text.Address(ctx.zeroBlock);
+    else
+        out.U32(0xFFFFFFFF);
+    out.U32(0xFFFFFFFF);
+    out.U32(0);
+    text.Address(labels.descriptor);
+    text.Address(ctx.projectData);
+    out.U16(object.objectInfoMethodCount.value_or(static_cast<uint16_t>(object.methods.size())));
+    out.U16(0);  // the module pass reads +32 as 32 bits
+    text.Address(labels.methodTable);
+    const uint16_t constants = ConstantCount(object);
+    out.U16(constants);
+    out.U16(ConstantCapacity(constants));
+    out.U32(0);
+    out.U32(0);
+    text.Address(labels.pool);
+    if (optional) WriteOptionalInfo(ctx, object, eventTable);
+
+    text.Bind(labels.pool);
+    for (Label stub : labels.declareStubs) text.Address(stub);
+    for (uint32_t entry : object.extraPoolEntries) out.U32(entry);
+
+    text.Bind(labels.methodTable);
+    for (Label procedure : labels.procedures) text.Address(procedure);
+    if (optional) {
+        // After a class's method entries: two dwords, a word, then its event count
+        // (Initialize and Terminate).
+        out.Zeros(10);
+        out.U16(2);
+        text.Bind(eventTable);
+        out.Zeros(4 * (object.eventCount + 8u));
+    }
+}
+
+void WriteDescriptor(BuildContext& ctx, size_t index) {
+    const ObjectSpec& object = ctx.spec.objects[index];
+    const ObjectLabels& labels = ctx.objects[index];
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    text.Bind(labels.descriptor);
+    text.Address(labels.info);
+    out.U32(0xFFFFFFFF);
+    text.Address(ctx.zeroBlock);  // public bytes
+    out.U32(0);
+    text.Address(ctx.projectData);
+    out.U32(0);
+    text.Address(labels.name);
+    out.U32(object.descriptorMethodCount.value_or(static_cast<uint32_t>(object.methods.size())));
+    if (ctx.HasOptionalInfo(object))
+        text.Address(labels.methodNameTable);
+    else
+        out.U32(0);
+    out.U32(0xFFFF);
+    out.U32(object.typeFlags);
+    out.U32(0);
+}
+
+void WriteMethodNameTable(BuildContext& ctx, size_t index) {
+    const ObjectSpec& object = ctx.spec.objects[index];
+    const ObjectLabels& labels = ctx.objects[index];
+    ctx.text.Bind(labels.methodNameTable);
+    for (size_t k = 0; k < object.methods.size(); ++k) {
+        if (object.methods[k].publicName)
+            ctx.text.Address(labels.methodNames[k]);
+        else
+            ctx.text.Out().U32(0xFFFFFFFF);
+    }
+}
+
+void WriteNames(BuildContext& ctx, size_t index) {
+    const ObjectSpec& object = ctx.spec.objects[index];
+    const ObjectLabels& labels = ctx.objects[index];
+    ctx.text.Bind(labels.name);
+    ctx.text.Out().AnsiZ(object.name);
+    for (size_t k = 0; k < object.methods.size(); ++k) {
+        if (!object.methods[k].publicName) continue;
+        ctx.text.Bind(labels.methodNames[k]);
+        ctx.text.Out().AnsiZ(*object.methods[k].publicName);
+    }
+}
+
+// P-code ends right before its procedure descriptor, which is kept 4-aligned.
+void WritePcodeProcedure(BuildContext& ctx, Label info, const MethodSpec& method, Label descriptor) {
+    ByteBuffer& out = ctx.text.Out();
+    while ((out.Size() + method.pcode.size()) % 4 != 0) out.U8(0);
+    out.Append(method.pcode);
+    ctx.text.Bind(descriptor);
+    ctx.text.Address(info);
+    out.U16(0);
+    out.U16(kProcedureFrameSize);
+    out.U16(static_cast<uint16_t>(method.pcode.size()));
+    out.U16(static_cast<uint16_t>(method.pcode.size()));
+    out.Zeros(20);
+}
+
+void WriteSubMainStub(BuildContext& ctx) {
+    const StartupSpec& startup = ctx.spec.startup;
+    const ObjectLabels& module = ctx.objects[ctx.ObjectIndex(startup.name)];
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    text.Bind(ctx.subMainStub);
+    out.U8(0xBA);  // mov edx, procedure descriptor
+    text.Address(module.procedures.at(startup.methodIndex));
+    out.U8(0xB9);  // mov ecx, ProcCallEngine
+    text.Address(ctx.RuntimeThunk("ProcCallEngine"));
+    out.U8(0xFF);  // jmp ecx
+    out.U8(0xE1);
+    out.AlignTo(4);
+}
+
+}  // namespace
+
+void WriteObjectInfos(BuildContext& ctx) {
+    for (size_t i = 0; i < ctx.spec.objects.size(); ++i) WriteObjectInfo(ctx, i);
+    ctx.text.Bind(ctx.zeroBlock);
+    ctx.text.Out().Zeros(64);
+}
+
+void WriteObjectDescriptors(BuildContext& ctx) {
+    ctx.text.Bind(ctx.objectArray);
+    for (size_t i = 0; i < ctx.spec.objects.size(); ++i) WriteDescriptor(ctx, i);
+    for (size_t i = 0; i < ctx.spec.objects.size(); ++i)
+        if (ctx.HasOptionalInfo(ctx.spec.objects[i])) WriteMethodNameTable(ctx, i);
+    for (size_t i = 0; i < ctx.spec.objects.size(); ++i) WriteNames(ctx, i);
+    ctx.text.Out().AlignTo(4);
+}
+
+void WriteProcedures(BuildContext& ctx) {
+    CodeSection& text = ctx.text;
+    text.Out().AlignTo(4);
+    text.Bind(ctx.codeStart);
+    if (!ctx.spec.pcode) text.Bind(ctx.nativeCode);
+    for (size_t i = 0; i < ctx.spec.objects.size(); ++i) {
+        const ObjectSpec& object = ctx.spec.objects[i];
+        const ObjectLabels& labels = ctx.objects[i];
+        for (size_t k = 0; k < object.methods.size(); ++k) {
+            if (ctx.spec.pcode) {
+                WritePcodeProcedure(ctx, labels.info, object.methods[k], labels.procedures[k]);
+            } else {
+                text.Bind(labels.procedures[k]);
+                text.Out().Append(kNativeBody);
+                text.Out().AlignTo(4);
+            }
+        }
+    }
+    text.Bind(ctx.codeEnd);
+    if (ctx.spec.pcode && ctx.spec.startup.kind == StartupSpec::Kind::SubMain) WriteSubMainStub(ctx);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,204 @@
+#pragma once
+
+// The description of a synthetic VB6 executable: what BuildTarget writes.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+using Guid = std::array<uint8_t, 16>;
+
+// Object type flags as the VB6 compiler writes them in an object descriptor.
+namespace objecttype {
+inline constexpr uint32_t Form = 0x18083;
+inline constexpr uint32_t Module = 0x18001;
+inline constexpr uint32_t Class = 0x118003;
+inline constexpr uint32_t UserControl = 0x1DA003;
+inline constexpr uint32_t PropertyPage = 0x158003;
+inline constexpr uint32_t UserDocument = 0x158803;
+inline constexpr uint32_t DataReport = 0x1018083;
+}  // namespace objecttype
+
+// The kind byte that follows a form's name in its form data.
+namespace formkind {
+inline constexpr uint8_t Form = 13;
+inline constexpr uint8_t MdiForm = 20;
+inline constexpr uint8_t UserControl = 40;
+inline constexpr uint8_t PropertyPage = 41;
+inline constexpr uint8_t UserDocument = 42;
+inline constexpr uint8_t Designer = 255;
+}  // namespace formkind
+
+// {33AD4F3A-6699-11CF-B70C-00AA0060D393}, the class of a VB6 form.
+inline constexpr Guid FormClassGuid{0x3A, 0x4F, 0xAD, 0x33, 0x99, 0x66, 0xCF, 0x11,
+                                    0xB7, 0x0C, 0x00, 0xAA, 0x00, 0x60, 0xD3, 0x93};
+
+// A Declare statement: a routine of a DLL.
+struct DeclareSpec {
+    std::string library{};
+    std::optional<std::string> routine{};  // nullopt: the record holds no routine name
+};
+
+struct MethodSpec {
+    std::optional<std::string> publicName{};  // nullopt: the name table holds 0xFFFFFFFF
+    std::vector<uint8_t> pcode{0x14};         // the procedure's P-code; EndProc alone by default
+};
+
+struct ObjectSpec {
+    std::string name{};
+    uint32_t typeFlags = objecttype::Module;
+    std::vector<MethodSpec> methods{};
+    std::vector<DeclareSpec> declares{};       // Declare stubs, the first entries of the constant pool
+    std::vector<uint32_t> extraPoolEntries{};  // raw constant-pool entries after the Declare stubs
+    uint16_t eventCount = 0;                   // ObjectInfo +96, for objects with optional info
+
+    // Values written instead of the true counts.
+    std::optional<uint32_t> descriptorMethodCount{};  // descriptor +28
+    std::optional<uint16_t> objectInfoMethodCount{};  // ObjectInfo +32
+    std::optional<uint16_t> constantCount{};          // ObjectInfo +40
+};
+
+// One entry of the GUI table and the form data it points to.
+struct FormSpec {
+    std::string name{};
+    uint8_t kind = formkind::Form;
+    std::optional<std::string> caption{};  // written as property 1 of the property stream
+    std::string designerLibrary{};         // the library name of a designer (kind 255)
+    Guid classGuid = FormClassGuid;
+    // Everything after the kind byte, replacing the default stream; its last two bytes
+    // should be the end-of-form marker FF 04.
+    std::optional<std::vector<uint8_t>> body{};
+};
+
+// An external-table entry that no object's constant pool refers to.
+struct ExternalSpec {
+    uint32_t kind = 6;
+    DeclareSpec declare{};  // used when kind is 7
+};
+
+struct StartupSpec {
+    enum class Kind { None, SubMain, Form };
+    Kind kind = Kind::None;
+    std::string name{};      // the module holding Sub Main, or the start-up form
+    size_t methodIndex = 0;  // Sub Main's index among the module's methods
+
+    static StartupSpec SubMain(std::string module, size_t methodIndex = 0) {
+        return {Kind::SubMain, std::move(module), methodIndex};
+    }
+    static StartupSpec Form(std::string form) { return {Kind::Form, std::move(form), 0}; }
+};
+
+struct VersionString {
+    std::string key{};
+    std::string value{};
+};
+
+// The version resource. The ten texts are written in the VB6 order, empty ones left out as
+// VB6 does.
+struct VersionInfo {
+    std::string comments{};
+    std::string companyName{};
+    std::string fileDescription{};
+    std::string legalCopyright{};
+    std::string legalTrademarks{};
+    std::string productName{};
+    std::string fileVersion{};
+    std::string productVersion{};
+    std::string internalName{};
+    std::string originalFilename{};
+    std::vector<VersionString> precedingStrings{};  // written before the ten, e.g. a key VB6 never writes
+    bool oleSelfRegister = false;                   // the entry that marks an ActiveX EXE
+    uint16_t major = 1, minor = 0, revision = 0;
+    uint16_t language = 0x409;
+};
+
+struct ResourceSpec {
+    uint16_t type = 0;
+    std::string typeName{};  // non-empty: a named type such as "TYPELIB"
+    uint16_t id = 1;
+    uint16_t language = 0;
+    std::vector<uint8_t> data{};
+};
+
+struct ImportedFunction {
+    std::string name{};    // empty: imported by ordinal
+    uint16_t ordinal = 0;  // the ordinal, or the hint of a named import
+
+    static ImportedFunction ByName(std::string n, uint16_t hint = 0) { return {std::move(n), hint}; }
+    static ImportedFunction ByOrdinal(uint16_t o) { return {"", o}; }
+};
+
+struct ImportSpec {
+    std::string dll{};
+    std::vector<ImportedFunction> functions{};
+};
+
+struct SectionSpec {
+    std::string name{};
+    std::vector<uint8_t> data{};
+    uint32_t characteristics = 0x40000040;
+};
+
+enum class EntryKind { Exe, Dll };
+
+// Header fields written with a given value after the image is laid out, for targets that a
+// reader must refuse.
+struct TargetOverrides {
+    std::optional<uint16_t> dosMagic{};
+    std::optional<uint32_t> lfanewField{};
+    std::optional<uint32_t> peSignature{};
+    std::optional<uint16_t> numberOfSections{};
+    std::optional<uint32_t> importDirectoryRva{};
+    std::optional<uint32_t> exportDirectoryRva{};
+    std::optional<uint8_t> entryPushOpcode{};
+    std::optional<uint8_t> entryCallOpcode{};
+    std::optional<std::string> vbSignature{};  // four characters
+    std::optional<uint32_t> projectInfoVersion{};
+    std::optional<uint32_t> nativeCodeAddress{};
+    std::optional<uint32_t> subMainAddress{};
+    std::optional<uint32_t> externalCount{};
+};
+
+std::vector<ImportedFunction> DefaultRuntimeImports();
+
+struct TargetSpec {
+    uint32_t imageBase = 0x400000;
+    uint32_t timeDateStamp = 0x494EBDD9;
+    uint32_t peHeaderOffset = 0xB0;  // 64 leaves no room for the DOS stub program
+    EntryKind entry = EntryKind::Exe;
+    bool pcode = true;
+
+    std::string runtimeDllName = "MSVBVM60.DLL";
+    std::vector<ImportedFunction> runtimeImports = DefaultRuntimeImports();
+    std::vector<ImportSpec> extraImports{};  // imported before the run-time library
+    std::vector<std::string> exports{};      // names of an export directory; none by default
+    std::string exportDllName = "TARGET.DLL";
+
+    std::optional<VersionInfo> version{};
+    std::vector<ResourceSpec> extraResources{};
+    std::string resourceSectionName = ".rsrc";
+    bool dataSectionHasRawData = false;
+    std::vector<SectionSpec> extraSections{};  // after the resource section
+
+    // The texts stored after the VB header, and the project description of the COM
+    // registration data.
+    std::string exeName{};
+    std::string title{};
+    std::string helpFile{};
+    std::string projectName{};
+    std::string description{};
+
+    std::vector<ObjectSpec> objects{};
+    std::vector<FormSpec> guiForms{};
+    std::vector<ExternalSpec> externals{};  // entries before those of the objects' Declares
+    StartupSpec startup{};
+
+    TargetOverrides overrides{};
+};
+
+}  // namespace testsupport

@@ -1,6 +1,5 @@
 #include "target/DeclaredRoutines.h"
 
-#include "target/PassHooks.h"
 #include "target/ReadChecks.h"
 #include "target/Report.h"
 

@@ -5,11 +5,7 @@ namespace redere6 {
 
 void WalkControlTree(RunContext&) {}
 void WalkEventSinks(RunContext&) {}
-void ListFormProcedures(RunContext&) {}
 void ReadComponents(RunContext&) {}
 void WriteObjectLines(RunContext&) {}
-void ListModuleProcedures(RunContext&) {}
-void ReadClassEvents(RunContext&) {}
-void ListClassProcedures(RunContext&) {}
 
 }  // namespace redere6

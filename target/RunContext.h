@@ -15,6 +15,7 @@
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/SafeFileNames.h"
+#include "target/ProcedurePassState.h"
 #include "target/ProjectModel.h"
 #include "target/TargetReader.h"
 
@@ -76,7 +77,8 @@ struct RunContext {
     std::uint32_t ObjectInfoOffset = 0;
     std::uint32_t DataPoolAddress = 0;
     // Code starts of the event handlers walked for the current object.
-    std::vector<std::uint32_t> EventCodeList;
+    std::vector<std::uint64_t> EventCodeList;
+    ProcedurePassState Procedures;
 
     const RunOptions& Options() const { return Window.Options; }
     bool PseudoCode() const { return Model.Map.CodeType == "Pseudo Code"; }

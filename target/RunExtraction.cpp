@@ -4,12 +4,14 @@
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
+#include "target/DeclaredRoutines.h"
 #include "target/ErrorReporter.h"
 #include "target/ExternalTable.h"
 #include "target/HexText.h"
 #include "target/ObjectTable.h"
 #include "target/PassHooks.h"
 #include "target/PeReader.h"
+#include "target/ProcedurePasses.h"
 #include "target/ReadChecks.h"
 #include "target/Report.h"
 #include "target/VbProjectReader.h"
@@ -339,10 +341,10 @@ bool PassTwo(RunContext& ctx) {
         if (Failed(ctx)) return false;
         if (isClass) {
             ReadClassEvents(ctx);
-            ListClassProcedures(ctx);
+            ListClassProcedures(ctx, i);
             if (Failed(ctx)) return false;
         } else {
-            ListModuleProcedures(ctx);
+            ListModuleProcedures(ctx, i);
         }
         AddDetails(ctx, {" ", isClass ? "----------End CLASS---------" : "----------End MODULE---------", kRule});
         w.ObjectDetailsCaption = "Module Details";

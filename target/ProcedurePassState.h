@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+namespace redere6 {
+
+// The class event procedures of the class being listed.
+struct ClassEventInfo {
+    std::uint16_t MethodCount = 0;
+    std::uint64_t MethodTableOffset = 0;
+    std::uint16_t EventCount = 0;
+    std::uint64_t EventTableOffset = 0;
+    std::uint16_t ClassEventCount = 0;
+    std::uint64_t InitializeDescriptor = 0;
+    std::uint64_t TerminateDescriptor = 0;
+    std::uint64_t GetDataMemberDescriptor = 0;
+};
+
+// What the procedure passes share while they list one object.
+struct ProcedurePassState {
+    // 1-based index into the object records of the object being listed; 0 when none matches.
+    std::size_t CurrentObjectIndex = 0;
+    ClassEventInfo ClassEvents;
+    // Code starts already walked for the current object: no procedure is walked twice.
+    std::set<std::uint64_t> Walked;
+};
+
+}  // namespace redere6

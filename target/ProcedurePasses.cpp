@@ -1,0 +1,184 @@
+#include "target/ProcedurePasses.h"
+
+#include <cstdio>
+
+#include "target/ProcedureEmitter.h"
+#include "target/ReadChecks.h"
+#include "target/Report.h"
+
+namespace redere6 {
+
+namespace {
+
+enum class CountWidth { Word, DWord };
+
+void AddDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) ctx.Window.ObjectDetails.Add(line);
+    ctx.Window.ObjectDetails.SelectLast();
+    SpillObjectDetails(ctx);
+}
+
+std::string DeclareLine(std::uint32_t entry) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Declare(&h%08X)", entry);
+    return text;
+}
+
+// Names a class event procedure before it is emitted.
+void NameClassEvent(RunContext& ctx, std::uint64_t descriptor, ProcedureSlot& slot) {
+    const ClassEventInfo& events = ctx.Procedures.ClassEvents;
+    const std::pair<std::uint64_t, const char*> named[] = {{events.GetDataMemberDescriptor, "Class_GetDataMember"},
+                                                           {events.InitializeDescriptor, "Class_Initialize"},
+                                                           {events.TerminateDescriptor, "Class_Terminate"}};
+    for (const auto& [offset, name] : named) {
+        if (offset == 0 || offset != descriptor) continue;
+        slot.Name = name;
+        slot.Scope = "Private";
+        ctx.Walk.CurrentProcedureName = name;
+        return;
+    }
+}
+
+// The method loop: every entry of the current object's method table.
+void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth width, bool namesClassEvents) {
+    TargetReader& r = ctx.Reader;
+    ProjectModel& m = ctx.Model;
+    const std::uint64_t p = ctx.ObjectInfoOffset;
+    BeginReads(ctx);
+    ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(ctx, objectName);
+    ctx.Procedures.Walked.clear();
+    r.Seek(p + 32);
+    const std::uint32_t count = width == CountWidth::Word ? r.ReadWord() : r.ReadDWord();
+    r.Seek(p + 36);
+    const std::uint64_t table = FileOffsetOf(ctx, r.ReadDWord());
+    if (FailedOnOverrun(ctx, kInternalFileError)) return;
+    if (count > static_cast<std::uint32_t>(kMaxMethods)) {
+        ctx.ErrorStatus = 283;
+        return;
+    }
+    if (count == 0) return;
+    if (!r.Holds(table, 4ull * count)) {
+        ctx.ErrorStatus = kInternalFileError;
+        return;
+    }
+    const std::size_t index = ctx.Procedures.CurrentObjectIndex;
+    if (index != 0 && m.ObjectRecords[index - 1].Procedures.size() < count + 1)
+        m.ObjectRecords[index - 1].Procedures.resize(count + 1);
+
+    for (std::uint32_t k = 1; k <= count; ++k) {
+        ctx.Window.Progress.ProcPct = "(P:" + std::to_string(k) + "/" + std::to_string(count) + ")";
+        r.Seek(table + 4ull * (k - 1));
+        const std::uint32_t d = r.ReadDWord();
+        if (d == 0 || !InsideImage(ctx, d)) {
+            AddDetails(ctx, {DeclareLine(d)});
+        } else {
+            const std::uint64_t descriptor = d - m.ImageBase;
+            r.Seek(descriptor);
+            const std::uint32_t owner = r.ReadDWord();
+            if (r.Overran() || FileOffsetOf(ctx, owner) != p) {
+                r.ClearOverrun();
+                AddDetails(ctx, {DeclareLine(d)});
+            } else {
+                const std::int64_t codeStart = CodeStartOfDescriptor(ctx, descriptor);
+                ProcedureSlot* slot = index != 0 ? &m.ObjectRecords[index - 1].Procedures[k] : nullptr;
+                if (slot) slot->CodeOffset = static_cast<double>(codeStart);
+                if (codeStart < 0) {
+                    AddInconsistentCodeLines(ctx);
+                } else {
+                    if (namesClassEvents && slot) NameClassEvent(ctx, descriptor, *slot);
+                    EmitProcedure(ctx, descriptor);
+                }
+            }
+        }
+        SpillCurrentSourceList(ctx);
+        // An Abort is noticed between methods.
+        if (ctx.ErrorStatus != 0) return;
+    }
+}
+
+}  // namespace
+
+std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name) {
+    const auto& records = ctx.Model.ObjectRecords;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].Name == name) return i + 1;
+    return 0;
+}
+
+void ListFormProcedures(RunContext& ctx) {
+    const std::string& form = ctx.Form.CurrentFormName;
+    AddDetails(ctx, {" ", std::string(58, '='), " ", "---Begin " + form + " contained procedures---"});
+    ctx.Walk.ProcedureOwnerName = form;
+    ctx.Yield();
+    if (ctx.ErrorStatus != 0) return;
+    if (ctx.PseudoCode()) {
+        ctx.Window.Progress.ProcPctVisible = true;
+        ctx.Window.Progress.ProcedureProgressTextVisible = true;
+        ListMethods(ctx, form, CountWidth::Word, false);
+        if (ctx.ErrorStatus != 0) return;
+    }
+    AddDetails(ctx, {" ", "---End " + form + " contained procedures---"});
+}
+
+void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex) {
+    const std::string& module = ctx.Model.ModuleNames[moduleIndex];
+    AddDetails(ctx, {"Name: " + module + " (BAS)", "---Begin " + module + " contained procedures---"});
+    ctx.Yield();
+    if (ctx.ErrorStatus != 0) return;
+    if (ctx.PseudoCode()) {
+        ctx.Window.Progress.ProcPctVisible = true;
+        ListMethods(ctx, module, CountWidth::DWord, false);
+    }
+    if (ctx.ErrorStatus != 0) return;
+    AddDetails(ctx, {" ", "---End " + module + " contained procedures---"});
+}
+
+void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex) {
+    const std::string& module = ctx.Model.ModuleNames[moduleIndex];
+    AddDetails(ctx, {" ", "Name: " + module + " (CLS)", "---Begin " + module + " contained procedures---"});
+    ctx.Walk.ProcedureOwnerName = module;
+    if (ctx.PseudoCode()) ListMethods(ctx, module, CountWidth::DWord, true);
+    if (ctx.ErrorStatus != 0) return;
+    AddDetails(ctx, {" ", "---End " + module + " contained procedures---"});
+}
+
+void ReadClassEvents(RunContext& ctx) {
+    if (!ctx.PseudoCode()) return;
+    BeginReads(ctx);
+    TargetReader& r = ctx.Reader;
+    ClassEventInfo& info = ctx.Procedures.ClassEvents;
+    info = ClassEventInfo{};
+    const std::uint64_t p = ctx.ObjectInfoOffset;
+    r.Seek(p + 32);
+    info.MethodCount = r.ReadWord();
+    if (info.MethodCount == 0) return;
+    r.Seek(p + 36);
+    info.MethodTableOffset = FileOffsetOf(ctx, r.ReadDWord());
+    r.Seek(p + 96);
+    info.EventCount = r.ReadWord();
+    r.Seek(p + 104);
+    info.EventTableOffset = FileOffsetOf(ctx, r.ReadDWord());
+
+    r.Seek(info.MethodTableOffset + 4ull * info.MethodCount + 10);
+    info.ClassEventCount = r.ReadWord();
+    r.Seek(info.EventTableOffset + 4ull * info.EventCount + 24);
+    std::uint64_t* stubs[] = {&info.InitializeDescriptor, &info.TerminateDescriptor, &info.GetDataMemberDescriptor};
+    const int present = (info.ClassEventCount == 2 || info.ClassEventCount == 3) ? info.ClassEventCount : 0;
+    for (int i = 0; i < present; ++i) {
+        const std::uint32_t address = r.ReadDWord();
+        *stubs[i] = address == 0 ? 0 : FileOffsetOf(ctx, address);
+    }
+    // Each stub names its procedure's descriptor at +10.
+    for (std::uint64_t* stub : stubs) {
+        if (*stub == 0) continue;
+        r.Seek(*stub + 10);
+        *stub = FileOffsetOf(ctx, r.ReadDWord());
+    }
+    if (r.Overran()) {
+        // Class tables that leave the file name no event procedure.
+        r.ClearOverrun();
+        info.InitializeDescriptor = info.TerminateDescriptor = info.GetDataMemberDescriptor = 0;
+    }
+}
+
+}  // namespace redere6

@@ -96,6 +96,22 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
     }
 }
 
+// The descriptor of a class event stub: the address at stub + 10, when it names a procedure of
+// the class being read; 0 otherwise.
+std::uint64_t ClassEventDescriptor(RunContext& ctx, std::uint32_t stubAddress) {
+    if (!InsideImage(ctx, stubAddress)) return 0;
+    TargetReader& r = ctx.Reader;
+    r.Seek(FileOffsetOf(ctx, stubAddress) + 10);
+    const std::uint64_t descriptor = FileOffsetOf(ctx, r.ReadDWord());
+    r.Seek(descriptor);
+    const std::uint64_t owner = FileOffsetOf(ctx, r.ReadDWord());
+    if (r.Overran() || owner != ctx.ObjectInfoOffset) {
+        r.ClearOverrun();
+        return 0;
+    }
+    return descriptor;
+}
+
 }  // namespace
 
 std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name) {
@@ -161,24 +177,15 @@ void ReadClassEvents(RunContext& ctx) {
 
     r.Seek(info.MethodTableOffset + 4ull * info.MethodCount + 10);
     info.ClassEventCount = r.ReadWord();
-    r.Seek(info.EventTableOffset + 4ull * info.EventCount + 24);
-    std::uint64_t* stubs[] = {&info.InitializeDescriptor, &info.TerminateDescriptor, &info.GetDataMemberDescriptor};
-    const int present = (info.ClassEventCount == 2 || info.ClassEventCount == 3) ? info.ClassEventCount : 0;
-    for (int i = 0; i < present; ++i) {
-        const std::uint32_t address = r.ReadDWord();
-        *stubs[i] = address == 0 ? 0 : FileOffsetOf(ctx, address);
+    // Real classes do not always keep the count where it is looked for: then the three slots
+    // are each taken for what they hold.
+    const int slots = (info.ClassEventCount == 2 || info.ClassEventCount == 3) ? info.ClassEventCount : 3;
+    std::uint64_t* descriptors[] = {&info.InitializeDescriptor, &info.TerminateDescriptor, &info.GetDataMemberDescriptor};
+    for (int i = 0; i < slots; ++i) {
+        r.Seek(info.EventTableOffset + 4ull * info.EventCount + 24 + 4ull * static_cast<unsigned>(i));
+        *descriptors[i] = ClassEventDescriptor(ctx, r.ReadDWord());
     }
-    // Each stub names its procedure's descriptor at +10.
-    for (std::uint64_t* stub : stubs) {
-        if (*stub == 0) continue;
-        r.Seek(*stub + 10);
-        *stub = FileOffsetOf(ctx, r.ReadDWord());
-    }
-    if (r.Overran()) {
-        // Class tables that leave the file name no event procedure.
-        r.ClearOverrun();
-        info.InitializeDescriptor = info.TerminateDescriptor = info.GetDataMemberDescriptor = 0;
-    }
+    r.ClearOverrun();
 }
 
 }  // namespace redere6

@@ -120,16 +120,84 @@ OriginalProject ReadOriginalProject(const std::string& vbpPath) {
         const std::string value = line.substr(equals + 1);
         project.Keys.emplace(key, value);
         if (key == "Module" || key == "Class") {
-            project.ObjectNames.push_back(Trim(value.substr(0, value.find(';'))));
+            const std::string name = Trim(value.substr(0, value.find(';')));
+            project.ObjectNames.push_back(name);
+            const auto semicolon = value.find(';');
+            const auto file = semicolon == std::string::npos ? std::nullopt : Resolve(folder, Trim(value.substr(semicolon + 1)));
+            if (file) project.Objects.push_back({key, name, file->string()});
         } else if (key == "Form" || key == "UserControl" || key == "PropertyPage" || key == "UserDocument" ||
                    key == "Designer") {
             const auto file = Resolve(folder, value);
             const auto name = file ? VbNameOf(*file) : std::nullopt;
-            if (name) project.ObjectNames.push_back(*name);
-            else project.UnresolvedFiles.push_back(value);
+            if (name) {
+                project.ObjectNames.push_back(*name);
+                project.Objects.push_back({key, *name, file->string()});
+            } else {
+                project.UnresolvedFiles.push_back(value);
+            }
         }
     }
     return project;
+}
+
+namespace {
+
+// The next word of a line: letters, digits, "_" and any byte above 127 (names in a code page).
+std::string NextWord(const std::string& line, std::size_t& at) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    const std::size_t start = at;
+    while (at < line.size()) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) break;
+        ++at;
+    }
+    return line.substr(start, at - start);
+}
+
+bool Is(const std::string& word, const char* keyword) { return Lower(word) == Lower(keyword); }
+
+}  // namespace
+
+std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath) {
+    std::vector<SourceProcedure> procedures;
+    std::ifstream in(sourcePath, std::ios::binary);
+    std::string line;
+    int conditionalDepth = 0;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (!line.empty() && line[0] == '#') {
+            std::size_t at = 1;
+            const std::string directive = NextWord(line, at);
+            if (Is(directive, "If")) ++conditionalDepth;
+            if (Is(directive, "End") && conditionalDepth > 0) --conditionalDepth;
+            continue;
+        }
+        std::size_t at = 0;
+        SourceProcedure procedure;
+        std::string word = NextWord(line, at);
+        for (const char* scope : {"Public", "Private", "Friend", "Global"}) {
+            if (Is(word, scope)) {
+                procedure.Scope = scope;
+                word = NextWord(line, at);
+                break;
+            }
+        }
+        if (Is(word, "Static")) word = NextWord(line, at);
+        if (Is(word, "Sub") || Is(word, "Function")) {
+            procedure.Kind = Is(word, "Sub") ? "Sub" : "Function";
+        } else if (Is(word, "Property")) {
+            const std::string which = NextWord(line, at);
+            if (!Is(which, "Get") && !Is(which, "Let") && !Is(which, "Set")) continue;
+            procedure.Kind = "Property " + std::string(1, static_cast<char>(std::toupper(which[0]))) + Lower(which.substr(1));
+        } else {
+            continue;
+        }
+        procedure.Name = NextWord(line, at);
+        if (procedure.Name.empty()) continue;
+        procedure.Conditional = conditionalDepth > 0;
+        procedures.push_back(procedure);
+    }
+    return procedures;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {

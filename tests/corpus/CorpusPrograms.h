@@ -22,13 +22,33 @@ struct CorpusProgram {
 std::string CorpusFolder();
 std::vector<CorpusProgram> CorpusPrograms();
 
+// An object of an original project: its key in the project file ("Form", "Module", "Class",
+// "UserControl" ...), its name and its source file.
+struct OriginalObject {
+    std::string Kind;
+    std::string Name;
+    std::string SourcePath;
+};
+
 // A project file of the original source: its keys (first value of each) and its objects.
 struct OriginalProject {
     std::string Path;
     std::map<std::string, std::string> Keys;
     std::vector<std::string> ObjectNames;      // forms, modules, classes, controls, designers
+    std::vector<OriginalObject> Objects;       // those whose source file was found
     std::vector<std::string> UnresolvedFiles;  // object files whose name could not be read
 };
+
+// A procedure of an original source file.
+struct SourceProcedure {
+    std::string Scope;  // "Public", "Private", "Friend" or "" when none is written
+    std::string Kind;   // "Sub", "Function", "Property Get", "Property Let", "Property Set"
+    std::string Name;
+    bool Conditional = false;  // inside #If ... #End If: compiled or not by the project's constants
+    bool ReturnsValue() const { return Kind == "Function" || Kind == "Property Get"; }
+};
+
+std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath);
 
 // The .vbp files beside a program (its folder and below).
 std::vector<std::string> ProjectFilesOf(const CorpusProgram& program);

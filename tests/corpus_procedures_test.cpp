@@ -1,0 +1,119 @@
+// For every P-code program of the corpus, the rebuilt forms, modules and classes hold one stub
+// per procedure of the original source, named and typed as far as the program keeps it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+#include "platform/FileStore.h"
+#include "shell/model/Session.h"
+#include "tests/corpus/CorpusPrograms.h"
+
+using namespace redere6;
+using namespace testcorpus;
+
+namespace {
+
+struct RebuiltProcedure {
+    std::string Line;
+    bool Function = false;
+    std::string PublicName;  // empty unless the stub carries the program's own name
+};
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
+    static const std::regex head(R"(^(Public |Private | )?(Sub|Function) (.+)$)");
+    static const std::regex named(R"(^Public (Sub|Function) ([^( ]+)\(\)$)");
+    std::vector<RebuiltProcedure> procedures;
+    for (const std::string& line : Lines(file)) {
+        std::smatch match;
+        if (!std::regex_match(line, match, head)) continue;
+        RebuiltProcedure procedure{line, match[2] == "Function", ""};
+        if (std::regex_match(line, match, named)) procedure.PublicName = match[2];
+        procedures.push_back(procedure);
+    }
+    return procedures;
+}
+
+std::string Extension(const std::string& kind) {
+    if (kind == "Module") return ".bas";
+    if (kind == "Class") return ".cls";
+    if (kind == "UserControl") return ".ctl";
+    return ".frm";
+}
+
+class CorpusProceduresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (CorpusFolder().empty()) GTEST_SKIP() << "the shared corpus is absent";
+    }
+};
+
+// Documented differences between a source and its rebuilt stubs:
+// - Procedures inside #If blocks are compiled or not by the project's constants: the count lies
+//   between the unconditional procedures and all of them.
+// - Functions of standard modules and forms return their value through the frame and end like a
+//   Sub: their stubs read Sub. Only public procedures of classes, which return through the
+//   call's result, are told apart as Function or Sub.
+// - Private procedures keep no name in the program: their stubs are named Proc_h + address.
+TEST_F(CorpusProceduresTest, EveryProcedureOfEveryObjectHasItsStub) {
+    int objects = 0;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.Mode != "P-code" || !program.HasSource) continue;
+        SCOPED_TRACE(program.LocalPath);
+        MemoryFileStore files;
+        SilentBeeper beeper;
+        RunObserver observer;
+        Session session(files, beeper);
+        session.StartUp("/app");
+        session.Window().Options.ObjectDetailsOption = 1;
+        ASSERT_TRUE(session.Open(program.ExePath));
+        ASSERT_EQ(session.Extract(observer), 0) << session.Window().Error.Text;
+        const std::string folder = session.OutputFolder();
+        const std::string title = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);
+        const std::string report = files.Files().at(folder + title.substr(0, title.size() - 4) + ".txt");
+        EXPECT_EQ(report.find("INVALID CODE FLOW"), std::string::npos);
+
+        const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
+        for (const OriginalObject& object : original.Objects) {
+            SCOPED_TRACE(object.Name);
+            const auto rebuiltFile = files.Files().find(folder + object.Name + Extension(object.Kind));
+            ASSERT_NE(rebuiltFile, files.Files().end());
+            EXPECT_NE(rebuiltFile->second.find("Attribute VB_Name = \"" + object.Name + "\"\r\n"), std::string::npos);
+            const auto rebuilt = RebuiltProcedures(rebuiltFile->second);
+            const auto source = SourceProcedures(object.SourcePath);
+            const auto conditional = std::count_if(source.begin(), source.end(), [](const auto& p) { return p.Conditional; });
+            EXPECT_GE(rebuilt.size(), source.size() - static_cast<std::size_t>(conditional));
+            EXPECT_LE(rebuilt.size(), source.size());
+            ++objects;
+            if (object.Kind != "Class") continue;
+
+            // Each public name with as many Function stubs as the source has value-returning
+            // procedures of that name (a Property Get and its Let share one name).
+            std::map<std::string, std::pair<int, int>> rebuiltByName;  // name -> functions, subs
+            for (const auto& procedure : rebuilt)
+                if (!procedure.PublicName.empty())
+                    (procedure.Function ? rebuiltByName[procedure.PublicName].first : rebuiltByName[procedure.PublicName].second)++;
+            std::map<std::string, std::pair<int, int>> sourceByName;
+            for (const auto& procedure : source)
+                (procedure.ReturnsValue() ? sourceByName[procedure.Name].first : sourceByName[procedure.Name].second)++;
+            for (const auto& [name, counts] : rebuiltByName) EXPECT_EQ(sourceByName[name], counts) << name;
+            for (const auto& procedure : source) {
+                const bool isPublic = procedure.Scope.empty() || procedure.Scope == "Public";
+                if (isPublic && !procedure.Conditional) EXPECT_TRUE(rebuiltByName.count(procedure.Name)) << procedure.Name;
+                if (procedure.Name.rfind("Class_", 0) == 0 && !procedure.Conditional)
+                    EXPECT_NE(rebuiltFile->second.find("Private Sub " + procedure.Name + "()\r\n"), std::string::npos);
+            }
+        }
+    }
+    EXPECT_GT(objects, 0);
+}
+
+}  // namespace

@@ -107,9 +107,12 @@ TEST_F(CorpusProceduresTest, EveryProcedureOfEveryObjectHasItsStub) {
             for (const auto& [name, counts] : rebuiltByName) EXPECT_EQ(sourceByName[name], counts) << name;
             for (const auto& procedure : source) {
                 const bool isPublic = procedure.Scope.empty() || procedure.Scope == "Public";
-                if (isPublic && !procedure.Conditional) EXPECT_TRUE(rebuiltByName.count(procedure.Name)) << procedure.Name;
-                if (procedure.Name.rfind("Class_", 0) == 0 && !procedure.Conditional)
+                if (isPublic && !procedure.Conditional) {
+                    EXPECT_TRUE(rebuiltByName.count(procedure.Name)) << procedure.Name;
+                }
+                if (procedure.Name.rfind("Class_", 0) == 0 && !procedure.Conditional) {
                     EXPECT_NE(rebuiltFile->second.find("Private Sub " + procedure.Name + "()\r\n"), std::string::npos);
+                }
             }
         }
     }

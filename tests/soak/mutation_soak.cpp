@@ -8,7 +8,7 @@
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/corpus/CorpusPrograms.h"
-#include "tests/soak/CountingAllocator.h"
+#include "tests/soak/HeapUsage.h"
 #include "tests/soak/SoakSeeds.h"
 
 namespace {
@@ -46,6 +46,22 @@ std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& 
     return bytes;
 }
 
+// Samples the heap at every yield of the run: a yield follows every item a run reads.
+class HeapSampler final : public RunObserver {
+public:
+    explicit HeapSampler(std::size_t baseline) : baseline_(baseline) {}
+    void OnYield(const WindowModel&) override { Sample(); }
+    void Sample() {
+        const std::size_t now = testsoak::CurrentHeapBytes();
+        if (now > baseline_ && now - baseline_ > peak_) peak_ = now - baseline_;
+    }
+    std::size_t Peak() const { return peak_; }
+
+private:
+    std::size_t baseline_;
+    std::size_t peak_ = 0;
+};
+
 void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, std::uint32_t salt) {
     std::mt19937 random(salt);
     for (int n = 0; n < kMutantsPerSeed; ++n) {
@@ -53,21 +69,20 @@ void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, 
         SCOPED_TRACE(name + " mutant " + std::to_string(n));
         MemoryFileStore files;
         SilentBeeper beeper;
-        RunObserver observer;
+        HeapSampler observer(testsoak::CurrentHeapBytes());
         Session session(files, beeper);
         session.StartUp("/app");
         session.Window().Options.ObjectDetailsOption = 3;
         session.Window().Options.CompositeOption = 4;
         session.Window().Options.ShowOffsets = true;
 
-        const std::size_t before = testsoak::LiveBytes();
-        testsoak::ResetPeak();
         const auto start = std::chrono::steady_clock::now();
         session.ExtractBytes(mutant, "mutant.exe", observer);
         const auto took = std::chrono::steady_clock::now() - start;
 
         EXPECT_LT(took, kRunLimit);
-        EXPECT_LE(testsoak::PeakBytes() - before, kMemoryFactor * mutant.size() + kMemorySlack);
+        observer.Sample();
+        EXPECT_LE(observer.Peak(), kMemoryFactor * mutant.size() + kMemorySlack);
         for (const auto& [path, bytes] : files.Files())
             EXPECT_EQ(path.rfind("/app/Extract/mutant/", 0), 0u) << path;
     }

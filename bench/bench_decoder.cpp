@@ -1,0 +1,115 @@
+// The P-code decoder alone and the decoder with the describer frame, over a large synthetic
+// P-code stream of every used opcode row in a fixed random order.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "pcode/InstructionDecoder.h"
+#include "pcode/OpcodeTables.h"
+#include "pcode/ProcedureWalk.h"
+#include "platform/FileStore.h"
+#include "target/RunContext.h"
+
+namespace {
+
+using namespace redere6;
+
+struct Stream {
+    std::vector<std::uint8_t> bytes;
+    std::int64_t instructions = 0;
+    // Procedures of about 64 KiB that end on an instruction boundary: the offset of each end.
+    std::vector<std::uint32_t> procedureEnds;
+};
+
+constexpr std::size_t kProcedureSize = 64u << 10;
+
+// Instructions picked at random from the used rows; variable-length rows carry 0 to 16 bytes.
+Stream MakeStream(std::size_t size) {
+    struct Row {
+        std::uint8_t lead, opcode;
+        int length;
+    };
+    std::vector<Row> rows;
+    const std::pair<std::uint8_t, OpcodeTable> tables[] = {{0x00, OpcodeTable::OneByte}, {0xFB, OpcodeTable::LeadFB},
+                                                           {0xFC, OpcodeTable::LeadFC},  {0xFD, OpcodeTable::LeadFD},
+                                                           {0xFE, OpcodeTable::LeadFE},  {0xFF, OpcodeTable::LeadFF}};
+    for (const auto& [lead, table] : tables)
+        for (int opcode = 0; opcode < (lead == 0 ? 0xFB : 256); ++opcode) {
+            const OpcodeEntry& row = OpcodeRows(table)[static_cast<std::size_t>(opcode)];
+            if (!(row == kUnusedOpcode)) rows.push_back({lead, static_cast<std::uint8_t>(opcode), row.Length});
+        }
+
+    std::mt19937 random(6);
+    Stream stream;
+    stream.bytes.reserve(size + 64);
+    while (stream.bytes.size() < size) {
+        const Row& row = rows[random() % rows.size()];
+        if (row.lead != 0) stream.bytes.push_back(row.lead);
+        stream.bytes.push_back(row.opcode);
+        int operands = row.length - 1;
+        if (row.length == kVariableLength) {
+            operands = static_cast<int>(random() % 17);
+            stream.bytes.insert(stream.bytes.end(), {static_cast<std::uint8_t>(operands), 0});
+        }
+        for (int k = 0; k < operands; ++k) stream.bytes.push_back(static_cast<std::uint8_t>(random()));
+        ++stream.instructions;
+        const std::size_t begun = stream.procedureEnds.empty() ? 0 : stream.procedureEnds.back();
+        if (stream.bytes.size() - begun >= kProcedureSize || stream.bytes.size() >= size)
+            stream.procedureEnds.push_back(static_cast<std::uint32_t>(stream.bytes.size()));
+    }
+    return stream;
+}
+
+void BM_DecodeOnly(benchmark::State& state) {
+    static const Stream stream = MakeStream(32u << 20);
+    const std::span<const std::uint8_t> code(stream.bytes);
+    DecodedInstruction instruction;
+    for (auto _ : state) {
+        for (std::size_t at = 0; at < code.size(); at += instruction.Length)
+            DecodeInstruction(code.subspan(at), instruction);
+        benchmark::DoNotOptimize(instruction.Opcode);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.bytes.size()));
+    state.counters["instructions/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * stream.instructions), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+
+class DiscardedFile final : public TextFile {
+public:
+    void WriteLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
+    bool Close() override { return true; }
+};
+
+// Procedures of about 64 KiB walked with every instruction described: Object Details option 2, the
+// datum lines of CompositeOption 4, and the list spilled into a report that keeps nothing.
+void BM_DescribeWithFrame(benchmark::State& state) {
+    static const Stream stream = MakeStream(4u << 20);
+    WindowModel window;
+    window.Options.ObjectDetailsOption = 2;
+    window.Options.CompositeOption = 4;
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    RunObserver observer;
+    RunContext ctx(window, files, beeper, observer);
+    ctx.Image = TargetImage(stream.bytes);
+    ctx.Reader.Attach(&ctx.Image);
+    ctx.Report = std::make_unique<DiscardedFile>();
+    for (auto _ : state) {
+        std::uint32_t start = 0;
+        for (const std::uint32_t end : stream.procedureEnds) {
+            WalkProcedureCode(ctx, start, end - start);
+            window.CurrentSourceList().Lines.Clear();
+            start = end;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.bytes.size()));
+    state.counters["instructions/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * stream.instructions), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DescribeWithFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#include "describers/Describers.h"
+
+#include <array>
+
+namespace redere6 {
+
+namespace {
+
+constexpr std::string_view kLongFailure =
+    "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE "
+    "PROCEDURE.";
+constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
+
+// In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.
+constexpr std::array<Describer, 24> kDescribers{{
+    {"DescribeOneByte00to3F", 0x00, 0x00, OpcodeSet("01 03"), kLongFailure, nullptr},
+    {"DescribeOneByte40to7F", 0x00, 0x40, OpcodeSet(""), kFailure, nullptr},
+    {"DescribeOneByte80toBF", 0x00, 0x80, OpcodeSet(""), kFailure, nullptr},
+    {"DescribeOneByteC0toFF", 0x00, 0xC0, OpcodeSet(""), kFailure, nullptr},
+    {"DescribeFB00to3F", 0xFB, 0x00, OpcodeSet("00 04-06 08 0C-0E 10 14-16 18 1C-1E 20 24-26 28"), kFailure, nullptr},
+    {"DescribeFB40to7F", 0xFB, 0x40, OpcodeSet("77-7C"), kFailure, nullptr},
+    {"DescribeFB80toBF", 0xFB, 0x80, OpcodeSet("83 95 9D A1-A3 A5 A9-AB AD B5-B8 BB BD"), kFailure, nullptr},
+    {"DescribeFBC0toFF", 0xFB, 0xC0, OpcodeSet("C1-C3 C5 C6 CD D3 DA-DD E2-E5 EA F1 F8 F9"), kFailure, nullptr},
+    {"DescribeFC00to3F", 0xFC, 0x00, OpcodeSet("03 09 0C 15 1E 36 37"), kFailure, nullptr},
+    {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr},
+    {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},
+    {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, nullptr},
+    {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},
+    // FD 4E is unassigned here although its table row is a used one.
+    {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, nullptr},
+    {"DescribeFD80toBF", 0xFD, 0x80, OpcodeSet("92 97 98 AE AF"), kFailure, nullptr},
+    {"DescribeFDC0toFF", 0xFD, 0xC0, OpcodeSet("DE DF"), kFailure, nullptr},
+    {"DescribeFE00to3F", 0xFE, 0x00, OpcodeSet("06 0B 16 1B 26 2B 30-3C 3E 3F"), kFailure, nullptr},
+    {"DescribeFE40to7F", 0xFE, 0x40, OpcodeSet("40-4C 50-5C 5F 69 71 7F"), kFailure, nullptr},
+    {"DescribeFE80toBF", 0xFE, 0x80, OpcodeSet("87 94"), kFailure, nullptr},
+    {"DescribeFEC0toFF", 0xFE, 0xC0, OpcodeSet("CA CB DE DF F3 F4"), kFailure, nullptr},
+    {"DescribeFF00to3F", 0xFF, 0x00, OpcodeSet("05 11 1D 1F-29 3F"), kFailure, nullptr},
+    {"DescribeFF40to7F", 0xFF, 0x40, OpcodeSet("40 46-7F"), kFailure, nullptr},
+    {"DescribeFF80toBF", 0xFF, 0x80, OpcodeSet("80-BF"), kFailure, nullptr},
+    {"DescribeFFC0toFF", 0xFF, 0xC0, OpcodeSet("C0-FF"), kFailure, nullptr},
+}};
+
+}  // namespace
+
+const Describer& DescriberFor(std::uint8_t lead, std::uint8_t opcode) {
+    const std::size_t leadIndex = lead < 0xFB ? 0 : lead - 0xFA;
+    return kDescribers[leadIndex * 4 + opcode / 64];
+}
+
+}  // namespace redere6

@@ -1,0 +1,36 @@
+#include "pcode/GuidText.h"
+
+#include <array>
+
+namespace redere6 {
+
+namespace {
+
+void AppendByte(std::string& text, std::uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0xF];
+}
+
+}  // namespace
+
+std::string FormatGuid(RunContext& ctx, std::uint64_t fileOffset) {
+    PositionGuard position(ctx.Reader);
+    ctx.Reader.Seek(fileOffset);
+    std::array<std::uint8_t, 16> b{};
+    for (std::uint8_t& byte : b) byte = ctx.Reader.ReadByte();
+    ctx.LastReadValue = b[15];
+
+    std::string text;
+    text.reserve(35);
+    for (int k : {3, 2, 1, 0}) AppendByte(text, b[k]);
+    text += '-';
+    for (int k : {5, 4}) AppendByte(text, b[k]);
+    text += '-';
+    for (int k : {7, 6}) AppendByte(text, b[k]);
+    text += '-';
+    for (int k = 8; k < 16; ++k) AppendByte(text, b[k]);
+    return text;
+}
+
+}  // namespace redere6

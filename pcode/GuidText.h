@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "target/RunContext.h"
+
+namespace redere6 {
+
+// The GUID of the 16 bytes at a file offset in the system's one text form: 8, 4 and 4 upper-case
+// hexadecimal digits of the little-endian fields, then the last eight bytes in file order, joined
+// by "-" ("33AD4ED1-6699-11CF-B70C00AA0060D393"). Puts the reading position back; bytes past the
+// end of the file mark the reader as overrun.
+std::string FormatGuid(RunContext& ctx, std::uint64_t fileOffset);
+
+}  // namespace redere6

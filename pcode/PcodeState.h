@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pcode/DecodedInstruction.h"
+
+namespace redere6 {
+
+// The interface of the object call being described.
+struct InterfaceReference {
+    std::string GuidText;       // in the text form of FormatGuid
+    std::uint32_t Address = 0;  // image address of the interface GUID
+    std::string ClassName;      // "Unknown" when the GUID names no control class
+};
+
+// What the P-code decoding carries from one instruction to the next within a run.
+struct PcodeState {
+    DecodedInstruction CurrentOpcode;
+    // "L", the instruction's offset as eight decimal digits, ": "; set by the describer.
+    std::string OpcodeLabel;
+    // The opcode byte (never the lead byte) of the instruction described before; -1 at first.
+    int PreviousOpcode = -1;
+    // The object that the last object-loading instruction referenced.
+    std::string CurrentObject;
+    InterfaceReference CurrentInterface;
+    std::string MemberStackEffect;
+    // An exit was described; an exit that returns the procedure's value was described.
+    bool ProcedureEndSeen = false;
+    bool ProcedureIsFunction = false;
+    // Image address of the first byte of the instruction being decoded.
+    std::uint64_t OpcodeAddress = 0;
+};
+
+}  // namespace redere6

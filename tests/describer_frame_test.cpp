@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "describers/DescriberFrame.h"
+#include "pcode/DataPool.h"
+#include "pcode/InstructionDecoder.h"
+#include "pcode/OpcodeDispatch.h"
+#include "pcode/OpcodeTables.h"
+#include "pcode/ProcedureWalk.h"
+#include "tests/PcodeTestContext.h"
+
+using namespace redere6;
+
+namespace {
+
+const std::vector<std::string> kUnassignedLines{
+    "    'Unused/Unassigned opcode.",
+    "    'This opcode is unused.",
+    "    'This opcode should never occur in normal operation.",
+    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
+    "    'Program operation will terminate.",
+};
+
+const std::vector<std::string> kInvalidCodeFlowLines{
+    "'==>INVALID CODE FLOW<==",
+    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
+    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
+    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
+};
+
+std::vector<std::string> Join(std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// Decodes and describes the one instruction that the bytes hold, at an offset in its procedure.
+void DescribeOne(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
+    run.ctx.Pcode.CurrentOpcode.Offset = offset;
+    run.ctx.Reader.Seek(0);
+    DecodeOpcode(run.ctx, run.ctx.Image.size());
+}
+
+// Describes the instruction at the start of the bytes with a describer of the test's own.
+void DescribeWith(pcodetest::PcodeRun& run, OpcodeDetails details, std::uint64_t offset = 0) {
+    const Describer describer{"DescribeForTest", 0xFE, 0x80, OpcodeSet(""), "'FAILED.", details};
+    DecodeInstruction(std::span(run.ctx.Image.data(), run.ctx.Image.size()), run.ctx.Pcode.CurrentOpcode);
+    run.ctx.Pcode.CurrentOpcode.Offset = offset;
+    DescribeInstruction(run.ctx, describer);
+}
+
+TEST(DescriberFrame, AnUnassignedOpcodeGetsTheFiveUnassignedLines) {
+    pcodetest::PcodeRun oneByte({0x01}, 2, 4);
+    DescribeOne(oneByte);
+    EXPECT_EQ(oneByte.Details(), Join({"L00000000: ", "    '01, InvalidExcode"}, kUnassignedLines));
+    EXPECT_EQ(oneByte.ctx.Pcode.CurrentOpcode.Offset, 1u);
+    EXPECT_TRUE(oneByte.SourceLines().empty()) << "no datum";
+
+    pcodetest::PcodeRun lead({0xFE, 0x06}, 2);
+    DescribeOne(lead, 12);
+    EXPECT_EQ(lead.Details(), Join({"L00000012: ", "    'FE 06, InvalidExcode"}, kUnassignedLines));
+    EXPECT_EQ(lead.ctx.Pcode.CurrentOpcode.Offset, 14u);
+}
+
+TEST(DescriberFrame, FD4EIsUnassignedAlthoughItsRowIsUsed) {
+    pcodetest::PcodeRun run({0xFD, 0x4E}, 2);
+    DescribeOne(run);
+    EXPECT_EQ(run.Details(), Join({"L00000000: ", "    'FD 4E, InvalidExcode"}, kUnassignedLines));
+}
+
+TEST(DescriberFrame, EachDescribersUnassignedSetIsTheTablesUnusedRowsOfItsRange) {
+    const std::pair<std::uint8_t, OpcodeTable> tables[] = {{0x00, OpcodeTable::OneByte}, {0xFB, OpcodeTable::LeadFB},
+                                                           {0xFC, OpcodeTable::LeadFC},  {0xFD, OpcodeTable::LeadFD},
+                                                           {0xFE, OpcodeTable::LeadFE},  {0xFF, OpcodeTable::LeadFF}};
+    for (const auto& [lead, table] : tables) {
+        for (int opcode = 0; opcode < (lead == 0 ? 0xFB : 256); ++opcode) {
+            const auto op = static_cast<std::uint8_t>(opcode);
+            const Describer& describer = DescriberFor(lead, op);
+            EXPECT_EQ(describer.Lead, lead);
+            EXPECT_EQ(describer.FirstOpcode, opcode & 0xC0);
+            const bool unused = OpcodeRows(table)[op] == kUnusedOpcode || (lead == 0xFD && op == 0x4E);
+            EXPECT_EQ(describer.Unassigned.Contains(op), unused) << describer.Name << " " << opcode;
+        }
+    }
+}
+
+TEST(DescriberFrame, AnAssignedOpcodeGetsItsLabelOpcodeLineAndLineOneFromItsRow) {
+    pcodetest::PcodeRun run({0xFF, 0x2F, 0x08, 0x00, 0x04, 0x00}, 2);
+    DescribeOne(run, 18);
+    const std::vector<std::string> expected{"L00000018: ", "    'FF 2F, ExitProcCbHresult, 08, 00, 04, 00",
+                                            "    'Exit procedure, store and return Callback result."};
+    EXPECT_EQ(run.Details(), expected);
+    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 24u);
+}
+
+struct AdvanceCase {
+    std::vector<std::uint8_t> bytes;
+    std::string opcodeLine;
+    std::uint64_t advance;
+};
+
+TEST(DescriberFrame, OffsetMovesOverTheWholeInstruction) {
+    const std::vector<AdvanceCase> cases{
+        {{0x36, 0x04, 0x00, 0xF0, 0xFE, 0xE8, 0xFE}, "    '36, FFreeVar, F0, FE, E8, FE", 7},
+        {{0x36, 0x00, 0x00}, "    '36, FFreeVar", 3},
+        {{0xFE, 0xB2, 0x03, 0x00, 0x01, 0x02, 0x03}, "    'FE B2, FFreeVar, 01, 02, 03", 7},
+        {{0xFE, 0xB2, 0x00, 0x00}, "    'FE B2, FFreeVar", 4},
+        {{0xFF, 0x2D}, "    'FF 2D, ZeroRetVal", 2},
+        {{0x1B, 0x0A, 0x00}, "    '1B, LitStr, 0A, 00", 3},
+    };
+    for (const AdvanceCase& c : cases) {
+        pcodetest::PcodeRun run(c.bytes, 1);
+        DescribeOne(run, 100);
+        ASSERT_EQ(run.Details().size(), 2u);
+        EXPECT_EQ(run.Details()[1], c.opcodeLine);
+        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 100 + c.advance) << c.opcodeLine;
+    }
+}
+
+TEST(DescriberFrame, ObjectDetailsOptionChoosesTheLines) {
+    // {option, lines of one-byte 01, lines of FE 06}: option 3 adds an empty line after a lead-byte one.
+    const int cases[][3] = {{0, 0, 0}, {1, 2, 2}, {2, 7, 7}, {3, 7, 8}};
+    for (const auto& [option, oneByte, lead] : cases) {
+        pcodetest::PcodeRun first({0x01}, option);
+        DescribeOne(first);
+        EXPECT_EQ(first.Details().size(), static_cast<std::size_t>(oneByte)) << option;
+        pcodetest::PcodeRun second({0xFE, 0x06}, option);
+        DescribeOne(second);
+        EXPECT_EQ(second.Details().size(), static_cast<std::size_t>(lead)) << option;
+        if (option == 3) {
+            EXPECT_EQ(second.Details().back(), "");
+        }
+    }
+}
+
+void ExitDatum(OpcodeDescription& d) {
+    d.SetDatum("'Flow control: Exit procedure.");
+}
+
+void StringDatum(OpcodeDescription& d) {
+    d.SetLine(2, "'String = \"a\r\nb\".");
+    d.SetDatum("'Literal: \"a\r\nb\".");
+}
+
+TEST(DescriberFrame, TheDatumGoesToTheSourceListUnderCompositeOptionFour) {
+    pcodetest::PcodeRun hidden({0xFE, 0x9E, 0, 0, 0, 0}, 0, 4);
+    DescribeWith(hidden, ExitDatum, 18);
+    EXPECT_TRUE(hidden.Details().empty());
+    EXPECT_EQ(hidden.SourceLines(), std::vector<std::string>{"    L00000018:      'Flow control: Exit procedure."});
+
+    pcodetest::PcodeRun otherOption({0xFE, 0x9E, 0, 0, 0, 0}, 2, 3);
+    DescribeWith(otherOption, ExitDatum);
+    EXPECT_TRUE(otherOption.SourceLines().empty());
+
+    pcodetest::PcodeRun noDatum({0xFE, 0x9E, 0, 0, 0, 0}, 2, 4);
+    DescribeWith(noDatum, nullptr);
+    EXPECT_TRUE(noDatum.SourceLines().empty());
+
+    pcodetest::PcodeRun lineBreaks({0xFE, 0x9E, 0, 0, 0, 0}, 2, 4);
+    DescribeWith(lineBreaks, StringDatum);
+    EXPECT_EQ(lineBreaks.Details()[3], "    'String = \"a\r\nb\".");
+    EXPECT_EQ(lineBreaks.SourceLines(), std::vector<std::string>{"    L00000000:      'Literal: \"a<CR><LF>b\"."});
+}
+
+void FailAfterThreeLines(OpcodeDescription& d) {
+    d.SetLine(2, "'Parameter 1 = 2 bytes.");
+    d.SetLine(3, "'Parameter 1 is offset into memory.");
+    d.SetDatum("'Flow control: Exit procedure.");
+    d.Ctx.Reader.Seek(1);
+    throw DescriptionFailure("cannot go on");
+}
+
+void FollowAnAddressBelowTheImageBase(OpcodeDescription& d) {
+    d.SetLine(2, "'Text = " + ReadUnicodeStringAt(d.Ctx, 0x10) + ".");
+}
+
+void OutOfRangeOperand(OpcodeDescription& d) {
+    d.SetLine(2, std::to_string(d.Instruction.Operand(6)));
+}
+
+TEST(DescriberFrame, AFailedDescriptionBecomesInvalidCodeFlow) {
+    for (OpcodeDetails failing : {FailAfterThreeLines, FollowAnAddressBelowTheImageBase, OutOfRangeOperand}) {
+        pcodetest::PcodeRun run({0xFE, 0x9E, 0x01, 0x02, 0x03, 0x04, 0x14}, 2, 4);
+        run.ctx.Model.ImageBase = 0x400000;
+        run.ctx.Reader.Seek(5);
+        DescribeWith(run, failing, 30);
+        EXPECT_EQ(run.Details(),
+                  Join({"L00000030: ", "    'FE 9E, ExitProcFrameCb, 01, 02, 03, 04"}, kInvalidCodeFlowLines));
+        EXPECT_EQ(run.SourceLines(), std::vector<std::string>{"    L00000030:      'FAILED."});
+        EXPECT_EQ(run.ctx.ErrorStatus, 0);
+        EXPECT_FALSE(run.ctx.Reader.Overran());
+        EXPECT_EQ(run.ctx.Reader.Position(), 5u);
+        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 36u);
+        EXPECT_FALSE(run.ctx.Pcode.ProcedureEndSeen) << "the exit's body did not finish";
+    }
+}
+
+TEST(DescriberFrame, EachDescriberFailsWithItsOwnSentence) {
+    // Instructions cut off by the end of their procedure.
+    const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> cases{
+        {{0x1B, 0x0A},
+         "    L00000000:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN "
+         "INCOMPLETE OR UNUSED CODE PROCEDURE."},
+        {{0x6B, 0x01}, "    L00000000:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE."},
+        {{0xFE, 0x95, 0x02}, "    L00000000:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE."},
+    };
+    for (const auto& [bytes, sourceLine] : cases) {
+        pcodetest::PcodeRun run(bytes, 0, 4);
+        DescribeOne(run);
+        EXPECT_EQ(run.SourceLines(), std::vector<std::string>{sourceLine});
+    }
+}
+
+struct ExitCase {
+    std::vector<std::uint8_t> bytes;
+    bool endSeen, isFunction;
+};
+
+TEST(DescriberFrame, ExitsSetTheWalksFlags) {
+    const std::vector<ExitCase> cases{
+        {{0x13}, true, false},
+        {{0x14}, true, false},
+        {{0x18}, true, false},
+        {{0xFC, 0x6D}, true, false},
+        {{0xFC, 0xCC}, true, false},
+        {{0xFC, 0xD5}, true, false},
+        {{0xFD, 0x95, 0x04, 0x00}, true, true},
+        {{0xFD, 0x96, 0x04, 0x00}, true, false},
+        {{0xFE, 0x9E, 0, 0, 0, 0}, true, true},
+        {{0xFE, 0x9F, 0, 0, 0, 0}, true, false},
+        {{0xFF, 0x2F, 0, 0, 0, 0}, true, true},
+        {{0xFF, 0x30, 0, 0, 0, 0, 0, 0}, true, false},
+        {{0xFF, 0x31, 0, 0}, true, false},
+        {{0xFC, 0xC8}, false, false},  // End
+        {{0xFC, 0xC9}, false, false},  // Return
+        {{0xFC, 0xD2}, false, false},  // unassigned between the exits
+        {{0x12, 0, 0}, false, false},
+    };
+    for (const ExitCase& c : cases) {
+        pcodetest::PcodeRun run(c.bytes, 0);
+        DescribeOne(run);
+        EXPECT_EQ(run.ctx.Pcode.ProcedureEndSeen, c.endSeen) << int(c.bytes[0]) << " " << int(c.bytes.back());
+        EXPECT_EQ(run.ctx.Pcode.ProcedureIsFunction, c.isFunction) << int(c.bytes[0]) << " " << int(c.bytes.back());
+    }
+}
+
+TEST(DescriberFrame, TheItemThatMakes25001SpillsTheListIntoTheReport) {
+    pcodetest::PcodeRun kept({0x14}, 1);
+    for (int i = 0; i < 24998; ++i) kept.window.ObjectDetails.Add("x");
+    DescribeOne(kept);
+    EXPECT_EQ(kept.Details().size(), 25000u);
+    EXPECT_TRUE(kept.Report().empty());
+
+    // Two instructions of one procedure: the first makes 25,001 items.
+    pcodetest::PcodeRun spilled({0xF4, 0x05, 0xF4, 0x06}, 1);
+    for (int i = 0; i < 24999; ++i) spilled.window.ObjectDetails.Add("x");
+    WalkProcedureCode(spilled.ctx, 0, 4);
+    const std::vector<std::string> expected{"******************************", "         LIST OVERFLOW        ",
+                                            "******************************", "L00000002: ", "    'F4, LitI2_Byte, 06"};
+    EXPECT_EQ(spilled.Details(), expected);
+    const std::string& report = spilled.Report();
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 25001);
+    const std::string tail = "x\r\nL00000000: \r\n    'F4, LitI2_Byte, 05\r\n";
+    EXPECT_EQ(report.substr(report.size() - tail.size()), tail) << "the first instruction's lines went with it";
+    EXPECT_EQ(spilled.ctx.ErrorStatus, 0);
+}
+
+}  // namespace

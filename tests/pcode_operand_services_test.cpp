@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "pcode/CompositeLine.h"
+#include "pcode/DataPool.h"
+#include "pcode/InvalidCodeFlow.h"
+#include "pcode/NumberText.h"
+#include "pcode/ObjectNames.h"
+#include "pcode/RuntimeImportName.h"
+#include "tests/PcodeTestContext.h"
+
+using namespace redere6;
+
+namespace {
+
+constexpr std::uint32_t kImageBase = 0x400000;
+
+void PutDWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+}
+
+// An ObjectInfo at 0x100 whose data pool lies at 0x200: slot 0 points to the wide text "Hi" at
+// 0x300, slot 1 holds 0, slot 2 an address below the image base.
+struct PoolTarget : pcodetest::PcodeRun {
+    PoolTarget() {
+        std::vector<std::uint8_t> bytes(0x400, 0);
+        PutDWord(bytes, 0x100 + 0x34, kImageBase + 0x200);
+        PutDWord(bytes, 0x200, kImageBase + 0x300);
+        PutDWord(bytes, 0x208, 0x10);
+        bytes[0x300] = 'H';
+        bytes[0x302] = 'i';
+        Load(bytes);
+        ctx.Model.ImageBase = kImageBase;
+        ctx.ObjectInfoOffset = 0x100;
+        ctx.Reader.Seek(0x33);
+    }
+};
+
+TEST(PcodeOperandServices, DataPoolSlotsAreReadThroughTheObjectInfo) {
+    PoolTarget t;
+    EXPECT_EQ(ReadDataPoolSlot(t.ctx, 0), kImageBase + 0x300);
+    EXPECT_EQ(t.ctx.LastReadValue, kImageBase + 0x300);
+    EXPECT_EQ(DataPoolSlotFileOffset(t.ctx, 0), 0x300);
+    EXPECT_EQ(DataPoolSlotFileOffset(t.ctx, 4), 0) << "a slot holding 0 gives 0, not minus the image base";
+    EXPECT_EQ(t.ctx.LastReadValue, 0);
+    EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "Hi");
+    EXPECT_EQ(t.ctx.Reader.Position(), 0x33u);
+    EXPECT_FALSE(t.ctx.Reader.Overran());
+}
+
+TEST(PcodeOperandServices, AnAddressBelowTheImageBaseIsAFailedRead) {
+    PoolTarget t;
+    ReadUnicodeStringAt(t.ctx, ReadDataPoolSlot(t.ctx, 8));
+    EXPECT_TRUE(t.ctx.Reader.Overran());
+    EXPECT_EQ(t.ctx.Reader.Position(), 0x33u);
+
+    PoolTarget noPool;
+    noPool.ctx.ObjectInfoOffset = 0x380;  // its pool address reads 0
+    ReadDataPoolSlot(noPool.ctx, 0);
+    EXPECT_TRUE(noPool.ctx.Reader.Overran());
+}
+
+TEST(PcodeOperandServices, ObjectNamesSearchTheirListsInTheirOwnOrder) {
+    pcodetest::PcodeRun run;
+    ProjectModel& m = run.ctx.Model;
+    m.ImageBase = kImageBase;
+    m.FormNames = {"Form1", "Form2"};
+    m.FormInfoOffsets = {0x400, 0x700};
+    m.ModuleNames = {"Module1"};
+    m.ModuleInfoOffsets = {0x700};
+    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0x700), "Module1") << "object by object, form entry then module entry";
+    EXPECT_EQ(ObjectNameByAddress(run.ctx, kImageBase + 0x700), "Form2") << "every form before the modules";
+    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0x400), "Form1");
+    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0x999), "");
+    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0), "");
+    EXPECT_EQ(ObjectNameByAddress(run.ctx, kImageBase + 0x999), "(Unknown)");
+    EXPECT_EQ(ObjectNameByAddress(run.ctx, 0x700), "(Unknown)") << "below the image base";
+}
+
+TEST(PcodeOperandServices, ObjectNameFromTableFollowsTheMatchingDescriptor) {
+    std::vector<std::uint8_t> bytes(0x200, 0);
+    PutDWord(bytes, 0x40, kImageBase + 0x111);
+    PutDWord(bytes, 0x40 + 24, kImageBase + 0x180);
+    PutDWord(bytes, 0x70, kImageBase + 0x222);
+    PutDWord(bytes, 0x70 + 24, kImageBase + 0x190);
+    const std::string name = "Module1";
+    std::copy(name.begin(), name.end(), bytes.begin() + 0x190);
+    pcodetest::PcodeRun run(bytes);
+    run.ctx.Model.ImageBase = kImageBase;
+    run.ctx.Model.Map.ObjectArrayOffset = 0x40;
+    run.ctx.Model.Map.ObjectCount = 2;
+    run.ctx.Reader.Seek(5);
+    EXPECT_EQ(ObjectNameFromTable(run.ctx, kImageBase + 0x222), "Module1");
+    EXPECT_EQ(ObjectNameFromTable(run.ctx, kImageBase + 0x333), "");
+    EXPECT_EQ(run.ctx.Reader.Position(), 5u);
+}
+
+TEST(PcodeOperandServices, RuntimeImportsAreNamedByNameOrByOrdinal) {
+    pcodetest::PcodeRun run;
+    run.ctx.Model.Pe.LastImport.Functions = {
+        {"", 631, 0x1000},
+        {"", 5, 0x2000},
+        {"__vbaFreeStr", 1234, 0x3000},  // imported by name: its Ordinal is a hint, not an ordinal
+        {"", 100, 0x4000},
+        {"", 101, 0x4000},
+        {"", 7, 0x4000},
+    };
+    const std::vector<std::pair<std::uint32_t, std::string>> cases{
+        {0x1000, "rtcMidCharBstr"},        {0x2000, ""}, {0x3000, "__vbaFreeStr"},
+        {0x4000, "VBDllUnRegisterServer"}, {0x5000, ""},
+    };
+    for (const auto& [value, name] : cases) EXPECT_EQ(RuntimeImportName(run.ctx, value), name) << value;
+}
+
+TEST(PcodeOperandServices, LineBreaksAreWrittenOut) {
+    EXPECT_EQ(EscapeLineBreaks("a\r\nb"), "a<CR><LF>b");
+    EXPECT_EQ(EscapeLineBreaks("\n\r"), "<LF><CR>");
+    EXPECT_EQ(EscapeLineBreaks("'Keyword: \"PRINT#\"."), "'Keyword: \"PRINT#\".");
+}
+
+TEST(PcodeOperandServices, InvalidCodeFlowReplacesEveryLine) {
+    DescriptionLines lines;
+    for (int n = 1; n <= DescriptionLines::kCount; ++n) lines[n] = "    'something";
+    SetInvalidCodeFlow(lines);
+    EXPECT_EQ(lines[1], "'==>INVALID CODE FLOW<==");
+    EXPECT_EQ(lines[2], "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==");
+    EXPECT_EQ(lines[3], "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==");
+    EXPECT_EQ(lines[4], "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==");
+    for (int n = 5; n <= DescriptionLines::kCount; ++n) EXPECT_EQ(lines[n], "") << n;
+}
+
+TEST(PcodeNumberText, HexOfTakesEveryValueAsA32BitNumber) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {0, "0"},
+        {26, "1A"},
+        {0xFFFF, "FFFF"},
+        {2147483647.0, "7FFFFFFF"},
+        {2147483648.0, "80000000"},
+        {4294967295.0, "FFFFFFFF"},
+        {-1, "FFFFFFFF"},
+        {2.5, "2"},
+        {3.5, "4"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(HexOf(value), text) << value;
+}
+
+TEST(PcodeNumberText, DecimalOfWritesNumbersAsTheRunTimeDoes) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {3, "3"},        {2.5, "2.5"},       {-1.5, "-1.5"},
+        {0.1, "0.1"},    {-0.0, "0"},        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"}, {0.00001, "1E-05"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(DecimalOf(value), text) << value;
+}
+
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(PcodeNumberText, DecimalOfIgnoresTheUsersLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::string text = DecimalOf(2.5);
+    std::locale::global(previous);
+    EXPECT_EQ(text, "2.5");
+}
+
+TEST(PcodeNumberText, LabelsAreEightDecimalDigits) {
+    EXPECT_EQ(OpcodeLabelOf(0), "L00000000: ");
+    EXPECT_EQ(OpcodeLabelOf(12), "L00000012: ");
+    EXPECT_EQ(LabelOf(300), "L00000300");
+    EXPECT_EQ(LabelOf(123456789), "L23456789") << "of a longer number the rightmost eight digits";
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "pcode/OpcodeDispatch.h"
+#include "pcode/OpcodeTables.h"
+#include "pcode/ProcedureWalk.h"
+#include "tests/PcodeTestContext.h"
+
+using namespace redere6;
+
+namespace {
+
+constexpr std::uint32_t kImageBase = 0x400000;
+constexpr std::uint32_t kCodeStart = 4;  // the procedure stands behind four other bytes
+
+struct Walked {
+    std::vector<std::string> labels;
+    std::uint64_t closingAddress;  // OpcodeAddress after the walk, from the code start
+};
+
+// Walks the bytes as one procedure (option 1: a label and an opcode line per instruction).
+Walked Walk(std::vector<std::uint8_t> code, std::uint32_t length) {
+    code.insert(code.begin(), kCodeStart, 0xEE);
+    pcodetest::PcodeRun run(code, 1);
+    run.ctx.Model.ImageBase = kImageBase;
+    WalkProcedureCode(run.ctx, kCodeStart, length);
+    Walked walked{{}, run.ctx.Pcode.OpcodeAddress - kImageBase - kCodeStart};
+    for (std::size_t i = 0; i < run.Details().size(); i += 2) walked.labels.push_back(run.Details()[i]);
+    return walked;
+}
+
+struct TailCase {
+    const char* what;
+    std::vector<std::uint8_t> code;
+    std::vector<std::string> labels;
+    std::uint64_t closingAddress;
+};
+
+TEST(PcodeWalk, AfterAnExitTheLastThreeBytesAreDescribedOnlyAsAnExit) {
+    const std::vector<TailCase> cases{
+        {"an exit as the last instruction", {0xF4, 0x05, 0x13}, {"L00000000: ", "L00000002: "}, 2},
+        {"an exit in the last byte", {0x13, 0x14}, {"L00000000: ", "L00000001: "}, 2},
+        {"a lead-byte exit in the last two bytes", {0x13, 0xFC, 0xCC}, {"L00000000: ", "L00000001: "}, 2},
+        {"no exit in the last two bytes", {0x13, 0xF4, 0x05}, {"L00000000: "}, 1},
+        {"FF 31 ends a walk only in order", {0x13, 0xFF, 0x31, 0x00}, {"L00000000: "}, 1},
+        {"four bytes left are ordinary code",
+         {0x13, 0xF4, 0x05, 0xF4, 0x06},
+         {"L00000000: ", "L00000001: ", "L00000003: "},
+         3},
+        {"an exit cut off by the end", {0x13, 0xFD, 0x95, 0x04}, {"L00000000: ", "L00000001: "}, 2},
+    };
+    for (const TailCase& c : cases) {
+        const Walked walked = Walk(c.code, static_cast<std::uint32_t>(c.code.size()));
+        EXPECT_EQ(walked.labels, c.labels) << c.what;
+        EXPECT_EQ(walked.closingAddress, c.closingAddress) << c.what;
+    }
+}
+
+TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
+    // LitStr needs three bytes; the procedure has two left. The file holds more.
+    pcodetest::PcodeRun run({0xF4, 0x05, 0x1B, 0x0A, 0x00, 0x14, 0x14}, 2);
+    WalkProcedureCode(run.ctx, 0, 4);
+    const std::vector<std::string> expected{
+        "L00000000: ",
+        "    'F4, LitI2_Byte, 05",
+        "    '" + std::string(OneByteOpcodes()[0xF4].Description),
+        "L00000002: ",
+        "    '1B, LitStr, 0A",
+        "'==>INVALID CODE FLOW<==",
+        "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
+        "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
+        "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
+    };
+    EXPECT_EQ(run.Details(), expected);
+    EXPECT_EQ(run.ctx.ErrorStatus, 0);
+    EXPECT_FALSE(run.ctx.Pcode.CurrentOpcode.Whole);
+}
+
+TEST(PcodeWalk, NeitherAHugeCountWordNorTheFileEndLeadsPastTheData) {
+    std::vector<std::uint8_t> huge{0x14, 0x32, 0xFF, 0xFF, 0x01, 0x02};
+    EXPECT_EQ(Walk(huge, 6).labels, (std::vector<std::string>{"L00000000: ", "L00000001: "}));
+    // The procedure claims more bytes than the file has: the walk stops at the file's end.
+    EXPECT_EQ(Walk({0xF4, 0x05, 0xF5, 0x01}, 60000).labels, (std::vector<std::string>{"L00000000: ", "L00000002: "}));
+}
+
+TEST(PcodeWalk, ExitsTellTheCallerHowToCloseTheProcedure) {
+    pcodetest::PcodeRun run({0xFD, 0x95, 0x02, 0x00, 0xF4, 0x01, 0xF4, 0x02, 0x14}, 0);
+    WalkProcedureCode(run.ctx, 0, 9);
+    EXPECT_TRUE(run.ctx.Pcode.ProcedureIsFunction) << "the walk never clears it";
+    EXPECT_TRUE(run.ctx.Pcode.ProcedureEndSeen);
+    EXPECT_EQ(run.ctx.Reader.Position(), 9u);
+    EXPECT_EQ(run.window.Progress.ProcedureProgressFraction, 0);
+}
+
+TEST(PcodeWalk, PreviousOpcodeKeepsTheOpcodeByteAcrossProcedures) {
+    pcodetest::PcodeRun run({0xFD, 0xF7, 0x01, 0x00, 0xF7, 0x02, 0x00, 0x14}, 0);
+    EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, -1) << "nothing described yet";
+    WalkProcedureCode(run.ctx, 0, 4);
+    EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "the byte after the lead";
+    WalkProcedureCode(run.ctx, 4, 3);
+    EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7);
+    ResetOpcodeState(run.ctx);
+    EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "a new procedure sees the last opcode of the one before";
+    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0u);
+    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Mnemonic(), "");
+}
+
+TEST(PcodeWalk, AnAbortEndsTheWalkAfterTheCurrentInstruction) {
+    pcodetest::PcodeRun run({0x14, 0xF4, 0x01, 0x14}, 1);
+    const std::atomic<bool> abort{true};
+    run.ctx.AbortRequested = &abort;
+    WalkProcedureCode(run.ctx, 0, 4);
+    EXPECT_EQ(run.ctx.ErrorStatus, 492);
+    EXPECT_EQ(run.Details().size(), 2u);
+}
+
+}  // namespace

@@ -33,14 +33,7 @@ void ReportError(RunContext& ctx) {
     ctx.Observer.ShowError(w);
     PutWindowToRest(w);
     w.DisplayCompositeFilesVisible = true;
-    for (auto* list : {&w.ObjectDetails}) {
-        list->Add(" ");
-        list->SelectLast();
-    }
-    for (auto* list : {&w.ObjectPool, &w.ExternalsPool}) {
-        list->AddUnsorted(" ");
-        list->SelectLast();
-    }
+    EndPoolsWithBlankLine(w);
 }
 
 }  // namespace redere6

@@ -381,14 +381,7 @@ void Tail(RunContext& ctx) {
         ReportError(ctx);
         return;
     }
-    for (auto* list : {&w.ObjectDetails}) {
-        list->Add(" ");
-        list->SelectLast();
-    }
-    for (auto* list : {&w.ObjectPool, &w.ExternalsPool}) {
-        list->AddUnsorted(" ");
-        list->SelectLast();
-    }
+    EndPoolsWithBlankLine(w);
     w.Done.Caption = "Extraction Complete" + std::to_string(ctx.Model.FormCount()) + "_" +
                      std::to_string(ctx.Model.ModuleCount()) + (ctx.FormProperty63Seen ? "*" : "");
     w.Done.Text = DoneText();

@@ -7,7 +7,8 @@
 
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
-#include "tests/corpus/CorpusPrograms.h"
+#include "tests/CorpusTest.h"
+#include "tests/TextLines.h"
 
 using namespace redere6;
 using namespace testcorpus;
@@ -20,19 +21,11 @@ struct RebuiltProcedure {
     std::string PublicName;  // empty unless the stub carries the program's own name
 };
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
-}
-
 std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
     static const std::regex head(R"(^(Public |Private | )?(Sub|Function) (.+)$)");
     static const std::regex named(R"(^Public (Sub|Function) ([^( ]+)\(\)$)");
     std::vector<RebuiltProcedure> procedures;
-    for (const std::string& line : Lines(file)) {
+    for (const std::string& line : TextLines(file)) {
         std::smatch match;
         if (!std::regex_match(line, match, head)) continue;
         RebuiltProcedure procedure{line, match[2] == "Function", ""};
@@ -49,13 +42,6 @@ std::string Extension(const std::string& kind) {
     return ".frm";
 }
 
-class CorpusProceduresTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (CorpusFolder().empty()) GTEST_SKIP() << "the shared corpus is absent";
-    }
-};
-
 // Documented differences between a source and its rebuilt stubs:
 // - Procedures inside #If blocks are compiled or not by the project's constants: the count lies
 //   between the unconditional procedures and all of them.
@@ -63,7 +49,7 @@ protected:
 //   Sub: their stubs read Sub. Only public procedures of classes, which return through the
 //   call's result, are told apart as Function or Sub.
 // - Private procedures keep no name in the program: their stubs are named Proc_h + address.
-TEST_F(CorpusProceduresTest, EveryProcedureOfEveryObjectHasItsStub) {
+TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
     int objects = 0;
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.Mode != "P-code" || !program.HasSource) continue;

@@ -7,7 +7,8 @@
 
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
-#include "tests/corpus/CorpusPrograms.h"
+#include "tests/CorpusTest.h"
+#include "tests/TextLines.h"
 
 using namespace redere6;
 using namespace testcorpus;
@@ -37,17 +38,9 @@ RunResult Extract(const CorpusProgram& program) {
     return result;
 }
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
-}
-
 std::map<std::string, std::string> KeysOf(const std::string& vbp) {
     std::map<std::string, std::string> keys;
-    for (const std::string& line : Lines(vbp)) {
+    for (const std::string& line : TextLines(vbp)) {
         const auto equals = line.find('=');
         if (equals != std::string::npos) keys.emplace(line.substr(0, equals), line.substr(equals + 1));
     }
@@ -82,13 +75,6 @@ bool CompiledDifferently(const std::string& key, const std::string& original, co
     }
     return false;
 }
-
-class CorpusTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (CorpusFolder().empty()) GTEST_SKIP() << "the shared corpus is absent";
-    }
-};
 
 TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
     int checked = 0;

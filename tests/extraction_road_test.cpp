@@ -5,6 +5,7 @@
 #include "target/ObjectTable.h"
 #include "target/RunExtraction.h"
 #include "tests/ExtractionRun.h"
+#include "tests/TextLines.h"
 #include "tests/support/SampleTargets.h"
 
 using namespace testsupport;
@@ -12,20 +13,12 @@ using testrun::Extract;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
-}
-
 TEST(ExtractionRoad, WithoutVersionResourceTheProjectDataSaysNoData) {
     TargetSpec spec = MakeSampleTargetSpec();
     spec.version.reset();
     const auto result = Extract(spec, "target.exe");
     ASSERT_EQ(result.Status, 0);
-    const auto report = Lines(result.Files.at("target.txt"));
+    const auto report = TextLines(result.Files.at("target.txt"));
     EXPECT_EQ(report[3], "Comments: No data available");
     EXPECT_EQ(report[15], "Project Name: No data available");
     EXPECT_EQ(report[16], "Disc File Name: No data available");
@@ -34,7 +27,7 @@ TEST(ExtractionRoad, WithoutVersionResourceTheProjectDataSaysNoData) {
     const std::vector<std::string> project{"CompilationType=-1", "Class=clsCounter; clsCounter.cls",
                                            "Module=modMain; modMain.bas", "Form=frmAbout.frm",
                                            "Form=frmMain.frm", "Startup=\"Sub Main\"", " "};
-    EXPECT_EQ(Lines(result.Files.at("target.vbp")), project);
+    EXPECT_EQ(TextLines(result.Files.at("target.vbp")), project);
 }
 
 TEST(ExtractionRoad, NativeCodeHasNoModulePass) {
@@ -65,7 +58,7 @@ TEST(ExtractionRoad, ActiveXExeIsTypedFromItsVersionResource) {
     spec.version->oleSelfRegister = true;
     const auto result = Extract(spec);
     ASSERT_EQ(result.Status, 0);
-    EXPECT_EQ(Lines(result.Files.at("target.vbp")).front(), "Type=OleExe");
+    EXPECT_EQ(TextLines(result.Files.at("target.vbp")).front(), "Type=OleExe");
     EXPECT_EQ(result.Window.Panel.AppType.rfind("ActiveX EXE;", 0), 0u);
 }
 

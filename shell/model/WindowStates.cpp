@@ -57,4 +57,13 @@ void PutWindowToRest(WindowModel& w) {
     w.Hourglass = false;
 }
 
+void EndPoolsWithBlankLine(WindowModel& w) {
+    w.ObjectDetails.Add(" ");
+    w.ObjectDetails.SelectLast();
+    for (SortedOutputList* pool : {&w.ObjectPool, &w.ExternalsPool}) {
+        pool->AddUnsorted(" ");
+        pool->SelectLast();
+    }
+}
+
 }  // namespace redere6

@@ -16,5 +16,7 @@ void ResetMainWindow(WindowModel& window);
 void EnterRunningState(WindowModel& window);
 // The window after a run, ended by Done or by an error.
 void PutWindowToRest(WindowModel& window);
+// The blank line that ends Object Details and the two pools after a run.
+void EndPoolsWithBlankLine(WindowModel& window);
 
 }  // namespace redere6

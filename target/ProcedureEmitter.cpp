@@ -89,10 +89,13 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
         AddInconsistentCodeLines(ctx);
         return;
     }
-    ctx.EventCodeList.push_back(static_cast<std::uint64_t>(codeStart));
+    // Members of a control array share one handler: it is walked once.
+    const auto& handlers = ctx.EventCodeList;
+    const bool walkedBefore = std::find(handlers.begin(), handlers.end(), static_cast<std::uint64_t>(codeStart)) != handlers.end();
+    if (!walkedBefore) ctx.EventCodeList.push_back(static_cast<std::uint64_t>(codeStart));
     r.Seek(static_cast<std::uint64_t>(codeStart));
     AddCodeOffsetLine(ctx, static_cast<std::uint64_t>(codeStart));
-    if (!WalkWanted(ctx)) return;
+    if (walkedBefore || !WalkWanted(ctx)) return;
     const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
     if (!WalkInstructions(ctx, static_cast<std::uint64_t>(codeStart), length, ctx.Walk.CurrentEventName)) return;
     basKoruIDC::WriteProcedureEndWithOwner(ctx, ctx.Walk.CurrentEventName);

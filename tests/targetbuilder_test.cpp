@@ -333,6 +333,24 @@ TEST(TargetBuilderObjects, FormsAndClassesCarryTheirOptionalInfo) {
     EXPECT_EQ(t.Word(At(t, t.Dword(classInfo + 36)) + 4 * methods + 10), 2);  // Initialize, Terminate
 }
 
+TEST(TargetBuilderObjects, ClassEventSlotsLeadToStubsThatNameTheirProcedures) {
+    TargetSpec spec = SmallSpec();
+    spec.objects[2].eventStubs = {1, std::nullopt, 0};
+    const BuiltTarget t = BuildTarget(spec);
+    const uint32_t info = ObjectInfo(t, 2);
+    const uint32_t methodTable = At(t, t.Dword(info + 36));
+    EXPECT_EQ(t.Word(methodTable + 4 * 2 + 10), 3);  // three stubs: GetDataMember too
+    const uint32_t slots = At(t, t.Dword(info + 104)) + 4 * (t.Word(info + 96) + 6);
+    EXPECT_EQ(t.Dword(slots + 4), 0u);
+    const std::pair<uint32_t, uint32_t> stubs[] = {{0, 1}, {2, 0}};  // slot, method
+    for (const auto& [slot, method] : stubs) {
+        const uint32_t stub = At(t, t.Dword(slots + 4 * slot));
+        EXPECT_EQ(stub, t.layout.objects[2].eventStubs[slot]);
+        EXPECT_EQ(t.Byte(stub + 7), 0x33);  // a P-code handler
+        EXPECT_EQ(t.Dword(stub + 10), t.Dword(methodTable + 4 * method));
+    }
+}
+
 TEST(TargetBuilderTables, ExternalTableListsEntriesThenDeclaresInObjectOrder) {
     const BuiltTarget t = BuildTarget(SmallSpec());
     const uint32_t info = ProjectInfo(t);

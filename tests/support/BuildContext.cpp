@@ -34,12 +34,13 @@ BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
     for (const ObjectSpec& object : spec.objects) {
         ObjectLabels labels;
         for (Label* label : {&labels.info, &labels.descriptor, &labels.name, &labels.methodNameTable,
-                             &labels.methodTable, &labels.pool})
+                             &labels.methodTable, &labels.pool, &labels.eventTable})
             *label = text.NewLabel();
         labels.methodNames = NewLabels(text, object.methods.size());
         labels.procedures = NewLabels(text, object.methods.size());
         labels.declareRecords = NewLabels(text, object.declares.size());
         labels.declareStubs = NewLabels(text, object.declares.size());
+        labels.eventStubs = NewLabels(text, object.eventStubs.size());
         objects.push_back(std::move(labels));
     }
     formData = NewLabels(text, spec.guiForms.size());

@@ -19,6 +19,8 @@ struct ObjectLabels {
     std::vector<Label> methodNames;
     std::vector<Label> procedures;  // procedure descriptors (P-code) or native bodies
     std::vector<Label> declareRecords, declareStubs;
+    Label eventTable;
+    std::vector<Label> eventStubs;  // one per event-stub slot
 };
 
 struct ImportLabels {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "tests/support/EventStubs.h"
+
 namespace testsupport {
 namespace {
 
@@ -21,8 +23,7 @@ uint16_t ConstantCount(const ObjectSpec& object) {
 }
 
 // The optional info of forms and classes (ObjectInfo +56 to +119). Its +104 points to the
-// form's event-sink table or the class's event table: here an all-zero area, that is no
-// handler and no class event.
+// form's event-sink table or the class's event table.
 void WriteOptionalInfo(BuildContext& ctx, const ObjectSpec& object, Label eventTable) {
     CodeSection& text = ctx.text;
     ByteBuffer& out = text.Out();
@@ -52,7 +53,6 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     const bool optional = ctx.HasOptionalInfo(object);
     CodeSection& text = ctx.text;
     ByteBuffer& out = text.Out();
-    Label eventTable = text.NewLabel();
 
     out.AlignTo(4);
     text.Bind(labels.info);
@@ -77,7 +77,7 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     out.U32(0);
     out.U32(0);
     text.Address(labels.pool);
-    if (optional) WriteOptionalInfo(ctx, object, eventTable);
+    if (optional) WriteOptionalInfo(ctx, object, labels.eventTable);
 
     text.Bind(labels.pool);
     for (Label stub : labels.declareStubs) text.Address(stub);
@@ -86,12 +86,10 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     text.Bind(labels.methodTable);
     for (Label procedure : labels.procedures) text.Address(procedure);
     if (optional) {
-        // After a class's method entries: two dwords, a word, then its event count
-        // (Initialize and Terminate).
+        // After a class's method entries: two dwords, a word, then its class event count.
         out.Zeros(10);
-        out.U16(2);
-        text.Bind(eventTable);
-        out.Zeros(4 * (object.eventCount + 8u));
+        out.U16(ClassEventCount(object));
+        WriteEventTable(ctx, index);
     }
 }
 

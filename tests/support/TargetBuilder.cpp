@@ -86,8 +86,16 @@ void RecordObjectLayout(BuildContext& ctx) {
                             text.OffsetOf(labels.pool),
                             {},
                             {},
+                            {},
+                            std::nullopt,
                             {}};
-        if (ctx.HasOptionalInfo(ctx.spec.objects[i])) object.methodNameTable = text.OffsetOf(labels.methodNameTable);
+        if (ctx.HasOptionalInfo(ctx.spec.objects[i])) {
+            object.methodNameTable = text.OffsetOf(labels.methodNameTable);
+            object.eventTable = text.OffsetOf(labels.eventTable);
+        }
+        const auto& stubs = ctx.spec.objects[i].eventStubs;
+        for (size_t j = 0; j < stubs.size(); ++j)
+            object.eventStubs.push_back(stubs[j] ? text.OffsetOf(labels.eventStubs[j]) : 0);
         for (Label label : labels.procedures) object.procedureDescriptors.push_back(text.OffsetOf(label));
         for (Label label : labels.declareRecords) object.declareRecords.push_back(text.OffsetOf(label));
         for (Label label : labels.declareStubs) object.declareStubs.push_back(text.OffsetOf(label));

@@ -61,6 +61,12 @@ struct ObjectSpec {
     std::optional<uint32_t> descriptorMethodCount{};  // descriptor +28
     std::optional<uint16_t> objectInfoMethodCount{};  // ObjectInfo +32
     std::optional<uint16_t> constantCount{};          // ObjectInfo +40
+
+    // P-code event stubs, in the slots after the event table's entries and six dwords: for a
+    // class Initialize, Terminate and GetDataMember. Each names the method it runs; nullopt
+    // leaves its slot 0.
+    std::vector<std::optional<size_t>> eventStubs{};
+    std::optional<uint16_t> classEventCount{};  // after the method table; by default 3 with three stubs, else 2
 };
 
 // One entry of the GUI table and the form data it points to.

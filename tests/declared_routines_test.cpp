@@ -1,0 +1,96 @@
+// The Declare statements recovered from the constant pools of forms and modules.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "target/DeclaredRoutines.h"
+#include "tests/PassBench.h"
+#include "tests/WalkTargets.h"
+
+using namespace testsupport;
+using namespace walktargets;
+using testrun::PassBench;
+
+namespace {
+
+TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {
+    ObjectSpec module = Object("modMain", objecttype::Module, {Unnamed()});
+    module.declares = {{"kernel32", "GetTickCount"}, {"user32", std::nullopt}};
+    PassBench bench(BuildTarget(Project({module})));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::uint32_t stub = bench.Target().layout.objects[0].declareStubs[0];
+    const std::uint32_t address = bench.Target().AddressOf(stub);
+
+    const auto found = redere6::DeclareStubAt(bench.ctx, address);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Library, "kernel32");
+    EXPECT_EQ(found->Routine, "GetTickCount");
+    const auto unnamed =
+        redere6::DeclareStubAt(bench.ctx, bench.Target().AddressOf(bench.Target().layout.objects[0].declareStubs[1]));
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(unnamed->Routine, "(unknown)");
+
+    const auto flip = [&](std::uint32_t at) {
+        bench.Patch(
+            [&](BuiltTarget& t) { t.PatchByte(stub + at, static_cast<std::uint8_t>(t.Byte(stub + at) ^ 0x5A)); });
+    };
+    for (std::uint32_t at = 0; at < 12; ++at) {
+        SCOPED_TRACE(at);
+        const bool tested = at == 0 || at == 5 || at == 7 || at == 9 || at == 11;
+        flip(at);
+        EXPECT_EQ(redere6::DeclareStubAt(bench.ctx, address).has_value(), !tested);
+        flip(at);
+    }
+    const std::uint32_t end = bench.Target().AddressOf(static_cast<std::uint32_t>(bench.Target().bytes.size()));
+    for (const std::uint32_t outside : {0u, bench.Target().imageBase, end, 0xFFFFFFFFu})
+        EXPECT_FALSE(redere6::DeclareStubAt(bench.ctx, outside)) << std::hex << outside;
+}
+
+TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
+    // A form scans method count + event count entries, a module its constant count.
+    ObjectSpec form = Object("frmApi", objecttype::Form, {Unnamed()});
+    form.eventCount = 1;
+    form.declares = {{"user32", "SendMessageA"}, {"kernel32", std::nullopt}, {"gdi32", "LineTo"}};
+    ObjectSpec module = Object("modApi", objecttype::Module, {Unnamed()});
+    module.declares = {{"kernel32", "GetTickCount"}, {"advapi32", std::nullopt}, {"user32", "MessageBeep"}};
+    module.extraPoolEntries = {0x10, 0xFFFFFFFF};
+    module.constantCount = 4;
+    BuiltTarget t = BuildTarget(Project({form, module}));
+    // Entries outside the image come first and between the stubs: they are skipped.
+    const ObjectLayout& layout = t.layout.objects[1];
+    const std::uint32_t pool[] = {0x10, t.AddressOf(layout.declareStubs[0]), 0xFFFFFFFF,
+                                  t.AddressOf(layout.declareStubs[1]), t.AddressOf(layout.declareStubs[2])};
+    for (std::uint32_t j = 0; j < std::size(pool); ++j) t.PatchDword(layout.constantPool + 4 * j, pool[j]);
+    const auto result = Extracted(t, kHeadersOnly);
+    ASSERT_EQ(result.Status, 0);
+
+    EXPECT_EQ(result.Files.at("frmApi.frm"),
+              FormHead("frmApi") +
+                  Crlf({"Private 'Declare user32:SendMessageA", "Private 'Declare kernel32:(unknown)", " "}) +
+                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("modApi.bas"),
+              ModuleHead("modApi") + Crlf({"'Declare kernel32:GetTickCount", "'Declare advapi32:(unknown)", " "}) +
+                  Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    const auto& details = result.Window.ObjectDetails.Lines();
+    EXPECT_TRUE(
+        HasRun(details, {" ", "Private 'Declare user32:SendMessageA", " ", "Private 'Declare kernel32:(unknown)", " ",
+                         kRule, " ", "---Begin frmApi contained procedures---"}));
+    EXPECT_TRUE(HasRun(details, {" ", "'Declare kernel32:GetTickCount", " ", " ", "'Declare advapi32:(unknown)", " ",
+                                 "Name: modApi (BAS)"}));
+}
+
+TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstants) {
+    ObjectSpec quiet = Object("modQuiet", objecttype::Module, {Unnamed()});
+    quiet.declares = {{"kernel32", "Sleep"}};
+    quiet.constantCount = 0;
+    const BuiltTarget t = BuildTarget(Project({Object("frmPlain", objecttype::Form, {Unnamed()}), quiet}));
+    const auto result = Extracted(t, kHeadersOnly);
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Files.at("frmPlain.frm"),
+              FormHead("frmPlain") + " \r\n" + Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("modQuiet.bas"),
+              ModuleHead("modQuiet") + Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    EXPECT_FALSE(Has(result.Window.ObjectDetails.Lines(), "'Declare kernel32:Sleep"));
+}
+
+}  // namespace

@@ -21,6 +21,7 @@ void ReportError(RunContext& ctx) {
                                     std::string(">>END ERROR DATA<<"), std::string(" ")})
         current.Add(line);
     ctx.ErrorFilePosition = ctx.Reader.Position1();
+    w.ErrorFilePosition = ctx.ErrorFilePosition;
     ctx.TargetOpen = false;
     if (ctx.Report) {
         ctx.Report->Close();

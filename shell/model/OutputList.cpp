@@ -17,6 +17,7 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 void OutputList::Insert(std::size_t index, std::string line) {
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<long>(index), std::move(line));
+    ++generation_;
 }
 
 void SortedOutputList::Add(std::string line) {
@@ -24,6 +25,7 @@ void SortedOutputList::Add(std::string line) {
     const auto at = std::upper_bound(lines_.begin(), end, line, LessIgnoringCase);
     lines_.insert(at, std::move(line));
     ++sortedCount_;
+    ++generation_;
 }
 
 }  // namespace redere6

@@ -16,8 +16,15 @@ public:
 
     void Add(std::string line) { lines_.push_back(std::move(line)); }
     void Insert(std::size_t index, std::string line);
-    void Set(std::size_t index, std::string line) { lines_.at(index) = std::move(line); }
-    void Clear() { lines_.clear(); selected_ = -1; }
+    void Set(std::size_t index, std::string line) {
+        lines_.at(index) = std::move(line);
+        ++generation_;
+    }
+    void Clear() {
+        lines_.clear();
+        selected_ = -1;
+        ++generation_;
+    }
 
     void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
     long Selected() const { return selected_; }
@@ -25,9 +32,14 @@ public:
     // Horizontal scroll extent in pixels (0 after a reset).
     long HorizontalExtent = 0;
 
+    // Counts the changes other than appending: a view that has shown the first lines can append
+    // the new ones while this stays the same.
+    std::size_t Generation() const { return generation_; }
+
 private:
     std::vector<std::string> lines_;
     long selected_ = -1;
+    std::size_t generation_ = 0;
 };
 
 // A list that keeps the lines it is given in order: ASCII case-insensitive, ties in insertion order.
@@ -40,17 +52,26 @@ public:
 
     void Add(std::string line);
     void AddUnsorted(std::string line) { lines_.push_back(std::move(line)); }
-    void Clear() { lines_.clear(); sortedCount_ = 0; selected_ = -1; }
+    void Clear() {
+        lines_.clear();
+        sortedCount_ = 0;
+        selected_ = -1;
+        ++generation_;
+    }
 
     void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
     long Selected() const { return selected_; }
 
     long HorizontalExtent = 0;
 
+    // As OutputList::Generation: a sorted Add counts, since it may insert before shown lines.
+    std::size_t Generation() const { return generation_; }
+
 private:
     std::vector<std::string> lines_;
     std::size_t sortedCount_ = 0;
     long selected_ = -1;
+    std::size_t generation_ = 0;
 };
 
 // ASCII case-insensitive "less".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct WindowModel {
     // The last Done and Error dialogs of a run.
     DialogText Done;
     DialogText Error;
+    // The target's 1-based read position when the last error was reported (the Error dialog's hot spot).
+    std::uint64_t ErrorFilePosition = 0;
 
     SourceList& CurrentSourceList() { return CompositeFiles[static_cast<std::size_t>(CompositeIndex)]; }
 };

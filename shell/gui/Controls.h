@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+
+#include "shell/model/OutputList.h"
+
+namespace redere6 {
+
+class OutputListModel;
+
+// A frame whose mouse-down positions matter (the hot spots) and that can be double-clicked.
+class Frame final : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+signals:
+    void Pressed(QPoint position);
+    void DoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A picture box: shows a picture from its top-left corner, clipped, and takes clicks itself.
+class PictureBox final : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+signals:
+    void Clicked();
+    void DoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A list box over one of the core's output lists.
+class OutputListView final : public QListView {
+public:
+    explicit OutputListView(QWidget* parent);
+
+    void Show(const OutputList& list) { Sync(list.Lines(), list.Generation(), list.Selected()); }
+    void Show(const SortedOutputList& list) { Sync(list.Lines(), list.Generation(), list.Selected()); }
+    // Shows nothing, and lets go of the list it showed.
+    void Detach();
+
+    int Count() const;
+    QString Line(int row) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Sync(const std::vector<std::string>& lines, std::size_t generation, long selected);
+    void ShowSelected();
+
+    OutputListModel* model_;
+    long selected_ = -1;
+    std::size_t selectedGeneration_ = 0;
+};
+
+}  // namespace redere6

@@ -1,0 +1,312 @@
+#include "shell/gui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "shell/gui/AboutDialog.h"
+#include "shell/gui/CohesiveFilesView.h"
+#include "shell/gui/Colours.h"
+#include "shell/gui/Controls.h"
+#include "shell/gui/DoneDialog.h"
+#include "shell/gui/ErrorDialog.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/HelpFaq.h"
+#include "shell/gui/HotSpot.h"
+#include "shell/gui/ImagePoolView.h"
+#include "shell/gui/PCodeOptionsDialog.h"
+#include "shell/gui/PasswordDialog.h"
+#include "shell/gui/WindowRunObserver.h"
+#include "shell/gui/Windows1252.h"
+
+namespace redere6 {
+
+namespace {
+
+// In twips within the Project Data frame, bounds included.
+constexpr HotSpot kPasswordHotSpot{310, 350, 90, 135};
+
+// Paths are names of this machine's file system, not text of the target.
+QString FromLocalName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+
+void SetText(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    box->setText(text);
+    // The box shows the start of a text longer than itself.
+    box->setCursorPosition(0);
+}
+
+void SetLabel(QLabel* label, const std::string& text, bool visible) {
+    label->setText(FromWindows1252(text));
+    label->setVisible(visible);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Session& session, Beeper& beeper, FileChooser& chooser, std::string accessCode)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      session_(session),
+      beeper_(beeper),
+      chooser_(chooser),
+      accessCode_(std::move(accessCode)) {
+    setObjectName("frmKoruMain");
+    auto* client = new QWidget(this);
+    client->setObjectName("frmKoruMainClient");
+    client->setFont(SansSerifFont(kScaledFontPoints));
+    SetBackground(client, kLightGrey);
+    client->setFixedSize(DesignLayout::ToPixels(kMainClientTwips, {}).size());
+    setCentralWidget(client);
+    // A fixed single border: the window is as large as its client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    c_ = BuildMainControls(client, layout_);
+    m_ = BuildMainMenus(menuBar());
+    imagePool_ = std::make_unique<ImagePoolView>(c_, session_.Window(), [this] { return session_.OutputFolder(); });
+    viewer_ = std::make_unique<CohesiveFilesView>(c_, session_.Window());
+    observer_ = std::make_unique<WindowRunObserver>(*this);
+    ConnectMenus();
+    ConnectControls();
+    Refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ConnectMenus() {
+    connect(m_.mnuFileOpen, &QAction::triggered, this, &MainWindow::OnOpen);
+    connect(m_.mnuFileAbout, &QAction::triggered, this, &MainWindow::OnAbout);
+    connect(m_.mnuFileExit, &QAction::triggered, this, &MainWindow::OnExit);
+    connect(m_.mnuOptionsOffset, &QAction::triggered, this, &MainWindow::OnOffsets);
+    connect(m_.mnuOptionsVerbose, &QAction::triggered, this, &MainWindow::OnVerbose);
+    connect(m_.mnuOptionsTokens, &QAction::triggered, this, &MainWindow::OnCodeDisplay);
+    connect(m_.mnuOptionsFiles, &QAction::triggered, this, &MainWindow::OnCompositeFiles);
+    for (QAction* item : m_.ScaleItems) connect(item, &QAction::triggered, this, &MainWindow::ChangeScale);
+    connect(m_.mnuHelp, &QAction::triggered, this, &MainWindow::OnHelp);
+}
+
+void MainWindow::ConnectControls() {
+    connect(c_.cmdExtract, &QPushButton::clicked, this, &MainWindow::OnExtract);
+    connect(c_.cmdAbort, &QPushButton::clicked, this, &MainWindow::OnAbort);
+    connect(c_.cmdCloseHelp, &QPushButton::clicked, this, &MainWindow::OnCloseHelp);
+    connect(c_.cmdCompositeClose, &QPushButton::clicked, this, &MainWindow::OnCloseCompositeFiles);
+    connect(c_.fmeProjectData, &Frame::Pressed, this, &MainWindow::OnProjectDataPressed);
+}
+
+void MainWindow::StartUp(const std::string& appFolder) {
+    session_.StartUp(appFolder);
+    FillLibraryFileList(session_.AppFolder() + "/Library/");
+    Refresh();
+    show();
+    CentreOnScreen(this);
+    QCoreApplication::processEvents();
+    OnAbout();
+}
+
+ScaleFactors MainWindow::Factors() const { return FactorsOf(m_.CheckedScale()); }
+
+void MainWindow::Refresh() {
+    const WindowModel& w = session_.Window();
+    setWindowTitle(FromWindows1252(w.Caption));
+    RefreshPanel();
+    c_.lstObjectName->Show(w.ObjectPool);
+    c_.lstExternName->Show(w.ExternalsPool);
+    c_.lstObjectDetails->Show(w.ObjectDetails);
+    const QString detailsCaption = FromWindows1252(w.ObjectDetailsCaption);
+    if (c_.fmeObjectDetails->title() != detailsCaption) c_.fmeObjectDetails->setTitle(detailsCaption);
+    RefreshProgress();
+    c_.cmdExtract->setEnabled(w.ExtractEnabled);
+    // Abort gets the focus when a run enables it.
+    const bool abortEnabled = c_.cmdAbort->isEnabled();
+    c_.cmdAbort->setEnabled(w.AbortEnabled);
+    if (w.AbortEnabled && !abortEnabled) c_.cmdAbort->setFocus();
+    const Qt::CursorShape pointer = w.Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
+    if (cursor().shape() != pointer) setCursor(pointer);
+    imagePool_->Refresh();
+    RefreshMenus();
+}
+
+void MainWindow::RefreshPanel() {
+    const ProjectDataPanel& panel = session_.Window().Panel;
+    SetText(c_.txtFileName, FromLocalName(panel.FileName));
+    for (std::size_t i = 0; i < kPanelBoxCount; ++i) {
+        const auto field = PanelBoxFields()[i];
+        const std::string& text = panel.*field;
+        SetText(c_.PanelBoxes[i], field == &ProjectDataPanel::DiscName ? FromLocalName(text) : FromWindows1252(text));
+    }
+}
+
+void MainWindow::RefreshProgress() {
+    const ProgressState& p = session_.Window().Progress;
+    SetLabel(c_.lblPass, p.PassCaption, p.PassVisible);
+    SetLabel(c_.lblControlPct, p.ControlPct, p.ControlPctVisible);
+    SetLabel(c_.lblProcPct, p.ProcPct, p.ProcPctVisible);
+    c_.lblProcedureProgressText->setVisible(p.ProcedureProgressTextVisible);
+    c_.picProgress->setVisible(p.ProgressVisible);
+    c_.picProcedureProg->setVisible(p.ProcedureProgressVisible);
+    const auto showPart = [](QLabel* bar, const QWidget* box, double part, double& shown) {
+        if (part == shown) return;
+        shown = part;
+        bar->resize(static_cast<int>(std::lround(part * box->width())), bar->height());
+    };
+    showPart(c_.lblProgress, c_.picProgress, p.ProgressFraction, shownProgress_);
+    showPart(c_.lblProcedureProg, c_.picProcedureProg, p.ProcedureProgressFraction, shownProcedureProgress_);
+}
+
+void MainWindow::RefreshMenus() {
+    const WindowModel& w = session_.Window();
+    const bool free = w.MenusEnabled && overlay_ == Overlay::None;
+    m_.mnuFile->setEnabled(free);
+    m_.mnuOptions->setEnabled(free);
+    m_.mnuHelp->setEnabled(free);
+    m_.mnuScale->setEnabled(w.MenusEnabled && !minimized_);
+    m_.mnuOptionsFiles->setVisible(w.DisplayCompositeFilesVisible);
+    m_.mnuOptionsOffset->setChecked(w.Options.ShowOffsets);
+}
+
+void MainWindow::FillLibraryFileList(const std::string& folder) {
+    c_.filLibraryFileList->clear();
+    c_.filLibraryFileList->addItems(QDir(FromLocalName(folder)).entryList({"*.qvk"}, QDir::Files, QDir::Name));
+}
+
+void MainWindow::OnOpen() {
+    const std::optional<std::string> path = chooser_.ChooseTarget();
+    if (!path || !session_.Open(*path)) {
+        QMessageBox box(QMessageBox::NoIcon, "File Error", "File error", QMessageBox::Ok, this);
+        box.setObjectName("FileErrorBox");
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    Refresh();
+    c_.cmdExtract->setFocus();
+}
+
+void MainWindow::OnAbout() {
+    AboutDialog about(this, Factors());
+    about.exec();
+}
+
+void MainWindow::OnExit() {
+    exiting_ = true;
+    close();
+}
+
+void MainWindow::OnExtract() {
+    viewer_->Detach();
+    session_.Extract(*observer_);
+    Refresh();
+}
+
+void MainWindow::OnAbort() {
+    session_.RequestAbort();
+    Refresh();
+}
+
+void MainWindow::OnOffsets() {
+    const bool checked = m_.mnuOptionsOffset->isChecked();
+    session_.Window().Options.ShowOffsets = checked;
+    if (checked) m_.mnuOptionsVerbose->setChecked(false);
+}
+
+void MainWindow::OnVerbose() {
+    if (!m_.mnuOptionsVerbose->isChecked()) return;
+    session_.Window().Options.ShowOffsets = false;
+    m_.mnuOptionsOffset->setChecked(false);
+}
+
+void MainWindow::OnCodeDisplay() {
+    PCodeOptionsDialog options(this, session_.Window().Options, Factors());
+    options.exec();
+}
+
+void MainWindow::OnCompositeFiles() {
+    overlay_ = Overlay::CohesiveFiles;
+    viewer_->Open();
+    RefreshMenus();
+}
+
+void MainWindow::OnCloseCompositeFiles() {
+    viewer_->Close();
+    overlay_ = Overlay::None;
+    RefreshMenus();
+}
+
+void MainWindow::OnHelp() {
+    overlay_ = Overlay::Help;
+    c_.fmeHelp->show();
+    c_.fmeHelp->raise();
+    RefreshMenus();
+    c_.txtHelp->setPlainText(QString::fromStdString(HelpFaqText()).replace("\r\n", "\n"));
+    c_.cmdCloseHelp->setFocus();
+}
+
+void MainWindow::OnCloseHelp() {
+    c_.fmeHelp->hide();
+    c_.fmeHelp->lower();
+    overlay_ = Overlay::None;
+    RefreshMenus();
+}
+
+void MainWindow::ChangeScale() {
+    const ScaleFactors factors = Factors();
+    c_.Client->setFixedSize(DesignLayout::ToPixels(kMainClientTwips.Width, factors.X),
+                            DesignLayout::ToPixels(kMainClientTwips.Height, factors.Y));
+    QFont font = c_.Client->font();
+    font.setPointSizeF(static_cast<float>(kScaledFontPoints * factors.X));
+    c_.Client->setFont(font);
+    layout_.Apply(factors);
+    adjustSize();
+    CentreOnScreen(this);
+    imagePool_->ResetPicturePosition();
+}
+
+void MainWindow::OnProjectDataPressed(QPoint position) {
+    if (!kPasswordHotSpot.Contains(position)) return;
+    PasswordDialog password(this, Factors());
+    password.exec();
+    if (password.Entry() == QString::fromStdString(accessCode_)) session_.Window().HiddenModeFlag = -1;
+}
+
+void MainWindow::ShowDoneDialog() {
+    Refresh();
+    DoneDialog done(this, session_.Window().Done, Factors());
+    done.exec();
+}
+
+void MainWindow::ShowErrorDialog() {
+    Refresh();
+    const WindowModel& w = session_.Window();
+    ErrorDialog error(this, w.Error, w.ErrorFilePosition, Factors());
+    error.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (exiting_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // The close box is refused, during a run and outside one: File > Exit ends the program.
+    event->ignore();
+    for (int hz : {400, 200, 400, 200}) beeper_.Beep(hz, 300);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        minimized_ = isMinimized();
+        RefreshMenus();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace redere6

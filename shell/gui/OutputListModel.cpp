@@ -1,0 +1,82 @@
+#include "shell/gui/OutputListModel.h"
+
+#include <QFontMetrics>
+#include <QSize>
+#include <algorithm>
+#include <string_view>
+
+#include "shell/gui/Windows1252.h"
+
+namespace redere6 {
+
+namespace {
+// Room for the item's margins beside the text.
+constexpr int kItemMargin = 10;
+}  // namespace
+
+void OutputListModel::Sync(const std::vector<std::string>& lines, std::size_t generation) {
+    const bool grewOnly = lines_ == &lines && generation == generation_ && lines.size() >= shown_;
+    if (!grewOnly) {
+        beginResetModel();
+        lines_ = &lines;
+        generation_ = generation;
+        shown_ = lines.size();
+        widest_ = 0;
+        MeasureFrom(0);
+        endResetModel();
+        return;
+    }
+    if (lines.size() == shown_) return;
+    const std::size_t first = shown_;
+    const int oldWidest = widest_;
+    MeasureFrom(first);
+    beginInsertRows({}, static_cast<int>(first), static_cast<int>(lines.size()) - 1);
+    shown_ = lines.size();
+    endInsertRows();
+    // The rows' common width grew: the view lays out again.
+    if (widest_ != oldWidest) {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+}
+
+void OutputListModel::SetFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    lineHeight_ = metrics.height();
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        advances_[static_cast<std::size_t>(byte)] = metrics.horizontalAdvance(FromWindows1252(std::string_view(&c, 1)));
+    }
+    if (!lines_) return;
+    beginResetModel();
+    widest_ = 0;
+    MeasureFrom(0);
+    endResetModel();
+}
+
+void OutputListModel::MeasureFrom(std::size_t first) {
+    if (!lines_) return;
+    // The sum of the characters' advances: near enough for a scroll range, and it spares shaping
+    // every line of a run that writes hundreds of thousands.
+    for (std::size_t i = first; i < lines_->size(); ++i) {
+        int width = 0;
+        for (char c : (*lines_)[i]) width += advances_[static_cast<unsigned char>(c)];
+        widest_ = std::max(widest_, width);
+    }
+}
+
+int OutputListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_);
+}
+
+QVariant OutputListModel::data(const QModelIndex& index, int role) const {
+    const auto row = static_cast<std::size_t>(index.row());
+    if (!lines_ || !index.isValid() || row >= shown_ || row >= lines_->size()) return {};
+    switch (role) {
+        case Qt::DisplayRole: return FromWindows1252((*lines_)[row]);
+        case Qt::SizeHintRole: return QSize(widest_ + kItemMargin, lineHeight_);
+        default: return {};
+    }
+}
+
+}  // namespace redere6

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QFont>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace redere6 {
+
+// A list box's rows over one of the core's output lists. Sync shows what the list holds now:
+// it appends the new lines while the list only grew, and starts over otherwise.
+class OutputListModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void Sync(const std::vector<std::string>& lines, std::size_t generation);
+    // The list's font: every row is as wide as the widest line, so the scroll bar reaches it.
+    void SetFont(const QFont& font);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    void MeasureFrom(std::size_t first);
+
+    const std::vector<std::string>* lines_ = nullptr;
+    std::size_t shown_ = 0;
+    std::size_t generation_ = 0;
+    std::array<int, 256> advances_{};  // by Windows-1252 byte, in the list's font
+    int widest_ = 0;
+    int lineHeight_ = 0;
+};
+
+}  // namespace redere6

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace redere6 {
+
+// The Scale menu: the window layout of an 800 x 600 screen, enlarged for bigger screens.
+enum class ScaleItem { Scale800, Scale1024, Scale1152, Scale1280 };
+
+struct ScaleFactors {
+    double X = 1;
+    double Y = 1;
+};
+
+ScaleFactors FactorsOf(ScaleItem item);
+
+// A design rectangle in twips (left, top, width, height within the parent).
+struct TwipRect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+inline constexpr double kTwipsPerPixel = 15;
+// Every text follows the horizontal factor from these sizes; the Help text from its own.
+inline constexpr double kScaledFontPoints = 7.8;
+inline constexpr double kHelpFontPoints = 9.6;
+
+}  // namespace redere6

@@ -1,0 +1,37 @@
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/gui/WindowTest.h"
+
+namespace guitest {
+namespace {
+
+using Abort = WindowTest;
+
+TEST_F(Abort, EndsTheRunAtItsNextItemWithError492) {
+    StartWindow();
+    OpenTarget(WriteSampleTarget());
+    beeper.Tones.clear();
+    // Pressed at the first moment the running window handles events.
+    QTimer::singleShot(0, window.get(), [&] { QTest::mouseClick(Find<QPushButton>("cmdAbort"), Qt::LeftButton); });
+
+    Extract();
+
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].Name, "frmKoruError");
+    EXPECT_EQ(dialogs[1].Title, "Error Report");
+    EXPECT_EQ(dialogs[1].Frame, "Error #492");
+    EXPECT_EQ(dialogs[1].Text, "User Abort\n\nData currently displayed in \"...Details\" window will not be saved.");
+    EXPECT_EQ(beeper.Tones, (std::vector<std::pair<int, int>>{{400, 300}, {200, 300}}));
+    EXPECT_EQ(Model().Error.Caption, "Error #492");
+
+    for (const char* menu : {"mnuFile", "mnuOptions", "mnuScale"}) EXPECT_TRUE(Find<QMenu>(menu)->isEnabled()) << menu;
+    EXPECT_FALSE(Find<QPushButton>("cmdAbort")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmdExtract")->isEnabled());
+    EXPECT_TRUE(Action("mnuOptionsFiles")->isVisible());
+}
+
+}  // namespace
+}  // namespace guitest

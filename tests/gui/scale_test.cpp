@@ -1,0 +1,130 @@
+#include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <cmath>
+
+#include "shell/gui/Controls.h"
+#include "tests/gui/WindowTest.h"
+
+namespace guitest {
+namespace {
+
+// A Scale item and the factors it stands for.
+struct ScaleCase {
+    const char* Item;
+    double X, Y;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.Item; }
+
+int Px(double twips, double factor) { return static_cast<int>(std::lround(twips * factor / 15)); }
+
+QRect Scaled(double left, double top, double width, double height, const ScaleCase& s) {
+    return QRect(Px(left, s.X), Px(top, s.Y), Px(width, s.X), Px(height, s.Y));
+}
+
+class ScaleMenu : public WindowTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleMenu, ResizesTheWindowItsControlsAndFonts) {
+    const ScaleCase& s = GetParam();
+    StartWindow();
+    QAction* item = Action(s.Item);
+    item->trigger();
+
+    EXPECT_TRUE(item->isChecked());
+    for (const char* other : {"mnuScale800", "mnuScale1024", "mnuScale1152", "mnuScale1280"}) {
+        if (QString(other) != s.Item) {
+            EXPECT_FALSE(Action(other)->isChecked()) << other;
+        }
+    }
+    EXPECT_EQ(window->centralWidget()->size(), QSize(Px(9480, s.X), Px(6030, s.Y)));
+    // Base rectangles: the design ones, or their own where the two differ.
+    EXPECT_EQ(Find<QWidget>("lblCompanyName")->geometry(), Scaled(120, 930, 1356, 255, s));
+    EXPECT_EQ(Find<QWidget>("lstObjectDetails")->geometry(), Scaled(72, 180, 2712, 5040, s));
+    EXPECT_EQ(Find<QWidget>("lblControlPct")->geometry(), Scaled(2900, 5400, 615, 255, s));
+    EXPECT_EQ(Find<QWidget>("fmeHelp")->geometry(), Scaled(108, -12, 9228, 5928, s));
+    EXPECT_EQ(Find<QWidget>("lstCompositeFiles")->geometry(), Scaled(3120, 480, 6015, 4905, s));
+    EXPECT_EQ(Find<QWidget>("lblProgress")->width(), Px(12, s.X));
+    EXPECT_EQ(Find<QWidget>("lblProcedureProg")->width(), Px(12, s.X));
+
+    EXPECT_NEAR(Find<QLineEdit>("txtComments")->font().pointSizeF(), 7.8 * s.X, 1e-5);
+    EXPECT_NEAR(Find<QWidget>("lstObjectDetails")->font().pointSizeF(), 7.8 * s.X, 1e-5);
+    EXPECT_NEAR(Find<QPlainTextEdit>("txtHelp")->font().pointSizeF(), 9.6 * s.X, 1e-5);
+    EXPECT_NEAR(Find<QStackedWidget>("lstCompositeFiles")->font().pointSizeF(), 7.8 * s.X, 1e-5);
+    EXPECT_TRUE(QFontInfo(Find<QStackedWidget>("lstCompositeFiles")->font()).fixedPitch());
+    for (const char* kept : {"lblProcPct", "lblControlPct", "fmeGraphicView", "picProcedureProg"})
+        EXPECT_NEAR(Find<QWidget>(kept)->font().pointSizeF(), 7.8, 1e-5) << kept;
+}
+
+TEST_P(ScaleMenu, DialogsOpenAtTheCheckedScale) {
+    const ScaleCase& s = GetParam();
+    StartWindow();
+    Action(s.Item)->trigger();
+    QSize options, about;
+    dialogActions.push_back([&](QWidget* dialog) {
+        options = dialog->size();
+        EXPECT_EQ(dialog->findChild<QWidget*>("fmeObjectDetails")->geometry(), Scaled(120, 0, 3600, 1000, s));
+        EXPECT_EQ(dialog->findChild<QWidget*>("cmdClose")->geometry(), Scaled(1350, 2000, 1095, 375, s));
+        EXPECT_NEAR(dialog->findChild<QWidget*>("optObjectOptionN")->font().pointSizeF(), 7.8 * s.X, 1e-5);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Action("mnuOptionsTokens")->trigger();
+    dialogActions.push_back([&](QWidget* dialog) {
+        about = dialog->size();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Action("mnuFileAbout")->trigger();
+
+    // Client areas: 3855 x 4470 twips, the options dialog then 2970 twips high less its caption and border.
+    EXPECT_EQ(options, QSize(Px(3855, s.X), Px(2595, s.Y)));
+    EXPECT_EQ(about, QSize(Px(3780, s.X), Px(2730, s.Y)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ScaleMenu,
+                         ::testing::Values(ScaleCase{"mnuScale800", 1, 1}, ScaleCase{"mnuScale1024", 1.28, 1.28},
+                                           ScaleCase{"mnuScale1152", 1.44, 1.44},
+                                           ScaleCase{"mnuScale1280", 1.6, 1024.0 / 600}),
+                         [](const auto& info) { return std::string(info.param.Item); });
+
+using ScaleMenuEdges = WindowTest;
+
+TEST_F(ScaleMenuEdges, TheLargestItemMakesA255TwipControl435TwipsHigh) {
+    StartWindow();
+    Action("mnuScale1280")->trigger();
+    // 255 x 1024 / 600 = 435.2 twips, 29 pixels; 1356 x 1.6 = 2169.6 twips, 145 pixels.
+    EXPECT_EQ(Find<QWidget>("lblCompanyName")->size(), QSize(145, 29));
+}
+
+TEST_F(ScaleMenuEdges, ListsKeepTheirLinesAndTheWritersSelection) {
+    StartWindow();
+    OpenTarget(WriteSampleTarget());
+    Extract();
+    const auto lines = ListLines("lstObjectDetails");
+    Action("mnuScale1024")->trigger();
+
+    const auto* details = Find<redere6::OutputListView>("lstObjectDetails");
+    EXPECT_EQ(ListLines("lstObjectDetails"), lines);
+    EXPECT_EQ(details->currentIndex().row(), details->Count() - 1);
+}
+
+TEST_F(ScaleMenuEdges, ThePasswordDialogKeepsItsSizeAndScalesItsFont) {
+    StartWindow();
+    Action("mnuScale1152")->trigger();
+    QSize size;
+    double points = 0;
+    dialogActions.push_back([&](QWidget* dialog) {
+        size = dialog->size();
+        points = dialog->findChild<QWidget*>("txtPassword")->font().pointSizeF();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mousePress(Find<QWidget>("fmeProjectData"), Qt::LeftButton, {}, QPoint(22, 7));
+    EXPECT_EQ(size, QSize(150, 80));
+    EXPECT_NEAR(points, 7.8 * 1.44, 1e-5);
+}
+
+}  // namespace
+}  // namespace guitest

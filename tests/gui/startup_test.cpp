@@ -1,0 +1,64 @@
+#include <QDir>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/Version.h"
+#include "tests/gui/WindowTest.h"
+
+namespace guitest {
+namespace {
+
+using StartUp = WindowTest;
+
+TEST_F(StartUp, ShowsTheAboutDialogOverAWindowWithoutTarget) {
+    StartWindow();
+
+    ASSERT_EQ(dialogs.size(), 1u);
+    const QString rule(34, '-');
+    EXPECT_EQ(dialogs[0].Name, "frmKoruAbout");
+    EXPECT_EQ(dialogs[0].Title, "About KORU...");
+    EXPECT_EQ(dialogs[0].Text, QString("REDERE6\n%1\nVer: %2.%3.%4\n\n%1\n")
+                                   .arg(rule)
+                                   .arg(redere6::kVersionMajor)
+                                   .arg(redere6::kVersionMinor)
+                                   .arg(redere6::kVersionRevision));
+
+    EXPECT_EQ(window->windowTitle(), QString("REDERE6 %1.%2.%3")
+                                         .arg(redere6::kVersionMajor)
+                                         .arg(redere6::kVersionMinor)
+                                         .arg(redere6::kVersionRevision));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Find<QPushButton>("cmdExtract")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmdAbort")->isEnabled());
+    for (const char* menu : {"mnuFile", "mnuOptions", "mnuScale"}) EXPECT_TRUE(Find<QMenu>(menu)->isEnabled()) << menu;
+    EXPECT_TRUE(Action("mnuHelp")->isEnabled());
+    EXPECT_FALSE(Action("mnuOptionsFiles")->isVisible());
+    EXPECT_TRUE(Action("mnuScale800")->isChecked());
+
+    EXPECT_EQ(BoxText("txtFileName"), "(NONE)");
+    for (const char* list : {"lstObjectName", "lstExternName", "lstObjectDetails"})
+        EXPECT_EQ(ListLines(list), std::vector<QString>{"(NONE)"}) << list;
+    EXPECT_TRUE(Find<QGroupBox>("fmeObjectDetails")->isVisible());
+    EXPECT_EQ(Find<QGroupBox>("fmeObjectDetails")->title(), "ObjectDetails");
+    EXPECT_FALSE(Find<QGroupBox>("fmeGraphicView")->isVisible());
+    EXPECT_FALSE(Find<QScrollBar>("vscImagePool")->isVisible());
+
+    // 800 x 600 layout: the client area is 9480 x 6030 twips, 15 twips a pixel.
+    EXPECT_EQ(window->centralWidget()->size(), QSize(632, 402));
+    EXPECT_TRUE(QDir(folder.filePath("Library")).exists());
+    EXPECT_TRUE(QDir(folder.filePath("Extract")).exists());
+}
+
+TEST_F(StartUp, FileAboutShowsTheSameDialogAgain) {
+    StartWindow();
+    Action("mnuFileAbout")->trigger();
+
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].Name, "frmKoruAbout");
+    EXPECT_EQ(dialogs[1].Text, dialogs[0].Text);
+}
+
+}  // namespace
+}  // namespace guitest

@@ -1,0 +1,89 @@
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "shell/gui/Controls.h"
+#include "tests/gui/WindowTest.h"
+
+namespace guitest {
+namespace {
+
+class CohesiveFiles : public WindowTest {
+protected:
+    void RunSampleAndOpenViewer() {
+        StartWindow();
+        OpenTarget(WriteSampleTarget());
+        Extract();
+        Action("mnuOptionsFiles")->trigger();
+    }
+    // The lines of the source list in front.
+    std::vector<QString> FrontLines() const {
+        const auto* front =
+            static_cast<redere6::OutputListView*>(Find<QStackedWidget>("lstCompositeFiles")->currentWidget());
+        std::vector<QString> lines;
+        for (int i = 0; i < front->Count(); ++i) lines.push_back(front->Line(i));
+        return lines;
+    }
+    void ClickEntry(const QString& name) {
+        auto* list = Find<redere6::OutputListView>("lstCompositeFileList");
+        const auto names = ListLines("lstCompositeFileList");
+        const int row = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+        ASSERT_LT(row, list->Count()) << name.toStdString();
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    }
+};
+
+bool Holds(const std::vector<QString>& lines, const QString& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(CohesiveFiles, ListsTheRebuiltFilesWithTheProjectFileInFront) {
+    RunSampleAndOpenViewer();
+
+    EXPECT_TRUE(Find<QGroupBox>("fmeComposite")->isVisible());
+    const auto names = ListLines("lstCompositeFileList");
+    for (const char* file : {"sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
+        EXPECT_TRUE(Holds(names, file)) << file;
+    EXPECT_EQ(Find<QStackedWidget>("lstCompositeFiles")->currentIndex(), 0);
+    EXPECT_TRUE(Holds(FrontLines(), "Name=\"SampleProject\""));
+    for (const char* menu : {"mnuFile", "mnuOptions"}) EXPECT_FALSE(Find<QMenu>(menu)->isEnabled()) << menu;
+    EXPECT_FALSE(Action("mnuHelp")->isEnabled());
+}
+
+TEST_F(CohesiveFiles, BringsTheChosenFileToTheFront) {
+    RunSampleAndOpenViewer();
+
+    ClickEntry("modMain.bas");
+    EXPECT_TRUE(Holds(FrontLines(), "Attribute VB_Name = \"modMain\""));
+    ClickEntry("frmAbout.frm");
+    EXPECT_TRUE(Holds(FrontLines(), "Attribute VB_Name = \"frmAbout\""));
+    ClickEntry("sample.vbp");
+    EXPECT_EQ(Find<QStackedWidget>("lstCompositeFiles")->currentIndex(), 0);
+}
+
+TEST_F(CohesiveFiles, CloseGivesTheMenusBack) {
+    RunSampleAndOpenViewer();
+    Find<QPushButton>("cmdCompositeClose")->click();
+
+    EXPECT_FALSE(Find<QGroupBox>("fmeComposite")->isVisible());
+    for (const char* menu : {"mnuFile", "mnuOptions", "mnuScale"}) EXPECT_TRUE(Find<QMenu>(menu)->isEnabled()) << menu;
+    EXPECT_TRUE(Action("mnuHelp")->isEnabled());
+}
+
+TEST_F(CohesiveFiles, ShowsEveryFileAtTheSamePlaceAfterARescale) {
+    RunSampleAndOpenViewer();
+    Action("mnuScale1152")->trigger();
+
+    auto* stack = Find<QStackedWidget>("lstCompositeFiles");
+    for (const QString& name : ListLines("lstCompositeFileList")) {
+        ClickEntry(name);
+        EXPECT_EQ(stack->currentWidget()->geometry(), stack->rect()) << name.toStdString();
+    }
+    EXPECT_TRUE(Holds(FrontLines(), "Attribute VB_Name = \"clsCounter\"")) << "the last file listed is the class";
+}
+
+}  // namespace
+}  // namespace guitest

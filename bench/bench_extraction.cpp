@@ -43,26 +43,22 @@ std::vector<std::uint8_t> LargestCorpusProgram(std::string& name, const std::str
     return largest;
 }
 
-void BM_LargestCorpusProgram(benchmark::State& state) {
-    static std::string name;
-    static const auto bytes = LargestCorpusProgram(name, "");
+// The largest corpus program of a compile mode ("" for any), run with the given options.
+void RunLargestCorpusProgram(benchmark::State& state, const std::string& mode, int objectDetails, int composite) {
+    std::string name;
+    const auto bytes = LargestCorpusProgram(name, mode);
     if (bytes.empty()) {
         state.SkipWithError("the shared corpus is absent");
         return;
     }
     state.SetLabel(name);
-    RunWhole(state, bytes, 0, 0);
+    RunWhole(state, bytes, objectDetails, composite);
 }
 
+void BM_LargestCorpusProgram(benchmark::State& state) { RunLargestCorpusProgram(state, "", 0, 0); }
+
 void BM_LargestPcodeCorpusProgram_Details2Composite4(benchmark::State& state) {
-    static std::string name;
-    static const auto bytes = LargestCorpusProgram(name, "P-code");
-    if (bytes.empty()) {
-        state.SkipWithError("the shared corpus is absent");
-        return;
-    }
-    state.SetLabel(name);
-    RunWhole(state, bytes, 2, 4);
+    RunLargestCorpusProgram(state, "P-code", 2, 4);
 }
 
 void BM_LargeSyntheticProject(benchmark::State& state) {

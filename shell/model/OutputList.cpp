@@ -21,11 +21,11 @@ void OutputList::Insert(std::size_t index, std::string line) {
 }
 
 void SortedOutputList::Add(std::string line) {
-    const auto end = lines_.begin() + static_cast<long>(sortedCount_);
-    const auto at = std::upper_bound(lines_.begin(), end, line, LessIgnoringCase);
-    lines_.insert(at, std::move(line));
+    const auto& lines = Lines();
+    const auto end = lines.begin() + static_cast<long>(sortedCount_);
+    const auto at = std::upper_bound(lines.begin(), end, line, LessIgnoringCase);
+    Insert(static_cast<std::size_t>(at - lines.begin()), std::move(line));
     ++sortedCount_;
-    ++generation_;
 }
 
 }  // namespace redere6

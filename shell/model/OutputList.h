@@ -44,34 +44,25 @@ private:
 
 // A list that keeps the lines it is given in order: ASCII case-insensitive, ties in insertion order.
 // Lines appended with AddUnsorted (the end and count lines) stay behind the sorted part.
-class SortedOutputList {
+class SortedOutputList : private OutputList {
 public:
-    const std::vector<std::string>& Lines() const { return lines_; }
-    std::size_t Count() const { return lines_.size(); }
-    const std::string& operator[](std::size_t i) const { return lines_[i]; }
+    using OutputList::Count;
+    using OutputList::Generation;  // a sorted Add counts: it may insert before shown lines
+    using OutputList::HorizontalExtent;
+    using OutputList::Lines;
+    using OutputList::operator[];
+    using OutputList::Selected;
+    using OutputList::SelectLast;
 
     void Add(std::string line);
-    void AddUnsorted(std::string line) { lines_.push_back(std::move(line)); }
+    void AddUnsorted(std::string line) { OutputList::Add(std::move(line)); }
     void Clear() {
-        lines_.clear();
+        OutputList::Clear();
         sortedCount_ = 0;
-        selected_ = -1;
-        ++generation_;
     }
 
-    void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
-    long Selected() const { return selected_; }
-
-    long HorizontalExtent = 0;
-
-    // As OutputList::Generation: a sorted Add counts, since it may insert before shown lines.
-    std::size_t Generation() const { return generation_; }
-
 private:
-    std::vector<std::string> lines_;
     std::size_t sortedCount_ = 0;
-    long selected_ = -1;
-    std::size_t generation_ = 0;
 };
 
 // ASCII case-insensitive "less".

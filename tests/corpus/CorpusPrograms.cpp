@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -198,6 +199,82 @@ std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath) {
         procedures.push_back(procedure);
     }
     return procedures;
+}
+
+std::vector<SourceDeclare> SourceDeclares(const std::string& sourcePath) {
+    static const std::regex declare(
+        R"re(^\s*(?:(?:Public|Private|Global)\s+)?Declare\s+(?:Sub|Function)\s+\S+\s+Lib\s+"([^"]+)"(?:\s+Alias\s+"([^"]+)")?)re",
+        std::regex::icase);
+    static const std::regex name(R"(Declare\s+(?:Sub|Function)\s+([^\s(]+))", std::regex::icase);
+    std::vector<SourceDeclare> declares;
+    std::ifstream in(sourcePath, std::ios::binary);
+    std::string line;
+    int conditionalDepth = 0;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        // A statement goes on over lines that end in " _".
+        while (line.size() >= 2 && line.compare(line.size() - 2, 2, " _") == 0) {
+            std::string next;
+            if (!std::getline(in, next)) break;
+            line = line.substr(0, line.size() - 1) + Trim(next);
+        }
+        if (!line.empty() && line[0] == '#') {
+            std::size_t at = 1;
+            const std::string directive = NextWord(line, at);
+            if (Is(directive, "If")) ++conditionalDepth;
+            if (Is(directive, "End") && conditionalDepth > 0) --conditionalDepth;
+            continue;
+        }
+        std::smatch match;
+        if (!std::regex_search(line, match, declare)) continue;
+        SourceDeclare found{"", match[1], match[2], conditionalDepth > 0};
+        std::smatch routine;
+        if (std::regex_search(line, routine, name)) found.Name = routine[1];
+        if (found.Routine.empty()) found.Routine = found.Name;
+        declares.push_back(found);
+    }
+    return declares;
+}
+
+namespace {
+
+// The code of a line: what stands before a comment's apostrophe outside a string.
+std::string CodeOf(const std::string& line) {
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') inString = !inString;
+        if (line[i] == '\'' && !inString) return line.substr(0, i);
+    }
+    return line;
+}
+
+bool NamesWord(const std::string& code, const std::string& word) {
+    const std::string lowerCode = Lower(code);
+    const std::string lowerWord = Lower(word);
+    auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = lowerCode.find(lowerWord); at != std::string::npos; at = lowerCode.find(lowerWord, at + 1)) {
+        const bool startsWord = at == 0 || !isNamePart(lowerCode[at - 1]);
+        const std::size_t end = at + lowerWord.size();
+        const bool endsWord = end == lowerCode.size() || !isNamePart(lowerCode[end]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsCalled(const std::string& name, const std::vector<std::string>& sourcePaths) {
+    for (const std::string& path : sourcePaths) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string code = CodeOf(line);
+            // Debug.Assert and Debug.Print are left out of a compiled program.
+            if (NamesWord(code, "Declare") || Lower(Trim(code)).rfind("debug.", 0) == 0) continue;
+            if (NamesWord(code, name)) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {

@@ -50,6 +50,21 @@ struct SourceProcedure {
 
 std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath);
 
+// A Declare statement of an original source file: the library and the routine the DLL exports
+// (its alias when it has one).
+struct SourceDeclare {
+    std::string Name;  // the name the program calls it by
+    std::string Library;
+    std::string Routine;
+    bool Conditional = false;
+};
+
+// True when a line of code of the source files (comments, Declares and Debug statements left
+// out) names the routine: a Declare that nothing calls is compiled without a stub.
+bool IsCalled(const std::string& name, const std::vector<std::string>& sourcePaths);
+
+std::vector<SourceDeclare> SourceDeclares(const std::string& sourcePath);
+
 // The .vbp files beside a program (its folder and below).
 std::vector<std::string> ProjectFilesOf(const CorpusProgram& program);
 OriginalProject ReadOriginalProject(const std::string& vbpPath);

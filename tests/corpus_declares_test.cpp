@@ -4,21 +4,13 @@
 
 #include <algorithm>
 
-#include "platform/FileStore.h"
-#include "shell/model/Session.h"
 #include "tests/CorpusTest.h"
+#include "tests/ExtractionRun.h"
 
 using namespace redere6;
 using namespace testcorpus;
 
 namespace {
-
-std::string Extension(const std::string& kind) {
-    if (kind == "Module") return ".bas";
-    if (kind == "Class") return ".cls";
-    if (kind == "UserControl") return ".ctl";
-    return ".frm";
-}
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -36,21 +28,16 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative() || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
-        MemoryFileStore files;
-        SilentBeeper beeper;
-        RunObserver observer;
-        Session session(files, beeper);
-        session.StartUp("/app");
-        ASSERT_TRUE(session.Open(program.ExePath));
-        ASSERT_EQ(session.Extract(observer), 0);
-        const auto& externals = session.Window().ExternalsPool.Lines();
+        const auto run = testrun::ExtractFile(program.ExePath);
+        ASSERT_EQ(run.Status, 0);
+        const auto& externals = run.Window.ExternalsPool.Lines();
 
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
         std::vector<std::string> sources;
         for (const OriginalObject& object : original.Objects) sources.push_back(object.SourcePath);
         for (const OriginalObject& object : original.Objects) {
             SCOPED_TRACE(object.Name);
-            const auto rebuilt = files.Files().find(session.OutputFolder() + object.Name + Extension(object.Kind));
+            const auto rebuilt = run.Files.find(object.Name + RebuiltExtension(object.Kind));
             for (const SourceDeclare& declare : SourceDeclares(object.SourcePath)) {
                 if (declare.Conditional) continue;
                 const std::string text = declare.Library + ":" + declare.Routine;
@@ -59,7 +46,7 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
                                         [&](const std::string& line) { return EqualIgnoringCase(line, "Declare " + text); }))
                     << text;
                 if (program.Mode == "P-code" && IsCalled(declare.Name, sources)) {
-                    ASSERT_NE(rebuilt, files.Files().end());
+                    ASSERT_NE(rebuilt, run.Files.end());
                     EXPECT_NE(rebuilt->second.find("'Declare " + text + "\r\n"), std::string::npos) << text;
                 }
                 ++declares;

@@ -5,9 +5,8 @@
 #include <map>
 #include <regex>
 
-#include "platform/FileStore.h"
-#include "shell/model/Session.h"
 #include "tests/CorpusTest.h"
+#include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 
 using namespace redere6;
@@ -35,13 +34,6 @@ std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
     return procedures;
 }
 
-std::string Extension(const std::string& kind) {
-    if (kind == "Module") return ".bas";
-    if (kind == "Class") return ".cls";
-    if (kind == "UserControl") return ".ctl";
-    return ".frm";
-}
-
 // Documented differences between a source and its rebuilt stubs:
 // - Procedures inside #If blocks are compiled or not by the project's constants: the count lies
 //   between the unconditional procedures and all of them.
@@ -54,24 +46,17 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.Mode != "P-code" || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
-        MemoryFileStore files;
-        SilentBeeper beeper;
-        RunObserver observer;
-        Session session(files, beeper);
-        session.StartUp("/app");
-        session.Window().Options.ObjectDetailsOption = 1;
-        ASSERT_TRUE(session.Open(program.ExePath));
-        ASSERT_EQ(session.Extract(observer), 0) << session.Window().Error.Text;
-        const std::string folder = session.OutputFolder();
+        const auto run = testrun::ExtractFile(program.ExePath, {.ObjectDetailsOption = 1});
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const std::string title = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);
-        const std::string report = files.Files().at(folder + title.substr(0, title.size() - 4) + ".txt");
+        const std::string report = run.Files.at(title.substr(0, title.size() - 4) + ".txt");
         EXPECT_EQ(report.find("INVALID CODE FLOW"), std::string::npos);
 
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
         for (const OriginalObject& object : original.Objects) {
             SCOPED_TRACE(object.Name);
-            const auto rebuiltFile = files.Files().find(folder + object.Name + Extension(object.Kind));
-            ASSERT_NE(rebuiltFile, files.Files().end());
+            const auto rebuiltFile = run.Files.find(object.Name + RebuiltExtension(object.Kind));
+            ASSERT_NE(rebuiltFile, run.Files.end());
             EXPECT_NE(rebuiltFile->second.find("Attribute VB_Name = \"" + object.Name + "\"\r\n"), std::string::npos);
             const auto rebuilt = RebuiltProcedures(rebuiltFile->second);
             const auto source = SourceProcedures(object.SourcePath);

@@ -5,38 +5,14 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/FileStore.h"
-#include "shell/model/Session.h"
 #include "tests/CorpusTest.h"
+#include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 
 using namespace redere6;
 using namespace testcorpus;
 
 namespace {
-
-struct RunResult {
-    int Status = -1;
-    std::string Error;
-    std::map<std::string, std::string> Files;  // file name -> bytes
-    std::vector<std::string> ObjectPool;
-};
-
-RunResult Extract(const CorpusProgram& program) {
-    MemoryFileStore files;
-    SilentBeeper beeper;
-    RunObserver observer;
-    Session session(files, beeper);
-    session.StartUp("/app");
-    RunResult result;
-    if (!session.Open(program.ExePath)) return result;
-    result.Status = session.Extract(observer);
-    result.Error = session.Window().Error.Text;
-    for (const auto& [path, bytes] : files.Files())
-        if (path.rfind(session.OutputFolder(), 0) == 0) result.Files[path.substr(session.OutputFolder().size())] = bytes;
-    result.ObjectPool = session.Window().ObjectPool.Lines();
-    return result;
-}
 
 std::map<std::string, std::string> KeysOf(const std::string& vbp) {
     std::map<std::string, std::string> keys;
@@ -81,8 +57,8 @@ TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative()) continue;
         SCOPED_TRACE(program.LocalPath);
-        const RunResult run = Extract(program);
-        ASSERT_EQ(run.Status, 0) << run.Error;
+        const auto run = testrun::ExtractFile(program.ExePath);
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const std::string base = BaseName(program.ExePath);
         ASSERT_TRUE(run.Files.count(base + ".vbp"));
         ASSERT_TRUE(run.Files.count(base + ".txt"));
@@ -107,7 +83,7 @@ TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
 
         if (edited.count("Objects")) continue;
         EXPECT_TRUE(original.UnresolvedFiles.empty());
-        std::multiset<std::string> pool(run.ObjectPool.begin(), run.ObjectPool.end());
+        std::multiset<std::string> pool(run.Window.ObjectPool.Lines().begin(), run.Window.ObjectPool.Lines().end());
         for (const char* extra : {"--End of module list--", " "}) pool.erase(extra);
         pool.erase("--Item count: " + std::to_string(original.ObjectNames.size()) + "--");
         EXPECT_EQ(pool, std::multiset<std::string>(original.ObjectNames.begin(), original.ObjectNames.end()));
@@ -120,10 +96,10 @@ TEST_F(CorpusTest, NonVb6FilesAreRefusedWithTheirNumber) {
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (!program.IsNegative()) continue;
         SCOPED_TRACE(program.LocalPath);
-        const RunResult run = Extract(program);
+        const auto run = testrun::ExtractFile(program.ExePath);
         if (program.IsVb5()) {
             EXPECT_EQ(run.Status, 206);
-            EXPECT_NE(run.Error.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"), std::string::npos);
+            EXPECT_NE(run.Window.Error.Text.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"), std::string::npos);
         } else {
             EXPECT_GT(run.Status, 0);
         }

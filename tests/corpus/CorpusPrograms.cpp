@@ -157,6 +157,16 @@ std::string NextWord(const std::string& line, std::size_t& at) {
 
 bool Is(const std::string& word, const char* keyword) { return Lower(word) == Lower(keyword); }
 
+// Follows the depth of #If blocks; true when the line is a directive.
+bool FollowConditional(const std::string& line, int& depth) {
+    if (line.empty() || line[0] != '#') return false;
+    std::size_t at = 1;
+    const std::string directive = NextWord(line, at);
+    if (Is(directive, "If")) ++depth;
+    if (Is(directive, "End") && depth > 0) --depth;
+    return true;
+}
+
 }  // namespace
 
 std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath) {
@@ -166,13 +176,7 @@ std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath) {
     int conditionalDepth = 0;
     while (std::getline(in, line)) {
         line = Trim(line);
-        if (!line.empty() && line[0] == '#') {
-            std::size_t at = 1;
-            const std::string directive = NextWord(line, at);
-            if (Is(directive, "If")) ++conditionalDepth;
-            if (Is(directive, "End") && conditionalDepth > 0) --conditionalDepth;
-            continue;
-        }
+        if (FollowConditional(line, conditionalDepth)) continue;
         std::size_t at = 0;
         SourceProcedure procedure;
         std::string word = NextWord(line, at);
@@ -218,13 +222,7 @@ std::vector<SourceDeclare> SourceDeclares(const std::string& sourcePath) {
             if (!std::getline(in, next)) break;
             line = line.substr(0, line.size() - 1) + Trim(next);
         }
-        if (!line.empty() && line[0] == '#') {
-            std::size_t at = 1;
-            const std::string directive = NextWord(line, at);
-            if (Is(directive, "If")) ++conditionalDepth;
-            if (Is(directive, "End") && conditionalDepth > 0) --conditionalDepth;
-            continue;
-        }
+        if (FollowConditional(line, conditionalDepth)) continue;
         std::smatch match;
         if (!std::regex_search(line, match, declare)) continue;
         SourceDeclare found{"", match[1], match[2], conditionalDepth > 0};

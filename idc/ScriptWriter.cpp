@@ -8,4 +8,10 @@ void ScriptWriter::AnnotateOpcode(std::string_view, std::string_view) {}
 
 void ScriptWriter::AnnotateOpcodeDescription(const std::string&, DescriptionLines&) {}
 
+void ScriptWriter::WriteProcedureBegin(std::uint32_t, std::uint32_t, const std::string&) {}
+
+void ScriptWriter::WriteProcedureEnd(const std::string&) {}
+
+void ScriptWriter::WriteProcedureEndWithOwner(const std::string&) {}
+
 }  // namespace redere6

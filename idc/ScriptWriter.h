@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,7 @@
 
 namespace redere6 {
 
-// The IDC script items of the P-code walk, written into ctx.Script. The items exist only while
+// The IDC script items of the P-code walk and its procedures, written into ctx.Script. The items exist only while
 // IDCOption is 1 or 2 (the description block only while it is 2); the script writer of the IDC
 // subsystem fills these calls, and until then every call writes nothing.
 class ScriptWriter {
@@ -21,6 +22,12 @@ public:
     void AnnotateOpcode(std::string_view mnemonic, std::string_view description);
     // Adds the instruction's label and description lines at OpcodeAddress.
     void AnnotateOpcodeDescription(const std::string& label, DescriptionLines& lines);
+
+    // The banners around a walked procedure: its start, and its end by name, or by the event
+    // name with its owner for an event handler.
+    void WriteProcedureBegin(std::uint32_t codeStart, std::uint32_t length, const std::string& name);
+    void WriteProcedureEnd(const std::string& name);
+    void WriteProcedureEndWithOwner(const std::string& name);
 
 private:
     [[maybe_unused]] RunContext& ctx_;

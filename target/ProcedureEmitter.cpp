@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "idc/ProcedureBanners.h"
+#include "idc/ScriptWriter.h"
 #include "pcode/ProcedureWalk.h"
 #include "target/HexText.h"
 #include "target/ReadChecks.h"
@@ -29,7 +29,7 @@ bool WalkInstructions(RunContext& ctx, std::uint64_t codeStart, std::uint32_t le
     ctx.Pcode.ProcedureEndSeen = false;
     ctx.Pcode.ProcedureIsFunction = false;
     ctx.Window.Progress.ProcedureProgressTextVisible = true;
-    basKoruIDC::WriteProcedureBegin(ctx, static_cast<std::uint32_t>(codeStart), length, bannerName);
+    ScriptWriter(ctx).WriteProcedureBegin(static_cast<std::uint32_t>(codeStart), length, bannerName);
     WalkProcedureCode(ctx, static_cast<std::uint32_t>(codeStart), length);
     if (ctx.ErrorStatus != 0) return false;
     ctx.Window.Progress.ProcedureProgressFraction = 0;
@@ -98,7 +98,7 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     if (walkedBefore || !WalkWanted(ctx)) return;
     const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
     if (!WalkInstructions(ctx, static_cast<std::uint64_t>(codeStart), length, ctx.Walk.CurrentEventName)) return;
-    basKoruIDC::WriteProcedureEndWithOwner(ctx, ctx.Walk.CurrentEventName);
+    ScriptWriter(ctx).WriteProcedureEndWithOwner(ctx.Walk.CurrentEventName);
 }
 
 void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
@@ -179,7 +179,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     ctx.Pcode.ProcedureIsFunction = false;
     if (WalkWanted(ctx)) {
         if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
-        basKoruIDC::WriteProcedureEnd(ctx, ctx.Walk.CurrentProcedureName);
+        ScriptWriter(ctx).WriteProcedureEnd(ctx.Walk.CurrentProcedureName);
     }
 
     const bool function = ctx.Pcode.ProcedureIsFunction;

@@ -1,6 +1,6 @@
 #include "sourcefiles/SafeFileNames.h"
 
-#include <algorithm>
+#include "platform/AsciiCase.h"
 
 namespace redere6 {
 
@@ -8,13 +8,6 @@ namespace {
 
 bool Kept(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
-    });
-    return text;
 }
 
 }  // namespace
@@ -32,15 +25,15 @@ std::string SafeFileNames::For(std::string_view name, std::string_view extension
 
     const std::string stem = CleanStem(name, kMaxStem);
     std::string fileName = stem + std::string(extension);
-    for (int n = 2; taken_.count(Lower(fileName)); ++n) {
+    for (int n = 2; taken_.count(AsciiLower(fileName)); ++n) {
         const std::string suffix = "_" + std::to_string(n);
         fileName = stem.substr(0, kMaxStem - suffix.size()) + suffix + std::string(extension);
     }
-    taken_.insert(Lower(fileName));
+    taken_.insert(AsciiLower(fileName));
     given_.emplace(key, fileName);
     return fileName;
 }
 
-void SafeFileNames::Reserve(std::string_view fileName) { taken_.insert(Lower(std::string(fileName))); }
+void SafeFileNames::Reserve(std::string_view fileName) { taken_.insert(AsciiLower(std::string(fileName))); }
 
 }  // namespace redere6

@@ -31,12 +31,6 @@ void ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
     }
 }
 
-void AddDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) ctx.Window.ObjectDetails.Add(line);
-    ctx.Window.ObjectDetails.SelectLast();
-    SpillObjectDetails(ctx);
-}
-
 }  // namespace
 
 std::optional<DeclaredRoutine> DeclareStubAt(RunContext& ctx, std::uint32_t address) {
@@ -88,7 +82,7 @@ void RecoverDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
     OutputList& source = ctx.Window.CurrentSourceList().Lines;
     ScanPool(ctx, {pool, static_cast<std::uint32_t>(methods) + events}, [&](const std::string& statement) {
         source.Add("Private " + statement);
-        AddDetails(ctx, {" ", "Private " + statement});
+        AddObjectDetails(ctx, {" ", "Private " + statement});
     });
     if (ctx.ErrorStatus == 0) source.Add(" ");
 }
@@ -111,7 +105,7 @@ void RecoverModuleDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
     OutputList& source = ctx.Window.CurrentSourceList().Lines;
     ScanPool(ctx, {pool, constants}, [&](const std::string& statement) {
         source.Add(statement);
-        AddDetails(ctx, {" ", statement, " "});
+        AddObjectDetails(ctx, {" ", statement, " "});
     });
     if (ctx.ErrorStatus == 0) source.Add(" ");
 }

@@ -1,8 +1,6 @@
 #include "target/PeReader.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/AsciiCase.h"
 #include "target/ReadChecks.h"
 
 namespace redere6 {
@@ -13,15 +11,8 @@ constexpr std::array<const char*, 11> kDirectoryNames{
     "EXPORT", "IMPORT", "RESOURCE", "EXCEPTION", "SECURITY", "BASERELOC",
     "DEBUG", "COPYRIGHT", "GLOBALPTR", "TLS", "LOAD_CONFIG"};
 
-std::string LowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
-    });
-    return text;
-}
-
 std::string FileEnding(const std::string& path) {
-    return LowerAscii(path.size() >= 3 ? path.substr(path.size() - 3) : path);
+    return AsciiLower(path.size() >= 3 ? path.substr(path.size() - 3) : path);
 }
 
 }  // namespace
@@ -278,10 +269,7 @@ void ReadExports(RunContext& ctx) {
 void CheckRuntimeDll(RunContext& ctx) {
     std::string& name = ctx.Model.Pe.Signatures.RuntimeDllName;
     for (const std::string& line : ctx.Window.ExternalsPool.Lines()) {
-        std::string upper = line;
-        std::transform(upper.begin(), upper.end(), upper.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        if (upper.find("MSVBVM") != std::string::npos) {
+        if (AsciiUpper(line).find("MSVBVM") != std::string::npos) {
             name = line.substr(0, 12);
             name.resize(12, ' ');
             break;

@@ -12,14 +12,9 @@ namespace redere6 {
 
 namespace {
 
-void AddDetail(RunContext& ctx, const std::string& line) {
-    ctx.Window.ObjectDetails.Add(line);
-    ctx.Window.ObjectDetails.SelectLast();
-}
-
 void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
     if (!ctx.Options().ShowOffsets) return;
-    AddDetail(ctx, "  " + OffsetText(codeStart));
+    AddObjectDetails(ctx, {"  " + OffsetText(codeStart)});
 }
 
 bool WalkWanted(const RunContext& ctx) { return ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0; }
@@ -73,11 +68,11 @@ std::int64_t CodeStartOfDescriptor(RunContext& ctx, std::uint64_t descriptorOffs
 }
 
 void AddInconsistentCodeLines(RunContext& ctx) {
-    AddDetail(ctx, "*** INCONSISTANT PCODE OPCODES ***");
-    AddDetail(ctx, "**Data for this procedure will not be analyzed**");
+    AddObjectDetails(ctx, {"*** INCONSISTANT PCODE OPCODES ***"});
+    AddObjectDetails(ctx, {"**Data for this procedure will not be analyzed**"});
 }
 
-void AddNativeCodeNotice(RunContext& ctx) { AddDetail(ctx, "Found NATIVE code - use disassembler)"); }
+void AddNativeCodeNotice(RunContext& ctx) { AddObjectDetails(ctx, {"Found NATIVE code - use disassembler)"}); }
 
 void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     TargetReader& r = ctx.Reader;
@@ -126,8 +121,8 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     std::string name;
     std::size_t headerIndex = 0;
     auto header = [&](const std::string& details, const std::string& line) {
-        AddDetail(ctx, " ");
-        AddDetail(ctx, details);
+        AddObjectDetails(ctx, {" "});
+        AddObjectDetails(ctx, {details});
         headerIndex = source.Count();
         source.Add(line);
     };
@@ -170,7 +165,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
             closing = Closing::Rewrite;
         }
     } else {
-        AddDetail(ctx, "UNKNOWN TYPE");
+        AddObjectDetails(ctx, {"UNKNOWN TYPE"});
         closing = Closing::ByExit;
     }
     AddCodeOffsetLine(ctx, codeStart);

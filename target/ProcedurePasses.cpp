@@ -12,12 +12,6 @@ namespace {
 
 enum class CountWidth { Word, DWord };
 
-void AddDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) ctx.Window.ObjectDetails.Add(line);
-    ctx.Window.ObjectDetails.SelectLast();
-    SpillObjectDetails(ctx);
-}
-
 std::string DeclareLine(std::uint32_t entry) {
     char text[32];
     std::snprintf(text, sizeof text, "Declare(&h%08X)", entry);
@@ -70,14 +64,14 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
         r.Seek(table + 4ull * (k - 1));
         const std::uint32_t d = r.ReadDWord();
         if (d == 0 || !InsideImage(ctx, d)) {
-            AddDetails(ctx, {DeclareLine(d)});
+            AddObjectDetails(ctx, {DeclareLine(d)});
         } else {
             const std::uint64_t descriptor = d - m.ImageBase;
             r.Seek(descriptor);
             const std::uint32_t owner = r.ReadDWord();
             if (r.Overran() || FileOffsetOf(ctx, owner) != p) {
                 r.ClearOverrun();
-                AddDetails(ctx, {DeclareLine(d)});
+                AddObjectDetails(ctx, {DeclareLine(d)});
             } else {
                 const std::int64_t codeStart = CodeStartOfDescriptor(ctx, descriptor);
                 ProcedureSlot* slot = index != 0 ? &m.ObjectRecords[index - 1].Procedures[k] : nullptr;
@@ -123,7 +117,7 @@ std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name) {
 
 void ListFormProcedures(RunContext& ctx) {
     const std::string& form = ctx.Form.CurrentFormName;
-    AddDetails(ctx, {" ", std::string(58, '='), " ", "---Begin " + form + " contained procedures---"});
+    AddObjectDetails(ctx, {" ", std::string(58, '='), " ", "---Begin " + form + " contained procedures---"});
     ctx.Walk.ProcedureOwnerName = form;
     ctx.Yield();
     if (ctx.ErrorStatus != 0) return;
@@ -133,12 +127,12 @@ void ListFormProcedures(RunContext& ctx) {
         ListMethods(ctx, form, CountWidth::Word, false);
         if (ctx.ErrorStatus != 0) return;
     }
-    AddDetails(ctx, {" ", "---End " + form + " contained procedures---"});
+    AddObjectDetails(ctx, {" ", "---End " + form + " contained procedures---"});
 }
 
 void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex) {
     const std::string& module = ctx.Model.ModuleNames[moduleIndex];
-    AddDetails(ctx, {"Name: " + module + " (BAS)", "---Begin " + module + " contained procedures---"});
+    AddObjectDetails(ctx, {"Name: " + module + " (BAS)", "---Begin " + module + " contained procedures---"});
     ctx.Yield();
     if (ctx.ErrorStatus != 0) return;
     if (ctx.PseudoCode()) {
@@ -146,16 +140,16 @@ void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex) {
         ListMethods(ctx, module, CountWidth::DWord, false);
     }
     if (ctx.ErrorStatus != 0) return;
-    AddDetails(ctx, {" ", "---End " + module + " contained procedures---"});
+    AddObjectDetails(ctx, {" ", "---End " + module + " contained procedures---"});
 }
 
 void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex) {
     const std::string& module = ctx.Model.ModuleNames[moduleIndex];
-    AddDetails(ctx, {" ", "Name: " + module + " (CLS)", "---Begin " + module + " contained procedures---"});
+    AddObjectDetails(ctx, {" ", "Name: " + module + " (CLS)", "---Begin " + module + " contained procedures---"});
     ctx.Walk.ProcedureOwnerName = module;
     if (ctx.PseudoCode()) ListMethods(ctx, module, CountWidth::DWord, true);
     if (ctx.ErrorStatus != 0) return;
-    AddDetails(ctx, {" ", "---End " + module + " contained procedures---"});
+    AddObjectDetails(ctx, {" ", "---End " + module + " contained procedures---"});
 }
 
 void ReadClassEvents(RunContext& ctx) {

@@ -72,6 +72,12 @@ void WriteExternalList(RunContext& ctx) {
     WriteLines(ctx, {"--------------END EXTERNAL LIBRARY LIST-------------"});
 }
 
+void AddObjectDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) ctx.Window.ObjectDetails.Add(line);
+    ctx.Window.ObjectDetails.SelectLast();
+    SpillObjectDetails(ctx);
+}
+
 void SpillObjectDetails(RunContext& ctx) {
     OutputList& details = ctx.Window.ObjectDetails;
     if (details.Count() <= kSpillThreshold) return;

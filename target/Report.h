@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "target/RunContext.h"
 
 namespace redere6 {
@@ -14,6 +17,9 @@ void FlushOutputList(RunContext& ctx, int index);
 void SpillObjectDetails(RunContext& ctx);
 // Spills the current source list into its file once it holds more than the threshold.
 void SpillCurrentSourceList(RunContext& ctx);
+// Appends lines to Object Details, selects the last and spills the list when it has grown past
+// the threshold.
+void AddObjectDetails(RunContext& ctx, std::initializer_list<std::string> lines);
 // The offset line of PropertyOffset, when offsets are shown.
 void AddOffsetLine(RunContext& ctx);
 // "(Offset d/h: " decimal "/" hex ")".

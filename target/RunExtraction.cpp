@@ -30,12 +30,6 @@ bool Failed(RunContext& ctx) {
     return true;
 }
 
-void AddDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) ctx.Window.ObjectDetails.Add(line);
-    ctx.Window.ObjectDetails.SelectLast();
-    SpillObjectDetails(ctx);
-}
-
 void ClearWalkNames(RunContext& ctx) { ctx.Walk = WalkNames{}; }
 
 bool ParseChain(RunContext& ctx) {
@@ -270,7 +264,7 @@ bool PassOne(RunContext& ctx) {
             ctx.EventCodeList.clear();
             if (!FormProcedurePass(ctx)) return false;
         }
-        AddDetails(ctx, {" ", "----------End FORM---------", kRule});
+        AddObjectDetails(ctx, {" ", "----------End FORM---------", kRule});
         w.ObjectDetailsCaption = "Module Details";
         if (Failed(ctx)) return false;
         ctx.Yield();
@@ -324,10 +318,10 @@ bool PassTwo(RunContext& ctx) {
         ctx.Walk.CurrentObjectName = name;
         ctx.Walk.CurrentControlKind = isClass ? "Class" : "Module";
         if (isClass)
-            AddDetails(ctx, {" ", kRule, "----------Begin CLASS----------"});
+            AddObjectDetails(ctx, {" ", kRule, "----------Begin CLASS----------"});
         else
-            AddDetails(ctx, {" ", kRule, "----------Begin MODULE----------", " "});
-        if (ctx.Options().ShowOffsets) AddDetails(ctx, {OffsetText(ctx.ObjectInfoOffset)});
+            AddObjectDetails(ctx, {" ", kRule, "----------Begin MODULE----------", " "});
+        if (ctx.Options().ShowOffsets) AddObjectDetails(ctx, {OffsetText(ctx.ObjectInfoOffset)});
         basKoruCompositeFiles::BeginCodeFile(ctx, name, m.ModuleKinds[i]);
         ctx.Yield();
         if (isClass) {
@@ -346,7 +340,7 @@ bool PassTwo(RunContext& ctx) {
         } else {
             ListModuleProcedures(ctx, i);
         }
-        AddDetails(ctx, {" ", isClass ? "----------End CLASS---------" : "----------End MODULE---------", kRule});
+        AddObjectDetails(ctx, {" ", isClass ? "----------End CLASS---------" : "----------End MODULE---------", kRule});
         w.ObjectDetailsCaption = "Module Details";
         if (Failed(ctx)) return false;
         ctx.Yield();

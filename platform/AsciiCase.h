@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace redere6 {
+
+// Letter case of ASCII letters only: target text is Windows-1252 bytes, whatever the locale.
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+inline std::string AsciiUpper(std::string text) {
+    for (char& c : text) c = AsciiUpper(c);
+    return text;
+}
+inline std::string AsciiLower(std::string text) {
+    for (char& c : text) c = AsciiLower(c);
+    return text;
+}
+
+}  // namespace redere6

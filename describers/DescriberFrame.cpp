@@ -20,11 +20,13 @@ void AppendHexByte(std::string& text, std::uint8_t byte) {
 }
 
 // Four blanks, "'", the lead byte and a blank for a lead-byte instruction, the opcode, the
-// mnemonic and each operand byte, all joined by ", ".
+// mnemonic and each operand byte, all joined by ", ". A lead byte without its opcode byte stands
+// alone.
 std::string OpcodeLine(const DecodedInstruction& instruction) {
     std::string line = "    '";
     if (instruction.Lead != 0) {
         AppendHexByte(line, instruction.Lead);
+        if (!instruction.Row) return line;
         line += ' ';
     }
     AppendHexByte(line, instruction.Opcode);
@@ -58,6 +60,14 @@ void SetExitFlags(PcodeState& state, const DecodedInstruction& instruction) {
     }
 }
 
+// The row whose description is line 1 of the instruction.
+const OpcodeEntry& LineOneRowOf(const OpcodeDescription& d, const Describer& describer) {
+    for (const LineOneRow& alias : describer.LineOneRows)
+        if (alias.Opcode == d.Instruction.Opcode)
+            return OpcodeRows(static_cast<OpcodeTable>(describer.Lead == 0 ? 0 : describer.Lead - 0xFA))[alias.Row];
+    return d.Row;
+}
+
 // The label and the description of the opcode; false when the description failed.
 bool DescribeOpcode(OpcodeDescription& d, const Describer& describer) {
     RunContext& ctx = d.Ctx;
@@ -70,7 +80,7 @@ bool DescribeOpcode(OpcodeDescription& d, const Describer& describer) {
             SetUnassignedLines(d);
             return true;
         }
-        d.Lines[1].assign("    '").append(d.Row.Description);
+        d.Lines[1].assign("    '").append(LineOneRowOf(d, describer).Description);
         if (describer.Details) describer.Details(d);
         if (ctx.Reader.Overran()) return false;
         SetExitFlags(ctx.Pcode, instruction);
@@ -105,12 +115,14 @@ void AddObjectDetails(RunContext& ctx, const OpcodeDescription& d, std::string o
 
 void DescribeInstruction(RunContext& ctx, const Describer& describer) {
     DecodedInstruction& instruction = ctx.Pcode.CurrentOpcode;
-    const OpcodeEntry& row = *instruction.Row;
+    // A lead byte cut off from its opcode byte has no row; it is never described past its label.
+    static constexpr OpcodeEntry kNoRow{1, "", ""};
+    const OpcodeEntry& row = instruction.Row ? *instruction.Row : kNoRow;
     ScriptWriter script(ctx);
     OpcodeDescription description{ctx, instruction, row, script, {}, {}};
     std::string opcodeLine = OpcodeLine(instruction);
     PositionGuard position(ctx.Reader);
-    script.AnnotateOpcode(row.Mnemonic, row.Description);
+    if (instruction.Row) script.AnnotateOpcode(row.Mnemonic, row.Description);
     if (!DescribeOpcode(description, describer)) ReplaceFailedDescription(description, describer);
     AddObjectDetails(ctx, description, std::move(opcodeLine), describer.Lead != 0);
     script.AnnotateOpcodeDescription(ctx.Pcode.OpcodeLabel, description.Lines);

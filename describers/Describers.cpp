@@ -11,6 +11,9 @@ constexpr std::string_view kLongFailure =
     "PROCEDURE.";
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
 
+// FC 54 differs from row 53, whose description it shows all the same.
+constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
+
 // In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.
 constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeOneByte00to3F", 0x00, 0x00, OpcodeSet("01 03"), kLongFailure, nullptr},
@@ -22,7 +25,7 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeFB80toBF", 0xFB, 0x80, OpcodeSet("83 95 9D A1-A3 A5 A9-AB AD B5-B8 BB BD"), kFailure, nullptr},
     {"DescribeFBC0toFF", 0xFB, 0xC0, OpcodeSet("C1-C3 C5 C6 CD D3 DA-DD E2-E5 EA F1 F8 F9"), kFailure, nullptr},
     {"DescribeFC00to3F", 0xFC, 0x00, OpcodeSet("03 09 0C 15 1E 36 37"), kFailure, nullptr},
-    {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr},
+    {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr, kFC40to7FGroups},
     {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},
     {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, nullptr},
     {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},

@@ -15,6 +15,7 @@ struct OpcodeEntry;
 struct DecodedInstruction {
     std::uint8_t Lead = 0;    // 0 for a one-byte instruction, else the lead byte FB to FF
     std::uint8_t Opcode = 0;  // for a lead-byte instruction the byte after the lead
+    // Null when the code ends right after the lead byte.
     const OpcodeEntry* Row = nullptr;
     // The length figure the describers count with: a fixed row's Length; for a variable-length
     // row the byte count N plus 1 (one-byte) or plus 2 (lead byte).

@@ -29,6 +29,16 @@ void DecodeInstruction(std::span<const std::uint8_t> code, DecodedInstruction& o
     const bool lead = IsLeadByte(first);
     const std::uint32_t header = lead ? 2 : 1;  // the bytes in front of the operands
     out.Lead = lead ? first : 0;
+    if (lead && available < 2) {
+        // The code ends right after the lead byte: there is no opcode, hence no row.
+        out.Opcode = 0;
+        out.Row = nullptr;
+        out.Count = 0;
+        out.Length = 1;
+        out.Whole = false;
+        out.OperandBytes = {};
+        return;
+    }
     out.Opcode = static_cast<std::uint8_t>(lead ? at(1) : first);
     const OpcodeEntry& row = TableOf(first)[out.Opcode];
     out.Row = &row;

@@ -19,7 +19,7 @@ std::uint32_t DecodeOpcode(RunContext& ctx, std::uint32_t bytesLeft) {
     const std::uint64_t inFile = position < fileLength ? fileLength - position : 0;
     const std::span<const std::uint8_t> code(ctx.Image.data() + std::min<std::uint64_t>(position, fileLength),
                                              static_cast<std::size_t>(std::min<std::uint64_t>(bytesLeft, inFile)));
-    if (!code.empty() && IsLeadByte(code[0])) ScriptWriter(ctx).AnnotateLeadBytes(2);
+    if (!code.empty() && IsLeadByte(code[0])) ScriptWriter(ctx).AnnotateLeadBytes(code.size() > 1 ? 2 : 1);
 
     DecodedInstruction& instruction = ctx.Pcode.CurrentOpcode;
     DecodeInstruction(code, instruction);
@@ -31,7 +31,8 @@ std::uint32_t DecodeOpcode(RunContext& ctx, std::uint32_t bytesLeft) {
 void DispatchOpcode(RunContext& ctx) {
     const DecodedInstruction& instruction = ctx.Pcode.CurrentOpcode;
     DescribeInstruction(ctx, DescriberFor(instruction.Lead, instruction.Opcode));
-    ctx.Pcode.PreviousOpcode = instruction.Opcode;
+    // A lead byte without its opcode byte leaves no opcode behind.
+    if (instruction.Row) ctx.Pcode.PreviousOpcode = instruction.Opcode;
 }
 
 }  // namespace redere6

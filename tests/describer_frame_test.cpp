@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,24 @@ TEST(DescriberFrame, AnUnassignedOpcodeGetsTheFiveUnassignedLines) {
     DescribeOne(lead, 12);
     EXPECT_EQ(lead.Details(), Join({"L00000012: ", "    'FE 06, InvalidExcode"}, kUnassignedLines));
     EXPECT_EQ(lead.ctx.Pcode.CurrentOpcode.Offset, 14u);
+}
+
+TEST(DescriberFrame, GroupedOpcodesShowTheirFirstMembersRowInLineOne) {
+    const auto& fc = LeadFCOpcodes();
+    ASSERT_NE(fc[0x54].Description, fc[0x53].Description) << "the one group whose rows differ";
+    const std::pair<std::uint8_t, std::uint8_t> cases[] = {
+        {0x52, 0x52}, {0x53, 0x53}, {0x54, 0x53}, {0x4F, 0x4E}, {0x51, 0x50}, {0x55, 0x55},
+    };
+    for (const auto& [opcode, row] : cases) {
+        SCOPED_TRACE(static_cast<int>(opcode));
+        pcodetest::PcodeRun run({0xFC, opcode}, 2);
+        DescribeOne(run);
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", opcode);
+        ASSERT_EQ(run.Details().size(), 3u);
+        EXPECT_EQ(run.Details()[1], "    'FC " + std::string(hex) + ", " + std::string(fc[opcode].Mnemonic));
+        EXPECT_EQ(run.Details()[2], "    '" + std::string(fc[row].Description));
+    }
 }
 
 TEST(DescriberFrame, FD4EIsUnassignedAlthoughItsRowIsUsed) {

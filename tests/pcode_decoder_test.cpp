@@ -92,7 +92,7 @@ TEST(PcodeDecoder, AnInstructionRunningPastTheBytesLeftIsNotWhole) {
         {{0x1B, 0x0A}, 0x1B, 3, "0A"},
         {{0x29, 0x04, 0x00, 0xA0}, 0x29, 7, "A0"},
         {{0x29, 0x04}, 0x29, 7, ""},
-        {{0xFB}, 0x00, 2, ""},  // the missing opcode byte counts as 0
+        {{0xFB}, 0x00, 1, ""},  // a lead byte alone: its opcode byte is not there
         {{0xFE, 0x95, 0x02}, 0x95, 6, ""},
         {huge, 0x32, 65538, "77 77 77 77 77 77 77 77 77 77"},
         {{}, 0x00, 2, ""},
@@ -105,6 +105,7 @@ TEST(PcodeDecoder, AnInstructionRunningPastTheBytesLeftIsNotWhole) {
         EXPECT_EQ(in.Opcode, c.opcode);
         EXPECT_EQ(in.Length, c.length);
         EXPECT_EQ(HexBytes(in.OperandBytes), c.present);
+        EXPECT_EQ(in.Row == nullptr, c.bytes.size() == 1 && IsLeadByte(c.bytes[0])) << "no row without an opcode";
     }
 }
 

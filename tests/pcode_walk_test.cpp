@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,24 @@ TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
     EXPECT_EQ(run.Details(), expected);
     EXPECT_EQ(run.ctx.ErrorStatus, 0);
     EXPECT_FALSE(run.ctx.Pcode.CurrentOpcode.Whole);
+}
+
+TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
+    for (const std::uint8_t lead : {0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
+        SCOPED_TRACE(static_cast<int>(lead));
+        // The file holds a byte after the lead; the procedure does not.
+        pcodetest::PcodeRun run({0xF4, 0x05, lead, 0x6D, 0x00}, 1, 4);
+        WalkProcedureCode(run.ctx, 0, 3);
+        char leadLine[8];
+        std::snprintf(leadLine, sizeof leadLine, "    '%02X", lead);
+        EXPECT_EQ(run.Details(), (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
+        EXPECT_EQ(run.SourceLines().back(),
+                  "    L00000002:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.");
+        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Row, nullptr);
+        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Length, 1u);
+        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 3u) << "the cut-off instruction is the lead byte alone";
+        EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF4) << "no opcode was read after the lead";
+    }
 }
 
 TEST(PcodeWalk, NeitherAHugeCountWordNorTheFileEndLeadsPastTheData) {

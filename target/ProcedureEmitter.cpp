@@ -105,9 +105,8 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     const auto codeStart = static_cast<std::uint64_t>(signedStart);
     const auto length = static_cast<std::uint32_t>(descriptorOffset - codeStart);
     const auto& handlers = ctx.EventCodeList;
-    // A handler of this form object, or a procedure already walked: nothing more to write.
+    // A handler of this form object was walked with its event: nothing more to write.
     if (std::find(handlers.begin(), handlers.end(), codeStart) != handlers.end()) return;
-    if (!ctx.Procedures.Walked.insert(codeStart).second) return;
 
     WindowModel& w = ctx.Window;
     OutputList& source = w.CurrentSourceList().Lines;

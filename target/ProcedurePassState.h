@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <cstddef>
 
 namespace redere6 {
 
@@ -22,8 +22,6 @@ struct ProcedurePassState {
     // 1-based index into the object records of the object being listed; 0 when none matches.
     std::size_t CurrentObjectIndex = 0;
     ClassEventInfo ClassEvents;
-    // Code starts already walked for the current object: no procedure is walked twice.
-    std::set<std::uint64_t> Walked;
 };
 
 }  // namespace redere6

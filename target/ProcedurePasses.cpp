@@ -40,7 +40,6 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
     const std::uint64_t p = ctx.ObjectInfoOffset;
     BeginReads(ctx);
     ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(ctx, objectName);
-    ctx.Procedures.Walked.clear();
     r.Seek(p + 32);
     const std::uint32_t count = width == CountWidth::Word ? r.ReadWord() : r.ReadDWord();
     r.Seek(p + 36);
@@ -84,9 +83,9 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
                 }
             }
         }
+        // No status test between methods: after an Abort each method left still gets its
+        // header, and its walk stops at its first instruction.
         SpillCurrentSourceList(ctx);
-        // An Abort is noticed between methods.
-        if (ctx.ErrorStatus != 0) return;
     }
 }
 
@@ -120,13 +119,12 @@ void ListFormProcedures(RunContext& ctx) {
     AddObjectDetails(ctx, {" ", std::string(58, '='), " ", "---Begin " + form + " contained procedures---"});
     ctx.Walk.ProcedureOwnerName = form;
     ctx.Yield();
-    if (ctx.ErrorStatus != 0) return;
     if (ctx.PseudoCode()) {
         ctx.Window.Progress.ProcPctVisible = true;
         ctx.Window.Progress.ProcedureProgressTextVisible = true;
         ListMethods(ctx, form, CountWidth::Word, false);
-        if (ctx.ErrorStatus != 0) return;
     }
+    // The closing lines are written whatever the status; the driver reports it after the pass.
     AddObjectDetails(ctx, {" ", "---End " + form + " contained procedures---"});
 }
 
@@ -134,7 +132,6 @@ void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex) {
     const std::string& module = ctx.Model.ModuleNames[moduleIndex];
     AddObjectDetails(ctx, {"Name: " + module + " (BAS)", "---Begin " + module + " contained procedures---"});
     ctx.Yield();
-    if (ctx.ErrorStatus != 0) return;
     if (ctx.PseudoCode()) {
         ctx.Window.Progress.ProcPctVisible = true;
         ListMethods(ctx, module, CountWidth::DWord, false);
@@ -148,7 +145,6 @@ void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex) {
     AddObjectDetails(ctx, {" ", "Name: " + module + " (CLS)", "---Begin " + module + " contained procedures---"});
     ctx.Walk.ProcedureOwnerName = module;
     if (ctx.PseudoCode()) ListMethods(ctx, module, CountWidth::DWord, true);
-    if (ctx.ErrorStatus != 0) return;
     AddObjectDetails(ctx, {" ", "---End " + module + " contained procedures---"});
 }
 

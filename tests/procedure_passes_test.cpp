@@ -21,15 +21,17 @@ TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
         const char* Name;
         std::size_t Object;
         std::function<void(PassBench&)> List;
+        bool Closes;  // the form and class passes write their closing lines whatever the status
     };
     const Case cases[] = {
-        {"form", 0, [](PassBench& b) { redere6::ListFormProcedures(b.ctx); }},
-        {"module", 1, [](PassBench& b) { redere6::ListModuleProcedures(b.ctx, b.ModuleIndex("modMain")); }},
+        {"form", 0, [](PassBench& b) { redere6::ListFormProcedures(b.ctx); }, true},
+        {"module", 1, [](PassBench& b) { redere6::ListModuleProcedures(b.ctx, b.ModuleIndex("modMain")); }, false},
         {"class", 2,
          [](PassBench& b) {
              redere6::ReadClassEvents(b.ctx);
              redere6::ListClassProcedures(b.ctx, b.ModuleIndex("clsMain"));
-         }},
+         },
+         true},
     };
     const TargetSpec spec =
         Project({Object("frmMain", objecttype::Form, {Unnamed()}), Object("modMain", objecttype::Module, {Unnamed()}),
@@ -47,9 +49,55 @@ TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
         bench.Select(c.Object);
         c.List(bench);
         EXPECT_EQ(bench.ctx.ErrorStatus, 283);
-        ASSERT_FALSE(bench.Details().empty());
-        EXPECT_EQ(bench.Details().back(), "---Begin " + spec.objects[c.Object].name + " contained procedures---");
+        const std::string& name = spec.objects[c.Object].name;
+        EXPECT_EQ(ProcedureLines(bench.Details(), name), (c.Closes ? std::vector<std::string>{" "} : std::vector<std::string>{}));
+        EXPECT_EQ(Has(bench.Details(), "---End " + name + " contained procedures---"), c.Closes);
         EXPECT_TRUE(bench.Source().empty());
+    }
+}
+
+TEST(ProcedureWalkPasses, APendingStatusStopsEachWalkNotThePass) {
+    struct Case {
+        const char* Name;
+        std::size_t Object;
+        std::function<void(PassBench&)> List;
+        bool Closes;  // only the module pass tests the status, after its method loop
+    };
+    const Case cases[] = {
+        {"form", 0, [](PassBench& b) { redere6::ListFormProcedures(b.ctx); }, true},
+        {"module", 1, [](PassBench& b) { redere6::ListModuleProcedures(b.ctx, b.ModuleIndex("modMain")); }, false},
+        {"class", 2,
+         [](PassBench& b) {
+             redere6::ReadClassEvents(b.ctx);
+             redere6::ListClassProcedures(b.ctx, b.ModuleIndex("clsMain"));
+         },
+         true},
+    };
+    const std::vector<std::uint8_t> code{kLitI2Byte, 0x01, kLitI2Byte, 0x02, kEndProc};
+    const TargetSpec spec = Project({Object("frmMain", objecttype::Form, {Unnamed(code), Unnamed(code)}),
+                                     Object("modMain", objecttype::Module, {Unnamed(code), Unnamed(code)}),
+                                     Object("clsMain", objecttype::Class, {Unnamed(code), Unnamed(code)})});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PassBench bench(BuildTarget(spec), kWalked);
+        ASSERT_EQ(bench.RunStatus, 0);
+        bench.Select(c.Object);
+        bench.ctx.ErrorStatus = 492;
+        c.List(bench);
+        EXPECT_EQ(bench.ctx.ErrorStatus, 492);
+        const std::string& name = spec.objects[c.Object].name;
+        const std::string scope = c.Object == 1 ? "" : "Private ";
+        const auto& t = bench.Target();
+        std::vector<std::string> expected;
+        for (std::size_t k = 0; k < 2; ++k) {
+            expected.insert(expected.end(), {" ", scope + "Proc " + ProcName(t, c.Object, k) + "( )", "L00000000: ",
+                                             "    'F4, LitI2_Byte, 01"});
+        }
+        if (c.Closes) expected.push_back(" ");
+        EXPECT_EQ(ProcedureLines(bench.Details(), name), expected);
+        EXPECT_EQ(Has(bench.Details(), "---End " + name + " contained procedures---"), c.Closes);
+        EXPECT_EQ(bench.Source(), (std::vector<std::string>{scope + "Proc " + ProcName(t, c.Object, 0) + "( )",
+                                                            scope + "Proc " + ProcName(t, c.Object, 1) + "( )"}));
     }
 }
 

@@ -185,14 +185,19 @@ TEST(ProcedureWalk, ProcedureOfLengthZeroHasHeaderAndClosingOnly) {
                                                   Procedure(" Sub " + ProcName(t, 0, 1) + "( )") + " \r\n");
 }
 
-TEST(ProcedureWalk, NoProcedureIsWalkedTwice) {
-    BuiltTarget t = BuildTarget(Project({Object("modMain", objecttype::Module, {Unnamed(), Unnamed(), Unnamed()})}));
+TEST(ProcedureWalk, ARepeatedMethodEntryIsWrittenOncePerEntry) {
+    BuiltTarget t = BuildTarget(
+        Project({Object("modMain", objecttype::Module, {Unnamed(), Unnamed({kLitI2Byte, 0x07, kEndProc}), Unnamed()})}));
     const std::uint32_t table = t.layout.objects[0].methodTable;
     t.PatchDword(table + 8, t.Dword(table + 4));
     const auto result = Extracted(t, kWalked);
     ASSERT_EQ(result.Status, 0);
+    const std::string second = " Sub " + ProcName(t, 0, 1) + "( )";
     EXPECT_EQ(result.Files.at("modMain.bas"), ModuleHead("modMain") + Procedure(" Sub " + ProcName(t, 0, 0) + "( )") +
-                                                  Procedure(" Sub " + ProcName(t, 0, 1) + "( )") + " \r\n");
+                                                  Procedure(second) + Procedure(second) + " \r\n");
+    const auto lines = ProcedureLines(result.Window.ObjectDetails.Lines(), "modMain");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Proc " + ProcName(t, 0, 1) + "( )"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "    'F4, LitI2_Byte, 07"), 2) << "each entry is walked";
 }
 
 TEST(ProcedureWalk, EveryWalkEndsWithinItsProcedure) {
@@ -272,7 +277,7 @@ TEST(ProcedureWalk, HandlerSharedByAControlArrayIsWalkedOnce) {
     EXPECT_EQ(bench.ctx.EventCodeList, std::vector<std::uint64_t>{CodeStart(t, 0, 0)});
 }
 
-TEST(ProcedureWalk, AbortIsNoticedBetweenMethods) {
+TEST(ProcedureWalk, AfterAnAbortEachMethodLeftGetsItsHeaderAndOneInstruction) {
     const BuiltTarget t = BuildTarget(
         Project({Object("modMain", objecttype::Module, {Unnamed(PcodeBody(3)), Unnamed(PcodeBody(3)), Unnamed()})}));
     const std::string first = "Proc " + ProcName(t, 0, 0) + "( )";
@@ -290,16 +295,27 @@ TEST(ProcedureWalk, AbortIsNoticedBetweenMethods) {
         &observer);
     EXPECT_EQ(result.Status, 492);
     const auto& details = result.Window.ObjectDetails.Lines();
-    EXPECT_TRUE(Has(details, first));
-    EXPECT_FALSE(Has(details, "Proc " + ProcName(t, 0, 1) + "( )"));
-    EXPECT_FALSE(Has(details, "Proc " + ProcName(t, 0, 2) + "( )"));
-    EXPECT_FALSE(Has(details, "---End modMain contained procedures---"));
-    // The stopped procedure keeps the header written before its walk and gets no closing.
+    const auto lines = ProcedureLines(details, "modMain");
+    const std::vector<std::string> headers{first, "Proc " + ProcName(t, 0, 1) + "( )", "Proc " + ProcName(t, 0, 2) + "( )"};
+    for (std::size_t k = 0; k < headers.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto header = std::find(lines.begin(), lines.end(), headers[k]);
+        ASSERT_NE(header, lines.end());
+        // The first walk stopped after the instruction at whose yield the Abort came; each later
+        // walk describes one instruction and stops at its first test.
+        ASSERT_GE(lines.end() - header, 3);
+        EXPECT_EQ(header[1], "L00000000: ");
+        if (k > 0) {
+            EXPECT_TRUE(header + 3 == lines.end() || header[3] == " ");
+        }
+    }
+    EXPECT_FALSE(Has(details, "---End modMain contained procedures---")) << "the module pass tests after its loop";
+    // The stopped procedures keep the headers written before their walks and get no closing.
     const auto& lists = result.Window.CompositeFiles;
     const auto module =
         std::find_if(lists.begin(), lists.end(), [](const auto& list) { return list.Tag == "modMain.bas"; });
     ASSERT_NE(module, lists.end());
-    EXPECT_TRUE(Has(module->Lines.Lines(), first));
+    for (const std::string& header : headers) EXPECT_TRUE(Has(module->Lines.Lines(), header));
     EXPECT_FALSE(Has(module->Lines.Lines(), "End Sub"));
 }
 

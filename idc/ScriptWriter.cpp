@@ -2,6 +2,10 @@
 
 namespace redere6 {
 
+void ScriptWriter::WriteHeader() {}
+
+void ScriptWriter::WriteFooter() {}
+
 void ScriptWriter::AnnotateLeadBytes(int) {}
 
 void ScriptWriter::AnnotateOpcode(std::string_view, std::string_view) {}

@@ -16,6 +16,11 @@ class ScriptWriter {
 public:
     explicit ScriptWriter(RunContext& ctx) : ctx_(ctx) {}
 
+    // The script's opening lines, right after it was opened, and its closing lines, at the end of
+    // a run before it is closed.
+    void WriteHeader();
+    void WriteFooter();
+
     // Marks the lead byte and the opcode byte at OpcodeAddress as one item of `count` bytes.
     void AnnotateLeadBytes(int count);
     // Names the instruction at OpcodeAddress by its mnemonic and comments it with its description.

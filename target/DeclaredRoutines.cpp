@@ -15,6 +15,8 @@ struct PoolScan {
 // Reads the constant pool's entries and appends one Declare line per stub among them.
 template <typename Emit>
 void ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
+    // With nothing to scan the pool's address is never used.
+    if (scan.Entries == 0) return;
     TargetReader& r = ctx.Reader;
     const std::uint64_t pool = FileOffsetOf(ctx, scan.Pool);
     if (!r.Holds(pool, 4ull * scan.Entries)) {

@@ -12,10 +12,7 @@ std::string ErrorDialogText(const std::string& message) {
 void ReportError(RunContext& ctx) {
     WindowModel& w = ctx.Window;
     const std::string message = ErrorMessage(ctx.ErrorStatus, ctx.Model.Pe.Signatures.RuntimeDllName);
-    if (ctx.ErrorStatus % 100 == 92 && w.ImagePoolMaximum > 0) {
-        w.ImagePoolVisible = true;
-        w.ImagePoolValue = w.ImagePoolMaximum;
-    }
+    if (ctx.ErrorStatus % 100 == 92) ShowLastPicture(w);
     OutputList& current = w.CurrentSourceList().Lines;
     for (const std::string& line : {std::string(" "), std::string(">>BEGIN ERROR DATA<<"), message,
                                     std::string(">>END ERROR DATA<<"), std::string(" ")})

@@ -180,6 +180,12 @@ void ReadObjectTable(RunContext& ctx) {
             ReadMethodNames(ctx, descriptor, record);
         if (FailedOnOverrun(ctx, kInternalFileError) || ctx.ErrorStatus != 0) return;
 
+        // The kind is told before the ObjectInfo address is used: an unknown kind is 287 wherever
+        // its ObjectInfo points.
+        if (!IsFormKind(record.TypeFlags) && !IsModuleKind(record.TypeFlags)) {
+            ctx.ErrorStatus = 287;
+            return;
+        }
         r.Seek(descriptor);
         const std::uint64_t info = FileOffsetOf(ctx, r.ReadDWord());
         if (info >= r.FileLength()) {
@@ -190,13 +196,10 @@ void ReadObjectTable(RunContext& ctx) {
         if (IsFormKind(record.TypeFlags)) {
             m.FormNames.push_back(record.Name);
             m.FormInfoOffsets.push_back(infoOffset);
-        } else if (IsModuleKind(record.TypeFlags)) {
+        } else {
             m.ModuleNames.push_back(record.Name);
             m.ModuleInfoOffsets.push_back(infoOffset);
             m.ModuleKinds.push_back(record.TypeFlags);
-        } else {
-            ctx.ErrorStatus = 287;
-            return;
         }
         w.CompositeFiles[0].Lines.Insert(1, ProjectObjectLine(ctx, record.TypeFlags, record.Name));
     }

@@ -3,6 +3,7 @@
 // Until their readers exist, the passes list objects and write file headers only.
 namespace redere6 {
 
+void ResetControlModules(RunContext&) {}
 void WalkControlTree(RunContext&) {}
 void WalkEventSinks(RunContext&) {}
 void ReadComponents(RunContext&) {}

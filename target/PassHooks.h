@@ -6,6 +6,8 @@
 // at its place on the road; each reports failures through ErrorStatus.
 namespace redere6 {
 
+// Per form, before its header is read: every control reader back to its defaults.
+void ResetControlModules(RunContext& ctx);
 // Per form: the control blocks behind the form's own properties.
 void WalkControlTree(RunContext& ctx);
 // Per form-kind object of a P-code target: the event handlers of the form and its controls.

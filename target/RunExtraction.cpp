@@ -1,6 +1,7 @@
 #include "target/RunExtraction.h"
 
 #include "formdata/FormHeaderReader.h"
+#include "idc/ScriptWriter.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
@@ -192,6 +193,7 @@ bool OpenOutputs(RunContext& ctx) {
             ReportError(ctx);
             return false;
         }
+        ScriptWriter(ctx).WriteHeader();
     }
     WriteReportHeader(ctx);
     return true;
@@ -204,6 +206,14 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
     p.ControlPct = "(" + std::to_string(i) + "/" + std::to_string(count) + ")";
     p.ProcPct = "(000/000)";
     ctx.Yield();
+}
+
+// Reads the data-pool address of the object at ObjectInfoOffset. An ObjectInfo too near the file's
+// end is refused at once with 207; an Abort waits for the object's own check, so that its error
+// block goes into the object's own source list.
+bool DataPoolAddressRead(RunContext& ctx) {
+    ctx.DataPoolAddress = ReadDataPoolAddress(ctx);
+    return !(ctx.Reader.Overran() && Failed(ctx));
 }
 
 bool IsProcedurePassFormType(std::uint32_t type) {
@@ -222,8 +232,7 @@ bool FormProcedurePass(RunContext& ctx) {
                 if (m.FormNames[j] != formName) continue;
                 ctx.Walk.CurrentObjectName = formName;
                 ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
-                ctx.DataPoolAddress = ReadDataPoolAddress(ctx);
-                if (Failed(ctx)) return false;
+                if (!DataPoolAddressRead(ctx)) return false;
                 RecoverDeclares(ctx, ctx.ObjectInfoOffset);
                 if (Failed(ctx)) return false;
                 WalkEventSinks(ctx);
@@ -247,8 +256,9 @@ bool PassOne(RunContext& ctx) {
     ProjectModel& m = ctx.Model;
     WindowModel& w = ctx.Window;
     for (std::size_t i = 1; m.FormDataPositions[i - 1] != 0; ++i) {
+        // An Abort at the progress yield is reported after the header, into the form's own list.
         ShowFormProgress(ctx, i);
-        if (Failed(ctx)) return false;
+        ResetControlModules(ctx);
         ctx.Form.NestingDepth = 1;
         ctx.Form.NestingKinds[1] = "FORM";
         basKoruForm::ReadObjectHeader(ctx, m.FormDataPositions[i - 1]);
@@ -262,6 +272,8 @@ bool PassOne(RunContext& ctx) {
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();
+            ctx.Pcode.CurrentInterface.GuidText.clear();
+            ctx.Pcode.CurrentInterface.Address = 0;
             if (!FormProcedurePass(ctx)) return false;
         }
         AddObjectDetails(ctx, {" ", "----------End FORM---------", kRule});
@@ -294,6 +306,7 @@ void ShowModuleProgress(RunContext& ctx, std::size_t i) {
     const std::size_t count = ctx.Model.ModuleCount();
     p.ProgressFraction = static_cast<double>(i) / static_cast<double>(count);
     p.ControlPct = "(" + std::to_string(i) + "/" + std::to_string(count) + ")";
+    p.ProcPct = "(000/000)";
     ctx.Yield();
 }
 
@@ -311,8 +324,7 @@ bool PassTwo(RunContext& ctx) {
         ShowModuleProgress(ctx, i + 1);
         const std::string& name = m.ModuleNames[i];
         ctx.ObjectInfoOffset = m.ModuleInfoOffsets[i];
-        ctx.DataPoolAddress = ReadDataPoolAddress(ctx);
-        if (Failed(ctx)) return false;
+        if (!DataPoolAddressRead(ctx)) return false;
         const bool isClass = m.ModuleKinds[i] == ObjectType::ClassModule;
         w.ObjectDetailsCaption = "Module Details [" + name + "]";
         ctx.Walk.CurrentObjectName = name;
@@ -362,19 +374,18 @@ void Tail(RunContext& ctx) {
 
     WriteObjectDetails(ctx);
     WriteExternalList(ctx);
-    bool written = ctx.ErrorStatus == 0 && ctx.Report && ctx.Report->Close();
+    bool written = ctx.Report && ctx.Report->Close();
     ctx.Report.reset();
     if (ctx.Script) {
+        ScriptWriter(ctx).WriteFooter();
         written = ctx.Script->Close() && written;
         ctx.Script.reset();
     }
     written = CompositeSaveAll(ctx) && written;
-    // A file that could not be written is an error, once everything that could be written was.
-    if (!written || ctx.ErrorStatus != 0) {
-        ctx.ErrorStatus = 290;
-        ReportError(ctx);
-        return;
-    }
+    // A file that could not be written is an error, once everything that could be written was; a
+    // status already pending (an Abort at the last yields, a failed report write) keeps its number.
+    if (ctx.ErrorStatus == 0 && !written) ctx.ErrorStatus = 290;
+    if (Failed(ctx)) return;
     EndPoolsWithBlankLine(w);
     w.Done.Caption = "Extraction Complete" + std::to_string(ctx.Model.FormCount()) + "_" +
                      std::to_string(ctx.Model.ModuleCount()) + (ctx.FormProperty63Seen ? "*" : "");
@@ -382,6 +393,7 @@ void Tail(RunContext& ctx) {
     for (int hz : {1000, 2000, 3000, 2000, 1000}) ctx.Tones.Beep(hz, 100);
     ctx.Observer.ShowDone(w);
     PutWindowToRest(w);
+    ShowLastPicture(w);
     w.Progress.ControlPct.clear();
     w.Progress.ProcPct.clear();
     w.DisplayCompositeFilesVisible = true;

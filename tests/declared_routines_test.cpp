@@ -93,4 +93,16 @@ TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstant
     EXPECT_FALSE(Has(result.Window.ObjectDetails.Lines(), "'Declare kernel32:Sleep"));
 }
 
+TEST(ProcedureWalkDeclares, FormWithNothingToScanIgnoresItsPoolAddress) {
+    // No method and no event: the pool is never read, wherever its address points.
+    for (const std::uint32_t pool : {0x7FFF0000u, 0u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(pool);
+        BuiltTarget t = BuildTarget(Project({Object("frmBare", objecttype::Form, {})}));
+        t.PatchDword(t.layout.objects[0].objectInfo + 52, pool);
+        const auto result = Extracted(t, kHeadersOnly);
+        ASSERT_EQ(result.Status, 0);
+        EXPECT_EQ(result.Files.at("frmBare.frm"), FormHead("frmBare") + " \r\n" + " \r\n");
+    }
+}
+
 }  // namespace

@@ -84,6 +84,14 @@ const std::vector<ErrorCase>& Cases() {
         {"581 methods", 283,
          [] { return WithSpec([](TargetSpec& s) { s.objects[3].descriptorMethodCount = 581; }); }},
         {"unknown object type", 287, [] { return WithSpec([](TargetSpec& s) { s.objects[1].typeFlags = 0x12345; }); }},
+        {"unknown object type with its ObjectInfo outside the file", 287,
+         [] {
+             TargetSpec spec = Sample();
+             spec.objects[1].typeFlags = 0x12345;
+             return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.objects[1].descriptor, 0x7FFF0000); }, spec);
+         }},
+        {"ObjectInfo outside the file", 207,
+         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.objects[1].descriptor, 0x7FFF0000); }); }},
         {"start-up form without its second word", 288,
          [] { return Patched([](BuiltTarget& b) { b.PatchWord(b.layout.formData[0] + 2, 0x32); }, StartingWithForm()); }},
         {"801 GUI-table entries", 291,

@@ -49,12 +49,14 @@ void PutWindowToRest(WindowModel& w) {
     p.ProcedureProgressTextVisible = p.ProgressVisible = p.ProcedureProgressVisible = false;
     w.MenusEnabled = true;
     w.GraphicImageEnabled = true;
-    if (w.ImagePoolMaximum > 0) {
-        w.ImagePoolVisible = true;
-        w.ImagePoolValue = w.ImagePoolMaximum;
-    }
     w.AbortEnabled = false;
     w.Hourglass = false;
+}
+
+void ShowLastPicture(WindowModel& w) {
+    if (w.ImagePoolMaximum <= 0) return;
+    w.ImagePoolVisible = true;
+    w.ImagePoolValue = w.ImagePoolMaximum;
 }
 
 void EndPoolsWithBlankLine(WindowModel& w) {

@@ -16,6 +16,8 @@ void ResetMainWindow(WindowModel& window);
 void EnterRunningState(WindowModel& window);
 // The window after a run, ended by Done or by an error.
 void PutWindowToRest(WindowModel& window);
+// The Image Pool scroll bar on the last picture, when there is more than one (after Done or Abort).
+void ShowLastPicture(WindowModel& window);
 // The blank line that ends Object Details and the two pools after a run.
 void EndPoolsWithBlankLine(WindowModel& window);
 

@@ -1,0 +1,108 @@
+// Where the driver calls the hooks whose bodies the later readers and the script writer fill: the
+// linker hands every call of the library to the wrappers below (see CMakeLists.txt), which note
+// what the run looks like at that moment and then call the hook itself.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "idc/ScriptWriter.h"
+#include "target/PassHooks.h"
+#include "target/RunExtraction.h"
+#include "tests/WalkTargets.h"
+
+namespace {
+
+redere6::RunContext* g_run = nullptr;
+redere6::MemoryFileStore* g_files = nullptr;
+std::vector<std::string> g_calls;
+
+std::string FileState(const std::string& name) {
+    const auto& files = g_files->Files();
+    const auto file = files.find(g_run->Paths.OutputFolder() + name);
+    if (file == files.end()) return "absent";
+    return file->second.empty() ? "empty" : "written";
+}
+
+}  // namespace
+
+extern "C" {
+
+void __real__ZN7redere619ResetControlModulesERNS_10RunContextE(redere6::RunContext& ctx);
+void __real__ZN7redere612ScriptWriter11WriteHeaderEv(redere6::ScriptWriter* writer);
+void __real__ZN7redere612ScriptWriter11WriteFooterEv(redere6::ScriptWriter* writer);
+
+void __wrap__ZN7redere619ResetControlModulesERNS_10RunContextE(redere6::RunContext& ctx) {
+    // The form's progress is shown; its source list is not begun yet.
+    g_calls.push_back("reset " + ctx.Window.Progress.ControlPct + " lists " +
+                      std::to_string(ctx.Window.CompositeFiles.size()));
+    __real__ZN7redere619ResetControlModulesERNS_10RunContextE(ctx);
+}
+
+void __wrap__ZN7redere612ScriptWriter11WriteHeaderEv(redere6::ScriptWriter* writer) {
+    g_calls.push_back(std::string("header script ") + (g_run->Script ? "open" : "closed") + ", report " +
+                      FileState("target.txt"));
+    __real__ZN7redere612ScriptWriter11WriteHeaderEv(writer);
+}
+
+void __wrap__ZN7redere612ScriptWriter11WriteFooterEv(redere6::ScriptWriter* writer) {
+    g_calls.push_back(std::string("footer script ") + (g_run->Script ? "open" : "closed") + ", report " +
+                      (g_run->Report ? "open" : "closed") + ", project " + FileState("target.vbp"));
+    __real__ZN7redere612ScriptWriter11WriteFooterEv(writer);
+}
+
+}  // extern "C"
+
+namespace {
+
+using namespace walktargets;
+using testsupport::objecttype::Form;
+using testsupport::objecttype::Module;
+
+// The hook calls of one whole run.
+std::vector<std::string> HookCalls(const testsupport::TargetSpec& spec, int idcOption) {
+    const testsupport::BuiltTarget t = testsupport::BuildTarget(spec);
+    redere6::WindowModel window = redere6::NewWindowModel();
+    window.Options.IDCOption = idcOption;
+    redere6::MemoryFileStore files;
+    redere6::SilentBeeper beeper;
+    redere6::RunObserver observer;
+    redere6::RunContext ctx(window, files, beeper, observer);
+    ctx.Image = redere6::TargetImage(t.bytes);
+    ctx.Paths.TargetFileTitle = ctx.Paths.TargetPath = "target.exe";
+    g_run = &ctx;
+    g_files = &files;
+    g_calls.clear();
+    redere6::RunExtraction(ctx);
+    g_run = nullptr;
+    return g_calls;
+}
+
+testsupport::TargetSpec TwoFormsAndAModule() {
+    return Project({Object("frmOne", Form, {Unnamed()}), Object("frmTwo", Form, {Unnamed()}),
+                    Object("modOne", Module, {Unnamed()})});
+}
+
+TEST(HookCallSites, EachFormResetsTheControlReadersAfterItsProgressBeforeItsHeader) {
+    // List 0 is the project file's; each form's list is begun after its reset.
+    EXPECT_EQ(HookCalls(TwoFormsAndAModule(), 0), (std::vector<std::string>{"reset (1/2) lists 1", "reset (2/2) lists 2"}));
+}
+
+TEST(HookCallSites, TheScriptGetsItsHeaderWhenOpenedAndItsFooterBeforeItIsClosed) {
+    for (const int option : {1, 2}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(HookCalls(TwoFormsAndAModule(), option),
+                  (std::vector<std::string>{"header script open, report empty", "reset (1/2) lists 1",
+                                            "reset (2/2) lists 2",
+                                            "footer script open, report closed, project absent"}));
+    }
+}
+
+TEST(HookCallSites, AFailedRunWritesNoFooter) {
+    testsupport::TargetSpec spec = TwoFormsAndAModule();
+    spec.guiForms[1].kind = 99;  // an unknown form kind stops the run at the second form
+    EXPECT_EQ(HookCalls(spec, 1), (std::vector<std::string>{"header script open, report empty", "reset (1/2) lists 1",
+                                                            "reset (2/2) lists 2"}));
+}
+
+}  // namespace

@@ -11,7 +11,8 @@ constexpr std::string_view kLongFailure =
     "PROCEDURE.";
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
 
-// FC 54 differs from row 53, whose description it shows all the same.
+// Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
+// whose description it shows all the same.
 constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
 
 // In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.

@@ -12,16 +12,17 @@ struct PoolScan {
     std::uint32_t Entries = 0;
 };
 
-// Reads the constant pool's entries and appends one Declare line per stub among them.
+// Reads the constant pool's entries and appends one Declare line per stub among them; false when
+// the entries lie outside the file.
 template <typename Emit>
-void ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
+bool ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
     // With nothing to scan the pool's address is never used.
-    if (scan.Entries == 0) return;
+    if (scan.Entries == 0) return true;
     TargetReader& r = ctx.Reader;
     const std::uint64_t pool = FileOffsetOf(ctx, scan.Pool);
     if (!r.Holds(pool, 4ull * scan.Entries)) {
         ctx.ErrorStatus = kInternalFileError;
-        return;
+        return false;
     }
     std::uint32_t found = 0;
     for (std::uint32_t j = 0; j < scan.Entries; ++j) {
@@ -31,6 +32,7 @@ void ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
         emit(ctx.Catalogue->LookupApiDeclare(routine->Library, routine->Routine));
         if (++found == scan.Entries) break;
     }
+    return true;
 }
 
 }  // namespace
@@ -82,11 +84,12 @@ void RecoverDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
         return;
     }
     OutputList& source = ctx.Window.CurrentSourceList().Lines;
-    ScanPool(ctx, {pool, static_cast<std::uint32_t>(methods) + events}, [&](const std::string& statement) {
-        source.Add("Private " + statement);
-        AddObjectDetails(ctx, {" ", "Private " + statement});
-    });
-    if (ctx.ErrorStatus == 0) source.Add(" ");
+    const bool scanned =
+        ScanPool(ctx, {pool, static_cast<std::uint32_t>(methods) + events}, [&](const std::string& statement) {
+            source.Add("Private " + statement);
+            AddObjectDetails(ctx, {" ", "Private " + statement});
+        });
+    if (scanned) source.Add(" ");
 }
 
 void RecoverModuleDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
@@ -105,11 +108,11 @@ void RecoverModuleDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
     }
     if (constants < 1) return;
     OutputList& source = ctx.Window.CurrentSourceList().Lines;
-    ScanPool(ctx, {pool, constants}, [&](const std::string& statement) {
+    const bool scanned = ScanPool(ctx, {pool, constants}, [&](const std::string& statement) {
         source.Add(statement);
         AddObjectDetails(ctx, {" ", statement, " "});
     });
-    if (ctx.ErrorStatus == 0) source.Add(" ");
+    if (scanned) source.Add(" ");
 }
 
 }  // namespace redere6

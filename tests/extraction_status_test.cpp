@@ -139,15 +139,16 @@ TEST(ExtractionStatus, AnAbortAtAnObjectsFirstYieldIsReportedIntoItsOwnSourceLis
         EXPECT_TRUE(HoldsErrorBlock(*aborted));
         EXPECT_EQ(result.Files.count(c.Aborted), 1u) << "its file was created empty";
     }
-    // The module's Declare lines were recovered before the status was reported.
+    // The module's Declare lines and their closing blank were written before the status was reported.
     const auto result = RunWithAbort(t.bytes, [](const redere6::WindowModel& w, int) {
         return w.Progress.PassCaption == "Pass #2 - Modules and Classes" && w.Progress.ControlPct == "(2/2)";
     });
     const auto& lines = SourceList(result.Window, "modTwo.bas")->Lines();
     const auto block = std::find(lines.begin(), lines.end(), ">>BEGIN ERROR DATA<<");
-    EXPECT_TRUE(std::any_of(lines.begin(), block, [](const std::string& line) {
-        return line.find("Sleep") != std::string::npos;
-    }));
+    ASSERT_GE(block - lines.begin(), 3);
+    EXPECT_NE(block[-3].find("Sleep"), std::string::npos);
+    EXPECT_EQ(block[-2], " ") << "the Declare lines' closing blank";
+    EXPECT_EQ(block[-1], " ") << "the error block's own blank";
 }
 
 TEST(ExtractionStatus, AnObjectInfoAtTheFilesEndIsRefusedBeforeTheObjectsFile) {

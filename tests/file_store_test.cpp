@@ -102,7 +102,9 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
         if (c.Plant == Case::PlainFile) WriteFile(planted, "x");
         const auto before = Snapshot(outside);
         EXPECT_EQ(store.MakeFolders(app, c.Relative), c.Made) << c.Name;
-        if (c.Made) EXPECT_TRUE(fs::is_directory(app + "/" + c.Relative)) << c.Name;
+        if (c.Made) {
+            EXPECT_TRUE(fs::is_directory(app + "/" + c.Relative)) << c.Name;
+        }
         EXPECT_EQ(Snapshot(outside), before) << c.Name;
         EXPECT_FALSE(fs::exists(outside + "/gone")) << c.Name;
     }

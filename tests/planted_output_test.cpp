@@ -71,9 +71,9 @@ TEST_P(PlantedOutput, EndsInDoneOrRefusesAndTouchesNothingOutside) {
     EXPECT_EQ(Run(), GetParam().Status);
     EXPECT_EQ(Snapshot(outside), before);
     EXPECT_EQ(ReadFile(victim), "keep");
-    if (GetParam().Status == 0)
-        for (const char* file : {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
-            EXPECT_TRUE(IsRegularFile(out + "/" + file)) << file;
+    if (GetParam().Status != 0) return;
+    for (const char* file : {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
+        EXPECT_TRUE(IsRegularFile(out + "/" + file)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedOutput,

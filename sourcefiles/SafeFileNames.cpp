@@ -26,6 +26,11 @@ bool IsDeviceName(std::string_view stem) {
            upper[3] <= '9';
 }
 
+std::size_t SafeFileNames::KeyHash::operator()(const Key& key) const {
+    const std::hash<std::string> text;
+    return (text(key.Name) * 31 + text(key.Extension)) * 31 + key.Occurrence;
+}
+
 std::string SafeFileNames::For(std::string_view name, std::string_view extension, std::size_t occurrence) {
     Key key{std::string(name), std::string(extension), occurrence};
     if (const auto found = given_.find(key); found != given_.end()) return found->second;
@@ -50,11 +55,11 @@ std::string SafeFileNames::For(std::string_view name, std::string_view extension
 }
 
 std::string SafeFileNames::ForProjectLine(std::string_view name, std::string_view extension) {
-    return For(name, extension, projectLines_[{std::string(name), std::string(extension)}]++);
+    return For(name, extension, projectLines_[Key{std::string(name), std::string(extension)}]++);
 }
 
 std::string SafeFileNames::ForSourceList(std::string_view name, std::string_view extension) {
-    return For(name, extension, sourceLists_[{std::string(name), std::string(extension)}]++);
+    return For(name, extension, sourceLists_[Key{std::string(name), std::string(extension)}]++);
 }
 
 void SafeFileNames::Reserve(std::string_view fileName) { taken_.insert(AsciiLower(std::string(fileName))); }

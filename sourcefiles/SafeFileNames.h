@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace redere6 {
 
@@ -28,13 +27,22 @@ public:
     void Reserve(std::string_view fileName);
 
 private:
-    using Key = std::tuple<std::string, std::string, std::size_t>;
-    using NameAndExtension = std::pair<std::string, std::string>;
-    std::map<Key, std::string> given_;
-    std::set<std::string> taken_;  // lower case
+    // A name, an extension and an occurrence.
+    struct Key {
+        std::string Name, Extension;
+        std::size_t Occurrence = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    // Hashed: a run may name tens of thousands of objects.
+    std::unordered_map<Key, std::string, KeyHash> given_;
+    std::unordered_set<std::string> taken_;  // lower case
     // Per lower-case stem and extension: every suffix below this one is taken.
-    std::map<std::string, int> nextSuffix_;
-    std::map<NameAndExtension, std::size_t> projectLines_, sourceLists_;
+    std::unordered_map<std::string, int> nextSuffix_;
+    // Per name and extension (as a Key of occurrence 0): how many were given.
+    std::unordered_map<Key, std::size_t, KeyHash> projectLines_, sourceLists_;
 };
 
 // Maps every byte outside [A-Za-z0-9_] to "_"; "_" for an empty name; cut to the limit.

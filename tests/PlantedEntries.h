@@ -3,6 +3,7 @@
 // Temporary folders with entries planted where a run writes: links, FIFOs, folders.
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>

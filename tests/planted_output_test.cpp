@@ -2,6 +2,8 @@
 // or with the numbered file error 290, writes only inside its folder and never waits.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"

@@ -13,7 +13,7 @@ bool ParseLevel(const std::string& text, int highest, int& value) {
 }  // namespace
 
 std::string CliUsage() {
-    return "Usage: redere6-cli [options] TARGET\n"
+    return "Usage: redere6-cli [options] [--] TARGET\n"
            "Analyses a Visual Basic 6 executable and writes its rebuilt project, report and\n"
            "script into APP_FOLDER/Extract/<target name>/.\n"
            "\n"
@@ -25,12 +25,14 @@ std::string CliUsage() {
            "  --offsets           show data offsets in Object Details\n"
            "  --app-folder DIR    folder holding Library/ and Extract/ (default: the program's folder)\n"
            "  --help              this text\n"
+           "  --                  ends the options: a TARGET that starts with - follows\n"
            "\n"
            "Exit status: 0 when the extraction is done, 1 with a numbered error, 2 on a usage error.\n";
 }
 
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
     CliOptions options;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -49,7 +51,15 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             }
             return true;
         };
-        if (arg == "--help" || arg == "-h") {
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            if (!options.Target.empty()) {
+                error = "only one target can be analysed";
+                return std::nullopt;
+            }
+            options.Target = arg;
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--object-details") {
             if (!level("--object-details", 3, options.Run.ObjectDetailsOption)) return std::nullopt;
@@ -63,13 +73,8 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             const std::string* text = value("--app-folder");
             if (!text) return std::nullopt;
             options.AppFolder = *text;
-        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else if (options.Target.empty()) {
-            options.Target = arg;
         } else {
-            error = "only one target can be analysed";
+            error = "unknown option " + arg;
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/TerminalText.h"
 #include "shell/model/WindowModel.h"
 
 namespace redere6 {
@@ -11,7 +12,7 @@ void TerminalProgress::OnYield(const WindowModel& window) {
     const ProgressState& p = window.Progress;
     if (!p.PassVisible) return;
     if (!live_) {
-        if (p.PassCaption != lastPass_) std::fprintf(stderr, "%s\n", p.PassCaption.c_str());
+        if (p.PassCaption != lastPass_) std::fprintf(out_, "%s\n", TerminalSafe(p.PassCaption).c_str());
         lastPass_ = p.PassCaption;
         return;
     }
@@ -21,13 +22,14 @@ void TerminalProgress::OnYield(const WindowModel& window) {
     lastDraw_ = now;
     lastPass_ = p.PassCaption;
     drawn_ = true;
-    std::fprintf(stderr, "\r\033[K%s %s %s %s", p.PassCaption.c_str(), p.ControlPct.c_str(), p.ProcPct.c_str(),
-                 window.ObjectDetailsCaption.c_str());
-    std::fflush(stderr);
+    const std::string line =
+        p.PassCaption + " " + p.ControlPct + " " + p.ProcPct + " " + window.ObjectDetailsCaption;
+    std::fprintf(out_, "\r\033[K%s", TerminalSafe(line).c_str());
+    std::fflush(out_);
 }
 
 void TerminalProgress::Finish() {
-    if (live_ && drawn_) std::fprintf(stderr, "\r\033[K");
+    if (live_ && drawn_) std::fprintf(out_, "\r\033[K");
 }
 
 }  // namespace redere6

@@ -5,6 +5,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/TerminalProgress.h"
+#include "cli/TerminalText.h"
 #include "platform/ProgramFolder.h"
 #include "shell/model/Session.h"
 
@@ -12,11 +13,8 @@ using namespace redere6;
 
 namespace {
 
-// Target text is Windows-1252; a terminal shows it as it comes.
-void PrintText(std::FILE* out, const std::string& text) {
-    for (char c : text)
-        if (c != '\r') std::fputc(c, out);
-}
+// Dialog texts end their lines with CR LF; names inside them come from the target.
+void PrintLines(std::FILE* out, const std::string& text) { std::fputs(TerminalLines(text).c_str(), out); }
 
 }  // namespace
 
@@ -24,7 +22,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "redere6-cli: %s\n\n%s", error.c_str(), CliUsage().c_str());
+        std::fprintf(stderr, "redere6-cli: %s\n\n%s", TerminalSafe(error).c_str(), CliUsage().c_str());
         return 2;
     }
     if (options->Help) {
@@ -37,8 +35,9 @@ int main(int argc, char** argv) {
     Session session(files, beeper);
     session.StartUp(options->AppFolder.empty() ? ProgramFolder() : options->AppFolder);
     session.Window().Options = options->Run;
-    if (!session.Open(options->Target)) {
-        std::fprintf(stderr, "File error: cannot open %s\n", options->Target.c_str());
+    if (const OpenResult opened = session.Open(options->Target); !opened) {
+        std::fprintf(stderr, "File error: cannot open %s\n", TerminalSafe(options->Target).c_str());
+        std::printf("%s\n%s\n", opened.Caption().c_str(), opened.Message().c_str());
         return 1;
     }
     TerminalProgress progress(isatty(fileno(stderr)) != 0);
@@ -47,13 +46,10 @@ int main(int argc, char** argv) {
 
     const WindowModel& window = session.Window();
     if (status != 0) {
-        std::printf("%s\n", window.Error.Caption.c_str());
-        PrintText(stdout, window.Error.Text);
-        std::printf("\n");
+        PrintLines(stdout, window.Error.Caption + "\r\n" + window.Error.Text + "\r\n");
         return 1;
     }
-    std::printf("%s\n", window.Done.Caption.c_str());
-    PrintText(stdout, window.Done.Text);
-    std::printf("Output folder: %s\n", session.OutputFolder().c_str());
+    PrintLines(stdout, window.Done.Caption + "\r\n" + window.Done.Text);
+    std::printf("Output folder: %s\n", TerminalSafe(session.OutputFolder()).c_str());
     return 0;
 }

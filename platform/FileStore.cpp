@@ -1,8 +1,13 @@
 #include "platform/FileStore.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace redere6 {
 
@@ -58,19 +63,53 @@ private:
 
 }  // namespace
 
-bool DiskFileStore::MakeFolders(const std::string& path) {
+bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
     std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
+    std::filesystem::create_directories(root, error);
+    if (!std::filesystem::is_directory(root, error)) return false;
+    std::string path = root;
+    for (std::size_t start = 0; start < relative.size();) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string part = relative.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        if (part == "." || part == "..") return false;
+        path += "/" + part;
+        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        // lstat: a link planted in place of the folder would carry every file elsewhere.
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    }
+    return true;
 }
 
 std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
-    std::FILE* file = std::fopen(path.c_str(), mode == Mode::Create ? "wb" : "ab");
-    if (!file) return nullptr;
+    // O_NONBLOCK: a FIFO at the place fails or opens at once instead of waiting for a reader.
+    constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = -1;
+    if (mode == Mode::Create) {
+        // What stands at the place (a link, a FIFO, a second name of a file elsewhere) is removed,
+        // never written through; O_EXCL refuses anything planted again in between.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return nullptr;
+        fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    } else {
+        fd = ::open(path.c_str(), kFlags | O_CREAT | O_APPEND, 0666);
+    }
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, mode == Mode::Create ? "wb" : "ab");
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
     return std::make_unique<DiskTextFile>(file);
 }
 
-bool MemoryFileStore::MakeFolders(const std::string&) { return true; }
+bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
 
 std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
     if (refused_.count(path)) return nullptr;

@@ -21,9 +21,12 @@ class FileStore {
 public:
     enum class Mode { Create, Append };
     virtual ~FileStore() = default;
-    // Creates the folder and every missing parent; false when it cannot.
-    virtual bool MakeFolders(const std::string& path) = 0;
-    // Null when the file cannot be opened.
+    // Makes sure the folder `root`/`relative` exists: root and its missing parents are created as
+    // they are; every folder of `relative` (separated by "/") must be a real folder, not a link.
+    // False when a folder cannot be made or one under root is a link or no folder.
+    virtual bool MakeFolders(const std::string& root, const std::string& relative) = 0;
+    // Null when the file cannot be opened. A link at the file's place is never followed, and only a
+    // regular file is ever written: Create replaces whatever stands at the place by a new file.
     virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
 };
 
@@ -32,14 +35,14 @@ std::string OneLine(std::string_view line);
 
 class DiskFileStore final : public FileStore {
 public:
-    bool MakeFolders(const std::string& path) override;
+    bool MakeFolders(const std::string& root, const std::string& relative) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
 };
 
 // Keeps the files in memory: for tests and for fuzzing whole runs.
 class MemoryFileStore final : public FileStore {
 public:
-    bool MakeFolders(const std::string& path) override;
+    bool MakeFolders(const std::string& root, const std::string& relative) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
 
     const std::map<std::string, std::string>& Files() const { return files_; }

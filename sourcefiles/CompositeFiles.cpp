@@ -1,6 +1,7 @@
 #include "sourcefiles/CompositeFiles.h"
 
 #include "sourcefiles/OutputFolder.h"
+#include "sourcefiles/VbNames.h"
 
 namespace basKoruCompositeFiles {
 
@@ -72,14 +73,14 @@ void BeginFormFile(RunContext& ctx, const std::string& name, int formKind, const
         case 255: begin = "Begin {" + designerGuid + "} "; extension = ".Dsr"; break;
         default: return;
     }
-    BeginList(ctx, ctx.FileNames.For(name, extension), {"VERSION 5.00", begin + name});
+    BeginList(ctx, ctx.FileNames.ForSourceList(name, extension), {"VERSION 5.00", begin + VbIdentifier(name)});
 }
 
 void BeginCodeFile(RunContext& ctx, const std::string& name, std::uint32_t typeFlags) {
     if (typeFlags == ObjectType::StandardModule)
-        BeginList(ctx, ctx.FileNames.For(name, ".bas"), {"Attribute VB_Name = \"" + name + "\"", " "});
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name), " "});
     else if (typeFlags == ObjectType::ClassModule)
-        BeginList(ctx, ctx.FileNames.For(name, ".cls"), {"VERSION 1.0 CLASS", "BEGIN"});
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), {"VERSION 1.0 CLASS", "BEGIN"});
 }
 
 }  // namespace basKoruCompositeFiles

@@ -12,6 +12,10 @@ namespace redere6 {
 // cannot be opened.
 std::unique_ptr<TextFile> OpenOutputFile(RunContext& ctx, const std::string& fileName, FileStore::Mode mode);
 
+// Makes the run's output folder APP/Extract/<target name>/; false when it cannot be made or a
+// folder of it under the app folder is a link.
+bool MakeOutputFolder(RunContext& ctx);
+
 // True when the file name names a file directly inside a folder: no separator, not "." or "..".
 bool StaysInFolder(const std::string& fileName);
 

@@ -1,5 +1,6 @@
 #include "target/ObjectTable.h"
 
+#include "sourcefiles/VbNames.h"
 #include "target/ReadChecks.h"
 
 namespace redere6 {
@@ -109,15 +110,16 @@ bool IsModuleKind(std::uint32_t type) { return type == ObjectType::StandardModul
 std::string ProjectObjectLine(RunContext& ctx, std::uint32_t type, const std::string& name) {
     SafeFileNames& files = ctx.FileNames;
     switch (type) {
-        case ObjectType::Form: return "Form=" + files.For(name, ".frm");
-        case ObjectType::PropertyPage: return "PropertyPage=" + files.For(name, ".pag");
-        case ObjectType::UserControl: return "UserControl=" + files.For(name, ".ctl");
-        case ObjectType::UserDocument: return "UserDocument=" + files.For(name, ".dob");
-        case ObjectType::ClassModule: return "Class=" + name + "; " + files.For(name, ".cls");
-        case ObjectType::StandardModule: return "Module=" + name + "; " + files.For(name, ".bas");
-        case ObjectType::DataReport: return "DataReport=" + files.For(name, ".Dsr");
-        case ObjectType::DataEnvironment: return "DataEnvironment=" + files.For(name, ".Dsr");
-        case ObjectType::DHTMLPage: return "DHTMLPage=" + files.For(name, ".Dsr");
+        case ObjectType::Form: return "Form=" + files.ForProjectLine(name, ".frm");
+        case ObjectType::PropertyPage: return "PropertyPage=" + files.ForProjectLine(name, ".pag");
+        case ObjectType::UserControl: return "UserControl=" + files.ForProjectLine(name, ".ctl");
+        case ObjectType::UserDocument: return "UserDocument=" + files.ForProjectLine(name, ".dob");
+        case ObjectType::ClassModule: return "Class=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".cls");
+        case ObjectType::StandardModule:
+            return "Module=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".bas");
+        case ObjectType::DataReport: return "DataReport=" + files.ForProjectLine(name, ".Dsr");
+        case ObjectType::DataEnvironment: return "DataEnvironment=" + files.ForProjectLine(name, ".Dsr");
+        case ObjectType::DHTMLPage: return "DHTMLPage=" + files.ForProjectLine(name, ".Dsr");
         default: return {};
     }
 }
@@ -193,6 +195,7 @@ void ReadObjectTable(RunContext& ctx) {
             return;
         }
         const auto infoOffset = static_cast<std::uint32_t>(info);
+        record.InfoOffset = infoOffset;
         if (IsFormKind(record.TypeFlags)) {
             m.FormNames.push_back(record.Name);
             m.FormInfoOffsets.push_back(infoOffset);

@@ -108,10 +108,15 @@ std::uint64_t ClassEventDescriptor(RunContext& ctx, std::uint32_t stubAddress) {
 }  // namespace
 
 std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name) {
+    // Of two objects with one name, the one whose ObjectInfo is being walked owns the procedures.
     const auto& records = ctx.Model.ObjectRecords;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].Name == name) return i + 1;
-    return 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].Name != name) continue;
+        if (records[i].InfoOffset == ctx.ObjectInfoOffset) return i + 1;
+        if (first == 0) first = i + 1;
+    }
+    return first;
 }
 
 void ListFormProcedures(RunContext& ctx) {

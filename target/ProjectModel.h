@@ -69,6 +69,8 @@ struct ProcedureSlot {
 struct ObjectRecord {
     std::string Name;
     std::uint32_t TypeFlags = 0;
+    // File offset of its ObjectInfo: tells apart two objects of one name.
+    std::uint32_t InfoOffset = 0;
     // Slot k belongs to method k (slot 0 unused); as many slots as the object has methods.
     std::vector<ProcedureSlot> Procedures;
 };

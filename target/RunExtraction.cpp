@@ -5,6 +5,7 @@
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
+#include "sourcefiles/VbNames.h"
 #include "target/DeclaredRoutines.h"
 #include "target/ErrorReporter.h"
 #include "target/ExternalTable.h"
@@ -179,8 +180,8 @@ bool ParseChain(RunContext& ctx) {
 }
 
 bool OpenOutputs(RunContext& ctx) {
-    ctx.Files.MakeFolders(ctx.Paths.OutputFolder());
-    ctx.Report = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".txt", FileStore::Mode::Create);
+    if (MakeOutputFolder(ctx))
+        ctx.Report = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".txt", FileStore::Mode::Create);
     if (!ctx.Report) {
         ctx.ErrorStatus = 290;
         ReportError(ctx);
@@ -268,7 +269,7 @@ bool PassOne(RunContext& ctx) {
         ctx.Yield();
         OutputList& source = w.CurrentSourceList().Lines;
         source.Add("End");
-        source.Add("Attribute VB_Name = \"" + ctx.Form.FormName + "\"");
+        source.Add(VbNameLine(ctx.Form.FormName));
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();
@@ -340,7 +341,7 @@ bool PassTwo(RunContext& ctx) {
             OutputList& source = w.CurrentSourceList().Lines;
             source.Add("     '{Unknown}");
             source.Add("END");
-            source.Add("Attribute VB_Name = \"" + name + "\"");
+            source.Add(VbNameLine(name));
             source.Add(" ");
         }
         RecoverModuleDeclares(ctx, ctx.ObjectInfoOffset);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "sourcefiles/VbNames.h"
 #include "target/ObjectTable.h"
 #include "target/ReadChecks.h"
 
@@ -34,7 +35,7 @@ void TakeStartupForm(RunContext& ctx, std::uint64_t offset) {
     r.Seek(offset + 100);
     const std::string name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
     if (FailedOnOverrun(ctx, 208)) return;
-    InsertStartupLine(ctx, name);
+    InsertStartupLine(ctx, VbIdentifier(name));
     ctx.Model.Map.StartupModuleText = name + " [FRM]";
 }
 

@@ -32,3 +32,26 @@ TEST(CliOptions, UsageErrors) {
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->Help);
 }
+
+TEST(CliOptions, DashDashEndsTheOptions) {
+    const std::pair<std::vector<std::string>, std::string> targets[] = {
+        {{"--", "-target.exe"}, "-target.exe"},
+        {{"--offsets", "--", "--help"}, "--help"},
+        {{"--", "-"}, "-"},
+        {{"-"}, "-"},
+        {{"--app-folder", "-app", "--", "--"}, "--"}};
+    for (const auto& [args, target] : targets) {
+        std::string error;
+        const auto options = ParseCliOptions(args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->Target, target);
+        EXPECT_FALSE(options->Help);
+    }
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--"}, {"a.exe", "--", "b.exe"}, {"--", "a.exe", "b.exe"}, {"-target.exe"}}) {
+        std::string error;
+        EXPECT_FALSE(ParseCliOptions(wrong, error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_NE(CliUsage().find("[--] TARGET"), std::string::npos);
+}

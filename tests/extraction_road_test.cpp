@@ -161,8 +161,8 @@ TEST(ExtractionRoad, HostileNamesStayInsideTheOutputFolder) {
     EXPECT_TRUE(result.Files.count("______evil.bas"));
     EXPECT_TRUE(result.Files.count("a_b__c.cls"));
     const auto project = result.Files.at("target.vbp");
-    EXPECT_NE(project.find("Module=..\\..\\evil; ______evil.bas\r\n"), std::string::npos);
-    EXPECT_NE(project.find("Class=a/b<CR><LF>c; a_b__c.cls\r\n"), std::string::npos);
+    EXPECT_NE(project.find("Module=______evil; ______evil.bas\r\n"), std::string::npos);
+    EXPECT_NE(project.find("Class=a_b__c; a_b__c.cls\r\n"), std::string::npos);
 }
 
 TEST(ExtractionRoad, AppTypeNamesKeepTheirIndex) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "shell/model/OutputList.h"
 #include "sourcefiles/SafeFileNames.h"
 
@@ -28,4 +30,50 @@ TEST(SafeFileNames, CleansCutsAndKeepsNamesUnique) {
     EXPECT_EQ(names.For(longName + "y", ".bas"), std::string(62, 'x') + "_2.bas");
     names.Reserve("Project.vbp");
     EXPECT_EQ(names.For("project", ".vbp"), "project_2.vbp");
+}
+
+TEST(SafeFileNames, DeviceNamesOfWindowsGetAnUnderscore) {
+    SafeFileNames names;
+    const std::pair<const char*, const char*> cases[] = {
+        {"CON", "CON_.bas"},   {"nul", "nul_.bas"},   {"Aux", "Aux_.bas"},   {"PRN", "PRN_.frm"},
+        {"COM1", "COM1_.cls"}, {"com9", "com9_.bas"}, {"LPT1", "LPT1_.bas"}, {"lpt9", "lpt9_.ctl"},
+        {"COM0", "COM0.bas"},  {"COM10", "COM10.bas"}, {"CONSOLE", "CONSOLE.bas"}, {"LPT", "LPT.bas"}};
+    for (const auto& [name, file] : cases) {
+        const std::string fileName(file);
+        EXPECT_EQ(names.For(name, fileName.substr(fileName.find('.'))), fileName) << name;
+    }
+    EXPECT_EQ(names.For("CON_", ".bas"), "CON__2.bas") << "the device name's file is taken";
+}
+
+TEST(SafeFileNames, TwoObjectsOfOneNameGetTwoFilesInBothUses) {
+    SafeFileNames names;
+    EXPECT_EQ(names.ForProjectLine("Dup", ".cls"), "Dup.cls");
+    EXPECT_EQ(names.ForProjectLine("Dup", ".cls"), "Dup_2.cls");
+    EXPECT_EQ(names.ForProjectLine("Dup", ".bas"), "Dup.bas") << "another extension is another file";
+    EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup.cls") << "the first list gets the first project line's file";
+    EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup_2.cls");
+    EXPECT_EQ(names.ForSourceList("Dup", ".bas"), "Dup.bas");
+    EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup_3.cls") << "a list without a project line gets its own file";
+}
+
+// Every stem probes its suffixes from where it left off; names taken meanwhile are still skipped.
+TEST(SafeFileNames, SuffixesStayUniqueWhenStemsAndSuffixesMeet) {
+    SafeFileNames names;
+    EXPECT_EQ(names.For("s", ".bas"), "s.bas");
+    EXPECT_EQ(names.For("S", ".bas"), "S_2.bas");
+    EXPECT_EQ(names.For("s_3", ".bas"), "s_3.bas");
+    EXPECT_EQ(names.For("s", ".bas", 1), "s_4.bas") << "s_3 was taken by a name of its own";
+    names.Reserve("S_5.BAS");
+    EXPECT_EQ(names.For("s", ".bas", 2), "s_6.bas") << "a reserved name is skipped without regard to case";
+
+    const std::string longName(70, 'y');
+    EXPECT_EQ(names.For(longName, ".bas", 9), std::string(64, 'y') + ".bas");
+    for (std::size_t k = 0; k < 8; ++k) names.For(longName, ".bas", k);
+    EXPECT_EQ(names.For(longName, ".bas", 10), std::string(61, 'y') + "_10.bas") << "a longer suffix cuts the stem more";
+
+    SafeFileNames repeats;
+    std::set<std::string> files;
+    for (std::size_t i = 0; i < 2000; ++i) files.insert(repeats.For("x?", ".bas", i));
+    EXPECT_EQ(files.size(), 2000u);
+    EXPECT_EQ(repeats.For("x!", ".bas", 0), "x__2001.bas") << "a second name of the same stem follows on";
 }

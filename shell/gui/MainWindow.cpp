@@ -181,8 +181,10 @@ void MainWindow::FillLibraryFileList(const std::string& folder) {
 
 void MainWindow::OnOpen() {
     const std::optional<std::string> path = chooser_.ChooseTarget();
-    if (!path || !session_.Open(*path)) {
-        QMessageBox box(QMessageBox::NoIcon, "File Error", "File error", QMessageBox::Ok, this);
+    const OpenResult opened = path ? session_.Open(*path) : OpenResult{};
+    if (!path || !opened) {
+        QMessageBox box(QMessageBox::NoIcon, "File Error", QString::fromStdString(FileErrorText(opened)),
+                        QMessageBox::Ok, this);
         box.setObjectName("FileErrorBox");
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -1,10 +1,14 @@
 #include "shell/model/Session.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
+#include "target/ErrorMessages.h"
 #include "target/ErrorReporter.h"
 #include "target/RunExtraction.h"
 
@@ -21,21 +25,47 @@ void Session::StartUp(const std::string& appFolder) {
     window_.ImagePoolVisible = false;
     window_.GraphicViewVisible = false;
     window_.ObjectDetailsVisible = true;
-    files_.MakeFolders(appFolder_ + "/Library/");
-    files_.MakeFolders(appFolder_ + "/Extract/");
+    files_.MakeFolders(appFolder_, "Library");
+    files_.MakeFolders(appFolder_, "Extract");
     window_.Caption = std::string("REDERE6 ") + kVersionText;
 }
 
-bool Session::Open(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+namespace {
+
+// The file error of a target that cannot be opened for reading.
+constexpr int kTargetFileError = 290;
+
+// True for a regular file that opens for reading. O_NONBLOCK: a FIFO opens at once and is then
+// refused, rather than waiting for a writer.
+bool OpensAsRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+}  // namespace
+
+std::string OpenResult::Caption() const { return "Error #" + std::to_string(Status); }
+
+std::string OpenResult::Message() const { return ErrorMessage(Status, {}); }
+
+std::string FileErrorText(const OpenResult& result) {
+    if (result) return "File error";
+    return "File error\n\n" + result.Caption() + "\n" + result.Message();
+}
+
+OpenResult Session::Open(const std::string& path) {
+    if (path.empty() || !OpensAsRegularFile(path)) return OpenResult{kTargetFileError};
     targetPath_ = path;
     targetFileTitle_ = std::filesystem::path(path).filename().string();
     ResetMainWindow(window_);
     window_.DisplayCompositeFilesVisible = false;
     window_.Panel.FileName = targetPath_;
     window_.ExtractEnabled = true;
-    return true;
+    return {};
 }
 
 int Session::Extract(RunObserver& observer) {
@@ -72,7 +102,7 @@ int Session::Run(TargetImage image, bool loaded, RunObserver& observer) {
         RunExtraction(ctx);
     } else {
         // The target can no longer be read (removed or locked since it was opened).
-        ctx.ErrorStatus = 290;
+        ctx.ErrorStatus = kTargetFileError;
         ReportError(ctx);
     }
     window_.ExtractEnabled = false;

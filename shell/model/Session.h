@@ -13,6 +13,17 @@
 
 namespace redere6 {
 
+// What File > Open gives back: 0 when the target is chosen, else the number of its file error.
+struct OpenResult {
+    int Status = 0;
+    explicit operator bool() const { return Status == 0; }
+    std::string Caption() const;  // "Error #290"
+    std::string Message() const;  // "Unknown File Error"
+};
+
+// The text of File > Open's error box: "File error", and the numbered error when a file was refused.
+std::string FileErrorText(const OpenResult& result);
+
 // The run control of the main window without its toolkit: start-up, File > Open, Extract and
 // Abort. Both front ends drive it.
 class Session {
@@ -21,8 +32,9 @@ public:
 
     // Start-up: options to 0, the Library and Extract folders, the caption.
     void StartUp(const std::string& appFolder);
-    // File > Open: false when the file cannot be chosen ("File error"); the window stays as it was.
-    bool Open(const std::string& path);
+    // File > Open: refused with a numbered file error when the path is not a regular file that can
+    // be read (a folder, FIFO, device, dangling link or missing file); the window stays as it was.
+    OpenResult Open(const std::string& path);
     // Extract: runs one extraction of the opened target; returns the run status (0 for Done).
     int Extract(RunObserver& observer);
     // Extract over target bytes already in memory, named as a file of that title.

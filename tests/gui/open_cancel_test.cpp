@@ -37,7 +37,7 @@ TEST_P(FailedOpen, ShowsFileErrorAndLeavesTheWindowAsItWas) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].Name, "FileErrorBox");
     EXPECT_EQ(dialogs[0].Title, "File Error");
-    EXPECT_EQ(dialogs[0].Text, "File error");
+    EXPECT_EQ(dialogs[0].Text, c.ChooseMissingFile ? "File error\n\nError #290\nUnknown File Error" : "File error");
     EXPECT_EQ(Find<QPushButton>("cmdExtract")->isEnabled(), c.ExtractAfter);
     EXPECT_EQ(BoxText("txtFileName"), fileName);
     EXPECT_EQ(ListLines("lstObjectName"), lines);

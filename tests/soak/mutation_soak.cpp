@@ -1,12 +1,16 @@
 // Runs whole extractions over thousands of mutated targets, synthetic and real: none may crash
-// or hang, write outside its output folder, or hold memory out of proportion to its file.
+// or hang, write outside its output folder, or hold memory out of proportion to its file; and
+// runs on disk into output folders where links and FIFOs were planted.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
+#include "tests/PlantedEntries.h"
 #include "tests/corpus/CorpusPrograms.h"
 #include "tests/soak/HeapUsage.h"
 #include "tests/soak/SoakSeeds.h"
@@ -91,6 +95,73 @@ void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, 
 TEST(MutationSoak, SyntheticTargets) {
     std::uint32_t salt = 1;
     for (const auto& [name, bytes] : testsoak::SyntheticSeeds()) RunMutants(name, bytes, salt++);
+}
+
+constexpr int kPlantedMutantsPerSeed = 12;
+
+// Plants in APP/Extract/mutant/ a link to a file outside, a dangling link leading outside and
+// FIFOs at the places of the report, the project file, the script and a form's file; or makes the
+// output folder itself a link to the outside folder.
+void Plant(const std::string& app, const std::string& outside, bool linkedFolder) {
+    using namespace testplant;
+    const std::string out = app + "/Extract/mutant";
+    if (linkedFolder) {
+        fs::create_directories(app + "/Extract");
+        fs::create_directory_symlink(outside, out);
+        return;
+    }
+    fs::create_directories(out);
+    fs::create_symlink(outside + "/victim.txt", out + "/mutant.txt");
+    fs::create_symlink(outside + "/made.bas", out + "/mutant.vbp");
+    for (const char* fifo : {"mutant.idc", "frmMain.frm", "Form1.frm", "modMain.bas"})
+        ::mkfifo((out + "/" + fifo).c_str(), 0600);
+}
+
+TEST(MutationSoak, PlantedLinksAndFifosInTheOutputFolder) {
+    using namespace testplant;
+    std::uint32_t salt = 500;
+    for (const auto& [name, seed] : testsoak::SyntheticSeeds()) {
+        std::mt19937 random(salt++);
+        for (int n = 0; n < kPlantedMutantsPerSeed; ++n) {
+            const std::vector<std::uint8_t> target = n == 0 ? seed : Mutate(seed, random);
+            for (const bool linkedFolder : {false, true}) {
+                SCOPED_TRACE(name + " mutant " + std::to_string(n) + (linkedFolder ? ", linked folder" : ", planted files"));
+                TempFolder temp;
+                ASSERT_FALSE(temp.Path().empty());
+                const std::string app = temp.Path() + "/app";
+                const std::string outside = temp.Path() + "/outside";
+                fs::create_directories(outside);
+                WriteFile(outside + "/victim.txt", "keep");
+                Plant(app, outside, linkedFolder);
+                // Readers on every FIFO: a run that opened one blocking, or filled it, still ends.
+                std::vector<std::unique_ptr<FifoDrain>> drains;
+                for (const auto& entry : fs::directory_iterator(app + "/Extract/mutant"))
+                    if (entry.is_fifo()) drains.push_back(std::make_unique<FifoDrain>(entry.path().string()));
+                const auto before = Snapshot(outside);
+
+                DiskFileStore files;
+                SilentBeeper beeper;
+                RunObserver observer;
+                Session session(files, beeper);
+                session.StartUp(app);
+                session.Window().Options.ObjectDetailsOption = 3;
+                session.Window().Options.CompositeOption = 4;
+                session.Window().Options.IDCOption = 1;
+                const auto start = std::chrono::steady_clock::now();
+                const int status = session.ExtractBytes(target, "mutant.exe", observer);
+                EXPECT_LT(std::chrono::steady_clock::now() - start, kRunLimit);
+
+                EXPECT_EQ(Snapshot(outside), before) << "nothing outside the output folder is touched";
+                if (n == 0) {
+                    EXPECT_EQ(status, linkedFolder ? 290 : 0);
+                } else if (linkedFolder) {
+                    EXPECT_NE(status, 0) << "a linked output folder is refused";
+                }
+                for (const auto& [path, bytes] : Snapshot(app))
+                    EXPECT_TRUE(path.rfind(app + "/Extract/mutant/", 0) == 0 || bytes == "<other>") << path;
+            }
+        }
+    }
 }
 
 TEST(MutationSoak, CorpusPrograms) {

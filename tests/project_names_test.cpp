@@ -1,0 +1,102 @@
+// Names from the target in the rebuilt project's lines: only what a VB identifier may hold, one
+// file per object even when two objects share a name, no device name of Windows as a file.
+#include <gtest/gtest.h>
+
+#include "sourcefiles/VbNames.h"
+#include "tests/ExtractionRun.h"
+#include "tests/support/SampleTargets.h"
+
+using namespace testsupport;
+using testrun::Extract;
+
+namespace {
+
+bool Holds(const std::string& text, const std::string& line) { return text.find(line + "\r\n") != std::string::npos; }
+
+TEST(VbNames, KeepOnlyWhatAnIdentifierMayHold) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"frmMain_2", "frmMain_2"},
+        {"M; \\\\host\\share\\evil.bas; ", "M____host_share_evil_bas__"},
+        {"a\"b", "a_b"},
+        {"x\r\ny\tz\x7F", "x__y_z_"},
+        {std::string("\xC4\xE3\xBA\xC3"), std::string("\xC4\xE3\xBA\xC3")},  // a double-byte name
+        {"", ""}};
+    for (const auto& [name, identifier] : cases) EXPECT_EQ(redere6::VbIdentifier(name), identifier) << name;
+    EXPECT_EQ(redere6::VbNameLine("a \"b\""), "Attribute VB_Name = \"a__b_\"");
+}
+
+TEST(ProjectNames, NoPathOrQuoteReachesAProjectOrVbNameLine) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects[0].name = "F\"; Form=\\\\host\\x";  // frmMain
+    spec.guiForms[0].name = spec.objects[0].name;
+    spec.objects[2].name = "M; \\\\host\\share\\evil.bas; ";  // modMain
+    spec.objects[3].name = "C\r\nModule=y; y.bas";          // clsCounter
+    spec.startup = StartupSpec::Form(spec.objects[0].name);
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    const std::string& project = result.Files.at("target.vbp");
+    EXPECT_TRUE(Holds(project, "Module=M____host_share_evil_bas__; M____host_share_evil_bas__.bas")) << project;
+    EXPECT_TRUE(Holds(project, "Class=C__Module_y__y_bas; C__Module_y__y_bas.cls")) << project;
+    EXPECT_TRUE(Holds(project, "Form=F___Form___host_x.frm")) << project;
+    EXPECT_TRUE(Holds(project, "Startup=\"F___Form___host_x\"")) << project;
+    EXPECT_EQ(project.find('\\'), std::string::npos) << project;
+
+    EXPECT_TRUE(Holds(result.Files.at("M____host_share_evil_bas__.bas"),
+                      "Attribute VB_Name = \"M____host_share_evil_bas__\""));
+    EXPECT_TRUE(Holds(result.Files.at("C__Module_y__y_bas.cls"), "Attribute VB_Name = \"C__Module_y__y_bas\""));
+    const std::string& form = result.Files.at("F___Form___host_x.frm");
+    EXPECT_TRUE(Holds(form, "Begin VB.Form F___Form___host_x")) << form;
+    EXPECT_TRUE(Holds(form, "Attribute VB_Name = \"F___Form___host_x\"")) << form;
+}
+
+TEST(ProjectNames, DeviceNamesAreNoFileStems) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects[1].name = "con";  // frmAbout
+    spec.guiForms[1].name = "con";
+    spec.objects[2].name = "LPT1";
+    spec.objects[3].name = "Aux";
+    spec.startup = StartupSpec::SubMain("LPT1");
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    const std::string& project = result.Files.at("target.vbp");
+    EXPECT_TRUE(Holds(project, "Form=con_.frm")) << project;
+    EXPECT_TRUE(Holds(project, "Module=LPT1; LPT1_.bas")) << project;
+    EXPECT_TRUE(Holds(project, "Class=Aux; Aux_.cls")) << project;
+    for (const char* file : {"con_.frm", "LPT1_.bas", "Aux_.cls"}) EXPECT_TRUE(result.Files.count(file)) << file;
+}
+
+// Two classes and two forms of one name: each object has its own file, and each class lists its
+// own procedures rather than adding to the first one's.
+TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects[1].name = "frmMain";  // frmAbout
+    spec.guiForms[1].name = "frmMain";
+    spec.objects[3].methods = {{"Alpha", PcodeBody(1)}};
+    ObjectSpec second = spec.objects[3];
+    second.methods = {{"Beta", PcodeBody(2)}};
+    spec.objects.push_back(second);
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    const std::string& project = result.Files.at("target.vbp");
+    EXPECT_TRUE(Holds(project, "Class=clsCounter; clsCounter.cls")) << project;
+    EXPECT_TRUE(Holds(project, "Class=clsCounter; clsCounter_2.cls")) << project;
+    EXPECT_TRUE(Holds(project, "Form=frmMain.frm")) << project;
+    EXPECT_TRUE(Holds(project, "Form=frmMain_2.frm")) << project;
+
+    const std::string& first = result.Files.at("clsCounter.cls");
+    const std::string& other = result.Files.at("clsCounter_2.cls");
+    EXPECT_TRUE(Holds(first, "Public Sub Alpha()")) << first;
+    EXPECT_FALSE(Holds(first, "Public Sub Beta()")) << first;
+    EXPECT_TRUE(Holds(other, "Public Sub Beta()")) << other;
+    EXPECT_FALSE(Holds(other, "Public Sub Alpha()")) << other;
+    EXPECT_EQ(first.find("VERSION 1.0 CLASS"), other.find("VERSION 1.0 CLASS")) << "one header per file";
+    EXPECT_EQ(first.find("VERSION 1.0 CLASS", 1), std::string::npos) << first;
+
+    ASSERT_TRUE(result.Files.count("frmMain_2.frm"));
+    EXPECT_EQ(result.Files.at("frmMain.frm").find("VERSION 5.00", 1), std::string::npos) << "no second form appended";
+    const std::vector<std::string> fileList{"target.vbp",   "frmMain.frm",    "frmMain_2.frm",
+                                            "modMain.bas", "clsCounter.cls", "clsCounter_2.cls"};
+    EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "target/RunExtraction.h"
 
+#include <algorithm>
+
 #include "formdata/FormHeaderReader.h"
 #include "idc/ScriptWriter.h"
 #include "shell/model/WindowStates.h"
@@ -222,35 +224,43 @@ bool IsProcedurePassFormType(std::uint32_t type) {
            type == ObjectType::UserDocument;
 }
 
-// Step 7 of a form: the procedure pass of the form-kind object that the form data belongs to.
-bool FormProcedurePass(RunContext& ctx) {
+// Step 7 of a form: the procedure pass of the form-kind object that the form data belongs to. Of
+// several form-kind objects of one name, the k-th form data of that name belongs to the k-th object.
+bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     ProjectModel& m = ctx.Model;
     const std::string& formName = ctx.Form.FormName;
-    for (const ObjectRecord& object : m.ObjectRecords) {
+    std::size_t seen = 0;
+    for (std::size_t j = 0; j < m.FormCount(); ++j) {
+        if (m.FormNames[j] != formName || seen++ != occurrence) continue;
+        const auto owner = std::find_if(m.ObjectRecords.begin(), m.ObjectRecords.end(), [&](const ObjectRecord& o) {
+            return o.Name == formName && o.InfoOffset == m.FormInfoOffsets[j];
+        });
+        if (owner == m.ObjectRecords.end() || !IsProcedurePassFormType(owner->TypeFlags)) break;
         ClearWalkNames(ctx);
-        if (object.Name == formName && IsProcedurePassFormType(object.TypeFlags)) {
-            for (std::size_t j = 0; j < m.FormCount(); ++j) {
-                if (m.FormNames[j] != formName) continue;
-                ctx.Walk.CurrentObjectName = formName;
-                ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
-                if (!DataPoolAddressRead(ctx)) return false;
-                RecoverDeclares(ctx, ctx.ObjectInfoOffset);
-                if (Failed(ctx)) return false;
-                WalkEventSinks(ctx);
-                if (Failed(ctx)) return false;
-                ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
-                ctx.Walk.CurrentEventName.clear();
-                ctx.Walk.CurrentEventCodeOffset = 0;
-                ctx.Walk.ProcedureOwnerName.clear();
-                ctx.Walk.CurrentProcedureName.clear();
-                ctx.Walk.CurrentProcedureCodeOffset = 0;
-                ListFormProcedures(ctx);
-                break;
-            }
-        }
+        ctx.Walk.CurrentObjectName = formName;
+        ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
+        if (!DataPoolAddressRead(ctx)) return false;
+        RecoverDeclares(ctx, ctx.ObjectInfoOffset);
         if (Failed(ctx)) return false;
+        WalkEventSinks(ctx);
+        if (Failed(ctx)) return false;
+        ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
+        ctx.Walk.CurrentEventName.clear();
+        ctx.Walk.CurrentEventCodeOffset = 0;
+        ctx.Walk.ProcedureOwnerName.clear();
+        ctx.Walk.CurrentProcedureName.clear();
+        ctx.Walk.CurrentProcedureCodeOffset = 0;
+        ListFormProcedures(ctx);
+        break;
     }
-    return true;
+    ClearWalkNames(ctx);
+    return !Failed(ctx);
+}
+
+// How many form data entries before entry i carry the same name.
+std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
+    return static_cast<std::size_t>(
+        std::count(m.FormDataNames.begin(), m.FormDataNames.begin() + static_cast<std::ptrdiff_t>(i), m.FormDataNames[i]));
 }
 
 bool PassOne(RunContext& ctx) {
@@ -275,7 +285,7 @@ bool PassOne(RunContext& ctx) {
             ctx.EventCodeList.clear();
             ctx.Pcode.CurrentInterface.GuidText.clear();
             ctx.Pcode.CurrentInterface.Address = 0;
-            if (!FormProcedurePass(ctx)) return false;
+            if (!FormProcedurePass(ctx, FormDataOccurrence(m, i - 1))) return false;
         }
         AddObjectDetails(ctx, {" ", "----------End FORM---------", kRule});
         w.ObjectDetailsCaption = "Module Details";

@@ -71,6 +71,8 @@ TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     TargetSpec spec = MakeSampleTargetSpec();
     spec.objects[1].name = "frmMain";  // frmAbout
     spec.guiForms[1].name = "frmMain";
+    spec.objects[0].methods = {{"Gamma", PcodeBody(1)}};
+    spec.objects[1].methods = {{"Delta", PcodeBody(1)}};
     spec.objects[3].methods = {{"Alpha", PcodeBody(1)}};
     ObjectSpec second = spec.objects[3];
     second.methods = {{"Beta", PcodeBody(2)}};
@@ -93,6 +95,12 @@ TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     EXPECT_EQ(first.find("VERSION 1.0 CLASS", 1), std::string::npos) << first;
 
     ASSERT_TRUE(result.Files.count("frmMain_2.frm"));
+    const std::string& mainForm = result.Files.at("frmMain.frm");
+    const std::string& otherForm = result.Files.at("frmMain_2.frm");
+    EXPECT_TRUE(Holds(mainForm, "Sub Gamma()")) << mainForm;
+    EXPECT_FALSE(Holds(mainForm, "Sub Delta()")) << mainForm;
+    EXPECT_TRUE(Holds(otherForm, "Sub Delta()")) << otherForm;
+    EXPECT_FALSE(Holds(otherForm, "Sub Gamma()")) << otherForm;
     EXPECT_EQ(result.Files.at("frmMain.frm").find("VERSION 5.00", 1), std::string::npos) << "no second form appended";
     const std::vector<std::string> fileList{"target.vbp",   "frmMain.frm",    "frmMain_2.frm",
                                             "modMain.bas", "clsCounter.cls", "clsCounter_2.cls"};

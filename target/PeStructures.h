@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "target/NameStore.h"
 
 namespace redere6 {
 
@@ -54,7 +57,7 @@ struct SectionEntry {
 };
 
 struct ImportedFunction {
-    std::string Name;           // empty for an import by ordinal
+    std::string_view Name;      // kept in PeModel::Names; empty for an import by ordinal
     std::int16_t Ordinal = 0;   // the hint of a named import, or the ordinal
     std::uint32_t ThunkValue = 0;
 };
@@ -66,7 +69,7 @@ struct ImportRecord {
 };
 
 struct ExportEntry {
-    std::string Name;
+    std::string_view Name;  // kept in PeModel::Names
     std::uint32_t NameRva = 0;
     std::uint16_t Ordinal = 0;
     std::uint32_t FunctionRva = 0;
@@ -112,6 +115,10 @@ struct PeModel {
     std::uint16_t ResourceSectionIndex = 0;
     ImportRecord LastImport;
     ExportDirectory Exports;
+    // The import and export names, and how many of them the walks left out as more than the file
+    // can hold (NameAllowance).
+    NameStore Names;
+    std::uint64_t ImportNamesLeftOut = 0, ExportNamesLeftOut = 0;
     TargetSignatures Signatures;
     ExeEntryStub ExeStub;
     DllEntryStub DllStub;

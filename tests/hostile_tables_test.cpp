@@ -27,9 +27,9 @@ std::size_t NamedImports(const std::vector<ImportedFunction>& functions) {
         std::count_if(functions.begin(), functions.end(), [](const ImportedFunction& f) { return !f.name.empty(); }));
 }
 
-// 20,000 lookup entries in a file of about 560 kB all name one 255-character import: before, each
-// entry kept its own copy (5 MB here, 4.2 GB for a 32 MB file). Now the text is kept once, and only
-// as many entries as the file could hold such names for (file length / 262) keep it.
+// 20,000 lookup entries in a file of about 450 kB all name one 255-character import: before, each
+// entry kept its own copy (5 MB here, half a gigabyte for a 23 MB file). Now the text is kept
+// once, and only as many entries as the file could hold such names for (file length / 262) keep it.
 TEST(HostileTables, ImportsNamingOneLongNameKeepItOnceAndNoMoreThanTheFileHolds) {
     constexpr std::size_t kImports = 20000;
     testrun::PassBench bench(ImportsNamingOneName(kImports, kLongName));
@@ -75,7 +75,7 @@ TEST(HostileTables, WellFormedTablesLeaveNothingOut) {
 }
 
 // A module of a 65,001-byte procedure and 6 more whose descriptors each claim 65,534 bytes over
-// it, in a file of about 100 kB. Before, every claim was walked: 580 such claims made a 94 kB
+// it, in a file of about 75 kB. Before, every claim was walked: 580 such claims made a 94 kB
 // target write a 1.3 GB report. The walks of a run now stay within twice the file's length; each
 // procedure beyond that gets one line where its instructions would be.
 TEST(HostileTables, OverlappingProceduresAreWalkedNoFurtherThanTwiceTheFile) {

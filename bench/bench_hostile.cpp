@@ -53,12 +53,13 @@ void BM_SelfPointingImportBlock(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::SelfPointingImportBlock(n); }));
 }
 
-// `count` lookup entries that all name one 255-character import.
+// `count` lookup entries that all name one 255-character import: 4 bytes of file each, so that
+// 8,000,000 make a 32 MB file.
 void BM_ImportsNamingOneLongName(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ImportsNamingOneName(n, 255); }));
 }
 
-// `count` export name pointers that all lead to one 255-character name.
+// `count` export name pointers that all lead to one 255-character name, 4 bytes of file each.
 void BM_ExportsNamingOneLongName(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ExportsNamingOneName(n, 255); }));
 }
@@ -95,8 +96,8 @@ void BM_OverlappingProcedures(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SelfPointingImportBlock)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportsNamingOneLongName)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportsNamingOneLongName)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportsInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedListInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlappingProcedures)->Arg(10)->Arg(40)->Arg(160)->Arg(579)->Unit(benchmark::kMillisecond);

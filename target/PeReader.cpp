@@ -266,7 +266,7 @@ void ReadExports(RunContext& ctx) {
     e.AddressOfNames = r.ReadDWord();
     e.AddressOfNameOrdinals = r.ReadDWord();
     if (FailedOnOverrun(ctx, 280)) return;
-    // Every table must lie in the file before anything is allocated for it.
+    // Every table must lie in the file before it is read.
     const std::uint64_t functions = RvaToFileOffset(pe, e.AddressOfFunctions);
     const std::uint64_t names = RvaToFileOffset(pe, e.AddressOfNames);
     const std::uint64_t ordinals = RvaToFileOffset(pe, e.AddressOfNameOrdinals);
@@ -277,22 +277,19 @@ void ReadExports(RunContext& ctx) {
     }
     r.Seek(RvaToFileOffset(pe, e.Name));
     e.DllName = r.ReadAnsiZ(TargetReader::kMaxNameLength);
-    e.Exports.assign(static_cast<std::size_t>(e.NumberOfNames) + 1, ExportEntry{});
-    for (std::uint32_t i = 1; i <= e.NumberOfNames; ++i) {
-        ExportEntry& entry = e.Exports[i];
-        r.Seek(names + 4ull * (i - 1));
+    e.Exports.assign(1, ExportEntry{});
+    NameAllowance allowance(length);
+    for (std::uint32_t i = 0; i < e.NumberOfNames; ++i) {
+        ExportEntry entry;
+        r.Seek(names + 4ull * i);
         entry.NameRva = r.ReadDWord();
-        r.Seek(ordinals + 2ull * (i - 1));
+        r.Seek(ordinals + 2ull * i);
         entry.Ordinal = r.ReadWord();
         // A name's function is the one its ordinal index names.
         if (entry.Ordinal < e.NumberOfFunctions) {
             r.Seek(functions + 4ull * entry.Ordinal);
             entry.FunctionRva = r.ReadDWord();
         }
-    }
-    NameAllowance allowance(length);
-    for (std::uint32_t i = 1; i <= e.NumberOfNames; ++i) {
-        ExportEntry& entry = e.Exports[i];
         r.Seek(RvaToFileOffset(pe, entry.NameRva));
         const auto name = allowance.Take(r);
         if (FailedOnOverrun(ctx, 280)) return;
@@ -300,6 +297,7 @@ void ReadExports(RunContext& ctx) {
         entry.Name = pe.Names.Keep(*name);
         ctx.Window.ExternalsPool.Add(std::string(entry.Name));
         if (entry.Name == "DllCanUnloadNow") e.Exports[0] = entry;
+        e.Exports.push_back(entry);
     }
     pe.ExportNamesLeftOut = allowance.LeftOut();
     FailedOnOverrun(ctx, 280);

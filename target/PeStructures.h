@@ -81,7 +81,8 @@ struct ExportDirectory {
     std::uint32_t Name = 0, Base = 0, NumberOfFunctions = 0, NumberOfNames = 0;
     std::uint32_t AddressOfFunctions = 0, AddressOfNames = 0, AddressOfNameOrdinals = 0;
     std::string DllName;
-    std::vector<ExportEntry> Exports;  // entry 0: a copy of "DllCanUnloadNow"; 1.. the named exports
+    // Entry 0: a copy of "DllCanUnloadNow"; then the named exports whose names were kept.
+    std::vector<ExportEntry> Exports;
 };
 
 struct TargetSignatures {

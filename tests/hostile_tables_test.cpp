@@ -27,9 +27,10 @@ std::size_t NamedImports(const std::vector<ImportedFunction>& functions) {
         std::count_if(functions.begin(), functions.end(), [](const ImportedFunction& f) { return !f.name.empty(); }));
 }
 
-// 20,000 lookup entries in a file of about 450 kB all name one 255-character import: before, each
-// entry kept its own copy (5 MB here, half a gigabyte for a 23 MB file). Now the text is kept
-// once, and only as many entries as the file could hold such names for (file length / 262) keep it.
+// 20,000 lookup entries in a file of about 93 kB all name one 255-character import: before, each
+// entry kept its own copy (6 MB here; 4 GB for a 30 MB file of 8,000,000 such entries). Now the
+// text is kept once, and only as many entries as the file could hold such names for (file length
+// / 262) keep it.
 TEST(HostileTables, ImportsNamingOneLongNameKeepItOnceAndNoMoreThanTheFileHolds) {
     constexpr std::size_t kImports = 20000;
     testrun::PassBench bench(ImportsNamingOneName(kImports, kLongName));
@@ -45,8 +46,9 @@ TEST(HostileTables, ImportsNamingOneLongNameKeepItOnceAndNoMoreThanTheFileHolds)
     EXPECT_EQ(bench.ctx.Model.Pe.Signatures.RuntimeDllName, "MSVBVM60.DLL");
 }
 
-// 20,000 export name pointers all lead to one 255-character name: the Externals Pool lists it
-// only as often as the file could hold such names (file length / 262), not 20,000 times.
+// 20,000 export name pointers in a file of about 93 kB all lead to one 255-character name: before,
+// the Externals Pool listed it 20,000 times (2.4 GB of memory for an 8 MB file of 2,000,000 such
+// pointers). Now only as many as the file could hold such names for (file length / 262).
 TEST(HostileTables, ExportsNamingOneLongNameAreListedNoMoreThanTheFileHolds) {
     constexpr std::size_t kExports = 20000;
     testrun::PassBench bench(ExportsNamingOneName(kExports, kLongName));

@@ -12,10 +12,17 @@ constexpr uint8_t kEndProc = 0x14;
 
 uint32_t ImportDirectoryEntry(const BuiltTarget& t) { return t.layout.dataDirectories + 8 * directory::Import; }
 
-// Points entries 1 .. count-1 of a table of dwords at what entry 0 points at.
-void RepeatFirstEntry(BuiltTarget& t, uint32_t table, size_t count) {
-    const uint32_t first = t.Dword(table);
-    for (size_t i = 1; i < count; ++i) t.PatchDword(table + static_cast<uint32_t>(4 * i), first);
+// A target with a section of `count` dwords at its end, to be filled in once the layout is known.
+BuiltTarget WithTableSection(TargetSpec spec, size_t count) {
+    spec.extraSections.push_back({".table", std::vector<uint8_t>(4 * count + 4, 0)});
+    return BuildTarget(spec);
+}
+
+// Fills the table section with one value; the section's RVA.
+uint32_t FillTable(BuiltTarget& t, size_t count, uint32_t value) {
+    const SectionLayout& section = t.layout.sections.back();
+    for (size_t i = 0; i < count; ++i) t.PatchDword(section.rawOffset + static_cast<uint32_t>(4 * i), value);
+    return section.virtualAddress;
 }
 
 }  // namespace
@@ -38,21 +45,25 @@ BuiltTarget SelfPointingImportBlock(size_t dwords) {
 
 BuiltTarget ImportsNamingOneName(size_t count, size_t nameLength) {
     TargetSpec spec = MakeSampleTargetSpec();
-    ImportSpec library{.dll = "HOSTILE.DLL", .functions = {ImportedFunction::ByName(std::string(nameLength, 'n'))}};
-    for (size_t i = 1; i < count; ++i) library.functions.push_back(ImportedFunction::ByName("f" + std::to_string(i)));
-    spec.extraImports.push_back(std::move(library));
-    BuiltTarget t = BuildTarget(spec);
-    // The first descriptor is the library's; code-section RVAs are file offsets.
-    RepeatFirstEntry(t, t.Dword(t.layout.importDirectory), count);
+    spec.extraImports.push_back({"HOSTILE.DLL", {ImportedFunction::ByName(std::string(nameLength, 'n'))}});
+    BuiltTarget t = WithTableSection(spec, count);
+    // The first descriptor is the library's: its lookup and address tables become the section.
+    const uint32_t descriptor = t.layout.importDirectory;
+    const uint32_t table = FillTable(t, count, t.Dword(t.Dword(descriptor)));  // code-section RVAs are offsets
+    t.PatchDword(descriptor, table);
+    t.PatchDword(descriptor + 16, table);
     return t;
 }
 
 BuiltTarget ExportsNamingOneName(size_t count, size_t nameLength) {
     TargetSpec spec = MakeSampleTargetSpec();
-    spec.exports.push_back(std::string(nameLength, 'x'));
-    for (size_t i = 1; i < count; ++i) spec.exports.push_back("e" + std::to_string(i));
-    BuiltTarget t = BuildTarget(spec);
-    RepeatFirstEntry(t, t.Dword(*t.layout.exportDirectory + 32), count);  // AddressOfNames
+    spec.exports = {std::string(nameLength, 'x')};
+    BuiltTarget t = WithTableSection(spec, count);
+    const uint32_t directory = *t.layout.exportDirectory;
+    const uint32_t table = FillTable(t, count, t.Dword(t.Dword(directory + 32)));
+    t.PatchDword(directory + 24, static_cast<uint32_t>(count));  // NumberOfNames
+    t.PatchDword(directory + 32, table);                          // AddressOfNames
+    t.PatchDword(directory + 36, table);                          // AddressOfNameOrdinals, overlapping it
     return t;
 }
 

@@ -15,11 +15,12 @@ namespace testsupport {
 // reads as dwords / 5 descriptors that each walk the whole block as their lookup table.
 BuiltTarget SelfPointingImportBlock(std::size_t dwords);
 
-// A library of `count` imports, before the run-time library's, whose lookup entries all point at
-// one name of `nameLength` characters.
+// A library before the run-time library whose lookup table is a section of `count` entries that
+// all point at one name of `nameLength` characters: about 4 bytes of file per entry.
 BuiltTarget ImportsNamingOneName(std::size_t count, std::size_t nameLength);
 
-// `count` exports whose name pointers all point at one name of `nameLength` characters.
+// An export directory whose name table is a section of `count` pointers that all lead to one name
+// of `nameLength` characters (its ordinal table overlaps it): about 4 bytes of file per name.
 BuiltTarget ExportsNamingOneName(std::size_t count, std::size_t nameLength);
 
 // A module whose first procedure holds `fillerStatements` statements of P-code (5 bytes each),

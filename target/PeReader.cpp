@@ -1,6 +1,7 @@
 #include "target/PeReader.h"
 
 #include "platform/AsciiCase.h"
+#include "target/NameAllowance.h"
 #include "target/ReadChecks.h"
 
 namespace redere6 {
@@ -137,7 +138,12 @@ void ReadSectionTable(RunContext& ctx) {
     FailedOnOverrun(ctx, 278);
 }
 
-void ReadImports(RunContext& ctx) {
+namespace {
+
+// The import descriptors and their lookup tables; every failure stores 206 or 282. Library names
+// and function names have allowances of their own, so that imports naming one long name over and
+// over do not leave the run-time library's name out.
+void WalkImportDescriptors(RunContext& ctx, NameAllowance& libraryNames, NameAllowance& functionNames) {
     TargetReader& r = ctx.Reader;
     PeModel& pe = ctx.Model.Pe;
     const std::uint64_t length = r.FileLength();
@@ -147,7 +153,11 @@ void ReadImports(RunContext& ctx) {
         return;
     }
     const std::uint64_t limit = static_cast<std::uint64_t>(pe.Optional.ImageBase) + length;
-    // A descriptor takes 20 bytes, a lookup entry 4: the file bounds both walks.
+    // A lookup entry takes 4 bytes: the tables of all descriptors together, their closing entries
+    // included, cannot hold more than the file does. Descriptors sharing one table would otherwise
+    // walk it once each.
+    std::uint64_t entriesLeft = length / 4;
+    // A descriptor takes 20 bytes: the file bounds the descriptor walk.
     for (; a + 20 <= length; a += 20) {
         BeginReads(ctx);
         r.Seek(a);
@@ -169,15 +179,24 @@ void ReadImports(RunContext& ctx) {
             }
         }
         r.Seek(RvaToFileOffset(pe, record.NameRva));
-        record.DllName = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+        const auto dllName = libraryNames.Take(r);
         if (FailedOnOverrun(ctx, 282)) return;
-        ctx.Window.ExternalsPool.Add(record.DllName);
+        if (dllName) {
+            record.DllName = *dllName;
+            ctx.Window.ExternalsPool.Add(record.DllName);
+        }
 
-        for (std::uint32_t n = 0; 4ull * n < length; ++n) {
+        for (std::uint32_t n = 0;; ++n) {
+            if (entriesLeft == 0) {
+                ctx.ErrorStatus = 282;
+                return;
+            }
+            --entriesLeft;
             r.Seek(RvaToFileOffset(pe, record.OriginalFirstThunk + 4 * n));
             const std::uint32_t v = r.ReadDWord();
             if (v == 0) break;
             ImportedFunction function;
+            bool kept = true;
             if (v < 0x80000000u) {
                 r.Seek(RvaToFileOffset(pe, v));
                 const std::uint16_t hint = r.ReadWord();
@@ -186,7 +205,10 @@ void ReadImports(RunContext& ctx) {
                     return;
                 }
                 function.Ordinal = static_cast<std::int16_t>(hint);
-                function.Name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+                const auto name = functionNames.Take(r);
+                // An import whose name is left out is not kept: its hint would pass for an ordinal.
+                kept = name.has_value();
+                if (kept) function.Name = pe.Names.Keep(*name);
             } else {
                 const std::uint32_t ordinal = v - 0x80000000u;
                 if (ordinal > 32767) {
@@ -195,10 +217,10 @@ void ReadImports(RunContext& ctx) {
                 }
                 function.Ordinal = static_cast<std::int16_t>(ordinal);
             }
-            r.Seek(RvaToFileOffset(pe, record.FirstThunk + 4 * static_cast<std::uint32_t>(record.Functions.size())));
+            r.Seek(RvaToFileOffset(pe, record.FirstThunk + 4 * n));
             function.ThunkValue = r.ReadDWord();
             if (FailedOnOverrun(ctx, 282)) return;
-            record.Functions.push_back(std::move(function));
+            if (kept) record.Functions.push_back(function);
         }
         if (FailedOnOverrun(ctx, 282)) return;
         pe.LastImport = std::move(record);
@@ -206,10 +228,23 @@ void ReadImports(RunContext& ctx) {
     ctx.ErrorStatus = 282;  // the descriptors ran off the end of the file without their closing entry
 }
 
+}  // namespace
+
+void ReadImports(RunContext& ctx) {
+    // The section table's 278 is reported after the import walk, which replaces it with its own
+    // code when it fails too.
+    const int sectionTableStatus = ctx.ErrorStatus;
+    ctx.ErrorStatus = 0;
+    NameAllowance libraryNames(ctx.Reader.FileLength()), functionNames(ctx.Reader.FileLength());
+    WalkImportDescriptors(ctx, libraryNames, functionNames);
+    ctx.Model.Pe.ImportNamesLeftOut = libraryNames.LeftOut() + functionNames.LeftOut();
+    if (ctx.ErrorStatus == 0) ctx.ErrorStatus = sectionTableStatus;
+}
+
 void ReadExports(RunContext& ctx) {
     TargetReader& r = ctx.Reader;
     ExportDirectory& e = ctx.Model.Pe.Exports;
-    const PeModel& pe = ctx.Model.Pe;
+    PeModel& pe = ctx.Model.Pe;
     if (pe.Optional.DataDirectories[0].VirtualAddress == 0) return;
     const std::uint64_t a = RvaToFileOffset(pe, pe.Optional.DataDirectories[0].VirtualAddress);
     const std::uint64_t length = r.FileLength();
@@ -231,7 +266,7 @@ void ReadExports(RunContext& ctx) {
     e.AddressOfNames = r.ReadDWord();
     e.AddressOfNameOrdinals = r.ReadDWord();
     if (FailedOnOverrun(ctx, 280)) return;
-    // Every table must lie in the file before anything is allocated for it.
+    // Every table must lie in the file before it is read.
     const std::uint64_t functions = RvaToFileOffset(pe, e.AddressOfFunctions);
     const std::uint64_t names = RvaToFileOffset(pe, e.AddressOfNames);
     const std::uint64_t ordinals = RvaToFileOffset(pe, e.AddressOfNameOrdinals);
@@ -242,27 +277,29 @@ void ReadExports(RunContext& ctx) {
     }
     r.Seek(RvaToFileOffset(pe, e.Name));
     e.DllName = r.ReadAnsiZ(TargetReader::kMaxNameLength);
-    e.Exports.assign(static_cast<std::size_t>(e.NumberOfNames) + 1, ExportEntry{});
-    for (std::uint32_t i = 1; i <= e.NumberOfNames; ++i) {
-        ExportEntry& entry = e.Exports[i];
-        r.Seek(names + 4ull * (i - 1));
+    e.Exports.assign(1, ExportEntry{});
+    NameAllowance allowance(length);
+    for (std::uint32_t i = 0; i < e.NumberOfNames; ++i) {
+        ExportEntry entry;
+        r.Seek(names + 4ull * i);
         entry.NameRva = r.ReadDWord();
-        r.Seek(ordinals + 2ull * (i - 1));
+        r.Seek(ordinals + 2ull * i);
         entry.Ordinal = r.ReadWord();
         // A name's function is the one its ordinal index names.
         if (entry.Ordinal < e.NumberOfFunctions) {
             r.Seek(functions + 4ull * entry.Ordinal);
             entry.FunctionRva = r.ReadDWord();
         }
-    }
-    for (std::uint32_t i = 1; i <= e.NumberOfNames; ++i) {
-        ExportEntry& entry = e.Exports[i];
         r.Seek(RvaToFileOffset(pe, entry.NameRva));
-        entry.Name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+        const auto name = allowance.Take(r);
         if (FailedOnOverrun(ctx, 280)) return;
-        ctx.Window.ExternalsPool.Add(entry.Name);
+        if (!name) continue;
+        entry.Name = pe.Names.Keep(*name);
+        ctx.Window.ExternalsPool.Add(std::string(entry.Name));
         if (entry.Name == "DllCanUnloadNow") e.Exports[0] = entry;
+        e.Exports.push_back(entry);
     }
+    pe.ExportNamesLeftOut = allowance.LeftOut();
     FailedOnOverrun(ctx, 280);
 }
 

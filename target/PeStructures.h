@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "target/NameStore.h"
 
 namespace redere6 {
 
@@ -54,7 +57,7 @@ struct SectionEntry {
 };
 
 struct ImportedFunction {
-    std::string Name;           // empty for an import by ordinal
+    std::string_view Name;      // kept in PeModel::Names; empty for an import by ordinal
     std::int16_t Ordinal = 0;   // the hint of a named import, or the ordinal
     std::uint32_t ThunkValue = 0;
 };
@@ -66,7 +69,7 @@ struct ImportRecord {
 };
 
 struct ExportEntry {
-    std::string Name;
+    std::string_view Name;  // kept in PeModel::Names
     std::uint32_t NameRva = 0;
     std::uint16_t Ordinal = 0;
     std::uint32_t FunctionRva = 0;
@@ -78,7 +81,8 @@ struct ExportDirectory {
     std::uint32_t Name = 0, Base = 0, NumberOfFunctions = 0, NumberOfNames = 0;
     std::uint32_t AddressOfFunctions = 0, AddressOfNames = 0, AddressOfNameOrdinals = 0;
     std::string DllName;
-    std::vector<ExportEntry> Exports;  // entry 0: a copy of "DllCanUnloadNow"; 1.. the named exports
+    // Entry 0: a copy of "DllCanUnloadNow"; then the named exports whose names were kept.
+    std::vector<ExportEntry> Exports;
 };
 
 struct TargetSignatures {
@@ -112,6 +116,10 @@ struct PeModel {
     std::uint16_t ResourceSectionIndex = 0;
     ImportRecord LastImport;
     ExportDirectory Exports;
+    // The import and export names, and how many of them the walks left out as more than the file
+    // can hold (NameAllowance).
+    NameStore Names;
+    std::uint64_t ImportNamesLeftOut = 0, ExportNamesLeftOut = 0;
     TargetSignatures Signatures;
     ExeEntryStub ExeStub;
     DllEntryStub DllStub;

@@ -19,6 +19,21 @@ void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
 
 bool WalkWanted(const RunContext& ctx) { return ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0; }
 
+// Real programs walk each byte of their code once at most; procedures claiming overlapping ranges
+// could each claim most of the file and multiply the output. The walks of one run stay within
+// twice the file's length; a procedure beyond that is not walked, and one line says so.
+constexpr std::uint64_t kWalkedBytesPerFileByte = 2;
+
+bool WithinWalkBudget(RunContext& ctx, std::uint32_t length) {
+    const std::uint64_t budget = kWalkedBytesPerFileByte * ctx.Reader.FileLength();
+    if (ctx.CodeBytesWalked + length > budget) {
+        AddObjectDetails(ctx, {"Procedure not walked: procedures claim more code than the target holds"});
+        return false;
+    }
+    ctx.CodeBytesWalked += length;
+    return true;
+}
+
 // The instruction walk of a procedure; false when the run status stopped it.
 bool WalkInstructions(RunContext& ctx, std::uint64_t codeStart, std::uint32_t length, const std::string& bannerName) {
     ctx.Pcode.ProcedureEndSeen = false;
@@ -92,6 +107,7 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     AddCodeOffsetLine(ctx, static_cast<std::uint64_t>(codeStart));
     if (walkedBefore || !WalkWanted(ctx)) return;
     const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
+    if (!WithinWalkBudget(ctx, length)) return;
     if (!WalkInstructions(ctx, static_cast<std::uint64_t>(codeStart), length, ctx.Walk.CurrentEventName)) return;
     ScriptWriter(ctx).WriteProcedureEndWithOwner(ctx.Walk.CurrentEventName);
 }
@@ -171,7 +187,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
 
     ctx.Reader.Seek(codeStart);
     ctx.Pcode.ProcedureIsFunction = false;
-    if (WalkWanted(ctx)) {
+    if (WalkWanted(ctx) && WithinWalkBudget(ctx, length)) {
         if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
         ScriptWriter(ctx).WriteProcedureEnd(ctx.Walk.CurrentProcedureName);
     }

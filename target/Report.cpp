@@ -69,6 +69,9 @@ void WriteObjectDetails(RunContext& ctx) { WriteList(ctx, ctx.Window.ObjectDetai
 void WriteExternalList(RunContext& ctx) {
     WriteLines(ctx, {"--------------BEGIN EXTERNAL LIBRARY LIST-------------"});
     WriteList(ctx, ctx.Window.ExternalsPool);
+    const PeModel& pe = ctx.Model.Pe;
+    for (const auto& [count, kind] : {std::pair{pe.ImportNamesLeftOut, "import"}, std::pair{pe.ExportNamesLeftOut, "export"}})
+        if (count != 0) WriteLines(ctx, {std::to_string(count) + " " + kind + " names left out: more than the file can justify"});
     WriteLines(ctx, {"--------------END EXTERNAL LIBRARY LIST-------------"});
 }
 

@@ -79,6 +79,8 @@ struct RunContext {
     // Code starts of the event handlers walked for the current object.
     std::vector<std::uint64_t> EventCodeList;
     ProcedurePassState Procedures;
+    // P-code bytes the procedure walks of this run have taken (ProcedureEmitter).
+    std::uint64_t CodeBytesWalked = 0;
 
     const RunOptions& Options() const { return Window.Options; }
     bool PseudoCode() const { return Model.Map.CodeType == "Pseudo Code"; }

@@ -1,5 +1,8 @@
 #include "target/TargetReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace redere6 {
 
 std::uint8_t TargetReader::ReadByte() {
@@ -31,6 +34,26 @@ std::string TargetReader::ReadAnsiZ(std::uint32_t keep) {
         if (text.size() < keep) text.push_back(static_cast<char>(byte));
     }
     return text;
+}
+
+std::optional<std::string_view> TargetReader::ViewAnsiZ(std::uint64_t limit) {
+    const std::uint64_t size = FileLength();
+    const std::uint64_t start = position_;
+    const std::uint64_t end = start < size ? std::min(size, start + limit) : start;
+    if (start < end) {
+        const auto* text = reinterpret_cast<const char*>(image_->data());
+        if (const void* zero = std::memchr(text + start, 0, end - start)) {
+            const auto length = static_cast<std::uint64_t>(static_cast<const char*>(zero) - (text + start));
+            position_ = start + length + 1;
+            return std::string_view(text + start, length);
+        }
+    }
+    // No terminator inside the file: the file's end stands for it, when the limit reaches that far.
+    if (start + limit <= std::max(start, size)) return std::nullopt;
+    overrun_ = true;
+    position_ = std::max(start, size) + 1;
+    if (start >= size) return std::string_view();
+    return std::string_view(reinterpret_cast<const char*>(image_->data()) + start, size - start);
 }
 
 std::string TargetReader::ReadWideZ() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/TargetImage.h"
 
@@ -42,6 +44,10 @@ public:
     std::uint32_t ReadDWord();
     // Reads up to the terminator; keeps at most `keep` characters of the text.
     std::string ReadAnsiZ(std::uint32_t keep = kMaxTextLength);
+    // The text up to its terminator as a view into the image, when text and terminator take at
+    // most `limit` bytes; nullopt, and the position unchanged, otherwise. As with ReadAnsiZ, the
+    // end of the file ends the text and marks the reader overrun.
+    std::optional<std::string_view> ViewAnsiZ(std::uint64_t limit);
     std::string ReadWideZ();
     std::string ReadWideN(std::uint32_t count);
     // Reads count bytes as characters (fixed texts, section names).

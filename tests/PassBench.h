@@ -60,6 +60,12 @@ public:
     }
 
     const std::vector<std::string>& Details() const { return window_.ObjectDetails.Lines(); }
+    const redere6::WindowModel& Window() const { return window_; }
+    // A file the run wrote into its output folder; empty when there is none.
+    std::string File(const std::string& name) const {
+        const auto found = files_.Files().find(ctx.Paths.OutputFolder() + name);
+        return found == files_.Files().end() ? std::string() : found->second;
+    }
     const std::vector<std::string>& Source() { return window_.CurrentSourceList().Lines.Lines(); }
 
     int RunStatus = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ExtractionRun.h"
+#include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 
 using namespace testsupport;
@@ -33,6 +34,15 @@ std::vector<std::uint8_t> Patched(Patch patch, TargetSpec spec = Sample()) {
     patch(built);
     return built.bytes;
 }
+
+TargetSpec TwoSections() {
+    TargetSpec spec = Sample();
+    spec.overrides.numberOfSections = 2;
+    return spec;
+}
+
+// An address past the end of the file, as an RVA that no section holds.
+std::uint32_t FileEnd(const BuiltTarget& b) { return static_cast<std::uint32_t>(b.bytes.size()) + 16; }
 
 TargetSpec StartingWithForm() {
     TargetSpec spec = Sample();
@@ -80,6 +90,16 @@ const std::vector<ErrorCase>& Cases() {
          }},
         {"imports outside the file", 282,
          [] { return WithSpec([](TargetSpec& s) { s.overrides.importDirectoryRva = 0x7FFF0000; }); }},
+        // Read as 409 descriptors that share one table: 838,000 lookups, then 206. The tables together
+        // hold no more entries than the file has room for (length / 4), and this claims more.
+        {"2,048 import dwords that all point at themselves", 282, [] { return SelfPointingImportBlock(2048).bytes; }},
+        // A failing section table is reported after the import walk, which replaces it with its own code.
+        {"two sections, then an import name outside the file", 282,
+         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.importDirectory + 12, FileEnd(b)); }, TwoSections()); }},
+        {"two sections, then an import hint outside the file", 282,
+         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.runtimeImportLookup, FileEnd(b)); }, TwoSections()); }},
+        {"two sections, then an import table outside the file", 206,
+         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.importDirectory, FileEnd(b)); }, TwoSections()); }},
         {"external count too large", 282, [] { return WithSpec([](TargetSpec& s) { s.overrides.externalCount = 40000; }); }},
         {"581 methods", 283,
          [] { return WithSpec([](TargetSpec& s) { s.objects[3].descriptorMethodCount = 581; }); }},

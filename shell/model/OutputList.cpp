@@ -1,6 +1,7 @@
 #include "shell/model/OutputList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/AsciiCase.h"
 
@@ -18,12 +19,26 @@ void OutputList::Insert(std::size_t index, std::string line) {
     ++generation_;
 }
 
-void SortedOutputList::Add(std::string line) {
-    const auto& lines = Lines();
-    const auto end = lines.begin() + static_cast<long>(sortedCount_);
-    const auto at = std::upper_bound(lines.begin(), end, line, LessIgnoringCase);
-    Insert(static_cast<std::size_t>(at - lines.begin()), std::move(line));
-    ++sortedCount_;
+void SortedOutputList::Clear() {
+    lines_.clear();
+    pending_.clear();
+    sortedCount_ = 0;
+    selected_ = -1;
+    ++generation_;
+}
+
+void SortedOutputList::Settle() const {
+    if (pending_.empty()) return;
+    // Stable throughout: equal lines keep the order they were added in.
+    std::stable_sort(pending_.begin(), pending_.end(), LessIgnoringCase);
+    const auto middle = lines_.begin() + static_cast<long>(sortedCount_);
+    lines_.insert(middle, std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    const auto begin = lines_.begin();
+    std::inplace_merge(begin, begin + static_cast<long>(sortedCount_),
+                       begin + static_cast<long>(sortedCount_ + pending_.size()), LessIgnoringCase);
+    sortedCount_ += pending_.size();
+    pending_.clear();
+    ++generation_;
 }
 
 }  // namespace redere6

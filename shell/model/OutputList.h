@@ -44,25 +44,41 @@ private:
 
 // A list that keeps the lines it is given in order: ASCII case-insensitive, ties in insertion order.
 // Lines appended with AddUnsorted (the end and count lines) stay behind the sorted part.
-class SortedOutputList : private OutputList {
+// Added lines wait until the list is next read and are then sorted in together, so that filling
+// it costs n log n whatever order the lines come in; every reader sees them in place.
+class SortedOutputList {
 public:
-    using OutputList::Count;
-    using OutputList::Generation;  // a sorted Add counts: it may insert before shown lines
-    using OutputList::HorizontalExtent;
-    using OutputList::Lines;
-    using OutputList::operator[];
-    using OutputList::Selected;
-    using OutputList::SelectLast;
-
-    void Add(std::string line);
-    void AddUnsorted(std::string line) { OutputList::Add(std::move(line)); }
-    void Clear() {
-        OutputList::Clear();
-        sortedCount_ = 0;
+    std::size_t Count() const { return lines_.size() + pending_.size(); }
+    const std::vector<std::string>& Lines() const {
+        Settle();
+        return lines_;
+    }
+    const std::string& operator[](std::size_t i) const { return Lines()[i]; }
+    // Counts the changes other than appending: sorting lines in may put them before shown lines.
+    std::size_t Generation() const {
+        Settle();
+        return generation_;
     }
 
+    void Add(std::string line) { pending_.push_back(std::move(line)); }
+    void AddUnsorted(std::string line) { lines_.push_back(std::move(line)); }
+    void Clear();
+
+    void SelectLast() { selected_ = static_cast<long>(Count()) - 1; }
+    long Selected() const { return selected_; }
+
+    // Horizontal scroll extent in pixels (0 after a reset).
+    long HorizontalExtent = 0;
+
 private:
-    std::size_t sortedCount_ = 0;
+    // Sorts the waiting lines in behind the sorted lines they do not precede.
+    void Settle() const;
+
+    mutable std::vector<std::string> lines_;
+    mutable std::vector<std::string> pending_;
+    mutable std::size_t sortedCount_ = 0;
+    mutable std::size_t generation_ = 0;
+    long selected_ = -1;
 };
 
 // ASCII case-insensitive "less".

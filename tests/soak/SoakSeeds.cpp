@@ -1,5 +1,6 @@
 #include "tests/soak/SoakSeeds.h"
 
+#include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
 
@@ -21,6 +22,11 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> SyntheticSeeds() 
     native.pcode = false;
     native.version.reset();
     seeds.emplace_back("native without version", BuildTarget(native).bytes);
+
+    // Tables that would make a run read, keep or write far more than the file holds.
+    seeds.emplace_back("self-pointing import block", SelfPointingImportBlock(2048).bytes);
+    seeds.emplace_back("imports naming one long name", ImportsNamingOneName(2000, 255).bytes);
+    seeds.emplace_back("exports naming one long name", ExportsNamingOneName(2000, 255).bytes);
     return seeds;
 }
 

@@ -1,0 +1,104 @@
+// Hostile targets whose tables would make a run read, keep or write far more than the file
+// justifies, at growing sizes: time and peak memory should grow with the file, not faster.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "bench/HeapPeak.h"
+#include "platform/FileStore.h"
+#include "shell/model/OutputList.h"
+#include "shell/model/Session.h"
+#include "tests/support/HostileTargets.h"
+#include "tests/support/SampleTargets.h"
+
+namespace {
+
+using namespace redere6;
+using testsupport::BuiltTarget;
+
+// Built once per size: building is not what is measured.
+template <typename Make>
+const BuiltTarget& Cached(std::int64_t size, Make make) {
+    static std::map<std::int64_t, BuiltTarget> built;
+    auto found = built.find(size);
+    if (found == built.end()) found = built.emplace(size, make(size)).first;
+    return found->second;
+}
+
+// Whole runs; the status is a counter, since most of these targets end with a numbered error.
+void RunWhole(benchmark::State& state, const BuiltTarget& target, int objectDetails = 0) {
+    const HeapPeak peak;
+    int status = -1;
+    std::size_t written = 0;
+    for (auto _ : state) {
+        MemoryFileStore files;
+        SilentBeeper beeper;
+        RunObserver observer;
+        Session session(files, beeper);
+        session.StartUp("/app");
+        session.Window().Options.ObjectDetailsOption = objectDetails;
+        status = session.ExtractBytes(target.bytes, "target.exe", observer);
+        written = 0;
+        for (const auto& [path, content] : files.Files()) written += content.size();
+    }
+    state.counters["file_MB"] = static_cast<double>(target.bytes.size()) / (1 << 20);
+    state.counters["heap_peak_MB"] = peak.GainedMegabytes();
+    state.counters["written_MB"] = static_cast<double>(written) / (1 << 20);
+    state.counters["status"] = status;
+}
+
+// dwords / 5 descriptors sharing one lookup table of `dwords` entries.
+void BM_SelfPointingImportBlock(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::SelfPointingImportBlock(n); }));
+}
+
+// `count` lookup entries that all name one 255-character import: 4 bytes of file each, so that
+// 8,000,000 make a 32 MB file.
+void BM_ImportsNamingOneLongName(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ImportsNamingOneName(n, 255); }));
+}
+
+// `count` export name pointers that all lead to one 255-character name, 4 bytes of file each.
+void BM_ExportsNamingOneLongName(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ExportsNamingOneName(n, 255); }));
+}
+
+// `count` distinct exports named in descending order, each sorted into the Externals Pool.
+void BM_ExportsInDescendingOrder(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
+        testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
+        for (std::int64_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
+        return testsupport::BuildTarget(spec);
+    }));
+}
+
+// The sorted list alone: `count` lines in descending order, then one read.
+void BM_SortedListInDescendingOrder(benchmark::State& state) {
+    std::vector<std::string> lines;
+    for (std::int64_t i = state.range(0); i > 0; --i) lines.push_back("Export" + std::to_string(1000000 + i));
+    for (auto _ : state) {
+        SortedOutputList list;
+        for (const std::string& line : lines) list.Add(line);
+        benchmark::DoNotOptimize(list.Lines().data());
+    }
+}
+
+// `claims` procedures that each claim 65,534 bytes over one 65,001-byte procedure (579 claims fill
+// the 580 methods an object may have), walked with
+// Object Details on.
+void BM_OverlappingProcedures(benchmark::State& state) {
+    RunWhole(state,
+             Cached(state.range(0), [](std::int64_t n) { return testsupport::OverlappingProcedures(13000, n, 65534); }),
+             1);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SelfPointingImportBlock)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportsInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortedListInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlappingProcedures)->Arg(10)->Arg(40)->Arg(160)->Arg(579)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

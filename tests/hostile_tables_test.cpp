@@ -1,0 +1,113 @@
+// Targets whose tables would make a run read, keep or write far more than the file justifies:
+// what the run reads, keeps and writes stays within bounds that grow with the file's size, and
+// the report says what was left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/PassBench.h"
+#include "tests/TextLines.h"
+#include "tests/support/HostileTargets.h"
+#include "tests/support/SampleTargets.h"
+
+using namespace testsupport;
+
+namespace {
+
+// A kept name costs its text, its terminator and six bytes of table.
+constexpr std::size_t kLongName = 255;
+constexpr std::size_t kLongNameCost = kLongName + 1 + 6;
+
+std::size_t CountOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+std::size_t NamedImports(const std::vector<ImportedFunction>& functions) {
+    return static_cast<std::size_t>(
+        std::count_if(functions.begin(), functions.end(), [](const ImportedFunction& f) { return !f.name.empty(); }));
+}
+
+// 20,000 lookup entries in a file of about 93 kB all name one 255-character import: before, each
+// entry kept its own copy (6 MB here; 4 GB for a 30 MB file of 8,000,000 such entries). Now the
+// text is kept once, and only as many entries as the file could hold such names for (file length
+// / 262) keep it.
+TEST(HostileTables, ImportsNamingOneLongNameKeepItOnceAndNoMoreThanTheFileHolds) {
+    constexpr std::size_t kImports = 20000;
+    testrun::PassBench bench(ImportsNamingOneName(kImports, kLongName));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::size_t kept = bench.Target().bytes.size() / kLongNameCost;
+    ASSERT_LT(kept, kImports);
+    // Once the allowance is spent, the run-time library's function names are left out too; its
+    // library name has an allowance of its own and still names the run time.
+    const std::size_t leftOut = kImports - kept + NamedImports(DefaultRuntimeImports());
+    const auto report = TextLines(bench.File("target.txt"));
+    EXPECT_EQ(CountOf(report, std::to_string(leftOut) + " import names left out: more than the file can justify"), 1u);
+    EXPECT_EQ(bench.ctx.Model.Pe.Names.Count(), 1u) << "one text, however many entries name it";
+    EXPECT_EQ(bench.ctx.Model.Pe.Signatures.RuntimeDllName, "MSVBVM60.DLL");
+}
+
+// 20,000 export name pointers in a file of about 93 kB all lead to one 255-character name: before,
+// the Externals Pool listed it 20,000 times (2.4 GB of memory for an 8 MB file of 2,000,000 such
+// pointers). Now only as many as the file could hold such names for (file length / 262).
+TEST(HostileTables, ExportsNamingOneLongNameAreListedNoMoreThanTheFileHolds) {
+    constexpr std::size_t kExports = 20000;
+    testrun::PassBench bench(ExportsNamingOneName(kExports, kLongName));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::size_t kept = bench.Target().bytes.size() / kLongNameCost;
+    ASSERT_LT(kept, kExports);
+    EXPECT_EQ(CountOf(bench.Window().ExternalsPool.Lines(), std::string(kLongName, 'x')), kept);
+    const auto report = TextLines(bench.File("target.txt"));
+    const auto line = std::find(report.begin(), report.end(),
+                                std::to_string(kExports - kept) + " export names left out: more than the file can justify");
+    ASSERT_NE(line, report.end());
+    EXPECT_EQ(*(line + 1), "--------------END EXTERNAL LIBRARY LIST-------------");
+    EXPECT_EQ(bench.ctx.Model.Pe.Names.Count(), 1 + NamedImports(DefaultRuntimeImports()))
+        << "the export's text once, beside the run-time imports";
+}
+
+TEST(HostileTables, WellFormedTablesLeaveNothingOut) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.exports = {"DllCanUnloadNow", "DllGetClassObject"};
+    testrun::PassBench bench(BuildTarget(spec));
+    ASSERT_EQ(bench.RunStatus, 0);
+    EXPECT_EQ(bench.ctx.Model.Pe.ImportNamesLeftOut, 0u);
+    EXPECT_EQ(bench.ctx.Model.Pe.ExportNamesLeftOut, 0u);
+    EXPECT_EQ(bench.File("target.txt").find("left out"), std::string::npos);
+    EXPECT_EQ(bench.ctx.Model.Pe.Exports.Exports[0].Name, "DllCanUnloadNow");
+}
+
+// A module of a 65,001-byte procedure and 6 more whose descriptors each claim 65,534 bytes over
+// it, in a file of about 75 kB. Before, every claim was walked: 580 such claims made a 94 kB
+// target write a 1.3 GB report. The walks of a run now stay within twice the file's length; each
+// procedure beyond that gets one line where its instructions would be.
+TEST(HostileTables, OverlappingProceduresAreWalkedNoFurtherThanTwiceTheFile) {
+    const BuiltTarget target = OverlappingProcedures(13000, 6, 65534);
+    testrun::PassBench bench(target, {.ObjectDetailsOption = 1});
+    ASSERT_EQ(bench.RunStatus, 0);
+
+    // The sample's procedures are walked in full before the module's; then the rule is replayed.
+    auto lengths = [&](std::size_t object) {
+        std::vector<std::uint64_t> list;
+        for (std::uint32_t descriptor : target.layout.objects.at(object).procedureDescriptors)
+            list.push_back(target.Word(descriptor + 8));
+        return list;
+    };
+    const std::uint64_t budget = 2 * target.bytes.size();
+    std::uint64_t walked = 0;
+    for (std::size_t object = 0; object + 1 < target.layout.objects.size(); ++object)
+        for (std::uint64_t length : lengths(object)) walked += length;
+    std::size_t skipped = 0;
+    for (std::uint64_t length : lengths(target.layout.objects.size() - 1)) {
+        if (walked + length <= budget)
+            walked += length;
+        else
+            ++skipped;
+    }
+    ASSERT_GE(skipped, 4u);
+    EXPECT_EQ(bench.ctx.CodeBytesWalked, walked);
+    const auto report = TextLines(bench.File("target.txt"));
+    EXPECT_EQ(CountOf(report, "Procedure not walked: procedures claim more code than the target holds"), skipped);
+    EXPECT_EQ(CountOf(TextLines(bench.File("modOverlap.bas")), "End Sub"), 7u) << "every procedure keeps its stub";
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "tests/support/HostileTargets.h"
+
+#include <string>
+
+#include "tests/support/PeHeaders.h"
+#include "tests/support/SampleTargets.h"
+
+namespace testsupport {
+namespace {
+
+constexpr uint8_t kEndProc = 0x14;
+
+uint32_t ImportDirectoryEntry(const BuiltTarget& t) { return t.layout.dataDirectories + 8 * directory::Import; }
+
+// A target with a section of `count` dwords at its end, to be filled in once the layout is known.
+BuiltTarget WithTableSection(TargetSpec spec, size_t count) {
+    spec.extraSections.push_back({".table", std::vector<uint8_t>(4 * count + 4, 0)});
+    return BuildTarget(spec);
+}
+
+// Fills the table section with one value; the section's RVA.
+uint32_t FillTable(BuiltTarget& t, size_t count, uint32_t value) {
+    const SectionLayout& section = t.layout.sections.back();
+    for (size_t i = 0; i < count; ++i) t.PatchDword(section.rawOffset + static_cast<uint32_t>(4 * i), value);
+    return section.virtualAddress;
+}
+
+}  // namespace
+
+BuiltTarget SelfPointingImportBlock(size_t dwords) {
+    // A hint is read from the block's address: its low word must stay below 0x8000, so the block
+    // starts up to 32 KiB into its section. A zero dword closes the block.
+    constexpr uint32_t kLeeway = 0x8000;
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.extraSections.push_back({".block", std::vector<uint8_t>(kLeeway + 4 * dwords + 4, 0)});
+    BuiltTarget t = BuildTarget(spec);
+    const SectionLayout& section = t.layout.sections.back();
+    const uint32_t low = section.virtualAddress & 0xFFFF;
+    const uint32_t skip = low < kLeeway ? 0 : 0x10000 - low;
+    const uint32_t address = section.virtualAddress + skip;
+    for (size_t i = 0; i < dwords; ++i) t.PatchDword(section.rawOffset + skip + static_cast<uint32_t>(4 * i), address);
+    t.PatchDword(ImportDirectoryEntry(t), address);
+    return t;
+}
+
+BuiltTarget ImportsNamingOneName(size_t count, size_t nameLength) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.extraImports.push_back({"HOSTILE.DLL", {ImportedFunction::ByName(std::string(nameLength, 'n'))}});
+    BuiltTarget t = WithTableSection(spec, count);
+    // The first descriptor is the library's: its lookup and address tables become the section.
+    const uint32_t descriptor = t.layout.importDirectory;
+    const uint32_t table = FillTable(t, count, t.Dword(t.Dword(descriptor)));  // code-section RVAs are offsets
+    t.PatchDword(descriptor, table);
+    t.PatchDword(descriptor + 16, table);
+    return t;
+}
+
+BuiltTarget ExportsNamingOneName(size_t count, size_t nameLength) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.exports = {std::string(nameLength, 'x')};
+    BuiltTarget t = WithTableSection(spec, count);
+    const uint32_t directory = *t.layout.exportDirectory;
+    const uint32_t table = FillTable(t, count, t.Dword(t.Dword(directory + 32)));
+    t.PatchDword(directory + 24, static_cast<uint32_t>(count));  // NumberOfNames
+    t.PatchDword(directory + 32, table);                          // AddressOfNames
+    t.PatchDword(directory + 36, table);                          // AddressOfNameOrdinals, overlapping it
+    return t;
+}
+
+BuiltTarget OverlappingProcedures(size_t fillerStatements, size_t claims, uint16_t claimedLength) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    ObjectSpec module{.name = "modOverlap", .typeFlags = objecttype::Module};
+    module.methods.push_back({std::nullopt, PcodeBody(fillerStatements)});
+    for (size_t i = 0; i < claims; ++i) module.methods.push_back({std::nullopt, {kEndProc}});
+    spec.objects.push_back(std::move(module));
+    BuiltTarget t = BuildTarget(spec);
+    const auto& descriptors = t.layout.objects.back().procedureDescriptors;
+    for (size_t i = 1; i < descriptors.size(); ++i) t.PatchWord(descriptors[i] + 8, claimedLength);
+    return t;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,31 @@
+#pragma once
+
+// Targets crafted to make a reader work, keep or write far more than the file's size justifies:
+// tables that share their entries, pointers that all lead to one long name, procedures whose
+// claimed ranges overlap. Each is the sample project with one such structure planted in it.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/support/TargetBuilder.h"
+
+namespace testsupport {
+
+// The import directory is a block of `dwords` dwords that all hold the block's own address: it
+// reads as dwords / 5 descriptors that each walk the whole block as their lookup table.
+BuiltTarget SelfPointingImportBlock(std::size_t dwords);
+
+// A library before the run-time library whose lookup table is a section of `count` entries that
+// all point at one name of `nameLength` characters: about 4 bytes of file per entry.
+BuiltTarget ImportsNamingOneName(std::size_t count, std::size_t nameLength);
+
+// An export directory whose name table is a section of `count` pointers that all lead to one name
+// of `nameLength` characters (its ordinal table overlaps it): about 4 bytes of file per name.
+BuiltTarget ExportsNamingOneName(std::size_t count, std::size_t nameLength);
+
+// A module whose first procedure holds `fillerStatements` statements of P-code (5 bytes each),
+// followed by `claims` procedures whose descriptors each claim `claimedLength` bytes: their ranges
+// overlap the first procedure and one another.
+BuiltTarget OverlappingProcedures(std::size_t fillerStatements, std::size_t claims, std::uint16_t claimedLength);
+
+}  // namespace testsupport

@@ -40,8 +40,8 @@ bool Session::Open(const std::string& path) {
 
 int Session::Extract(RunObserver& observer) {
     TargetImage image;
-    const bool loaded = image.Load(targetPath_);
-    return Run(std::move(image), loaded, observer);
+    const TargetImage::LoadResult load = image.Load(targetPath_);
+    return Run(std::move(image), load, observer);
 }
 
 int Session::ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer) {
@@ -50,10 +50,10 @@ int Session::ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fi
     ResetMainWindow(window_);
     window_.Panel.FileName = fileTitle;
     window_.ExtractEnabled = true;
-    return Run(TargetImage(std::move(bytes)), true, observer);
+    return Run(TargetImage(std::move(bytes)), TargetImage::LoadResult::Loaded, observer);
 }
 
-int Session::Run(TargetImage image, bool loaded, RunObserver& observer) {
+int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer) {
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
     EnterRunningState(window_);
@@ -67,12 +67,13 @@ int Session::Run(TargetImage image, bool loaded, RunObserver& observer) {
     ResetProjectStrings(ctx);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
     outputFolder_ = ctx.Paths.OutputFolder();
-    if (loaded) {
+    if (load == TargetImage::LoadResult::Loaded) {
         ctx.Image = std::move(image);
         RunExtraction(ctx);
     } else {
-        // The target can no longer be read (removed or locked since it was opened).
-        ctx.ErrorStatus = 290;
+        // Too large to be an executable of this kind; otherwise the target can no longer be read
+        // (removed or locked since it was opened).
+        ctx.ErrorStatus = load == TargetImage::LoadResult::TooLarge ? 201 : 290;
         ReportError(ctx);
     }
     window_.ExtractEnabled = false;

@@ -38,7 +38,7 @@ public:
     const std::string& OutputFolder() const { return outputFolder_; }
 
 private:
-    int Run(TargetImage image, bool loaded, RunObserver& observer);
+    int Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer);
 
     FileStore& files_;
     Beeper& beeper_;

@@ -44,6 +44,17 @@ std::string TargetReader::ReadWideZ() {
     return text;
 }
 
+std::u16string TargetReader::ReadUtf16Z(std::uint32_t limit) {
+    std::u16string text;
+    if (limit > kMaxTextLength) limit = kMaxTextLength;
+    for (std::uint32_t n = 0; n < limit; ++n) {
+        const char16_t unit = ReadWord();
+        if (unit == 0 || overrun_) break;
+        text.push_back(unit);
+    }
+    return text;
+}
+
 std::string TargetReader::ReadWideN(std::uint32_t count) {
     std::string text;
     if (count > kMaxTextLength) count = kMaxTextLength;

@@ -43,6 +43,9 @@ public:
     // Reads up to the terminator; keeps at most `keep` characters of the text.
     std::string ReadAnsiZ(std::uint32_t keep = kMaxTextLength);
     std::string ReadWideZ();
+    // Reads 16-bit units up to the terminator (consumed) or until `limit` units were read; keeps
+    // every unit, for text the run converts to the target's code page.
+    std::u16string ReadUtf16Z(std::uint32_t limit = kMaxTextLength);
     std::string ReadWideN(std::uint32_t count);
     // Reads count bytes as characters (fixed texts, section names).
     std::string ReadFixed(std::uint32_t count);

@@ -8,6 +8,7 @@ struct RunOptions {
     int CompositeOption = 0;      // 0..4
     int IDCOption = 0;            // 0..2
     bool ShowOffsets = false;     // "Display data &OFFSETS"
+    int CodePage = 0;             // the target's code page as given (CLI or environment); 0: chosen from the target
 };
 
 }  // namespace redere6

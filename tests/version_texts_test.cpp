@@ -173,4 +173,24 @@ TEST(TargetCodePage, EachRunChoosesAfresh) {
     EXPECT_EQ(session.Window().CodePage, 1252);
 }
 
+TEST(TargetCodePage, TheEnvironmentGivesItForTheWindowOnly) {
+    TargetSpec chinese = MakeSampleTargetSpec();
+    chinese.vbHeaderLcid = 0x804;
+    chinese.version->companyName = "Ромашка";
+    ::setenv("REDERE6_CODEPAGE", "1251", 1);
+    redere6::MemoryFileStore files;
+    redere6::SilentBeeper beeper;
+    redere6::RunObserver observer;
+    redere6::Session session(files, beeper);
+    session.StartUp("/app");
+    ::unsetenv("REDERE6_CODEPAGE");
+    ASSERT_EQ(session.ExtractBytes(BuildTarget(chinese).bytes, "a.exe", observer), 0);
+    EXPECT_EQ(session.Window().CodePage, 1251);
+    EXPECT_EQ(session.Window().Panel.CompanyName, "\xD0\xEE\xEC\xE0\xF8\xEA\xE0");
+    // The command line replaces every option, the code page included.
+    session.Window().Options = redere6::RunOptions{};
+    ASSERT_EQ(session.ExtractBytes(BuildTarget(chinese).bytes, "a.exe", observer), 0);
+    EXPECT_EQ(session.Window().CodePage, 936);
+}
+
 }  // namespace

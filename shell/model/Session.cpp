@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/CodePage.h"
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
@@ -18,6 +19,8 @@ void Session::StartUp(const std::string& appFolder) {
     window_.HiddenModeFlag = 0;
     window_.CompositeIndex = 0;
     window_.Options = RunOptions{};
+    // The window's way to give the target's code page; the command line sets its own options.
+    window_.Options.CodePage = CodePageFromEnvironment();
     window_.ImagePoolVisible = false;
     window_.GraphicViewVisible = false;
     window_.ObjectDetailsVisible = true;

@@ -19,7 +19,8 @@ class Session {
 public:
     Session(FileStore& files, Beeper& beeper) : files_(files), beeper_(beeper) {}
 
-    // Start-up: options to 0, the Library and Extract folders, the caption.
+    // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the Library and Extract folders,
+    // the caption.
     void StartUp(const std::string& appFolder);
     // File > Open: false when the file cannot be chosen ("File error"); the window stays as it was.
     bool Open(const std::string& path);

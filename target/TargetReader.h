@@ -42,11 +42,10 @@ public:
     std::uint32_t ReadDWord();
     // Reads up to the terminator; keeps at most `keep` characters of the text.
     std::string ReadAnsiZ(std::uint32_t keep = kMaxTextLength);
-    std::string ReadWideZ();
-    // Reads 16-bit units up to the terminator (consumed) or until `limit` units were read; keeps
-    // every unit, for text the run converts to the target's code page.
+    // UTF-16 text, which the run converts to the target's code page: up to the terminator
+    // (consumed) or until `limit` units were read; or exactly `count` units.
     std::u16string ReadUtf16Z(std::uint32_t limit = kMaxTextLength);
-    std::string ReadWideN(std::uint32_t count);
+    std::u16string ReadUtf16N(std::uint32_t count);
     // Reads count bytes as characters (fixed texts, section names).
     std::string ReadFixed(std::uint32_t count);
 

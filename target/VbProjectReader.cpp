@@ -363,11 +363,12 @@ void ReadLibraryName(RunContext& ctx) {
     const std::uint16_t n = r.ReadWord();
     r.Seek(P + n);
     if (r.ReadWord() != 7) return;
-    std::string text = r.ReadWideN(7);
+    const int codePage = ctx.Model.CodePage;
+    std::string text = ToCodePage(r.ReadUtf16N(7), codePage);
     const std::uint16_t m = r.ReadWord();
-    text += ":" + r.ReadWideN(m);
+    text += ":" + ToCodePage(r.ReadUtf16N(m), codePage);
     const std::uint16_t k = r.ReadWord();
-    if (k != 0) text += ":" + r.ReadWideN(k);
+    if (k != 0) text += ":" + ToCodePage(r.ReadUtf16N(k), codePage);
     if (!r.Overran()) library = text;
     r.ClearOverrun();
 }

@@ -121,7 +121,8 @@ int AnsiCodePageOfLanguage(std::uint16_t languageId) {
         case kSerbianCroatianBosnian: {
             // The Cyrillic sublanguages of Serbian and Bosnian; the others are written in Latin.
             constexpr std::uint16_t kCyrillic[] = {0x03, 0x07, 0x08, 0x0A, 0x0C, 0x19, 0x1B};
-            return std::find(std::begin(kCyrillic), std::end(kCyrillic), sublanguage) != std::end(kCyrillic) ? 1251 : 1250;
+            const bool cyrillic = std::find(std::begin(kCyrillic), std::end(kCyrillic), sublanguage) != std::end(kCyrillic);
+            return cyrillic ? 1251 : 1250;
         }
         case kAzeri:
         case kUzbek: return sublanguage == 0x02 ? 1251 : 1254;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/CodePage.h"
-
 #include "target/ObjectTable.h"
 #include "target/ReadChecks.h"
 
@@ -14,7 +14,6 @@ namespace redere6 {
 namespace {
 
 constexpr std::uint32_t kFormDataSignature = 0x0031CCFF;
-constexpr int kMaxVersionEntries = 64;
 constexpr int kMaxResourceDepth = 3;
 
 // The COM registration block of a standard EXE starts 12 bytes after the entry point.
@@ -66,7 +65,7 @@ std::uint64_t FormDataAfterRegistration(RunContext& ctx, std::uint64_t R) {
 }
 
 constexpr std::uint64_t kVersionBlockHeader = 6;  // length, value length, type
-constexpr int kMaxVersionBlocks = 64;               // children walked per block
+constexpr int kMaxVersionBlocks = 64;               // children walked per block, String entries included
 constexpr std::uint32_t kMaxVersionKeyLength = 64;
 
 bool KeyIs(const std::u16string& key, std::string_view ascii) {
@@ -109,21 +108,18 @@ bool ForEachChild(TargetReader& r, std::uint64_t base, std::uint64_t first, std:
     return true;
 }
 
-// A string table's key is eight hexadecimal digits: the language, then the code page. It stands
-// for the translation when the resource has none.
-void TableLanguage(RunContext& ctx, const std::u16string& key) {
-    VersionTexts& version = ctx.Model.Version;
-    if (version.HasTranslation || key.size() != 8) return;
+// A string table's key is eight hexadecimal digits: the language, then the code page.
+std::optional<std::uint16_t> TableLanguage(const std::u16string& key) {
+    if (key.size() != 8) return std::nullopt;
     std::uint16_t language = 0;
     for (int i = 0; i < 4; ++i) {
         const char16_t c = key[static_cast<std::size_t>(i)];
         const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10
                                                             : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
-        if (digit < 0) return;
+        if (digit < 0) return std::nullopt;
         language = static_cast<std::uint16_t>(language * 16 + digit);
     }
-    version.HasTranslation = true;
-    version.TranslationLanguage = language;
+    return language;
 }
 
 // The language of the LCID the VB header keeps (offset 36); 0 when it cannot be read.
@@ -217,11 +213,11 @@ void ReadVersionEntry(RunContext& ctx, const VersionBlock& entry) {
     }
     for (std::string_view key : kKeys) {
         if (!KeyIs(entry.Key, key)) continue;
-        TargetReader& r = ctx.Reader;
-        r.Seek(entry.ValueStart);
+        // The value runs to its terminator, within the entry.
         const std::uint64_t room = entry.End > entry.ValueStart ? (entry.End - entry.ValueStart) / 2 : 0;
-        ctx.Model.Version.Entries.emplace_back(std::string(key), r.ReadUtf16Z(static_cast<std::uint32_t>(
-                                                                     std::min<std::uint64_t>(room, TargetReader::kMaxTextLength))));
+        const auto limit = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, TargetReader::kMaxTextLength));
+        ctx.Reader.Seek(entry.ValueStart);
+        ctx.Model.Version.Entries.emplace_back(std::string(key), ctx.Reader.ReadUtf16Z(limit));
         return;
     }
     ctx.ErrorStatus = 210;
@@ -242,15 +238,20 @@ void ReadVersionResource(RunContext& ctx) {
     }
     // The fixed file information, then StringFileInfo and VarFileInfo in either order.
     bool stringsFound = false;
-    ForEachChild(r, base, AlignedTo4(base, root.ValueStart + root.ValueLength), root.End, [&](const VersionBlock& block) {
+    std::optional<std::uint16_t> tableLanguage;
+    const std::uint64_t children = AlignedTo4(base, root.ValueStart + root.ValueLength);
+    ForEachChild(r, base, children, root.End, [&](const VersionBlock& block) {
         if (KeyIs(block.Key, "VarFileInfo")) {
             ForEachChild(r, base, block.ValueStart, block.End, [&](const VersionBlock& var) {
-                if (!KeyIs(var.Key, "Translation") || var.ValueLength < 4 || ctx.Model.Version.HasTranslation) return true;
+                // Its first language and code page pair.
+                VersionTexts& version = ctx.Model.Version;
+                if (!KeyIs(var.Key, "Translation") || var.ValueStart + 4 > var.End || version.HasTranslation)
+                    return true;
                 r.Seek(var.ValueStart);
                 const std::uint16_t language = r.ReadWord();
-                if (r.Overran() || var.ValueStart + 4 > var.End) return true;
-                ctx.Model.Version.HasTranslation = true;
-                ctx.Model.Version.TranslationLanguage = language;
+                if (r.Overran()) return true;
+                version.HasTranslation = true;
+                version.TranslationLanguage = language;
                 return true;
             });
         } else if (KeyIs(block.Key, "StringFileInfo") && !stringsFound) {
@@ -261,7 +262,7 @@ void ReadVersionResource(RunContext& ctx) {
                 return false;
             }
             stringsFound = true;
-            TableLanguage(ctx, table.Key);
+            tableLanguage = TableLanguage(table.Key);
             const bool whole = ForEachChild(r, base, table.ValueStart, table.End, [&](const VersionBlock& entry) {
                 ReadVersionEntry(ctx, entry);
                 return ctx.ErrorStatus == 0;
@@ -272,6 +273,12 @@ void ReadVersionResource(RunContext& ctx) {
         return true;
     });
     r.ClearOverrun();
+    // The table's language stands for the translation when the resource has none.
+    VersionTexts& version = ctx.Model.Version;
+    if (!version.HasTranslation && tableLanguage) {
+        version.HasTranslation = true;
+        version.TranslationLanguage = *tableLanguage;
+    }
 }
 
 void ChooseCodePage(RunContext& ctx) {
@@ -301,7 +308,8 @@ void ChooseCodePage(RunContext& ctx) {
 }
 
 void ReadVersionStrings(RunContext& ctx) {
-    for (const auto& [key, value] : ctx.Model.Version.Entries) StoreVersionString(ctx, key, ToCodePage(value, ctx.Model.CodePage));
+    for (const auto& [key, value] : ctx.Model.Version.Entries)
+        StoreVersionString(ctx, key, ToCodePage(value, ctx.Model.CodePage));
 
     TargetReader& r = ctx.Reader;
     // The four texts stored after the VB header.

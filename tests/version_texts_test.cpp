@@ -133,6 +133,16 @@ TEST_P(TargetCodePage, VersionTextsComeBackAsBytesOfTheChosenCodePage) {
 INSTANTIATE_TEST_SUITE_P(VersionResource, TargetCodePage, ::testing::ValuesIn(kCodePageCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(TargetCodePage, WithoutTranslationTheStringTablesLanguageCounts) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.version->varFileInfo = false;
+    spec.version->language = 0x419;
+    const ExtractionResult result = Extract(spec);
+    ASSERT_EQ(result.Status, 0) << result.Window.Error.Text;
+    EXPECT_EQ(result.Window.CodePage, 1251);
+    EXPECT_EQ(result.Window.Panel.CompanyName, spec.version->companyName);
+}
+
 TEST(TargetCodePage, TextsStoredAsBytesStayAsTheyAre) {
     TargetSpec spec = MakeSampleTargetSpec();
     spec.vbHeaderLcid = 0x804;

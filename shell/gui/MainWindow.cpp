@@ -143,7 +143,8 @@ void MainWindow::RefreshPanel() {
     for (std::size_t i = 0; i < kPanelBoxCount; ++i) {
         const auto field = PanelBoxFields()[i];
         const std::string& text = panel.*field;
-        SetText(c_.PanelBoxes[i], field == &ProjectDataPanel::DiscName ? FromLocalName(text) : FromTargetText(text, codePage));
+        const bool localName = field == &ProjectDataPanel::DiscName;
+        SetText(c_.PanelBoxes[i], localName ? FromLocalName(text) : FromTargetText(text, codePage));
     }
 }
 

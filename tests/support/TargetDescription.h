@@ -125,6 +125,7 @@ struct VersionInfo {
     uint16_t major = 1, minor = 0, revision = 0;
     uint16_t language = 0x409;  // of the translation and the string table
     VersionLayout layout = VersionLayout::VarFileInfoFirst;
+    bool varFileInfo = true;  // false: no VarFileInfo block, so no translation
 };
 
 struct ResourceSpec {

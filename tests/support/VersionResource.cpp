@@ -82,6 +82,7 @@ void FixedFileInfo(ByteBuffer& out, const VersionInfo& v) {
 }
 
 void VarFileInfo(ByteBuffer& out, const VersionInfo& version) {
+    if (!version.varFileInfo) return;
     Block varFileInfo(out, "VarFileInfo", 0, kTextType);
     Block translation(out, "Translation", 4, kBinaryType);
     out.U16(version.language);

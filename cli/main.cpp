@@ -12,7 +12,7 @@ using namespace redere6;
 
 namespace {
 
-// Target text is Windows-1252; a terminal shows it as it comes.
+// Target text is in the target's code page; a terminal shows it as it comes.
 void PrintText(std::FILE* out, const std::string& text) {
     for (char c : text)
         if (c != '\r') std::fputc(c, out);

@@ -11,8 +11,6 @@
 
 namespace testsupport {
 
-inline constexpr uint32_t kFirstVersionStringOffset = 220;
-
 std::vector<uint8_t> VersionResourceBlock(const VersionInfo& version);
 // Where the first String entry lies in that block.
 uint32_t FirstVersionStringOffset(const VersionInfo& version);

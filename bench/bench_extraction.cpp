@@ -1,7 +1,11 @@
 // Whole extractions: the largest real program of the corpus and a large synthetic project.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
@@ -66,8 +70,45 @@ void BM_LargeSyntheticProject(benchmark::State& state) {
     RunWhole(state, bytes, 0, 0);
 }
 
+// A sparse file of the given length beginning with "MZ": it holds no data blocks, so only what
+// the run reads of it costs time.
+std::string SparseTarget(std::uint64_t length) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("redere6-bench-sparse-" + std::to_string(length) + ".exe")).string();
+    std::ofstream(path, std::ios::binary) << "MZ";
+    if (::truncate(path.c_str(), static_cast<off_t>(length)) != 0) return {};
+    return path;
+}
+
+// Open and Extract of a sparse file on disk, which must end with the given status.
+void RunSparse(benchmark::State& state, std::uint64_t length, int expected) {
+    const std::string path = SparseTarget(length);
+    if (path.empty()) {
+        state.SkipWithError("no sparse file");
+        return;
+    }
+    for (auto _ : state) {
+        MemoryFileStore files;
+        SilentBeeper beeper;
+        RunObserver observer;
+        Session session(files, beeper);
+        session.StartUp("/app");
+        if (!session.Open(path) || session.Extract(observer) != expected) state.SkipWithError("unexpected status");
+    }
+    std::filesystem::remove(path);
+    state.counters["file_bytes"] = static_cast<double>(length);
+}
+
+// A 4 GiB file is refused with 201 by its size; it once cost 4.2 GB of memory and 90 s.
+void BM_SparseFourGibTargetRefused(benchmark::State& state) { RunSparse(state, std::uint64_t{4} << 30, 201); }
+
+// A 2 GiB file is mapped, not copied: the run reads its headers only and ends with 202.
+void BM_SparseTwoGibTargetMapped(benchmark::State& state) { RunSparse(state, std::uint64_t{2} << 30, 202); }
+
 }  // namespace
 
+BENCHMARK(BM_SparseFourGibTargetRefused)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SparseTwoGibTargetMapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargestCorpusProgram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestPcodeCorpusProgram_Details2Composite4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeSyntheticProject)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "platform/CodePage.h"
+
 namespace redere6 {
 
 namespace {
@@ -8,6 +10,12 @@ bool ParseLevel(const std::string& text, int highest, int& value) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '0' + highest) return false;
     value = text[0] - '0';
     return true;
+}
+
+bool ParseCodePage(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoi(text);
+    return IsKnownCodePage(value);
 }
 
 }  // namespace
@@ -23,6 +31,8 @@ std::string CliUsage() {
            "                      comment line per instruction\n"
            "  --idc N             IDC script: 0 none (default), 1 or 2 write TARGET.idc\n"
            "  --offsets           show data offsets in Object Details\n"
+           "  --codepage N        the target's Windows code page, such as 1251 or 936 (default: chosen\n"
+           "                      from the target's language and version texts)\n"
            "  --app-folder DIR    folder holding Library/ and Extract/ (default: the program's folder)\n"
            "  --help              this text\n"
            "  --                  ends the options: a TARGET that starts with - follows\n"
@@ -69,6 +79,13 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             if (!level("--idc", 2, options.Run.IDCOption)) return std::nullopt;
         } else if (arg == "--offsets") {
             options.Run.ShowOffsets = true;
+        } else if (arg == "--codepage") {
+            const std::string* text = value("--codepage");
+            if (!text) return std::nullopt;
+            if (!ParseCodePage(*text, options.Run.CodePage)) {
+                error = "--codepage takes a code page this system can convert, such as 1252, 1251 or 936";
+                return std::nullopt;
+            }
         } else if (arg == "--app-folder") {
             const std::string* text = value("--app-folder");
             if (!text) return std::nullopt;

@@ -13,7 +13,7 @@ using namespace redere6;
 
 namespace {
 
-// Dialog texts end their lines with CR LF; names inside them come from the target.
+// Dialog texts end their lines with CR LF; names inside them come from the target, in its code page.
 void PrintLines(std::FILE* out, const std::string& text) { std::fputs(TerminalLines(text).c_str(), out); }
 
 }  // namespace

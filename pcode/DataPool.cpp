@@ -1,5 +1,6 @@
 #include "pcode/DataPool.h"
 
+#include "platform/CodePage.h"
 #include "target/ReadChecks.h"
 
 namespace redere6 {
@@ -30,7 +31,7 @@ std::int64_t DataPoolSlotFileOffset(RunContext& ctx, std::uint32_t byteOffset) {
 std::string ReadUnicodeStringAt(RunContext& ctx, std::uint32_t address) {
     PositionGuard position(ctx.Reader);
     ctx.Reader.Seek(FileOffsetOf(ctx, address));
-    return ctx.Reader.ReadWideZ();
+    return ToCodePage(ctx.Reader.ReadUtf16Z(), ctx.Model.CodePage);
 }
 
 }  // namespace redere6

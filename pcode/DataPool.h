@@ -18,7 +18,7 @@ std::uint32_t ReadDataPoolSlot(RunContext& ctx, std::uint32_t byteOffset);
 // ReadDataPoolSlot minus ImageBase, or 0 when the slot holds 0. Leaves the result in LastReadValue.
 std::int64_t DataPoolSlotFileOffset(RunContext& ctx, std::uint32_t byteOffset);
 
-// The zero-terminated 16-bit string at an image address, one character per unit's low byte.
+// The zero-terminated UTF-16 string at an image address, in the target's code page.
 std::string ReadUnicodeStringAt(RunContext& ctx, std::uint32_t address);
 
 }  // namespace redere6

@@ -4,7 +4,7 @@
 
 namespace redere6 {
 
-// Letter case of ASCII letters only: target text is Windows-1252 bytes, whatever the locale.
+// Letter case of ASCII letters only: target text is bytes of its own code page, whatever the locale.
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "target/PeStructures.h"
 
 namespace redere6 {
@@ -23,6 +24,7 @@ struct TargetMap {
     std::uint32_t ObjectArrayOffset = 0;
     std::uint32_t VersionResourceRva = 0;
     std::uint32_t VersionResourceOffset = 0;
+    std::uint32_t VersionResourceSize = 0;
     std::uint16_t ObjectCount = 0;
     std::string StartupModuleText;
     std::uint32_t StartupKind = 0;
@@ -40,6 +42,14 @@ struct ProjectStrings {
     std::string Comments, CompanyName, FileDescription, LegalCopyright, LegalTrademarks, ProjectName;
     std::string FileVersion, ProductVersion, InternalName, OriginalFilename, AppTitle, HelpFile;
     std::string ProductName, ProjectDescription, ExeName;
+};
+
+// The String entries of the version resource as the target stores them (UTF-16), and the
+// language its translation names.
+struct VersionTexts {
+    std::vector<std::pair<std::string, std::u16string>> Entries;  // key, value
+    bool HasTranslation = false;
+    std::uint16_t TranslationLanguage = 0;
 };
 
 // The 104-byte header behind "VB5!".
@@ -98,6 +108,9 @@ struct ProjectModel {
     PeModel Pe;
     TargetMap Map;
     ProjectStrings Strings;
+    VersionTexts Version;
+    // The target's code page: its texts stored as bytes are in it, its UTF-16 texts converted to it.
+    int CodePage = kDefaultCodePage;
     VBHeader Header;
     std::uint32_t ImageBase = 0;
     std::uint16_t ProjectType = 0;

@@ -57,6 +57,7 @@ void WriteReportHeader(RunContext& ctx) {
         "StartUp Module: " + ctx.Model.Map.StartupModuleText,
         "Project Description: " + s.ProjectDescription,
         "Compile Type: " + ctx.Window.Panel.CodeType,
+        "Code Page: " + std::to_string(ctx.Model.CodePage),
         "--------------END PROJECT PROPERTIES-------------",
         "--------------BEGIN MODULE POOL LIST-------------",
     });

@@ -103,6 +103,12 @@ bool ParseChain(RunContext& ctx) {
     map.ResourceOffset = resource < sections.size() ? sections[resource].PointerToRawData : 0;
     r.Seek(map.ResourceOffset);
     FindVersionResource(ctx);
+    if (map.VersionResourceOffset != 0) {
+        r.Seek(map.VersionResourceOffset);
+        ReadVersionResource(ctx);
+        if (Failed(ctx)) return false;
+    }
+    ChooseCodePage(ctx);
 
     ProjectStrings& s = ctx.Model.Strings;
     if (map.VersionResourceOffset == 0) {
@@ -114,7 +120,6 @@ bool ParseChain(RunContext& ctx) {
         w.CompositeFiles[0].Tag = ctx.Paths.TargetBaseName + ".vbp";
         w.CompositeFileList.Add(w.CompositeFiles[0].Tag);
     } else {
-        r.Seek(static_cast<std::uint64_t>(map.VersionResourceOffset) + 220);
         ReadVersionStrings(ctx);
         if (Failed(ctx)) return false;
         ReadProjectDescription(ctx);
@@ -456,6 +461,9 @@ void ResetProjectStrings(RunContext& ctx) {
 void RunExtraction(RunContext& ctx) {
     ctx.Reader.Attach(&ctx.Image);
     ctx.TargetOpen = true;
+    // Until the target's code page is chosen, the one given, else the default.
+    ctx.Model.CodePage = ctx.Options().CodePage != 0 ? ctx.Options().CodePage : kDefaultCodePage;
+    ctx.Window.CodePage = ctx.Model.CodePage;
     ctx.Paths.TargetBaseName = TargetBaseNameOf(ctx.Paths.TargetFileTitle);
     ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");
     if (!ParseChain(ctx)) return;

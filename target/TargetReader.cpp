@@ -56,23 +56,24 @@ std::optional<std::string_view> TargetReader::ViewAnsiZ(std::uint64_t limit) {
     return std::string_view(reinterpret_cast<const char*>(image_->data()) + start, size - start);
 }
 
-std::string TargetReader::ReadWideZ() {
-    std::string text;
-    for (std::uint32_t n = 0; n < kMaxTextLength; ++n) {
-        const std::uint8_t low = ReadByte();
-        ReadByte();  // the high byte is dropped, also the terminator's
-        if (low == 0) break;
-        text.push_back(static_cast<char>(low));
+std::u16string TargetReader::ReadUtf16Z(std::uint32_t limit) {
+    std::u16string text;
+    if (limit > kMaxTextLength) limit = kMaxTextLength;
+    for (std::uint32_t n = 0; n < limit; ++n) {
+        const char16_t unit = ReadWord();
+        if (unit == 0 || overrun_) break;
+        text.push_back(unit);
     }
     return text;
 }
 
-std::string TargetReader::ReadWideN(std::uint32_t count) {
-    std::string text;
+std::u16string TargetReader::ReadUtf16N(std::uint32_t count) {
+    std::u16string text;
     if (count > kMaxTextLength) count = kMaxTextLength;
-    for (std::uint32_t n = 0; n < count && !overrun_; ++n) {
-        text.push_back(static_cast<char>(ReadByte()));
-        ReadByte();
+    for (std::uint32_t n = 0; n < count; ++n) {
+        const char16_t unit = ReadWord();
+        if (overrun_) break;
+        text.push_back(unit);
     }
     return text;
 }

@@ -48,8 +48,10 @@ public:
     // most `limit` bytes; nullopt, and the position unchanged, otherwise. As with ReadAnsiZ, the
     // end of the file ends the text and marks the reader overrun.
     std::optional<std::string_view> ViewAnsiZ(std::uint64_t limit);
-    std::string ReadWideZ();
-    std::string ReadWideN(std::uint32_t count);
+    // UTF-16 text, which the run converts to the target's code page: up to the terminator
+    // (consumed) or until `limit` units were read; or exactly `count` units.
+    std::u16string ReadUtf16Z(std::uint32_t limit = kMaxTextLength);
+    std::u16string ReadUtf16N(std::uint32_t count);
     // Reads count bytes as characters (fixed texts, section names).
     std::string ReadFixed(std::uint32_t count);
 

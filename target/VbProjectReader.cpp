@@ -1,8 +1,11 @@
 #include "target/VbProjectReader.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "platform/CodePage.h"
 #include "sourcefiles/VbNames.h"
 #include "target/ObjectTable.h"
 #include "target/ReadChecks.h"
@@ -12,7 +15,6 @@ namespace redere6 {
 namespace {
 
 constexpr std::uint32_t kFormDataSignature = 0x0031CCFF;
-constexpr int kMaxVersionEntries = 64;
 constexpr int kMaxResourceDepth = 3;
 
 // The COM registration block of a standard EXE starts 12 bytes after the entry point.
@@ -63,6 +65,76 @@ std::uint64_t FormDataAfterRegistration(RunContext& ctx, std::uint64_t R) {
     return nearest;
 }
 
+constexpr std::uint64_t kVersionBlockHeader = 6;  // length, value length, type
+constexpr int kMaxVersionBlocks = 64;               // children walked per block, String entries included
+constexpr std::uint32_t kMaxVersionKeyLength = 64;
+
+bool KeyIs(const std::u16string& key, std::string_view ascii) {
+    return key.size() == ascii.size() && std::equal(key.begin(), key.end(), ascii.begin(), [](char16_t a, char b) {
+               return a == static_cast<unsigned char>(b);
+           });
+}
+
+// Blocks are aligned to 4 bytes from the start of the resource.
+std::uint64_t AlignedTo4(std::uint64_t base, std::uint64_t offset) {
+    return offset < base ? offset : base + ((offset - base + 3) & ~std::uint64_t{3});
+}
+
+// Reads the block header at start; false when it does not fit between start and limit.
+bool ReadBlock(TargetReader& r, std::uint64_t base, std::uint64_t start, std::uint64_t limit, VersionBlock& block) {
+    r.Seek(start);
+    const std::uint16_t length = r.ReadWord();
+    block.ValueLength = r.ReadWord();
+    r.ReadWord();
+    block.Key = r.ReadUtf16Z(kMaxVersionKeyLength);
+    if (r.Overran() || length < kVersionBlockHeader || start + length > limit || r.Position() > start + length) {
+        r.ClearOverrun();
+        return false;
+    }
+    block.End = start + length;
+    block.ValueStart = AlignedTo4(base, r.Position());
+    return true;
+}
+
+// Calls visit for each child block between first and end, each aligned after the one before; a
+// child that does not fit or a visit that returns false ends the walk, which then returns false.
+template <typename Visit>
+bool ForEachChild(TargetReader& r, std::uint64_t base, std::uint64_t first, std::uint64_t end, Visit visit) {
+    std::uint64_t next = AlignedTo4(base, first);
+    for (int n = 0; n < kMaxVersionBlocks && next + kVersionBlockHeader <= end; ++n) {
+        VersionBlock block;
+        if (!ReadBlock(r, base, next, end, block) || !visit(block)) return false;
+        next = AlignedTo4(base, block.End);
+    }
+    return true;
+}
+
+// A string table's key is eight hexadecimal digits: the language, then the code page.
+std::optional<std::uint16_t> TableLanguage(const std::u16string& key) {
+    if (key.size() != 8) return std::nullopt;
+    std::uint16_t language = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char16_t c = key[static_cast<std::size_t>(i)];
+        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                            : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+        if (digit < 0) return std::nullopt;
+        language = static_cast<std::uint16_t>(language * 16 + digit);
+    }
+    return language;
+}
+
+// The language of the LCID the VB header keeps (offset 36); 0 when it cannot be read.
+std::uint16_t VbHeaderLanguage(RunContext& ctx) {
+    TargetReader& r = ctx.Reader;
+    PositionGuard keep(r);
+    r.ClearOverrun();
+    r.Seek(static_cast<std::uint64_t>(ctx.Model.Map.VBHeaderOffset) + 36);
+    const std::uint16_t language = r.ReadWord();
+    const bool overran = r.Overran();
+    r.ClearOverrun();
+    return overran ? 0 : language;
+}
+
 }  // namespace
 
 void CheckVBSignature(RunContext& ctx) {
@@ -106,13 +178,15 @@ void FindVersionResource(RunContext& ctx) {
     }
     r.Seek(static_cast<std::uint64_t>(map.ResourceOffset) + offset);
     const std::uint32_t rva = r.ReadDWord();
+    const std::uint32_t size = r.ReadDWord();
     const SectionEntry& section = pe.Sections[pe.ResourceSectionIndex];
     if (r.Overran() || rva < section.VirtualAddress) return;
     const std::uint64_t fileOffset = static_cast<std::uint64_t>(rva) - section.VirtualAddress + section.PointerToRawData;
-    // The String entries start 220 bytes in: a resource that cannot hold them counts as absent.
-    if (fileOffset == 0 || !r.Holds(fileOffset, 222)) return;
+    // A resource whose first block header lies outside the file counts as absent.
+    if (fileOffset == 0 || !r.Holds(fileOffset, kVersionBlockHeader)) return;
     map.VersionResourceRva = rva;
     map.VersionResourceOffset = static_cast<std::uint32_t>(fileOffset);
+    map.VersionResourceSize = size;
 }
 
 void StoreVersionString(RunContext& ctx, const std::string& key, const std::string& value) {
@@ -129,54 +203,116 @@ void StoreVersionString(RunContext& ctx, const std::string& key, const std::stri
     else if (key == "OriginalFilename") s.OriginalFilename = value;
 }
 
-void ReadVersionEntry(RunContext& ctx, const std::string& key) {
-    static constexpr std::array<std::string_view, 5> kPadded{"CompanyName", "FileDescription", "LegalTrademarks",
-                                                             "ProductName", "FileVersion"};
-    static constexpr std::array<std::string_view, 5> kUnpadded{"Comments", "LegalCopyright", "ProductVersion",
-                                                               "InternalName", "OriginalFilename"};
+void ReadVersionEntry(RunContext& ctx, const VersionBlock& entry) {
+    static constexpr std::array<std::string_view, 10> kKeys{
+        "Comments",       "CompanyName",    "FileDescription", "LegalCopyright", "LegalTrademarks",
+        "ProductName",    "FileVersion",    "ProductVersion",  "InternalName",   "OriginalFilename"};
+    if (KeyIs(entry.Key, "OLESelfRegister")) {
+        // The entry VB6 adds for an ActiveX EXE, whose entry stub is that of a standard EXE.
+        if (ctx.Model.ProjectType == 1) ctx.Model.ProjectType = 2;
+        return;
+    }
+    for (std::string_view key : kKeys) {
+        if (!KeyIs(entry.Key, key)) continue;
+        // The value runs to its terminator, within the entry.
+        const std::uint64_t room = entry.End > entry.ValueStart ? (entry.End - entry.ValueStart) / 2 : 0;
+        const auto limit = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, TargetReader::kMaxTextLength));
+        ctx.Reader.Seek(entry.ValueStart);
+        ctx.Model.Version.Entries.emplace_back(std::string(key), ctx.Reader.ReadUtf16Z(limit));
+        return;
+    }
+    ctx.ErrorStatus = 210;
+}
+
+void ReadVersionResource(RunContext& ctx) {
+    BeginReads(ctx);
     TargetReader& r = ctx.Reader;
-    if (key == "OLESelfRegister") return;
-    bool known = false;
-    for (std::string_view k : kPadded)
-        if (key == k) {
-            r.Skip(2);
-            known = true;
-        }
-    for (std::string_view k : kUnpadded)
-        if (key == k) known = true;
-    if (!known) {
+    const TargetMap& map = ctx.Model.Map;
+    const std::uint64_t base = map.VersionResourceOffset;
+    const std::uint64_t fileEnd = r.FileLength();
+    const std::uint64_t limit =
+        map.VersionResourceSize != 0 ? std::min<std::uint64_t>(base + map.VersionResourceSize, fileEnd) : fileEnd;
+    VersionBlock root;
+    if (!ReadBlock(r, base, base, limit, root) || !KeyIs(root.Key, "VS_VERSION_INFO")) {
         ctx.ErrorStatus = 210;
         return;
     }
-    const std::string value = r.ReadWideZ();
-    StoreVersionString(ctx, key, value);
-    if (value.size() % 2 == 0) r.Skip(2);
+    // The fixed file information, then StringFileInfo and VarFileInfo in either order.
+    bool stringsFound = false;
+    std::optional<std::uint16_t> tableLanguage;
+    const std::uint64_t children = AlignedTo4(base, root.ValueStart + root.ValueLength);
+    ForEachChild(r, base, children, root.End, [&](const VersionBlock& block) {
+        if (KeyIs(block.Key, "VarFileInfo")) {
+            ForEachChild(r, base, block.ValueStart, block.End, [&](const VersionBlock& var) {
+                // Its first language and code page pair.
+                VersionTexts& version = ctx.Model.Version;
+                if (!KeyIs(var.Key, "Translation") || var.ValueStart + 4 > var.End || version.HasTranslation)
+                    return true;
+                r.Seek(var.ValueStart);
+                const std::uint16_t language = r.ReadWord();
+                if (r.Overran()) return true;
+                version.HasTranslation = true;
+                version.TranslationLanguage = language;
+                return true;
+            });
+        } else if (KeyIs(block.Key, "StringFileInfo") && !stringsFound) {
+            // The first string table holds the texts; its key names its language and code page.
+            VersionBlock table;
+            if (!ReadBlock(r, base, block.ValueStart, block.End, table)) {
+                ctx.ErrorStatus = 210;
+                return false;
+            }
+            stringsFound = true;
+            tableLanguage = TableLanguage(table.Key);
+            const bool whole = ForEachChild(r, base, table.ValueStart, table.End, [&](const VersionBlock& entry) {
+                ReadVersionEntry(ctx, entry);
+                return ctx.ErrorStatus == 0;
+            });
+            if (!whole && ctx.ErrorStatus == 0) ctx.ErrorStatus = 210;
+            return ctx.ErrorStatus == 0;
+        }
+        return true;
+    });
+    r.ClearOverrun();
+    // The table's language stands for the translation when the resource has none.
+    VersionTexts& version = ctx.Model.Version;
+    if (!version.HasTranslation && tableLanguage) {
+        version.HasTranslation = true;
+        version.TranslationLanguage = *tableLanguage;
+    }
+}
+
+void ChooseCodePage(RunContext& ctx) {
+    int chosen = ctx.Options().CodePage;
+    if (chosen == 0) {
+        const std::uint16_t language = VbHeaderLanguage(ctx);
+        if (!IsEnglishLanguage(language)) chosen = AnsiCodePageOfLanguage(language);
+    }
+    const VersionTexts& version = ctx.Model.Version;
+    if (chosen == 0 && version.HasTranslation && !IsEnglishLanguage(version.TranslationLanguage))
+        chosen = AnsiCodePageOfLanguage(version.TranslationLanguage);
+    if (chosen == 0) {
+        // A program built with an English IDE on, say, a Russian system says English everywhere:
+        // its texts tell.
+        for (int candidate : {1252, 1251, 1250, 1253, 1254, 1257, 1255, 1256, 1258, 874}) {
+            const bool holds = std::all_of(version.Entries.begin(), version.Entries.end(),
+                                           [&](const auto& entry) { return CodePageHolds(entry.second, candidate); });
+            if (holds) {
+                chosen = candidate;
+                break;
+            }
+        }
+    }
+    if (chosen == 0) chosen = kDefaultCodePage;
+    ctx.Model.CodePage = chosen;
+    ctx.Window.CodePage = chosen;
 }
 
 void ReadVersionStrings(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    for (int entry = 0; entry < kMaxVersionEntries; ++entry) {
-        const std::uint64_t start = r.Position();
-        const std::uint16_t length = r.ReadWord();
-        if (length == 0) break;
-        const std::uint16_t valueLength = r.ReadWord();
-        if (valueLength == 0) break;
-        r.Skip(2);
-        const std::string key = r.ReadWideZ();
-        if (FailedOnOverrun(ctx, 210)) return;
-        ReadVersionEntry(ctx, key);
-        if (ctx.ErrorStatus != 0) return;
-        if (FailedOnOverrun(ctx, 210)) return;
-        if (ctx.Model.ProjectType == 1 && key == "OriginalFilename") {
-            r.Seek(start + length);
-            if (r.ReadWord() != 44 || r.ReadWord() != 2) break;
-            r.Skip(2);
-            if (r.ReadWideZ() != "OLESelfRegister") break;
-            ctx.Model.ProjectType = 2;
-        }
-    }
+    for (const auto& [key, value] : ctx.Model.Version.Entries)
+        StoreVersionString(ctx, key, ToCodePage(value, ctx.Model.CodePage));
 
+    TargetReader& r = ctx.Reader;
     // The four texts stored after the VB header.
     ProjectStrings& s = ctx.Model.Strings;
     r.ClearOverrun();
@@ -236,11 +372,12 @@ void ReadLibraryName(RunContext& ctx) {
     const std::uint16_t n = r.ReadWord();
     r.Seek(P + n);
     if (r.ReadWord() != 7) return;
-    std::string text = r.ReadWideN(7);
+    const int codePage = ctx.Model.CodePage;
+    std::string text = ToCodePage(r.ReadUtf16N(7), codePage);
     const std::uint16_t m = r.ReadWord();
-    text += ":" + r.ReadWideN(m);
+    text += ":" + ToCodePage(r.ReadUtf16N(m), codePage);
     const std::uint16_t k = r.ReadWord();
-    if (k != 0) text += ":" + r.ReadWideN(k);
+    if (k != 0) text += ":" + ToCodePage(r.ReadUtf16N(k), codePage);
     if (!r.Overran()) library = text;
     r.ClearOverrun();
 }

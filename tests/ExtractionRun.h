@@ -62,7 +62,7 @@ inline ExtractionResult Extract(const testsupport::TargetSpec& spec, const std::
 // A whole extraction of a file on disk, with the given options.
 inline ExtractionResult ExtractFile(const std::string& path, const redere6::RunOptions& options = {}) {
     redere6::TargetImage image;
-    if (!image.Load(path)) return {};
+    if (image.Load(path) != redere6::TargetImage::LoadResult::Loaded) return {};
     const std::vector<std::uint8_t> bytes(image.data(), image.data() + image.size());
     return Extract(bytes, path.substr(path.find_last_of('/') + 1),
                    [&](redere6::Session& session, redere6::MemoryFileStore&) { session.Window().Options = options; });

@@ -26,7 +26,7 @@ TEST_F(CorpusTest, EveryProgramWalksLessCodeThanItsFileHolds) {
         WindowModel window = NewWindowModel();
         window.Options.ObjectDetailsOption = 1;
         RunContext ctx(window, files, beeper, observer);
-        ASSERT_TRUE(ctx.Image.Load(program.ExePath));
+        ASSERT_EQ(ctx.Image.Load(program.ExePath), TargetImage::LoadResult::Loaded);
         ctx.Paths.TargetPath = program.ExePath;
         ctx.Paths.TargetFileTitle = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);
         RunExtraction(ctx);

@@ -18,6 +18,8 @@ TEST(ErrorMessages, ChosenByReasonAlone) {
         {290, "Unknown File Error"},
         {492, "User Abort"},
         {206, "Not proper VB interpreter."},
+        // The unknown version key names the resource; reason 10 elsewhere has no row.
+        {210, "Resource Data Not Valid.\r\nPossible Obfuscation."},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(ErrorMessage(code, "MSVBVM60.DLL"), text) << code;
 }

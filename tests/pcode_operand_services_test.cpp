@@ -23,16 +23,15 @@ void PutDWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t va
     for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
 }
 
-// An ObjectInfo at 0x100 whose data pool lies at 0x200: slot 0 points to the wide text "Hi" at
+// An ObjectInfo at 0x100 whose data pool lies at 0x200: slot 0 points to a wide text ("Hi") at
 // 0x300, slot 1 holds 0, slot 2 an address below the image base.
 struct PoolTarget : pcodetest::PcodeRun {
-    PoolTarget() {
+    explicit PoolTarget(const std::vector<std::uint8_t>& text = {'H', 0, 'i', 0}) {
         std::vector<std::uint8_t> bytes(0x400, 0);
         PutDWord(bytes, 0x100 + 0x34, kImageBase + 0x200);
         PutDWord(bytes, 0x200, kImageBase + 0x300);
         PutDWord(bytes, 0x208, 0x10);
-        bytes[0x300] = 'H';
-        bytes[0x302] = 'i';
+        std::copy(text.begin(), text.end(), bytes.begin() + 0x300);
         Load(bytes);
         ctx.Model.ImageBase = kImageBase;
         ctx.ObjectInfoOffset = 0x100;
@@ -50,6 +49,15 @@ TEST(PcodeOperandServices, DataPoolSlotsAreReadThroughTheObjectInfo) {
     EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "Hi");
     EXPECT_EQ(t.ctx.Reader.Position(), 0x33u);
     EXPECT_FALSE(t.ctx.Reader.Overran());
+}
+
+TEST(PcodeOperandServices, AWideStringComesBackInTheTargetsCodePage) {
+    // "Да" then U+4E00, whose low byte is zero: the text ends only at the zero unit.
+    PoolTarget t({0x14, 0x04, 0x30, 0x04, 0x00, 0x4E, 0x00, 0x00});
+    t.ctx.Model.CodePage = 1251;
+    EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "\xC4\xE0?");
+    t.ctx.Model.CodePage = 936;
+    EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "\xA7\xA5\xA7\xD1\xD2\xBB");
 }
 
 TEST(PcodeOperandServices, AnAddressBelowTheImageBaseIsAFailedRead) {

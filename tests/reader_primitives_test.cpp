@@ -42,24 +42,31 @@ TEST(TargetReader, AnsiTextWithoutTerminatorStopsAtTheFileEnd) {
     EXPECT_TRUE(r.Overran());
 }
 
-TEST(TargetReader, WideTextKeepsLowBytesAndEndsAtAZeroLowByte) {
-    const TargetImage both = ImageOf({0x41, 0x00, 0x42, 0x01, 0x00, 0x00});
+TEST(TargetReader, WideTextKeepsEveryUnitAndEndsAtAZeroUnit) {
+    // U+4E00 has a zero low byte: only a zero unit ends the text.
+    const TargetImage both = ImageOf({0x41, 0x00, 0x00, 0x4E, 0x42, 0x01, 0x00, 0x00, 0x43, 0x00});
     TargetReader r(&both);
-    EXPECT_EQ(r.ReadWideZ(), "AB");
-    EXPECT_EQ(r.Position(), 6u);
+    EXPECT_EQ(r.ReadUtf16Z(), std::u16string(u"A\u4E00\u0142"));
+    EXPECT_EQ(r.Position(), 8u);
 
-    const TargetImage early = ImageOf({0x41, 0x00, 0x00, 0x01});
-    TargetReader s(&early);
-    EXPECT_EQ(s.ReadWideZ(), "A");
-    EXPECT_EQ(s.Position(), 4u);
+    TargetReader limited(&both);
+    EXPECT_EQ(limited.ReadUtf16Z(2), std::u16string(u"A\u4E00"));
+    EXPECT_EQ(limited.Position(), 4u);
+
+    const TargetImage cut = ImageOf({0x41, 0x00, 0x42});
+    TargetReader s(&cut);
+    EXPECT_EQ(s.ReadUtf16Z(), std::u16string(u"A"));
+    EXPECT_TRUE(s.Overran());
 }
 
 TEST(TargetReader, WideCountedTextKeepsZeroCharacters) {
-    const TargetImage image = ImageOf({'x', 0, 0, 0, 'y', 0});
+    const TargetImage image = ImageOf({'x', 0, 0, 0, 'y', 0x04});
     TargetReader r(&image);
-    EXPECT_EQ(r.ReadWideN(0), "");
+    EXPECT_EQ(r.ReadUtf16N(0), std::u16string());
     EXPECT_EQ(r.Position(), 0u);
-    EXPECT_EQ(r.ReadWideN(3), std::string("x\0y", 3));
+    EXPECT_EQ(r.ReadUtf16N(3), std::u16string(u"x\0\u0479", 3));
+    EXPECT_EQ(r.ReadUtf16N(1), std::u16string());
+    EXPECT_TRUE(r.Overran());
 }
 
 TEST(TargetReader, PositionGuardRestoresOnEveryPath) {

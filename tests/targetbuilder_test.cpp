@@ -427,6 +427,23 @@ TEST(TargetBuilderVersion, FirstStringEntryLiesAt220IntoTheResourceData) {
     EXPECT_EQ(t.Word(third + t.Word(third)), 0);  // nothing follows
 }
 
+TEST(TargetBuilderVersion, StringFileInfoCanComeFirst) {
+    TargetSpec spec = SmallSpec();
+    spec.version = VersionInfo{};
+    spec.version->layout = VersionLayout::StringFileInfoFirst;
+    spec.version->companyName = "Ромашка";
+    const BuiltTarget t = BuildTarget(spec);
+    ASSERT_TRUE(t.layout.versionResource && t.layout.firstVersionString);
+    const uint32_t version = *t.layout.versionResource;
+    const uint32_t strings = version + 92;  // the root with its key, the fixed file information
+    EXPECT_EQ(WideAt(t, strings + 6), "StringFileInfo");
+    EXPECT_EQ(*t.layout.firstVersionString, strings + 36 + 24);
+    const uint32_t company = *t.layout.firstVersionString;
+    EXPECT_EQ(WideAt(t, company + 6), "CompanyName");
+    EXPECT_EQ(t.Word(company + 6 + 24 + 2), 0x0420);  // UTF-16 "Р", after one padding word
+    EXPECT_EQ(WideAt(t, strings + t.Word(strings) + 6), "VarFileInfo");
+}
+
 TEST(TargetBuilderVersion, SelfRegisteringTargetEndsWithOleSelfRegister) {
     TargetSpec spec = SmallSpec();
     spec.version = VersionInfo{};

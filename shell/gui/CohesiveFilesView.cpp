@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "shell/gui/Controls.h"
-#include "shell/gui/Windows1252.h"
+#include "shell/gui/TargetText.h"
 
 namespace redere6 {
 
@@ -21,8 +21,8 @@ CohesiveFilesView::CohesiveFilesView(const MainControls& controls, const WindowM
     auto* first = new OutputListView(c_.lstCompositeFiles);
     first->setObjectName("lstCompositeFiles(0)");
     c_.lstCompositeFiles->addWidget(first);
-    first->Show(window_.CompositeFiles[0].Lines);
-    c_.lstCompositeFileList->Show(window_.CompositeFileList);
+    first->Show(window_.CompositeFiles[0].Lines, window_.CodePage);
+    c_.lstCompositeFileList->Show(window_.CompositeFileList, window_.CodePage);
 
     QObject::connect(c_.lstCompositeFileList->selectionModel(), &QItemSelectionModel::currentChanged,
                      c_.lstCompositeFileList, [this](const QModelIndex& index) { Choose(index.row()); });
@@ -44,8 +44,9 @@ void CohesiveFilesView::Open() {
         page->setObjectName(QString("lstCompositeFiles(%1)").arg(c_.lstCompositeFiles->count()));
         c_.lstCompositeFiles->addWidget(page);
     }
-    for (int i = 0; i < lists; ++i) Page(c_, i)->Show(window_.CompositeFiles[static_cast<std::size_t>(i)].Lines);
-    c_.lstCompositeFileList->Show(window_.CompositeFileList);
+    for (int i = 0; i < lists; ++i)
+        Page(c_, i)->Show(window_.CompositeFiles[static_cast<std::size_t>(i)].Lines, window_.CodePage);
+    c_.lstCompositeFileList->Show(window_.CompositeFileList, window_.CodePage);
 
     c_.fmeComposite->show();
     c_.fmeComposite->raise();
@@ -67,7 +68,7 @@ void CohesiveFilesView::Choose(int entry) {
     const QString name = c_.lstCompositeFileList->Line(entry);
     const int lists = std::min(window_.CompositeIndex + 1, c_.lstCompositeFiles->count());
     for (int i = 0; i < lists; ++i) {
-        if (FromWindows1252(window_.CompositeFiles[static_cast<std::size_t>(i)].Tag) != name) continue;
+        if (FromTargetText(window_.CompositeFiles[static_cast<std::size_t>(i)].Tag, window_.CodePage) != name) continue;
         c_.lstCompositeFiles->setCurrentIndex(i);
         return;
     }

@@ -43,8 +43,11 @@ class OutputListView final : public QListView {
 public:
     explicit OutputListView(QWidget* parent);
 
-    void Show(const OutputList& list) { Sync(list.Lines(), list.Generation(), list.Selected()); }
-    void Show(const SortedOutputList& list) { Sync(list.Lines(), list.Generation(), list.Selected()); }
+    // Shows the list's lines, decoded with the target's code page.
+    void Show(const OutputList& list, int codePage) { Sync(list.Lines(), list.Generation(), list.Selected(), codePage); }
+    void Show(const SortedOutputList& list, int codePage) {
+        Sync(list.Lines(), list.Generation(), list.Selected(), codePage);
+    }
     // Shows nothing, and lets go of the list it showed.
     void Detach();
 
@@ -55,7 +58,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Sync(const std::vector<std::string>& lines, std::size_t generation, long selected);
+    void Sync(const std::vector<std::string>& lines, std::size_t generation, long selected, int codePage);
     void ShowSelected();
 
     OutputListModel* model_;

@@ -5,19 +5,18 @@
 
 #include "shell/gui/Colours.h"
 #include "shell/gui/Controls.h"
-#include "shell/gui/Windows1252.h"
 
 namespace redere6 {
 
 DoneDialog::DoneDialog(QWidget* parent, const DialogText& done, ScaleFactors factors)
-    : ScaledDialog(parent, "frmKoruDone", FromWindows1252(done.Caption), 3255, 4695, factors) {
+    : ScaledDialog(parent, "frmKoruDone", QString::fromStdString(done.Caption), 3255, 4695, factors) {
     SetBackground(this, kLightGrey);
     FormBuilder& b = Builder();
     QPushButton* ok = b.Button("cmdOK", this, "OK", {1200, 4080, 735, 375});
     Frame* frame = b.MakeFrame("fmeDetails", this, "Details...", {240, 0, 2775, 3975});
     QTextEdit* text =
         CentredTextBox(b, "txtKoruDone", frame, {120, 240, 2535, 3615}, {.Base = TwipRect{120, 240, 2535, 3525}});
-    SetCentredText(text, FromWindows1252(done.Text));
+    SetCentredText(text, QString::fromStdString(done.Text));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ScaleAndCentre();
     ok->setFocus();

@@ -6,7 +6,6 @@
 #include "shell/gui/Colours.h"
 #include "shell/gui/Controls.h"
 #include "shell/gui/HotSpot.h"
-#include "shell/gui/Windows1252.h"
 #include "target/HexText.h"
 
 namespace redere6 {
@@ -22,10 +21,10 @@ ErrorDialog::ErrorDialog(QWidget* parent, const DialogText& error, std::uint64_t
     SetBackground(this, kLightGrey);
     FormBuilder& b = Builder();
     QPushButton* ok = b.Button("cmdOK", this, "OK", {1920, 1920, 735, 375});
-    Frame* frame = b.MakeFrame("fmeError", this, FromWindows1252(error.Caption), {360, 120, 3975, 1575});
+    Frame* frame = b.MakeFrame("fmeError", this, QString::fromStdString(error.Caption), {360, 120, 3975, 1575});
     txtKoruError_ = CentredTextBox(b, "txtKoruError", frame, {120, 240, 3735, 1215});
     txtKoruError_->viewport()->setCursor(Qt::ArrowCursor);
-    SetCentredText(txtKoruError_, FromWindows1252(error.Text));
+    SetCentredText(txtKoruError_, QString::fromStdString(error.Text));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(frame, &Frame::Pressed, this, &ErrorDialog::OnFramePressed);
     ScaleAndCentre();

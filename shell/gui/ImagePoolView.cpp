@@ -6,7 +6,7 @@
 
 #include "shell/gui/Controls.h"
 #include "shell/gui/ImageNameParts.h"
-#include "shell/gui/Windows1252.h"
+#include "shell/gui/TargetText.h"
 
 namespace redere6 {
 
@@ -41,7 +41,7 @@ ImagePoolView::ImagePoolView(const MainControls& controls, WindowModel& window,
 
 void ImagePoolView::Refresh() {
     const OutputList& names = window_.ImageNames;
-    c_.lstImageName->Show(names);
+    c_.lstImageName->Show(names, window_.CodePage);
     // An exporter shows each picture it adds; a cleared list shows none.
     if (names.Count() != shownNames_ || names.Generation() != shownGeneration_) {
         shownNames_ = names.Count();
@@ -54,9 +54,9 @@ void ImagePoolView::Refresh() {
     c_.vscImagePool->setMaximum(window_.ImagePoolMaximum);
     c_.vscImagePool->setValue(window_.ImagePoolValue);
     c_.vscImagePool->setVisible(window_.ImagePoolVisible);
-    SetText(c_.txtFormName, FromWindows1252(window_.FormNameBox));
-    SetText(c_.txtOwnerName, FromWindows1252(window_.OwnerNameBox));
-    SetText(c_.txtImageProperty, FromWindows1252(window_.ImagePropertyBox));
+    SetText(c_.txtFormName, FromTargetText(window_.FormNameBox, window_.CodePage));
+    SetText(c_.txtOwnerName, FromTargetText(window_.OwnerNameBox, window_.CodePage));
+    SetText(c_.txtImageProperty, FromTargetText(window_.ImagePropertyBox, window_.CodePage));
     c_.picGraphicImage->setEnabled(window_.GraphicImageEnabled);
 
     c_.fmeObjectDetails->setVisible(window_.ObjectDetailsVisible);

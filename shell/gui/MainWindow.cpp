@@ -28,7 +28,7 @@
 #include "shell/gui/PCodeOptionsDialog.h"
 #include "shell/gui/PasswordDialog.h"
 #include "shell/gui/WindowRunObserver.h"
-#include "shell/gui/Windows1252.h"
+#include "shell/gui/TargetText.h"
 
 namespace redere6 {
 
@@ -47,8 +47,8 @@ void SetText(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-void SetLabel(QLabel* label, const std::string& text, bool visible) {
-    label->setText(FromWindows1252(text));
+void SetLabel(QLabel* label, const std::string& text, bool visible, int codePage) {
+    label->setText(FromTargetText(text, codePage));
     label->setVisible(visible);
 }
 
@@ -117,12 +117,12 @@ ScaleFactors MainWindow::Factors() const { return FactorsOf(m_.CheckedScale()); 
 
 void MainWindow::Refresh() {
     const WindowModel& w = session_.Window();
-    setWindowTitle(FromWindows1252(w.Caption));
+    setWindowTitle(QString::fromStdString(w.Caption));
     RefreshPanel();
-    c_.lstObjectName->Show(w.ObjectPool);
-    c_.lstExternName->Show(w.ExternalsPool);
-    c_.lstObjectDetails->Show(w.ObjectDetails);
-    const QString detailsCaption = FromWindows1252(w.ObjectDetailsCaption);
+    c_.lstObjectName->Show(w.ObjectPool, w.CodePage);
+    c_.lstExternName->Show(w.ExternalsPool, w.CodePage);
+    c_.lstObjectDetails->Show(w.ObjectDetails, w.CodePage);
+    const QString detailsCaption = FromTargetText(w.ObjectDetailsCaption, w.CodePage);
     if (c_.fmeObjectDetails->title() != detailsCaption) c_.fmeObjectDetails->setTitle(detailsCaption);
     RefreshProgress();
     c_.cmdExtract->setEnabled(w.ExtractEnabled);
@@ -138,19 +138,22 @@ void MainWindow::Refresh() {
 
 void MainWindow::RefreshPanel() {
     const ProjectDataPanel& panel = session_.Window().Panel;
+    const int codePage = session_.Window().CodePage;
     SetText(c_.txtFileName, FromLocalName(panel.FileName));
     for (std::size_t i = 0; i < kPanelBoxCount; ++i) {
         const auto field = PanelBoxFields()[i];
         const std::string& text = panel.*field;
-        SetText(c_.PanelBoxes[i], field == &ProjectDataPanel::DiscName ? FromLocalName(text) : FromWindows1252(text));
+        const bool localName = field == &ProjectDataPanel::DiscName;
+        SetText(c_.PanelBoxes[i], localName ? FromLocalName(text) : FromTargetText(text, codePage));
     }
 }
 
 void MainWindow::RefreshProgress() {
     const ProgressState& p = session_.Window().Progress;
-    SetLabel(c_.lblPass, p.PassCaption, p.PassVisible);
-    SetLabel(c_.lblControlPct, p.ControlPct, p.ControlPctVisible);
-    SetLabel(c_.lblProcPct, p.ProcPct, p.ProcPctVisible);
+    const int codePage = session_.Window().CodePage;
+    SetLabel(c_.lblPass, p.PassCaption, p.PassVisible, codePage);
+    SetLabel(c_.lblControlPct, p.ControlPct, p.ControlPctVisible, codePage);
+    SetLabel(c_.lblProcPct, p.ProcPct, p.ProcPctVisible, codePage);
     c_.lblProcedureProgressText->setVisible(p.ProcedureProgressTextVisible);
     c_.picProgress->setVisible(p.ProgressVisible);
     c_.picProcedureProg->setVisible(p.ProcedureProgressVisible);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "shell/gui/Windows1252.h"
+#include "shell/gui/TargetText.h"
 
 namespace redere6 {
 
@@ -41,11 +41,25 @@ void OutputListModel::Sync(const std::vector<std::string>& lines, std::size_t ge
 }
 
 void OutputListModel::SetFont(const QFont& font) {
-    const QFontMetrics metrics(font);
+    font_ = font;
+    MeasureAll();
+}
+
+void OutputListModel::SetCodePage(int codePage) {
+    if (codePage == codePage_) return;
+    codePage_ = codePage;
+    MeasureAll();
+}
+
+void OutputListModel::MeasureAll() {
+    const QFontMetrics metrics(font_);
     lineHeight_ = metrics.height();
+    // A lead byte of a double-byte code page counts as the character its own value names: two of
+    // them come near the width of the character they make.
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
-        advances_[static_cast<std::size_t>(byte)] = metrics.horizontalAdvance(FromWindows1252(std::string_view(&c, 1)));
+        advances_[static_cast<std::size_t>(byte)] =
+            metrics.horizontalAdvance(FromTargetText(std::string_view(&c, 1), codePage_));
     }
     if (!lines_) return;
     beginResetModel();
@@ -73,7 +87,7 @@ QVariant OutputListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (!lines_ || !index.isValid() || row >= shown_ || row >= lines_->size()) return {};
     switch (role) {
-        case Qt::DisplayRole: return FromWindows1252((*lines_)[row]);
+        case Qt::DisplayRole: return FromTargetText((*lines_)[row], codePage_);
         case Qt::SizeHintRole: return QSize(widest_ + kItemMargin, lineHeight_);
         default: return {};
     }

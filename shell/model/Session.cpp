@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/CodePage.h"
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
@@ -22,6 +23,8 @@ void Session::StartUp(const std::string& appFolder) {
     window_.HiddenModeFlag = 0;
     window_.CompositeIndex = 0;
     window_.Options = RunOptions{};
+    // The window's way to give the target's code page; the command line sets its own options.
+    window_.Options.CodePage = CodePageFromEnvironment();
     window_.ImagePoolVisible = false;
     window_.GraphicViewVisible = false;
     window_.ObjectDetailsVisible = true;
@@ -70,8 +73,8 @@ OpenResult Session::Open(const std::string& path) {
 
 int Session::Extract(RunObserver& observer) {
     TargetImage image;
-    const bool loaded = image.Load(targetPath_);
-    return Run(std::move(image), loaded, observer);
+    const TargetImage::LoadResult load = image.Load(targetPath_);
+    return Run(std::move(image), load, observer);
 }
 
 int Session::ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer) {
@@ -80,10 +83,10 @@ int Session::ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fi
     ResetMainWindow(window_);
     window_.Panel.FileName = fileTitle;
     window_.ExtractEnabled = true;
-    return Run(TargetImage(std::move(bytes)), true, observer);
+    return Run(TargetImage(std::move(bytes)), TargetImage::LoadResult::Loaded, observer);
 }
 
-int Session::Run(TargetImage image, bool loaded, RunObserver& observer) {
+int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer) {
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
     EnterRunningState(window_);
@@ -97,12 +100,13 @@ int Session::Run(TargetImage image, bool loaded, RunObserver& observer) {
     ResetProjectStrings(ctx);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
     outputFolder_ = ctx.Paths.OutputFolder();
-    if (loaded) {
+    if (load == TargetImage::LoadResult::Loaded) {
         ctx.Image = std::move(image);
         RunExtraction(ctx);
     } else {
-        // The target can no longer be read (removed or locked since it was opened).
-        ctx.ErrorStatus = kTargetFileError;
+        // Too large to be an executable of this kind; otherwise the target can no longer be read
+        // (removed or locked since it was opened).
+        ctx.ErrorStatus = load == TargetImage::LoadResult::TooLarge ? 201 : kTargetFileError;
         ReportError(ctx);
     }
     window_.ExtractEnabled = false;

@@ -30,7 +30,8 @@ class Session {
 public:
     Session(FileStore& files, Beeper& beeper) : files_(files), beeper_(beeper) {}
 
-    // Start-up: options to 0, the Library and Extract folders, the caption.
+    // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the Library and Extract folders,
+    // the caption.
     void StartUp(const std::string& appFolder);
     // File > Open: refused with a numbered file error when the path is not a regular file that can
     // be read (a folder, FIFO, device, dangling link or missing file); the window stays as it was.
@@ -50,7 +51,7 @@ public:
     const std::string& OutputFolder() const { return outputFolder_; }
 
 private:
-    int Run(TargetImage image, bool loaded, RunObserver& observer);
+    int Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer);
 
     FileStore& files_;
     Beeper& beeper_;

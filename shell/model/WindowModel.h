@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "shell/model/OutputList.h"
 #include "shell/model/RunOptions.h"
 
@@ -80,6 +81,8 @@ struct WindowModel {
 
     RunOptions Options;
     int HiddenModeFlag = 0;
+    // The code page the window decodes target text with: the last run's.
+    int CodePage = kDefaultCodePage;
 
     // The last Done and Error dialogs of a run.
     DialogText Done;

@@ -82,7 +82,7 @@ void WriteVbHeader(BuildContext& ctx) {
     FixedText(out, "*", 14);
     FixedText(out, "~", 14);
     out.U16(0x0A);
-    out.U32(0x409);
+    out.U32(spec.vbHeaderLcid);
     out.U32(0);
     if (spec.startup.kind != StartupSpec::Kind::SubMain)
         out.U32(0);

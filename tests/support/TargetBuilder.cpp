@@ -201,7 +201,7 @@ BuiltTarget BuildTarget(const TargetSpec& spec) {
     ctx.layout.resourceDirectory = resource.rawOffset;
     if (resources.versionOffset) {
         ctx.layout.versionResource = resource.rawOffset + *resources.versionOffset;
-        ctx.layout.firstVersionString = *ctx.layout.versionResource + kFirstVersionStringOffset;
+        ctx.layout.firstVersionString = *ctx.layout.versionResource + FirstVersionStringOffset(*spec.version);
     }
     target.layout = std::move(ctx.layout);
 

@@ -104,8 +104,11 @@ struct VersionString {
     std::string value{};
 };
 
-// The version resource. The ten texts are written in the VB6 order, empty ones left out as
-// VB6 does.
+// Where the VarFileInfo block stands: VB6 writes it before StringFileInfo, resource compilers after.
+enum class VersionLayout { VarFileInfoFirst, StringFileInfoFirst };
+
+// The version resource. The ten texts (UTF-8, written as UTF-16) are written in the VB6 order,
+// empty ones left out as VB6 does.
 struct VersionInfo {
     std::string comments{};
     std::string companyName{};
@@ -120,7 +123,9 @@ struct VersionInfo {
     std::vector<VersionString> precedingStrings{};  // written before the ten, e.g. a key VB6 never writes
     bool oleSelfRegister = false;                   // the entry that marks an ActiveX EXE
     uint16_t major = 1, minor = 0, revision = 0;
-    uint16_t language = 0x409;
+    uint16_t language = 0x409;  // of the translation and the string table
+    VersionLayout layout = VersionLayout::VarFileInfoFirst;
+    bool varFileInfo = true;  // false: no VarFileInfo block, so no translation
 };
 
 struct ResourceSpec {
@@ -186,6 +191,7 @@ struct TargetSpec {
     std::string exportDllName = "TARGET.DLL";
 
     std::optional<VersionInfo> version{};
+    uint32_t vbHeaderLcid = 0x409;  // the language of the IDE that built the target
     std::vector<ResourceSpec> extraResources{};
     std::string resourceSectionName = ".rsrc";
     bool dataSectionHasRawData = false;

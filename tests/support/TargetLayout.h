@@ -65,7 +65,7 @@ struct TargetLayout {
 
     uint32_t resourceDirectory = 0;
     std::optional<uint32_t> versionResource{};     // the VS_VERSIONINFO block
-    std::optional<uint32_t> firstVersionString{};  // versionResource + 220
+    std::optional<uint32_t> firstVersionString{};  // versionResource + 220 in the VB6 layout
 };
 
 }  // namespace testsupport

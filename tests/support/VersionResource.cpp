@@ -34,8 +34,10 @@ private:
 };
 
 void StringEntry(ByteBuffer& out, const VersionString& entry) {
-    Block block(out, entry.key, static_cast<uint16_t>(2 * (entry.value.size() + 1)), kTextType);
-    out.WideZ(entry.value);
+    ByteBuffer value;
+    value.Utf16Z(entry.value);
+    Block block(out, entry.key, static_cast<uint16_t>(value.Size()), kTextType);
+    out.Append(value.Take());
     block.End();
 }
 
@@ -79,29 +81,53 @@ void FixedFileInfo(ByteBuffer& out, const VersionInfo& v) {
     out.U32(0);
 }
 
-}  // namespace
-
-std::vector<uint8_t> VersionResourceBlock(const VersionInfo& version) {
-    ByteBuffer out;
-    Block root(out, "VS_VERSION_INFO", 52, kBinaryType);
-    FixedFileInfo(out, version);
-
+void VarFileInfo(ByteBuffer& out, const VersionInfo& version) {
+    if (!version.varFileInfo) return;
     Block varFileInfo(out, "VarFileInfo", 0, kTextType);
     Block translation(out, "Translation", 4, kBinaryType);
     out.U16(version.language);
     out.U16(kUnicodeCodePage);
     translation.End();
     varFileInfo.End();
+}
 
+void StringFileInfo(ByteBuffer& out, const VersionInfo& version, size_t& firstString) {
     Block stringFileInfo(out, "StringFileInfo", 0, kTextType);
     Block table(out, TableKey(version.language), 0, kTextType);
+    firstString = out.Size();
     for (const VersionString& entry : version.precedingStrings) StringEntry(out, entry);
     for (const VersionString& entry : StandardStrings(version)) StringEntry(out, entry);
     if (version.oleSelfRegister) StringEntry(out, {"OLESelfRegister", ""});
     table.End();
     stringFileInfo.End();
+}
+
+std::vector<uint8_t> Build(const VersionInfo& version, size_t& firstString) {
+    ByteBuffer out;
+    Block root(out, "VS_VERSION_INFO", 52, kBinaryType);
+    FixedFileInfo(out, version);
+    if (version.layout == VersionLayout::VarFileInfoFirst) {
+        VarFileInfo(out, version);
+        StringFileInfo(out, version, firstString);
+    } else {
+        StringFileInfo(out, version, firstString);
+        VarFileInfo(out, version);
+    }
     root.End();
     return out.Take();
+}
+
+}  // namespace
+
+std::vector<uint8_t> VersionResourceBlock(const VersionInfo& version) {
+    size_t firstString = 0;
+    return Build(version, firstString);
+}
+
+uint32_t FirstVersionStringOffset(const VersionInfo& version) {
+    size_t firstString = 0;
+    Build(version, firstString);
+    return static_cast<uint32_t>(firstString);
 }
 
 }  // namespace testsupport

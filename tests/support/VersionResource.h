@@ -1,7 +1,8 @@
 #pragma once
 
-// The VS_VERSIONINFO block in the VB6 layout: the fixed file information, the VarFileInfo
-// block, then the StringFileInfo block, so that the first String entry starts 220 bytes in.
+// The VS_VERSIONINFO block: the fixed file information, then the VarFileInfo and StringFileInfo
+// blocks in the order the description gives. In the VB6 layout (VarFileInfo first, an eight-digit
+// table key) the first String entry starts 220 bytes in.
 
 #include <cstdint>
 #include <vector>
@@ -10,8 +11,8 @@
 
 namespace testsupport {
 
-inline constexpr uint32_t kFirstVersionStringOffset = 220;
-
 std::vector<uint8_t> VersionResourceBlock(const VersionInfo& version);
+// Where the first String entry lies in that block.
+uint32_t FirstVersionStringOffset(const VersionInfo& version);
 
 }  // namespace testsupport

@@ -1,0 +1,94 @@
+// Windows ANSI code pages: the language map and the conversions of target text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/CodePage.h"
+
+using namespace redere6;
+
+namespace {
+
+struct TextCase {
+    std::u16string Text;
+    int CodePage;
+    std::string Bytes;
+};
+
+const TextCase kTexts[] = {
+    {u"Привет", 1251, "\xCF\xF0\xE8\xE2\xE5\xF2"},
+    {u"你好", 936, "\xC4\xE3\xBA\xC3"},
+    {u"日本語", 932, "\x93\xFA\x96\x7B\x8C\xEA"},
+    {u"한국", 949, "\xC7\xD1\xB1\xB9"},
+    {u"繁體", 950, "\xC1\x63\xC5\xE9"},
+    {u"ภาษา", 874, "\xC0\xD2\xC9\xD2"},
+    {u"Ελληνικά", 1253, "\xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC"},
+    {u"Café €", 1252, "Caf\xE9 \x80"},
+    {u"plain", 936, "plain"},
+    {u"", 1251, ""},
+};
+
+TEST(CodePage, TextComesBackAsTheBytesOfItsCodePage) {
+    for (const TextCase& c : kTexts) {
+        EXPECT_EQ(ToCodePage(c.Text, c.CodePage), c.Bytes) << c.CodePage;
+        EXPECT_TRUE(CodePageHolds(c.Text, c.CodePage)) << c.CodePage;
+        EXPECT_EQ(FromCodePage(c.Bytes, c.CodePage), c.Text) << c.CodePage;
+    }
+}
+
+TEST(CodePage, ACharacterTheCodePageCannotHoldBecomesAQuestionMark) {
+    const TextCase cases[] = {
+        {u"Привет", 1252, "??????"},
+        {u"a你b", 1251, "a?b"},
+        {u"a\U0001F600b", 1252, "a?b"},  // a surrogate pair is one character
+        {std::u16string(u"a") + char16_t(0xD800) + u"b", 1252, "a?b"},  // a lone surrogate
+        {u"日本", 1253, "??"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(ToCodePage(c.Text, c.CodePage), c.Bytes) << c.CodePage;
+        EXPECT_FALSE(CodePageHolds(c.Text, c.CodePage)) << c.CodePage;
+    }
+}
+
+TEST(CodePage, BytesWithoutACharacterKeepTheirValue) {
+    // Windows-1252 leaves 81, 8D, 8F, 90 and 9D unassigned; a lead byte at the end has no trail.
+    EXPECT_EQ(FromCodePage("a\x81\x8D\x8F\x90\x9D", 1252), std::u16string(u"a\u0081\u008D\u008F\u0090\u009D"));
+    EXPECT_EQ(FromCodePage("\xC4\xE3\xC4", 936), std::u16string(u"你\u00C4"));
+    EXPECT_EQ(FromCodePage("\x80\x9F", 1252), std::u16string(u"\u20AC\u0178"));
+}
+
+TEST(CodePage, EveryLanguageHasItsWindowsAnsiCodePage) {
+    const std::pair<std::uint16_t, int> cases[] = {
+        {0x0804, 936},  {0x1004, 936},  {0x0004, 936},  {0x0404, 950},  {0x0C04, 950},  {0x1404, 950},
+        {0x0411, 932},  {0x0412, 949},  {0x0419, 1251}, {0x0422, 1251}, {0x0402, 1251}, {0x0405, 1250},
+        {0x0415, 1250}, {0x040E, 1250}, {0x0408, 1253}, {0x041F, 1254}, {0x040D, 1255}, {0x0401, 1256},
+        {0x0429, 1256}, {0x0425, 1257}, {0x0426, 1257}, {0x0427, 1257}, {0x042A, 1258}, {0x041E, 874},
+        {0x0407, 1252}, {0x040C, 1252}, {0x0409, 1252}, {0x0809, 1252},
+        // One primary language, three scripts: Latin sublanguages 1250, Cyrillic ones 1251.
+        {0x041A, 1250}, {0x081A, 1250}, {0x0C1A, 1251}, {0x101A, 1250}, {0x141A, 1250}, {0x181A, 1250},
+        {0x1C1A, 1251}, {0x201A, 1251}, {0x241A, 1250}, {0x281A, 1251},
+        {0x042C, 1254}, {0x082C, 1251}, {0x0443, 1254}, {0x0843, 1251},
+        {0x042B, 0},  // Armenian has no ANSI code page
+        {0x0000, 0},
+    };
+    for (const auto& [language, codePage] : cases)
+        EXPECT_EQ(AnsiCodePageOfLanguage(language), codePage) << std::hex << language;
+    EXPECT_TRUE(IsEnglishLanguage(0x0409));
+    EXPECT_TRUE(IsEnglishLanguage(0x0809));
+    EXPECT_FALSE(IsEnglishLanguage(0x0804));
+}
+
+TEST(CodePage, TheEnvironmentNamesOnlyAKnownCodePage) {
+    const std::pair<const char*, int> cases[] = {{"1251", 1251}, {"936", 936}, {"", 0},     {"abc", 0},
+                                                 {"1251x", 0},   {"-1", 0},    {"99999", 0}, {"12345", 0}};
+    for (const auto& [text, codePage] : cases) {
+        ::setenv("REDERE6_CODEPAGE", text, 1);
+        EXPECT_EQ(CodePageFromEnvironment(), codePage) << text;
+    }
+    ::unsetenv("REDERE6_CODEPAGE");
+    EXPECT_EQ(CodePageFromEnvironment(), 0);
+    EXPECT_TRUE(IsKnownCodePage(1252));
+    EXPECT_FALSE(IsKnownCodePage(0));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/BenchSession.h"
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/corpus/CorpusPrograms.h"
@@ -19,11 +20,8 @@ using namespace redere6;
 
 void RunWhole(benchmark::State& state, const std::vector<std::uint8_t>& bytes, int objectDetails, int composite) {
     for (auto _ : state) {
-        MemoryFileStore files;
-        SilentBeeper beeper;
-        RunObserver observer;
-        Session session(files, beeper);
-        session.StartUp("/app");
+        BenchSession run;
+        auto& [files, beeper, observer, session] = run;
         session.Window().Options.ObjectDetailsOption = objectDetails;
         session.Window().Options.CompositeOption = composite;
         const int status = session.ExtractBytes(bytes, "target.exe", observer);
@@ -88,11 +86,8 @@ void RunSparse(benchmark::State& state, std::uint64_t length, int expected) {
         return;
     }
     for (auto _ : state) {
-        MemoryFileStore files;
-        SilentBeeper beeper;
-        RunObserver observer;
-        Session session(files, beeper);
-        session.StartUp("/app");
+        BenchSession run;
+        auto& [files, beeper, observer, session] = run;
         if (!session.Open(path) || session.Extract(observer) != expected) state.SkipWithError("unexpected status");
     }
     std::filesystem::remove(path);

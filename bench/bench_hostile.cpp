@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/HeapPeak.h"
+#include "bench/BenchSession.h"
 #include "platform/FileStore.h"
 #include "shell/model/OutputList.h"
 #include "shell/model/Session.h"
@@ -32,11 +33,8 @@ void RunWhole(benchmark::State& state, const BuiltTarget& target, int objectDeta
     int status = -1;
     std::size_t written = 0;
     for (auto _ : state) {
-        MemoryFileStore files;
-        SilentBeeper beeper;
-        RunObserver observer;
-        Session session(files, beeper);
-        session.StartUp("/app");
+        BenchSession run;
+        auto& [files, beeper, observer, session] = run;
         session.Window().Options.ObjectDetailsOption = objectDetails;
         status = session.ExtractBytes(target.bytes, "target.exe", observer);
         written = 0;

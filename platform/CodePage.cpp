@@ -45,6 +45,22 @@ public:
     bool Open() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t Handle() const { return cd_; }
 
+    // Feeds the input through: each converted chunk goes to `take`; at a sequence that cannot be
+    // converted, `skip` moves past it, or returns false to stop.
+    template <typename Take, typename Skip>
+    bool Convert(char*& in, std::size_t& left, Take take, Skip skip) {
+        char buffer[256];
+        while (left > 0) {
+            char* out = buffer;
+            std::size_t room = sizeof buffer;
+            const std::size_t result = ::iconv(cd_, &in, &left, &out, &room);
+            take(buffer, out);
+            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+            if (!skip()) return false;
+        }
+        return true;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -78,23 +94,22 @@ bool Encode(std::u16string_view text, int codePage, bool strict, std::string& ou
     }
     char* inPtr = in.data();
     std::size_t inLeft = in.size();
-    char buffer[256];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = ::iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        if (strict) return false;
-        // EILSEQ or EINVAL: one character (a surrogate pair counts as one) becomes '?'.
-        out.push_back('?');
-        std::size_t skip = 2;
-        if (inLeft >= 4 && IsHighSurrogate(UnitAt(inPtr)) && IsLowSurrogate(UnitAt(inPtr + 2))) skip = 4;
-        skip = std::min(skip, inLeft);
-        inPtr += skip;
-        inLeft -= skip;
-    }
+    const bool held = converter.Convert(
+        inPtr, inLeft, [&](const char* begin, const char* end) { out.append(begin, end); },
+        [&] {
+            if (strict) return false;
+            // One character (a surrogate pair counts as one) becomes '?'.
+            out.push_back('?');
+            std::size_t skip = 2;
+            if (inLeft >= 4 && IsHighSurrogate(UnitAt(inPtr)) && IsLowSurrogate(UnitAt(inPtr + 2))) skip = 4;
+            skip = std::min(skip, inLeft);
+            inPtr += skip;
+            inLeft -= skip;
+            return true;
+        });
+    if (!held) return false;
     // A code page that combines characters may still hold the last one.
+    char buffer[256];
     for (;;) {
         char* outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
@@ -161,18 +176,18 @@ std::u16string FromCodePage(std::string_view bytes, int codePage) {
     std::string in(bytes);
     char* inPtr = in.data();
     std::size_t inLeft = in.size();
-    char buffer[256];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = ::iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
-        for (const char* p = buffer; p + 1 < outPtr; p += 2) out.push_back(static_cast<char16_t>(UnitAt(p)));
-        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        // EILSEQ or EINVAL: the byte stands for itself.
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*inPtr)));
-        ++inPtr;
-        --inLeft;
-    }
+    converter.Convert(
+        inPtr, inLeft,
+        [&](const char* begin, const char* end) {
+            for (const char* p = begin; p + 1 < end; p += 2) out.push_back(static_cast<char16_t>(UnitAt(p)));
+        },
+        [&] {
+            // The byte stands for itself.
+            out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*inPtr)));
+            ++inPtr;
+            --inLeft;
+            return true;
+        });
     return out;
 }
 

@@ -45,12 +45,16 @@ public:
         if (!*audible_) return;
         for (float sample : ToneSamples(frequency, milliseconds, format_.sampleRate()))
             for (int channel = 0; channel < format_.channelCount(); ++channel) Append(sample);
+        Play();
+    }
+
+private:
+    void Play() {
         if (!sink_) StartSink();
         Feed();
         feed_->start(kFeedMilliseconds);
     }
 
-private:
     void StartSink() {
         sink_ = new QAudioSink(device_, format_, this);
         sink_->setBufferSize(format_.bytesForDuration(200'000));
@@ -65,9 +69,12 @@ private:
             *audible_ = false;
             pending_.clear();
         }
-        // Played out: closed until the next tune.
+        // Played out, or stopped by the system: closed until the next tune, or opened again for
+        // the rest of this one.
         if (state == QAudio::IdleState && pending_.isEmpty()) StopSink();
-        if (state == QAudio::StoppedState && error != QAudio::NoError) StopSink();
+        if (state != QAudio::StoppedState) return;
+        StopSink();
+        if (!pending_.isEmpty()) Play();
     }
 
     void StopSink() {

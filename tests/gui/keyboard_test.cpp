@@ -91,7 +91,7 @@ struct KeyOutcome {
 KeyOutcome PressKey(QWidget* dialog, QPushButton* button, Qt::Key key) {
     KeyOutcome outcome;
     const auto connection = QObject::connect(button, &QPushButton::clicked, [&] { outcome.Pressed = true; });
-    QTest::keyClick(dialog->focusWidget(), key);
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
     QObject::disconnect(connection);
     outcome.Closed = !dialog->isVisible();
     // Without an answer the dialog would wait for ever.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace redere6 {
 
@@ -12,8 +13,8 @@ inline constexpr const char* kTargetFilter = "Standard/ActiveX Exe (*.exe)|*.exe
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // The chosen file's path; nothing when the user cancelled.
-    virtual std::optional<std::string> ChooseTarget() = 0;
+    // The chosen file's path; nothing when the user cancelled. The dialog starts in `startFolder`.
+    virtual std::optional<std::string> ChooseTarget(const std::string& startFolder) = 0;
 };
 
 // Hands out the answers it was given, one per call, then cancels: for tests.
@@ -22,14 +23,15 @@ public:
     void Choose(std::string path) { answers_.emplace_back(std::move(path)); }
     void Cancel() { answers_.emplace_back(std::nullopt); }
 
-    std::optional<std::string> ChooseTarget() override {
-        ++Calls;
+    std::optional<std::string> ChooseTarget(const std::string& startFolder) override {
+        StartFolders.push_back(startFolder);
         if (answers_.empty()) return std::nullopt;
         auto answer = std::move(answers_.front());
         answers_.pop_front();
         return answer;
     }
-    int Calls = 0;
+    // The folder each call started in.
+    std::vector<std::string> StartFolders;
 
 private:
     std::deque<std::optional<std::string>> answers_;

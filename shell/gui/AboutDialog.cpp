@@ -18,6 +18,7 @@ AboutDialog::AboutDialog(QWidget* parent, ScaleFactors factors)
     txtKoruAbout_ = CentredTextBox(b, "txtKoruAbout", frame, {120, 240, 2895, 1572});
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ScaleAndCentre();
+    ok->setFocus();
 }
 
 QString AboutDialog::AboutText() {

@@ -22,6 +22,10 @@ public:
     void Add(QWidget* control, TwipRect base, FontRule font = FontRule::Scaled);
     // Places every control at its base rectangle times the factors and sizes its font.
     void Apply(ScaleFactors factors) const;
+    // Moves the first and last pixel rows and columns of every control onto whole device pixels of
+    // its window: at a fractional device pixel ratio (1.5) a border drawn between two device pixels
+    // is lost. At a ratio of 1 or 2 nothing moves.
+    void SnapToDevicePixels() const;
 
     // Twips times the factors, in pixels.
     static QRect ToPixels(TwipRect twips, ScaleFactors factors);

@@ -52,7 +52,8 @@ QLineEdit* FormBuilder::TextBox(const char* name, QWidget* parent, const QString
 QPushButton* FormBuilder::Button(const char* name, QWidget* parent, const QString& caption, TwipRect design,
                                  Placement p) {
     auto* button = Place(new QPushButton(caption, parent), name, design, p);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, in a dialog and on the main window alike.
+    button->setAutoDefault(true);
     return button;
 }
 

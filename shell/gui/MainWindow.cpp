@@ -1,7 +1,7 @@
 #include "shell/gui/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,7 +13,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <cmath>
+#include <filesystem>
 
 #include "shell/gui/AboutDialog.h"
 #include "shell/gui/CohesiveFilesView.h"
@@ -27,6 +29,7 @@
 #include "shell/gui/ImagePoolView.h"
 #include "shell/gui/PCodeOptionsDialog.h"
 #include "shell/gui/PasswordDialog.h"
+#include "shell/gui/VisualBell.h"
 #include "shell/gui/WindowRunObserver.h"
 #include "shell/gui/TargetText.h"
 
@@ -37,6 +40,10 @@ namespace {
 // In twips within the Project Data frame, bounds included.
 constexpr HotSpot kPasswordHotSpot{310, 350, 90, 135};
 
+// The tune of a refused close: high, low, high, low.
+constexpr int kRefusalTones[] = {400, 200, 400, 200};
+constexpr int kRefusalToneMilliseconds = 300;
+
 // Paths are names of this machine's file system, not text of the target.
 QString FromLocalName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
@@ -45,6 +52,14 @@ void SetText(QLineEdit* box, const QString& text) {
     box->setText(text);
     // The box shows the start of a text longer than itself.
     box->setCursorPosition(0);
+}
+
+// A path shows its end, the file name, and the whole of it as a tool tip.
+void ShowPath(QLineEdit* box, const QString& path) {
+    if (box->text() == path) return;
+    box->setText(path);
+    box->setCursorPosition(static_cast<int>(path.size()));
+    box->setToolTip(path);
 }
 
 void SetLabel(QLabel* label, const std::string& text, bool visible, int codePage) {
@@ -76,6 +91,7 @@ MainWindow::MainWindow(Session& session, Beeper& beeper, FileChooser& chooser, s
     imagePool_ = std::make_unique<ImagePoolView>(c_, session_.Window(), [this] { return session_.OutputFolder(); });
     viewer_ = std::make_unique<CohesiveFilesView>(c_, session_.Window());
     observer_ = std::make_unique<WindowRunObserver>(*this);
+    bell_ = new VisualBell(client);
     ConnectMenus();
     ConnectControls();
     Refresh();
@@ -110,10 +126,12 @@ void MainWindow::StartUp(const std::string& appFolder) {
     show();
     CentreOnScreen(this);
     QCoreApplication::processEvents();
+    // The 800 x 600 layout is kept unless the screen is too small for it.
+    const ScaleFactors fitted = FittedToScreen(factors_);
+    if (fitted.X != factors_.X || fitted.Y != factors_.Y) ApplyScale(fitted);
+    layout_.SnapToDevicePixels();
     OnAbout();
 }
-
-ScaleFactors MainWindow::Factors() const { return FactorsOf(m_.CheckedScale()); }
 
 void MainWindow::Refresh() {
     const WindowModel& w = session_.Window();
@@ -139,7 +157,7 @@ void MainWindow::Refresh() {
 void MainWindow::RefreshPanel() {
     const ProjectDataPanel& panel = session_.Window().Panel;
     const int codePage = session_.Window().CodePage;
-    SetText(c_.txtFileName, FromLocalName(panel.FileName));
+    ShowPath(c_.txtFileName, FromLocalName(panel.FileName));
     for (std::size_t i = 0; i < kPanelBoxCount; ++i) {
         const auto field = PanelBoxFields()[i];
         const std::string& text = panel.*field;
@@ -183,7 +201,7 @@ void MainWindow::FillLibraryFileList(const std::string& folder) {
 }
 
 void MainWindow::OnOpen() {
-    const std::optional<std::string> path = chooser_.ChooseTarget();
+    const std::optional<std::string> path = chooser_.ChooseTarget(OpenFolder());
     const OpenResult opened = path ? session_.Open(*path) : OpenResult{};
     if (!path || !opened) {
         QMessageBox box(QMessageBox::NoIcon, "File Error", QString::fromStdString(FileErrorText(opened)),
@@ -193,8 +211,13 @@ void MainWindow::OnOpen() {
         box.exec();
         return;
     }
+    lastTargetFolder_ = std::filesystem::path(*path).parent_path().string();
     Refresh();
     c_.cmdExtract->setFocus();
+}
+
+std::string MainWindow::OpenFolder() const {
+    return lastTargetFolder_.empty() ? session_.AppFolder() : lastTargetFolder_;
 }
 
 void MainWindow::OnAbout() {
@@ -264,16 +287,32 @@ void MainWindow::OnCloseHelp() {
 }
 
 void MainWindow::ChangeScale() {
-    const ScaleFactors factors = Factors();
+    ApplyScale(FittedToScreen(FactorsOf(m_.CheckedScale())));
+    imagePool_->ResetPicturePosition();
+}
+
+ScaleFactors MainWindow::FittedToScreen(ScaleFactors wanted) const {
+    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target) return wanted;
+    // The caption, border and menu bar keep their size whatever the scale.
+    const QSize frame = frameGeometry().size() - c_.Client->size();
+    const QSize room = target->availableGeometry().size();
+    return FitInto(wanted, {kMainClientTwips.Width / kTwipsPerPixel, kMainClientTwips.Height / kTwipsPerPixel},
+                   {static_cast<double>(frame.width()), static_cast<double>(frame.height())},
+                   {static_cast<double>(room.width()), static_cast<double>(room.height())});
+}
+
+void MainWindow::ApplyScale(ScaleFactors factors) {
+    factors_ = factors;
     c_.Client->setFixedSize(DesignLayout::ToPixels(kMainClientTwips.Width, factors.X),
                             DesignLayout::ToPixels(kMainClientTwips.Height, factors.Y));
     QFont font = c_.Client->font();
     font.setPointSizeF(static_cast<float>(kScaledFontPoints * factors.X));
     c_.Client->setFont(font);
     layout_.Apply(factors);
+    layout_.SnapToDevicePixels();
     adjustSize();
     CentreOnScreen(this);
-    imagePool_->ResetPicturePosition();
 }
 
 void MainWindow::OnProjectDataPressed(QPoint position) {
@@ -303,7 +342,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The close box is refused, during a run and outside one: File > Exit ends the program.
     event->ignore();
-    for (int hz : {400, 200, 400, 200}) beeper_.Beep(hz, 300);
+    for (int hz : kRefusalTones) beeper_.Beep(hz, kRefusalToneMilliseconds);
+    if (beeper_.Audible()) return;
+    // Without a sound the refusal is seen: the desktop's own bell, and the window flashes with the high tones.
+    QApplication::beep();
+    bell_->Ring(2, kRefusalToneMilliseconds);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -15,6 +15,7 @@ namespace redere6 {
 
 class CohesiveFilesView;
 class ImagePoolView;
+class VisualBell;
 class WindowRunObserver;
 
 // frmKoruMain: a view over the session's window model. It turns clicks into the session's
@@ -28,8 +29,8 @@ public:
     void StartUp(const std::string& appFolder);
     // Shows what the window model holds now.
     void Refresh();
-    // The factors of the checked Scale item.
-    ScaleFactors Factors() const;
+    // The factors of the checked Scale item, shrunk where the window would not fit on its screen.
+    ScaleFactors Factors() const { return factors_; }
 
     // The run's end, shown modally while the run waits.
     void ShowDoneDialog();
@@ -60,6 +61,10 @@ private:
     void OnHelp();
     void OnCloseHelp();
     void ChangeScale();
+    void ApplyScale(ScaleFactors factors);
+    ScaleFactors FittedToScreen(ScaleFactors wanted) const;
+    // Where the Open dialog starts: the folder of the last target opened, else the program's.
+    std::string OpenFolder() const;
     void OnProjectDataPressed(QPoint position);
 
     Session& session_;
@@ -73,12 +78,15 @@ private:
     std::unique_ptr<ImagePoolView> imagePool_;
     std::unique_ptr<CohesiveFilesView> viewer_;
     std::unique_ptr<WindowRunObserver> observer_;
+    VisualBell* bell_;
 
     // What covers the window between runs.
     enum class Overlay { None, Help, CohesiveFiles };
     Overlay overlay_ = Overlay::None;
     bool minimized_ = false;
     bool exiting_ = false;
+    ScaleFactors factors_;
+    std::string lastTargetFolder_;
     // The bars' parts last shown: a rescale leaves the bars at their base width until a run moves them.
     double shownProgress_ = 0;
     double shownProcedureProgress_ = 0;

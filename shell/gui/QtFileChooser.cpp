@@ -5,8 +5,8 @@
 
 namespace redere6 {
 
-std::optional<std::string> QtFileChooser::ChooseTarget() {
-    QFileDialog dialog(parent_, "Open");
+std::optional<std::string> QtFileChooser::ChooseTarget(const std::string& startFolder) {
+    QFileDialog dialog(parent_, "Open", QFile::decodeName(QByteArray::fromStdString(startFolder)));
     dialog.setObjectName("CommonDialog1");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -10,7 +10,7 @@ namespace redere6 {
 class QtFileChooser final : public FileChooser {
 public:
     explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
-    std::optional<std::string> ChooseTarget() override;
+    std::optional<std::string> ChooseTarget(const std::string& startFolder) override;
 
 private:
     QWidget* parent_;

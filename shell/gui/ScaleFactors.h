@@ -12,6 +12,15 @@ struct ScaleFactors {
 
 ScaleFactors FactorsOf(ScaleItem item);
 
+// A size in device-independent pixels.
+struct PixelSize {
+    double Width = 0, Height = 0;
+};
+
+// The factors, both shrunk by one ratio where needed, so that a window fits into `room`: its client
+// area measures `base` at factor 1, its frame, caption and menu bar add `frame`, which do not scale.
+ScaleFactors FitInto(ScaleFactors wanted, PixelSize base, PixelSize frame, PixelSize room);
+
 // A design rectangle in twips (left, top, width, height within the parent).
 struct TwipRect {
     double Left = 0, Top = 0, Width = 0, Height = 0;

@@ -5,6 +5,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "shell/gui/Colours.h"
 #include "shell/gui/Fonts.h"
@@ -45,6 +46,7 @@ void ScaledDialog::SetClientHeight(double twips) {
 
 void ScaledDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    layout_.SnapToDevicePixels();
     // The window manager knows the frame only now.
     CentreOnScreen(this);
 }
@@ -72,10 +74,12 @@ void SetCentredText(QTextEdit* box, const QString& text) {
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->geometry();
+    // The screen less its panels; halves with the remainder dropped. A window larger than that
+    // keeps its caption and menus on the screen.
+    const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
-    // Halves with the remainder dropped.
-    window->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    window->move(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),
+                 std::max(area.y(), area.y() + (area.height() - frame.height()) / 2));
 }
 
 }  // namespace redere6

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "shell/gui/SystemBeeper.h"
 #include "shell/gui/ToneSynthesis.h"
@@ -16,33 +18,74 @@ namespace {
 
 constexpr int kFeedMilliseconds = 10;
 
-// Lives on the audio thread: turns tones into samples and keeps the output fed.
+// Lives on the audio thread: turns tones into samples and keeps the output fed. The output is
+// open only while a tune plays, so that ending the program finds nothing to drain.
 class ToneOutput final : public QObject {
 public:
+    explicit ToneOutput(std::shared_ptr<std::atomic<bool>> audible) : audible_(std::move(audible)) {}
+    // A tune still playing is cut off, not drained: exiting does not wait for it.
+    ~ToneOutput() override {
+        if (sink_) sink_->reset();
+    }
+
     void Open() {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
+        device_ = QMediaDevices::defaultAudioOutput();
+        if (device_.isNull()) return;
         format_.setSampleRate(44100);
         format_.setChannelCount(1);
         format_.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format_)) format_ = device.preferredFormat();
+        if (!device_.isFormatSupported(format_)) format_ = device_.preferredFormat();
         if (format_.sampleFormat() != QAudioFormat::Int16 && format_.sampleFormat() != QAudioFormat::Float) return;
-        sink_ = new QAudioSink(device, format_, this);
-        sink_->setBufferSize(format_.bytesForDuration(200'000));
         feed_ = new QTimer(this);
         QObject::connect(feed_, &QTimer::timeout, this, [this] { Feed(); });
+        *audible_ = true;
     }
 
     void Play(int frequency, int milliseconds) {
-        if (!sink_) return;
+        if (!*audible_) return;
         for (float sample : ToneSamples(frequency, milliseconds, format_.sampleRate()))
             for (int channel = 0; channel < format_.channelCount(); ++channel) Append(sample);
-        if (!out_ || sink_->state() == QAudio::StoppedState) out_ = sink_->start();
+        Play();
+    }
+
+private:
+    void Play() {
+        if (!sink_) StartSink();
         Feed();
         feed_->start(kFeedMilliseconds);
     }
 
-private:
+    void StartSink() {
+        sink_ = new QAudioSink(device_, format_, this);
+        sink_->setBufferSize(format_.bytesForDuration(200'000));
+        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) { OnSinkState(state); });
+        out_ = sink_->start();
+    }
+
+    void OnSinkState(QAudio::State state) {
+        const QAudio::Error error = sink_->error();
+        // An output that fails to open or breaks down plays nothing more.
+        if (error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError) {
+            *audible_ = false;
+            pending_.clear();
+        }
+        // Played out, or stopped by the system: closed until the next tune, or opened again for
+        // the rest of this one.
+        if (state == QAudio::IdleState && pending_.isEmpty()) StopSink();
+        if (state != QAudio::StoppedState) return;
+        StopSink();
+        if (!pending_.isEmpty()) Play();
+    }
+
+    void StopSink() {
+        feed_->stop();
+        sink_->disconnect(this);
+        sink_->reset();
+        sink_->deleteLater();
+        sink_ = nullptr;
+        out_ = nullptr;
+    }
+
     void Append(float sample) {
         if (format_.sampleFormat() == QAudioFormat::Float) {
             pending_.append(reinterpret_cast<const char*>(&sample), sizeof sample);
@@ -61,6 +104,8 @@ private:
         if (pending_.isEmpty()) feed_->stop();
     }
 
+    QAudioDevice device_;
+    std::shared_ptr<std::atomic<bool>> audible_;
     QAudioFormat format_;
     QAudioSink* sink_ = nullptr;
     QIODevice* out_ = nullptr;
@@ -72,7 +117,7 @@ private:
 class ToneBeeper final : public Beeper {
 public:
     ToneBeeper() {
-        output_ = new ToneOutput;
+        output_ = new ToneOutput(audible_);
         output_->moveToThread(&thread_);
         QObject::connect(&thread_, &QThread::finished, output_, &QObject::deleteLater);
         thread_.start();
@@ -84,6 +129,8 @@ public:
         thread_.wait();
     }
 
+    bool Audible() const override { return *audible_; }
+
     void Beep(int frequency, int milliseconds) override {
         QMetaObject::invokeMethod(
             output_, [output = output_, frequency, milliseconds] { output->Play(frequency, milliseconds); },
@@ -91,6 +138,8 @@ public:
     }
 
 private:
+    // False until the output has opened, and again once it fails.
+    std::shared_ptr<std::atomic<bool>> audible_ = std::make_shared<std::atomic<bool>>(false);
     QThread thread_;
     ToneOutput* output_;
 };

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "tests/gui/WindowTest.h"
@@ -40,6 +41,34 @@ TEST_F(Closing, TheCloseBoxIsRefusedDuringARunToo) {
 
     EXPECT_FALSE(accepted);
     EXPECT_EQ(dialogs.back().Name, "frmKoruDone");
+}
+
+// A machine without an audio output: the refused close is seen instead, the window flashing with
+// the high tones of the tune.
+TEST_F(Closing, WithoutAudioTheRefusalIsSeen) {
+    StartWindow();
+    beeper.HasOutput = false;
+    beeper.Tones.clear();
+    auto* bell = Find<QWidget>("VisualBell");
+    ASSERT_FALSE(bell->isVisible());
+
+    EXPECT_FALSE(CloseFromTheWindowManager(window.get()));
+    EXPECT_EQ(beeper.Tones, kRefusedCloseTune);
+    EXPECT_TRUE(bell->isVisible());
+    EXPECT_EQ(bell->geometry(), window->centralWidget()->rect());
+    // Dark between the two high tones, lit again for the second, then gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bell->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bell->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bell->isVisible(); }, 1000));
+    QTest::qWait(400);
+    EXPECT_FALSE(bell->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Closing, WithAudioTheTuneAloneIsTheRefusal) {
+    StartWindow();
+    EXPECT_FALSE(CloseFromTheWindowManager(window.get()));
+    EXPECT_FALSE(Find<QWidget>("VisualBell")->isVisible());
 }
 
 TEST_F(Closing, FileExitEndsTheProgram) {

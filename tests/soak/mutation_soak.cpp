@@ -117,11 +117,22 @@ void Plant(const std::string& app, const std::string& outside, bool linkedFolder
         ::mkfifo((out + "/" + fifo).c_str(), 0600);
 }
 
+// Some seeds are crafted to be refused; only those that end in Done must end in Done on disk too.
+bool RunsToDoneInMemory(const std::vector<std::uint8_t>& target) {
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    RunObserver observer;
+    Session session(files, beeper);
+    session.StartUp("/app");
+    return session.ExtractBytes(target, "mutant.exe", observer) == 0;
+}
+
 TEST(MutationSoak, PlantedLinksAndFifosInTheOutputFolder) {
     using namespace testplant;
     std::uint32_t salt = 500;
     for (const auto& [name, seed] : testsoak::SyntheticSeeds()) {
         std::mt19937 random(salt++);
+        const bool seedRunsToDone = RunsToDoneInMemory(seed);
         for (int n = 0; n < kPlantedMutantsPerSeed; ++n) {
             const std::vector<std::uint8_t> target = n == 0 ? seed : Mutate(seed, random);
             for (const bool linkedFolder : {false, true}) {
@@ -152,7 +163,7 @@ TEST(MutationSoak, PlantedLinksAndFifosInTheOutputFolder) {
                 EXPECT_LT(std::chrono::steady_clock::now() - start, kRunLimit);
 
                 EXPECT_EQ(Snapshot(outside), before) << "nothing outside the output folder is touched";
-                if (n == 0) {
+                if (n == 0 && seedRunsToDone) {
                     EXPECT_EQ(status, linkedFolder ? 290 : 0);
                 } else if (linkedFolder) {
                     EXPECT_NE(status, 0) << "a linked output folder is refused";

@@ -44,7 +44,7 @@ bool FormStyleScopes(std::uint32_t type) {
 std::string NameAt(RunContext& ctx, std::uint32_t address) {
     PositionGuard guard(ctx.Reader);
     ctx.Reader.Seek(FileOffsetOf(ctx, address));
-    return ctx.Reader.ReadAnsiZ(TargetReader::kMaxNameLength);
+    return ctx.Reader.ReadName();
 }
 
 void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& record) {
@@ -62,8 +62,10 @@ void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& re
         ctx.ErrorStatus = kInternalFileError;
         return;
     }
-    record.Procedures.resize(count + 1);
-    for (std::uint32_t k = 1; k <= count; ++k) {
+    // Names beyond what the file can hold are not read: their procedures keep unnamed slots.
+    const std::uint32_t named = ctx.MethodNameEntries.Take(r.FileLength(), count);
+    record.Procedures.resize(named + 1);
+    for (std::uint32_t k = 1; k <= named; ++k) {
         r.Seek(table + 4ull * (k - 1));
         const std::uint32_t d = r.ReadDWord();
         ProcedureSlot& slot = record.Procedures[k];

@@ -110,4 +110,54 @@ TEST(HostileTables, OverlappingProceduresAreWalkedNoFurtherThanTwiceTheFile) {
     EXPECT_EQ(CountOf(TextLines(bench.File("modOverlap.bas")), "End Sub"), 7u) << "every procedure keeps its stub";
 }
 
+std::size_t CountStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+
+// 300 more descriptors share one module's ObjectInfo, whose method table lists 580 procedures and
+// whose constant pool holds 200 entries that all lead to one Declare, in a file of about 53 kB.
+// Before, every copy listed them all: 174,580 procedure headers and 60,200 Declare lines (65,535
+// copies in a 3 MB file make 38 million headers). Now the entries one run lists of each kind stay
+// within the file's length / 4, and each object cut short says so in one line and keeps its
+// closing lines.
+TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds) {
+    constexpr std::size_t kCopies = 300, kMethods = 580, kPool = 200;
+    const BuiltTarget target = ObjectsSharingOneObjectInfo(kCopies, kMethods, kPool);
+    testrun::PassBench bench(target);
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::size_t allowance = target.bytes.size() / 4;
+    ASSERT_LT(allowance, kCopies * kMethods);
+    ASSERT_LT(allowance, kCopies * kPool);
+
+    // What the sample's own objects list comes first.
+    testrun::PassBench sample(BuildTarget(MakeSampleTargetSpec()));
+    const std::size_t sampleMethods = sample.ctx.ProcedureEntries.Taken(), samplePool = sample.ctx.PoolEntries.Taken();
+
+    const auto report = TextLines(bench.File("target.txt"));
+    EXPECT_EQ(bench.ctx.ProcedureEntries.Taken(), allowance);
+    const std::size_t sampleHeaders = CountStartingWith(TextLines(sample.File("target.txt")), "Proc Proc_h");
+    EXPECT_EQ(CountStartingWith(report, "Proc Proc_h"), sampleHeaders + allowance - sampleMethods);
+    EXPECT_EQ(CountOf(report, "Methods not listed: method tables claim more entries than the target holds"),
+              kCopies + 1 - (allowance - sampleMethods) / kMethods)
+        << "one line for each object cut short";
+    EXPECT_EQ(CountOf(report, "---End modShared contained procedures---"), kCopies + 1);
+
+    EXPECT_EQ(bench.ctx.PoolEntries.Taken(), allowance);
+    EXPECT_LE(CountStartingWith(report, "Declare Sub Sleep"), allowance);
+    EXPECT_EQ(CountOf(report, "Declares not recovered: constant pools claim more entries than the target holds"),
+              kCopies + 1 - (allowance - samplePool) / kPool);
+    EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1) << "the sample's module and every copy";
+}
+
+// The sample lists every entry of its tables, and no line speaks of entries left out.
+TEST(HostileTables, WellFormedObjectsListEveryEntry) {
+    testrun::PassBench bench(BuildTarget(MakeSampleTargetSpec()));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::string report = bench.File("target.txt");
+    EXPECT_EQ(report.find("not listed"), std::string::npos);
+    EXPECT_EQ(report.find("not recovered"), std::string::npos);
+    EXPECT_GT(bench.ctx.ProcedureEntries.Taken(), 0u);
+}
+
 }  // namespace

@@ -79,4 +79,33 @@ BuiltTarget OverlappingProcedures(size_t fillerStatements, size_t claims, uint16
     return t;
 }
 
+BuiltTarget ObjectsSharingOneObjectInfo(size_t copies, size_t methods, size_t poolEntries) {
+    constexpr uint32_t kDescriptorSize = 48;
+    TargetSpec spec = MakeSampleTargetSpec();
+    ObjectSpec module{.name = "modShared", .typeFlags = objecttype::Module};
+    module.methods.assign(methods, MethodSpec{});
+    module.declares.push_back({"kernel32", "Sleep"});
+    module.extraPoolEntries.assign(poolEntries > 0 ? poolEntries - 1 : 0, 0);
+    spec.objects.push_back(std::move(module));
+    const size_t objects = spec.objects.size();
+    spec.extraSections.push_back({".objects", std::vector<uint8_t>(kDescriptorSize * (objects + copies), 0)});
+    BuiltTarget t = BuildTarget(spec);
+
+    const ObjectLayout& shared = t.layout.objects.back();
+    for (size_t i = 1; i < poolEntries; ++i)
+        t.PatchDword(shared.constantPool + static_cast<uint32_t>(4 * i), t.AddressOf(shared.declareStubs[0]));
+    // The new object array: the sample's descriptors and the module's, then the copies.
+    const uint32_t array = t.layout.sections.back().rawOffset;
+    const uint32_t original = t.layout.objects.front().descriptor;
+    for (size_t i = 0; i < kDescriptorSize * objects; ++i)
+        t.PatchByte(array + static_cast<uint32_t>(i), t.Byte(original + static_cast<uint32_t>(i)));
+    for (size_t c = 0; c < copies; ++c)
+        for (uint32_t i = 0; i < kDescriptorSize; ++i)
+            t.PatchByte(array + static_cast<uint32_t>(kDescriptorSize * (objects + c)) + i, t.Byte(shared.descriptor + i));
+    const auto count = static_cast<uint16_t>(objects + copies);
+    for (uint32_t at : {42u, 44u, 46u}) t.PatchWord(t.layout.objectTable + at, count);
+    t.PatchDword(t.layout.objectTable + 48, t.AddressOf(array));  // the reader takes addresses as image base + offset
+    return t;
+}
+
 }  // namespace testsupport

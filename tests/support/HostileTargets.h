@@ -28,4 +28,10 @@ BuiltTarget ExportsNamingOneName(std::size_t count, std::size_t nameLength);
 // overlap the first procedure and one another.
 BuiltTarget OverlappingProcedures(std::size_t fillerStatements, std::size_t claims, std::uint16_t claimedLength);
 
+// The sample project with one more module of `methods` procedures (EndProc each) whose constant
+// pool holds `poolEntries` entries that all lead to one Declare stub, then `copies` more object
+// descriptors, each a copy of the module's: they all share its ObjectInfo, so that its method
+// table and pool are read once per copy. A copy costs 48 bytes of file.
+BuiltTarget ObjectsSharingOneObjectInfo(std::size_t copies, std::size_t methods, std::size_t poolEntries);
+
 }  // namespace testsupport

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "pcode/RuntimeExports.h"
+#include "pcode/RuntimeImportName.h"
+#include "target/TargetReader.h"
 #include "tests/PassBench.h"
 #include "tests/TextLines.h"
 #include "tests/support/HostileTargets.h"
@@ -148,6 +151,40 @@ TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds
     EXPECT_EQ(CountOf(report, "Declares not recovered: constant pools claim more entries than the target holds"),
               kCopies + 1 - (allowance - samplePool) / kPool);
     EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1) << "the sample's module and every copy";
+}
+
+// 2,000 Declare entries lead to one routine record whose library name is 60,000 letters long.
+// Before, each entry's names were read to their terminator (60 kB each; 32,767 entries read about
+// 2 GB); now each is read no further than the name cap (256 bytes), and cut there.
+TEST(HostileTables, DeclareNamesAreReadNoFurtherThanTheNameCap) {
+    const std::string declare = "Declare " + std::string(redere6::TargetReader::kMaxNameLength, 'L') + ":Sleep";
+    {
+        testrun::PassBench bench(DeclaresNamingOneLongName(2000, 60000, true));
+        ASSERT_EQ(bench.RunStatus, 0);
+        EXPECT_EQ(CountOf(bench.Window().ExternalsPool.Lines(), declare), 2000u);
+    }
+    // A name that runs to the end of the file was read to it, and the run failed on the overrun:
+    // now the read stops at the cap, well before the end.
+    testrun::PassBench bench(DeclaresNamingOneLongName(10, 60000, false));
+    ASSERT_EQ(bench.RunStatus, 0);
+    EXPECT_EQ(CountOf(bench.Window().ExternalsPool.Lines(), declare), 10u);
+}
+
+// 20,000 run-time imports: each call named a routine by searching them all (instructions ×
+// imports). The import walk now indexes them once, and every call is named from the index alone.
+TEST(HostileTables, RuntimeImportsAreNamedFromAnIndexBuiltOnce) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    for (int i = 0; i < 20000; ++i) spec.runtimeImports.push_back(ImportedFunction::ByName("rtcCall" + std::to_string(i)));
+    spec.runtimeImports.push_back(ImportedFunction::ByOrdinal(631));
+    testrun::PassBench bench(BuildTarget(spec));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::vector<redere6::ImportedFunction> imports = bench.ctx.Model.Pe.LastImport.Functions;
+    ASSERT_EQ(imports.size(), spec.runtimeImports.size());
+    bench.ctx.Model.Pe.LastImport.Functions.clear();
+    for (const redere6::ImportedFunction& function : imports) {
+        const std::string expected(function.Name.empty() ? redere6::RuntimeExportName(function.Ordinal) : function.Name);
+        ASSERT_EQ(redere6::RuntimeImportName(bench.ctx, function.ThunkValue), expected) << function.ThunkValue;
+    }
 }
 
 // The sample lists every entry of its tables, and no line speaks of entries left out.

@@ -108,4 +108,27 @@ BuiltTarget ObjectsSharingOneObjectInfo(size_t copies, size_t methods, size_t po
     return t;
 }
 
+BuiltTarget DeclaresNamingOneLongName(size_t count, size_t nameLength, bool ended) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.externals = {{7, {"kernel32", "Sleep"}}};
+    spec.extraSections.push_back({".table", std::vector<uint8_t>(8 * count, 0)});
+    // Sections are padded to their alignment with zeros: a name that fills its section has no terminator.
+    std::vector<uint8_t> text(ended ? nameLength + 1 : (nameLength + kAlignment - 1) / kAlignment * kAlignment, 'L');
+    if (ended) text.back() = 0;
+    spec.extraSections.push_back({".name", std::move(text)});
+    BuiltTarget t = BuildTarget(spec);
+
+    const uint32_t table = t.layout.sections[t.layout.sections.size() - 2].rawOffset;
+    const uint32_t name = t.layout.sections.back().rawOffset;
+    const uint32_t record = t.layout.externalData.at(0);
+    for (size_t i = 0; i < count; ++i) {
+        t.PatchDword(table + static_cast<uint32_t>(8 * i), 7);
+        t.PatchDword(table + static_cast<uint32_t>(8 * i + 4), t.AddressOf(record));
+    }
+    t.PatchDword(record, t.AddressOf(name));  // the reader takes addresses as image base + offset
+    t.PatchDword(t.layout.projectInfo + 564, t.AddressOf(table));
+    t.PatchDword(t.layout.projectInfo + 568, static_cast<uint32_t>(count));
+    return t;
+}
+
 }  // namespace testsupport

@@ -34,4 +34,10 @@ BuiltTarget OverlappingProcedures(std::size_t fillerStatements, std::size_t clai
 // table and pool are read once per copy. A copy costs 48 bytes of file.
 BuiltTarget ObjectsSharingOneObjectInfo(std::size_t copies, std::size_t methods, std::size_t poolEntries);
 
+// An external table of `count` Declare entries that all lead to one routine record, whose library
+// name is a run of `nameLength` letters in the last section, ended by a zero; or, when `ended` is
+// false, a run of letters at least that long that fills the section up to the end of the file. An
+// entry costs 8 bytes of file.
+BuiltTarget DeclaresNamingOneLongName(std::size_t count, std::size_t nameLength, bool ended);
+
 }  // namespace testsupport

@@ -153,6 +153,27 @@ TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds
     EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1) << "the sample's module and every copy";
 }
 
+// As a class, the 300 copies share its method name table too: before, each copy kept a slot and a
+// name for each of the 580 entries (174,000 slots; 38 million from 3 MB). Now the names read
+// across a run stay within the file's length / 4, and so do the slots kept.
+TEST(HostileTables, ClassesSharingOneNameTableKeepNoMoreNamesThanTheFileHolds) {
+    const BuiltTarget target = ObjectsSharingOneObjectInfo(300, 580, 1, testsupport::objecttype::Class);
+    testrun::PassBench bench(target);
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::size_t allowance = target.bytes.size() / 4;
+    EXPECT_EQ(bench.ctx.MethodNameEntries.Taken(), allowance);
+    std::size_t slots = 0, named = 0;
+    for (const auto& record : bench.ctx.Model.ObjectRecords) {
+        slots += record.Procedures.empty() ? 0 : record.Procedures.size() - 1;
+        named += static_cast<std::size_t>(std::count_if(record.Procedures.begin(), record.Procedures.end(),
+                                                        [](const auto& slot) { return slot.Name == "Shared"; }));
+    }
+    EXPECT_LE(slots, 2 * allowance) << "a slot per name read and per method listed, at most";
+    EXPECT_LE(named, allowance);
+    const auto report = TextLines(bench.File("target.txt"));
+    EXPECT_EQ(CountOf(report, "---End modShared contained procedures---"), 301u);
+}
+
 // 2,000 Declare entries lead to one routine record whose library name is 60,000 letters long.
 // Before, each entry's names were read to their terminator (60 kB each; 32,767 entries read about
 // 2 GB); now each is read no further than the name cap (256 bytes), and cut there.

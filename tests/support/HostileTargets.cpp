@@ -79,11 +79,11 @@ BuiltTarget OverlappingProcedures(size_t fillerStatements, size_t claims, uint16
     return t;
 }
 
-BuiltTarget ObjectsSharingOneObjectInfo(size_t copies, size_t methods, size_t poolEntries) {
+BuiltTarget ObjectsSharingOneObjectInfo(size_t copies, size_t methods, size_t poolEntries, uint32_t typeFlags) {
     constexpr uint32_t kDescriptorSize = 48;
     TargetSpec spec = MakeSampleTargetSpec();
-    ObjectSpec module{.name = "modShared", .typeFlags = objecttype::Module};
-    module.methods.assign(methods, MethodSpec{});
+    ObjectSpec module{.name = "modShared", .typeFlags = typeFlags};
+    module.methods.assign(methods, MethodSpec{"Shared"});
     module.declares.push_back({"kernel32", "Sleep"});
     module.extraPoolEntries.assign(poolEntries > 0 ? poolEntries - 1 : 0, 0);
     spec.objects.push_back(std::move(module));

@@ -151,6 +151,12 @@ TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds
     EXPECT_EQ(CountOf(report, "Declares not recovered: constant pools claim more entries than the target holds"),
               kCopies + 1 - (allowance - samplePool) / kPool);
     EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1) << "the sample's module and every copy";
+
+    // The project file names every copy, the last read first.
+    const auto project = TextLines(bench.File("target.vbp"));
+    EXPECT_EQ(CountStartingWith(project, "Module=modShared; modShared"), kCopies + 1);
+    ASSERT_GT(project.size(), 2u);
+    EXPECT_EQ(project[1], "Module=modShared; modShared_" + std::to_string(kCopies + 1) + ".bas");
 }
 
 // As a class, the 300 copies share its method name table too: before, each copy kept a slot and a

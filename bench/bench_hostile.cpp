@@ -7,9 +7,11 @@
 
 #include "bench/HeapPeak.h"
 #include "bench/BenchSession.h"
+#include "pcode/RuntimeImportName.h"
 #include "platform/FileStore.h"
 #include "shell/model/OutputList.h"
 #include "shell/model/Session.h"
+#include "target/RunContext.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 
@@ -91,8 +93,43 @@ void BM_OverlappingProcedures(benchmark::State& state) {
              1);
 }
 
+// `copies` object descriptors sharing one module's ObjectInfo, whose method table lists 580
+// procedures and whose constant pool holds 580 entries leading to one Declare: 48 bytes of file
+// per copy, 65,535 copies in about 3 MB.
+void BM_ObjectsSharingOneObjectInfo(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
+}
+
+// 32,767 Declare entries that all lead to one library name of `length` letters.
+void BM_DeclaresNamingOneLongName(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
+}
+
+// `count` run-time imports, each named once: instructions that each name a run-time call, one per
+// import.
+void BM_RuntimeImportLookups(benchmark::State& state) {
+    WindowModel window;
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    RunObserver observer;
+    RunContext ctx(window, files, beeper, observer);
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    std::vector<std::string> names;
+    for (std::uint32_t i = 0; i < count; ++i) names.push_back("rtcCall" + std::to_string(i));
+    for (std::uint32_t i = 0; i < count; ++i) ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
+    for (auto _ : state) {
+        IndexRuntimeImports(ctx);
+        std::size_t named = 0;
+        for (std::uint32_t i = 0; i < count; ++i) named += RuntimeImportName(ctx, 0x1000 + 4 * i).size();
+        benchmark::DoNotOptimize(named);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ObjectsSharingOneObjectInfo)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(65000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeclaresNamingOneLongName)->Arg(255)->Arg(4000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuntimeImportLookups)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPointingImportBlock)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "pcode/DecodedInstruction.h"
 
@@ -30,6 +32,9 @@ struct PcodeState {
     bool ProcedureIsFunction = false;
     // Image address of the first byte of the instruction being decoded.
     std::uint64_t OpcodeAddress = 0;
+    // The run-time routines' names by import-address-table value (IndexRuntimeImports): views into
+    // the run's import names or the run-time library's export table.
+    std::unordered_map<std::uint32_t, std::string_view> RuntimeImportNames;
 };
 
 }  // namespace redere6

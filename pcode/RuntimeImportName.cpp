@@ -4,17 +4,19 @@
 
 namespace redere6 {
 
-std::string RuntimeImportName(const RunContext& ctx, std::uint32_t iatValue) {
-    std::string name;
+void IndexRuntimeImports(RunContext& ctx) {
+    auto& names = ctx.Pcode.RuntimeImportNames;
+    names.clear();
     for (const ImportedFunction& function : ctx.Model.Pe.LastImport.Functions) {
-        if (function.ThunkValue != iatValue) continue;
-        if (!function.Name.empty()) {
-            name = function.Name;
-        } else if (const std::string_view exported = RuntimeExportName(function.Ordinal); !exported.empty()) {
-            name = exported;
-        }
+        const std::string_view name = function.Name.empty() ? RuntimeExportName(function.Ordinal) : function.Name;
+        if (!name.empty()) names[function.ThunkValue] = name;
     }
-    return name;
+}
+
+std::string RuntimeImportName(const RunContext& ctx, std::uint32_t iatValue) {
+    const auto& names = ctx.Pcode.RuntimeImportNames;
+    const auto found = names.find(iatValue);
+    return found == names.end() ? std::string() : std::string(found->second);
 }
 
 }  // namespace redere6

@@ -24,14 +24,17 @@ bool ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
         ctx.ErrorStatus = kInternalFileError;
         return false;
     }
+    const std::uint32_t scanned = ctx.PoolEntries.Take(r.FileLength(), scan.Entries);
     std::uint32_t found = 0;
-    for (std::uint32_t j = 0; j < scan.Entries; ++j) {
+    for (std::uint32_t j = 0; j < scanned; ++j) {
         r.Seek(pool + 4ull * j);
         const auto routine = DeclareStubAt(ctx, r.ReadDWord());
         if (!routine) continue;
         emit(ctx.Catalogue->LookupApiDeclare(routine->Library, routine->Routine));
         if (++found == scan.Entries) break;
     }
+    if (scanned < scan.Entries)
+        AddObjectDetails(ctx, {"Declares not recovered: constant pools claim more entries than the target holds"});
     return true;
 }
 
@@ -57,10 +60,10 @@ std::optional<DeclaredRoutine> DeclareStubAt(RunContext& ctx, std::uint32_t addr
         const std::uint32_t libraryAddress = r.ReadDWord();
         const std::uint32_t routineAddress = r.ReadDWord();
         r.Seek(FileOffsetOf(ctx, libraryAddress));
-        DeclaredRoutine found{r.ReadAnsiZ(TargetReader::kMaxNameLength), "(unknown)"};
+        DeclaredRoutine found{r.ReadName(), "(unknown)"};
         if (routineAddress != 0) {
             r.Seek(FileOffsetOf(ctx, routineAddress));
-            found.Routine = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+            found.Routine = r.ReadName();
         }
         // A stub whose record lies outside the file names no routine.
         if (!r.Overran()) routine = found;

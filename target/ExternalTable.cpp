@@ -45,10 +45,10 @@ void ReadExternalTable(RunContext& ctx) {
             const std::uint32_t libraryAddress = r.ReadDWord();
             const std::uint32_t routineAddress = r.ReadDWord();
             r.Seek(FileOffsetOf(ctx, libraryAddress));
-            std::string text = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+            std::string text = r.ReadName();
             if (routineAddress != 0) {
                 r.Seek(FileOffsetOf(ctx, routineAddress));
-                text += ":" + r.ReadAnsiZ(TargetReader::kMaxNameLength);
+                text += ":" + r.ReadName();
             }
             if (FailedOnOverrun(ctx, kExternalsCode)) return;
             ctx.Window.ExternalsPool.Add("Declare " + text);

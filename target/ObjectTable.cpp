@@ -44,7 +44,7 @@ bool FormStyleScopes(std::uint32_t type) {
 std::string NameAt(RunContext& ctx, std::uint32_t address) {
     PositionGuard guard(ctx.Reader);
     ctx.Reader.Seek(FileOffsetOf(ctx, address));
-    return ctx.Reader.ReadAnsiZ(TargetReader::kMaxNameLength);
+    return ctx.Reader.ReadName();
 }
 
 void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& record) {
@@ -62,8 +62,10 @@ void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& re
         ctx.ErrorStatus = kInternalFileError;
         return;
     }
-    record.Procedures.resize(count + 1);
-    for (std::uint32_t k = 1; k <= count; ++k) {
+    // Names beyond what the file can hold are not read: their procedures keep unnamed slots.
+    const std::uint32_t named = ctx.MethodNameEntries.Take(r.FileLength(), count);
+    record.Procedures.resize(named + 1);
+    for (std::uint32_t k = 1; k <= named; ++k) {
         r.Seek(table + 4ull * (k - 1));
         const std::uint32_t d = r.ReadDWord();
         ProcedureSlot& slot = record.Procedures[k];
@@ -88,6 +90,23 @@ void ReadFormDataNameAndKind(RunContext& ctx, std::uint64_t offset, std::string&
     name = ctx.Reader.ReadAnsiZ(TargetReader::kMaxNameLength);
     kind = ctx.Reader.ReadByte();
 }
+
+// The objects' lines of the project file: each object's goes in after the first line, before
+// those of the objects read earlier. They are put in at once when the object table has been read,
+// however it ends, so that 65,535 objects do not move the lines before them 65,535 times.
+class ProjectObjectLines {
+public:
+    explicit ProjectObjectLines(OutputList& project) : project_(project) {}
+    ~ProjectObjectLines() { project_.Insert(1, std::vector<std::string>(lines_.rbegin(), lines_.rend())); }
+    ProjectObjectLines(const ProjectObjectLines&) = delete;
+    ProjectObjectLines& operator=(const ProjectObjectLines&) = delete;
+
+    void Add(std::string line) { lines_.push_back(std::move(line)); }
+
+private:
+    OutputList& project_;
+    std::vector<std::string> lines_;
+};
 
 }  // namespace
 
@@ -167,6 +186,7 @@ void ReadObjectTable(RunContext& ctx) {
     m.ModuleInfoOffsets.clear();
     m.ModuleKinds.clear();
 
+    ProjectObjectLines projectLines(w.CompositeFiles[0].Lines);
     for (std::uint16_t i = 0; i < count; ++i) {
         const std::uint64_t descriptor = m.Map.ObjectArrayOffset + static_cast<std::uint64_t>(kDescriptorSize) * i;
         ObjectRecord& record = m.ObjectRecords[i];
@@ -204,7 +224,7 @@ void ReadObjectTable(RunContext& ctx) {
             m.ModuleInfoOffsets.push_back(infoOffset);
             m.ModuleKinds.push_back(record.TypeFlags);
         }
-        w.CompositeFiles[0].Lines.Insert(1, ProjectObjectLine(ctx, record.TypeFlags, record.Name));
+        projectLines.Add(ProjectObjectLine(ctx, record.TypeFlags, record.Name));
     }
     w.ObjectDetailsCaption = "ObjectDetails";
     w.ObjectPool.AddUnsorted("--End of module list--");

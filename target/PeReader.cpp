@@ -1,5 +1,6 @@
 #include "target/PeReader.h"
 
+#include "pcode/RuntimeImportName.h"
 #include "platform/AsciiCase.h"
 #include "target/NameAllowance.h"
 #include "target/ReadChecks.h"
@@ -238,6 +239,7 @@ void ReadImports(RunContext& ctx) {
     NameAllowance libraryNames(ctx.Reader.FileLength()), functionNames(ctx.Reader.FileLength());
     WalkImportDescriptors(ctx, libraryNames, functionNames);
     ctx.Model.Pe.ImportNamesLeftOut = libraryNames.LeftOut() + functionNames.LeftOut();
+    IndexRuntimeImports(ctx);
     if (ctx.ErrorStatus == 0) ctx.ErrorStatus = sectionTableStatus;
 }
 

@@ -91,6 +91,13 @@ void AddNativeCodeNotice(RunContext& ctx) { AddObjectDetails(ctx, {"Found NATIVE
 
 void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     TargetReader& r = ctx.Reader;
+    // Each handler listed is an event-table entry: the method entries' allowance bounds them too.
+    if (ctx.ProcedureEntries.Take(r.FileLength(), 1) == 0) {
+        if (!ctx.HandlersCutNoted)
+            AddObjectDetails(ctx, {"Event handlers not listed: event tables claim more entries than the target holds"});
+        ctx.HandlersCutNoted = true;
+        return;
+    }
     r.Seek(stubOffset + 10);
     const std::uint64_t descriptor = FileOffsetOf(ctx, r.ReadDWord());
     const std::int64_t codeStart = CodeStartOfDescriptor(ctx, descriptor);

@@ -54,11 +54,12 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
         ctx.ErrorStatus = kInternalFileError;
         return;
     }
+    const std::uint32_t listed = ctx.ProcedureEntries.Take(r.FileLength(), count);
     const std::size_t index = ctx.Procedures.CurrentObjectIndex;
-    if (index != 0 && m.ObjectRecords[index - 1].Procedures.size() < count + 1)
-        m.ObjectRecords[index - 1].Procedures.resize(count + 1);
+    if (index != 0 && m.ObjectRecords[index - 1].Procedures.size() < listed + 1)
+        m.ObjectRecords[index - 1].Procedures.resize(listed + 1);
 
-    for (std::uint32_t k = 1; k <= count; ++k) {
+    for (std::uint32_t k = 1; k <= listed; ++k) {
         ctx.Window.Progress.ProcPct = "(P:" + std::to_string(k) + "/" + std::to_string(count) + ")";
         r.Seek(table + 4ull * (k - 1));
         const std::uint32_t d = r.ReadDWord();
@@ -87,6 +88,7 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
         // header, and its walk stops at its first instruction.
         SpillCurrentSourceList(ctx);
     }
+    if (listed < count) AddObjectDetails(ctx, {"Methods not listed: method tables claim more entries than the target holds"});
 }
 
 // The descriptor of a class event stub: the address at stub + 10, when it names a procedure of

@@ -15,6 +15,7 @@
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/SafeFileNames.h"
+#include "target/EntryAllowance.h"
 #include "target/ProcedurePassState.h"
 #include "target/ProjectModel.h"
 #include "target/TargetReader.h"
@@ -81,6 +82,11 @@ struct RunContext {
     ProcedurePassState Procedures;
     // P-code bytes the procedure walks of this run have taken (ProcedureEmitter).
     std::uint64_t CodeBytesWalked = 0;
+    // Table entries this run has listed: method-table entries and event handlers (ProcedurePasses,
+    // ProcedureEmitter), constant-pool entries scanned for Declares (DeclaredRoutines), method
+    // names (ObjectTable).
+    EntryAllowance ProcedureEntries, PoolEntries, MethodNameEntries;
+    bool HandlersCutNoted = false;
 
     const RunOptions& Options() const { return Window.Options; }
     bool PseudoCode() const { return Model.Map.CodeType == "Pseudo Code"; }

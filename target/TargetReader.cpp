@@ -36,6 +36,14 @@ std::string TargetReader::ReadAnsiZ(std::uint32_t keep) {
     return text;
 }
 
+std::string TargetReader::ReadName() {
+    if (const auto name = ViewAnsiZ(kMaxNameLength + 1)) return std::string(name->substr(0, kMaxNameLength));
+    // No terminator within the cap, which lies inside the file: the name is cut there.
+    const auto* text = reinterpret_cast<const char*>(image_->data()) + position_;
+    position_ += kMaxNameLength + 1;
+    return std::string(text, kMaxNameLength);
+}
+
 std::optional<std::string_view> TargetReader::ViewAnsiZ(std::uint64_t limit) {
     const std::uint64_t size = FileLength();
     const std::uint64_t start = position_;

@@ -44,6 +44,9 @@ public:
     std::uint32_t ReadDWord();
     // Reads up to the terminator; keeps at most `keep` characters of the text.
     std::string ReadAnsiZ(std::uint32_t keep = kMaxTextLength);
+    // A name: the text up to its terminator, cut to kMaxNameLength characters. Reads at most
+    // kMaxNameLength + 1 bytes, so a name costs no more than its cap however far its terminator lies.
+    std::string ReadName();
     // The text up to its terminator as a view into the image, when text and terminator take at
     // most `limit` bytes; nullopt, and the position unchanged, otherwise. As with ReadAnsiZ, the
     // end of the file ends the text and marks the reader overrun.

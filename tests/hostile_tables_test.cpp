@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "pcode/RuntimeExports.h"
+#include "pcode/RuntimeImportName.h"
+#include "target/TargetReader.h"
 #include "tests/PassBench.h"
 #include "tests/TextLines.h"
 #include "tests/support/HostileTargets.h"
@@ -108,6 +111,117 @@ TEST(HostileTables, OverlappingProceduresAreWalkedNoFurtherThanTwiceTheFile) {
     const auto report = TextLines(bench.File("target.txt"));
     EXPECT_EQ(CountOf(report, "Procedure not walked: procedures claim more code than the target holds"), skipped);
     EXPECT_EQ(CountOf(TextLines(bench.File("modOverlap.bas")), "End Sub"), 7u) << "every procedure keeps its stub";
+}
+
+std::size_t CountStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+
+// 300 more descriptors share one module's ObjectInfo, whose method table lists 580 procedures and
+// whose constant pool holds 200 entries that all lead to one Declare, in a file of about 53 kB.
+// Before, every copy listed them all: 174,580 procedure headers and 60,200 Declare lines (65,535
+// copies in a 3 MB file make 38 million headers). Now the entries one run lists of each kind stay
+// within the file's length / 4, and each object cut short says so in one line and keeps its
+// closing lines.
+TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds) {
+    constexpr std::size_t kCopies = 300, kMethods = 580, kPool = 200;
+    const BuiltTarget target = ObjectsSharingOneObjectInfo(kCopies, kMethods, kPool);
+    testrun::PassBench bench(target);
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::size_t allowance = target.bytes.size() / 4;
+    ASSERT_LT(allowance, kCopies * kMethods);
+    ASSERT_LT(allowance, kCopies * kPool);
+
+    // What the sample's own objects list comes first.
+    testrun::PassBench sample(BuildTarget(MakeSampleTargetSpec()));
+    const std::size_t sampleMethods = sample.ctx.ProcedureEntries.Taken(), samplePool = sample.ctx.PoolEntries.Taken();
+
+    const auto report = TextLines(bench.File("target.txt"));
+    EXPECT_EQ(bench.ctx.ProcedureEntries.Taken(), allowance);
+    const std::size_t sampleHeaders = CountStartingWith(TextLines(sample.File("target.txt")), "Proc Proc_h");
+    EXPECT_EQ(CountStartingWith(report, "Proc Proc_h"), sampleHeaders + allowance - sampleMethods);
+    EXPECT_EQ(CountOf(report, "Methods not listed: method tables claim more entries than the target holds"),
+              kCopies + 1 - (allowance - sampleMethods) / kMethods)
+        << "one line for each object cut short";
+    EXPECT_EQ(CountOf(report, "---End modShared contained procedures---"), kCopies + 1);
+
+    EXPECT_EQ(bench.ctx.PoolEntries.Taken(), allowance);
+    EXPECT_LE(CountStartingWith(report, "Declare Sub Sleep"), allowance);
+    EXPECT_EQ(CountOf(report, "Declares not recovered: constant pools claim more entries than the target holds"),
+              kCopies + 1 - (allowance - samplePool) / kPool);
+    EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1) << "the sample's module and every copy";
+
+    // The project file names every copy, the last read first.
+    const auto project = TextLines(bench.File("target.vbp"));
+    EXPECT_EQ(CountStartingWith(project, "Module=modShared; modShared"), kCopies + 1);
+    ASSERT_GT(project.size(), 2u);
+    EXPECT_EQ(project[1], "Module=modShared; modShared_" + std::to_string(kCopies + 1) + ".bas");
+}
+
+// As a class, the 300 copies share its method name table too: before, each copy kept a slot and a
+// name for each of the 580 entries (174,000 slots; 38 million from 3 MB). Now the names read
+// across a run stay within the file's length / 4, and so do the slots kept.
+TEST(HostileTables, ClassesSharingOneNameTableKeepNoMoreNamesThanTheFileHolds) {
+    const BuiltTarget target = ObjectsSharingOneObjectInfo(300, 580, 1, testsupport::objecttype::Class);
+    testrun::PassBench bench(target);
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::size_t allowance = target.bytes.size() / 4;
+    EXPECT_EQ(bench.ctx.MethodNameEntries.Taken(), allowance);
+    std::size_t slots = 0, named = 0;
+    for (const auto& record : bench.ctx.Model.ObjectRecords) {
+        slots += record.Procedures.empty() ? 0 : record.Procedures.size() - 1;
+        named += static_cast<std::size_t>(std::count_if(record.Procedures.begin(), record.Procedures.end(),
+                                                        [](const auto& slot) { return slot.Name == "Shared"; }));
+    }
+    EXPECT_LE(slots, 2 * allowance) << "a slot per name read and per method listed, at most";
+    EXPECT_LE(named, allowance);
+    const auto report = TextLines(bench.File("target.txt"));
+    EXPECT_EQ(CountOf(report, "---End modShared contained procedures---"), 301u);
+}
+
+// 2,000 Declare entries lead to one routine record whose library name is 60,000 letters long.
+// Before, each entry's names were read to their terminator (60 kB each; 32,767 entries read about
+// 2 GB); now each is read no further than the name cap (256 bytes), and cut there.
+TEST(HostileTables, DeclareNamesAreReadNoFurtherThanTheNameCap) {
+    const std::string declare = "Declare " + std::string(redere6::TargetReader::kMaxNameLength, 'L') + ":Sleep";
+    {
+        testrun::PassBench bench(DeclaresNamingOneLongName(2000, 60000, true));
+        ASSERT_EQ(bench.RunStatus, 0);
+        EXPECT_EQ(CountOf(bench.Window().ExternalsPool.Lines(), declare), 2000u);
+    }
+    // A name that runs to the end of the file was read to it, and the run failed on the overrun:
+    // now the read stops at the cap, well before the end.
+    testrun::PassBench bench(DeclaresNamingOneLongName(10, 60000, false));
+    ASSERT_EQ(bench.RunStatus, 0);
+    EXPECT_EQ(CountOf(bench.Window().ExternalsPool.Lines(), declare), 10u);
+}
+
+// 20,000 run-time imports: each call named a routine by searching them all (instructions ×
+// imports). The import walk now indexes them once, and every call is named from the index alone.
+TEST(HostileTables, RuntimeImportsAreNamedFromAnIndexBuiltOnce) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    for (int i = 0; i < 20000; ++i) spec.runtimeImports.push_back(ImportedFunction::ByName("rtcCall" + std::to_string(i)));
+    spec.runtimeImports.push_back(ImportedFunction::ByOrdinal(631));
+    testrun::PassBench bench(BuildTarget(spec));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::vector<redere6::ImportedFunction> imports = bench.ctx.Model.Pe.LastImport.Functions;
+    ASSERT_EQ(imports.size(), spec.runtimeImports.size());
+    bench.ctx.Model.Pe.LastImport.Functions.clear();
+    for (const redere6::ImportedFunction& function : imports) {
+        const std::string expected(function.Name.empty() ? redere6::RuntimeExportName(function.Ordinal) : function.Name);
+        ASSERT_EQ(redere6::RuntimeImportName(bench.ctx, function.ThunkValue), expected) << function.ThunkValue;
+    }
+}
+
+// The sample lists every entry of its tables, and no line speaks of entries left out.
+TEST(HostileTables, WellFormedObjectsListEveryEntry) {
+    testrun::PassBench bench(BuildTarget(MakeSampleTargetSpec()));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const std::string report = bench.File("target.txt");
+    EXPECT_EQ(report.find("not listed"), std::string::npos);
+    EXPECT_EQ(report.find("not recovered"), std::string::npos);
+    EXPECT_GT(bench.ctx.ProcedureEntries.Taken(), 0u);
 }
 
 }  // namespace

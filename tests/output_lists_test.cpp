@@ -55,6 +55,17 @@ TEST(SortedOutputList, ManyLinesInDescendingOrderComeOutAsAStableSortOfThem) {
     EXPECT_EQ(list.Lines(), lines);
 }
 
+TEST(OutputList, ABlockGoesInBeforeTheIndexInItsOrderAsOneChange) {
+    OutputList list;
+    for (const char* line : {"Type=Exe", "Startup=\"Sub Main\""}) list.Add(line);
+    const std::size_t generation = list.Generation();
+    list.Insert(1, std::vector<std::string>{"Module=b; b.bas", "Module=a; a.bas"});
+    list.Insert(9, std::vector<std::string>{"Last"});
+    EXPECT_EQ(list.Lines(),
+              (std::vector<std::string>{"Type=Exe", "Module=b; b.bas", "Module=a; a.bas", "Startup=\"Sub Main\"", "Last"}));
+    EXPECT_EQ(list.Generation(), generation + 2);
+}
+
 TEST(SafeFileNames, CleansCutsAndKeepsNamesUnique) {
     SafeFileNames names;
     EXPECT_EQ(names.For("Form1", ".frm"), "Form1.frm");

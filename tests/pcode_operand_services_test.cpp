@@ -121,6 +121,9 @@ TEST(PcodeOperandServices, RuntimeImportsAreNamedByNameOrByOrdinal) {
         {0x1000, "rtcMidCharBstr"},        {0x2000, ""}, {0x3000, "__vbaFreeStr"},
         {0x4000, "VBDllUnRegisterServer"}, {0x5000, ""},
     };
+    IndexRuntimeImports(run.ctx);
+    // Named from the index alone: the imports are not searched again at each call.
+    run.ctx.Model.Pe.LastImport.Functions.clear();
     for (const auto& [value, name] : cases) EXPECT_EQ(RuntimeImportName(run.ctx, value), name) << value;
 }
 

@@ -277,6 +277,26 @@ TEST(ProcedureWalk, HandlerSharedByAControlArrayIsWalkedOnce) {
     EXPECT_EQ(bench.ctx.EventCodeList, std::vector<std::uint64_t>{CodeStart(t, 0, 0)});
 }
 
+// Every member of a control array lists the handler from an event-table entry of its own: the
+// handlers a run lists stay within the file's length / 4 entries, which crafted event tables
+// shared by many controls would exceed; one line, once, says the rest were not listed.
+TEST(ProcedureWalk, HandlersListedStayWithinWhatTheFileHolds) {
+    ObjectSpec form = Object("frmMain", objecttype::Form, {Unnamed({kLitI2Byte, 0x01, kEndProc})});
+    form.eventStubs = {0};
+    PassBench bench(BuildTarget(Project({form})), {.ShowOffsets = true});
+    ASSERT_EQ(bench.RunStatus, 0);
+    const BuiltTarget& t = bench.Target();
+    bench.Select(0);
+
+    const std::size_t left = t.bytes.size() / 4 - bench.ctx.ProcedureEntries.Taken();
+    for (std::size_t i = 0; i < left + 3; ++i) redere6::ListEventProcedure(bench.ctx, t.layout.objects[0].eventStubs[0]);
+    const auto& details = bench.Details();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(details.begin(), details.end(), OffsetLine(CodeStart(t, 0, 0)))), left);
+    EXPECT_EQ(std::count(details.begin(), details.end(),
+                         "Event handlers not listed: event tables claim more entries than the target holds"),
+              1);
+}
+
 TEST(ProcedureWalk, AfterAnAbortEachMethodLeftGetsItsHeaderAndOneInstruction) {
     const BuiltTarget t = BuildTarget(
         Project({Object("modMain", objecttype::Module, {Unnamed(PcodeBody(3)), Unnamed(PcodeBody(3)), Unnamed()})}));

@@ -19,6 +19,13 @@ void OutputList::Insert(std::size_t index, std::string line) {
     ++generation_;
 }
 
+void OutputList::Insert(std::size_t index, std::vector<std::string> lines) {
+    if (index > lines_.size()) index = lines_.size();
+    lines_.insert(lines_.begin() + static_cast<long>(index), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+    ++generation_;
+}
+
 void SortedOutputList::Clear() {
     lines_.clear();
     pending_.clear();

@@ -16,6 +16,8 @@ public:
 
     void Add(std::string line) { lines_.push_back(std::move(line)); }
     void Insert(std::size_t index, std::string line);
+    // Inserts the lines before index, in their order, moving the lines after it once.
+    void Insert(std::size_t index, std::vector<std::string> lines);
     void Set(std::size_t index, std::string line) {
         lines_.at(index) = std::move(line);
         ++generation_;

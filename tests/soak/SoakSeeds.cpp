@@ -27,6 +27,8 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> SyntheticSeeds() 
     seeds.emplace_back("self-pointing import block", SelfPointingImportBlock(2048).bytes);
     seeds.emplace_back("imports naming one long name", ImportsNamingOneName(2000, 255).bytes);
     seeds.emplace_back("exports naming one long name", ExportsNamingOneName(2000, 255).bytes);
+    seeds.emplace_back("objects sharing one ObjectInfo", ObjectsSharingOneObjectInfo(100, 580, 100).bytes);
+    seeds.emplace_back("declares naming one long name", DeclaresNamingOneLongName(500, 4000, true).bytes);
     return seeds;
 }
 

@@ -79,4 +79,56 @@ BuiltTarget OverlappingProcedures(size_t fillerStatements, size_t claims, uint16
     return t;
 }
 
+BuiltTarget ObjectsSharingOneObjectInfo(size_t copies, size_t methods, size_t poolEntries, uint32_t typeFlags) {
+    constexpr uint32_t kDescriptorSize = 48;
+    TargetSpec spec = MakeSampleTargetSpec();
+    ObjectSpec module{.name = "modShared", .typeFlags = typeFlags};
+    module.methods.assign(methods, MethodSpec{"Shared"});
+    module.declares.push_back({"kernel32", "Sleep"});
+    module.extraPoolEntries.assign(poolEntries > 0 ? poolEntries - 1 : 0, 0);
+    spec.objects.push_back(std::move(module));
+    const size_t objects = spec.objects.size();
+    spec.extraSections.push_back({".objects", std::vector<uint8_t>(kDescriptorSize * (objects + copies), 0)});
+    BuiltTarget t = BuildTarget(spec);
+
+    const ObjectLayout& shared = t.layout.objects.back();
+    for (size_t i = 1; i < poolEntries; ++i)
+        t.PatchDword(shared.constantPool + static_cast<uint32_t>(4 * i), t.AddressOf(shared.declareStubs[0]));
+    // The new object array: the sample's descriptors and the module's, then the copies.
+    const uint32_t array = t.layout.sections.back().rawOffset;
+    const uint32_t original = t.layout.objects.front().descriptor;
+    for (size_t i = 0; i < kDescriptorSize * objects; ++i)
+        t.PatchByte(array + static_cast<uint32_t>(i), t.Byte(original + static_cast<uint32_t>(i)));
+    for (size_t c = 0; c < copies; ++c)
+        for (uint32_t i = 0; i < kDescriptorSize; ++i)
+            t.PatchByte(array + static_cast<uint32_t>(kDescriptorSize * (objects + c)) + i, t.Byte(shared.descriptor + i));
+    const auto count = static_cast<uint16_t>(objects + copies);
+    for (uint32_t at : {42u, 44u, 46u}) t.PatchWord(t.layout.objectTable + at, count);
+    t.PatchDword(t.layout.objectTable + 48, t.AddressOf(array));  // the reader takes addresses as image base + offset
+    return t;
+}
+
+BuiltTarget DeclaresNamingOneLongName(size_t count, size_t nameLength, bool ended) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.externals = {{7, {"kernel32", "Sleep"}}};
+    spec.extraSections.push_back({".table", std::vector<uint8_t>(8 * count, 0)});
+    // Sections are padded to their alignment with zeros: a name that fills its section has no terminator.
+    std::vector<uint8_t> text(ended ? nameLength + 1 : (nameLength + kAlignment - 1) / kAlignment * kAlignment, 'L');
+    if (ended) text.back() = 0;
+    spec.extraSections.push_back({".name", std::move(text)});
+    BuiltTarget t = BuildTarget(spec);
+
+    const uint32_t table = t.layout.sections[t.layout.sections.size() - 2].rawOffset;
+    const uint32_t name = t.layout.sections.back().rawOffset;
+    const uint32_t record = t.layout.externalData.at(0);
+    for (size_t i = 0; i < count; ++i) {
+        t.PatchDword(table + static_cast<uint32_t>(8 * i), 7);
+        t.PatchDword(table + static_cast<uint32_t>(8 * i + 4), t.AddressOf(record));
+    }
+    t.PatchDword(record, t.AddressOf(name));  // the reader takes addresses as image base + offset
+    t.PatchDword(t.layout.projectInfo + 564, t.AddressOf(table));
+    t.PatchDword(t.layout.projectInfo + 568, static_cast<uint32_t>(count));
+    return t;
+}
+
 }  // namespace testsupport

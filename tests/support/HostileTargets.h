@@ -28,4 +28,18 @@ BuiltTarget ExportsNamingOneName(std::size_t count, std::size_t nameLength);
 // overlap the first procedure and one another.
 BuiltTarget OverlappingProcedures(std::size_t fillerStatements, std::size_t claims, std::uint16_t claimedLength);
 
+// The sample project with one more module of `methods` procedures (EndProc each) whose constant
+// pool holds `poolEntries` entries that all lead to one Declare stub, then `copies` more object
+// descriptors, each a copy of the module's: they all share its ObjectInfo, so that its method
+// table and pool are read once per copy. A copy costs 48 bytes of file. As a class, the copies
+// share its method name table too.
+BuiltTarget ObjectsSharingOneObjectInfo(std::size_t copies, std::size_t methods, std::size_t poolEntries,
+                                        std::uint32_t typeFlags = objecttype::Module);
+
+// An external table of `count` Declare entries that all lead to one routine record, whose library
+// name is a run of `nameLength` letters in the last section, ended by a zero; or, when `ended` is
+// false, a run of letters at least that long that fills the section up to the end of the file. An
+// entry costs 8 bytes of file.
+BuiltTarget DeclaresNamingOneLongName(std::size_t count, std::size_t nameLength, bool ended);
+
 }  // namespace testsupport

@@ -100,6 +100,15 @@ void BM_ObjectsSharingOneObjectInfo(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
 }
 
+// `count` modules of distinct names, one method each: each module's records are found by name.
+void BM_ModulesOfDistinctNames(benchmark::State& state) {
+    RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
+        testsupport::LargeTargetShape shape{.forms = 0, .modules = static_cast<std::size_t>(n), .classes = 0,
+                                            .methodsPerObject = 1, .declaresPerModule = 0, .statementsPerMethod = 1};
+        return testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(shape));
+    }));
+}
+
 // 32,767 Declare entries that all lead to one library name of `length` letters.
 void BM_DeclaresNamingOneLongName(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
@@ -128,6 +137,7 @@ void BM_RuntimeImportLookups(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ObjectsSharingOneObjectInfo)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(65000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModulesOfDistinctNames)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeclaresNamingOneLongName)->Arg(255)->Arg(4000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuntimeImportLookups)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPointingImportBlock)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond);

@@ -180,6 +180,7 @@ void ReadObjectTable(RunContext& ctx) {
         return;
     }
     m.ObjectRecords.assign(count, ObjectRecord{});
+    m.RecordsByName.clear();
     m.FormNames.clear();
     m.FormInfoOffsets.clear();
     m.ModuleNames.clear();
@@ -192,6 +193,7 @@ void ReadObjectTable(RunContext& ctx) {
         ObjectRecord& record = m.ObjectRecords[i];
         r.Seek(descriptor + 24);
         record.Name = NameAt(ctx, r.ReadDWord());
+        m.RecordsByName[record.Name].push_back(i);
         w.ObjectPool.Add(record.Name);
         w.ObjectPool.SelectLast();
         ctx.Yield();

@@ -111,14 +111,11 @@ std::uint64_t ClassEventDescriptor(RunContext& ctx, std::uint32_t stubAddress) {
 
 std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name) {
     // Of two objects with one name, the one whose ObjectInfo is being walked owns the procedures.
-    const auto& records = ctx.Model.ObjectRecords;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].Name != name) continue;
-        if (records[i].InfoOffset == ctx.ObjectInfoOffset) return i + 1;
-        if (first == 0) first = i + 1;
-    }
-    return first;
+    const auto found = ctx.Model.RecordsByName.find(name);
+    if (found == ctx.Model.RecordsByName.end()) return 0;
+    for (const std::size_t i : found->second)
+        if (ctx.Model.ObjectRecords[i].InfoOffset == ctx.ObjectInfoOffset) return i + 1;
+    return found->second.front() + 1;
 }
 
 void ListFormProcedures(RunContext& ctx) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -118,6 +119,8 @@ struct ProjectModel {
     double SubMainDescriptor = 0;
 
     std::vector<ObjectRecord> ObjectRecords;   // 0-based here; object i of the Parts is index i-1
+    // The 0-based indexes of the object records of each name, in table order.
+    std::unordered_map<std::string, std::vector<std::size_t>> RecordsByName;
     std::vector<std::string> FormNames;
     std::vector<std::uint32_t> FormInfoOffsets;
     std::vector<std::string> ModuleNames;

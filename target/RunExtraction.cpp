@@ -237,13 +237,11 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     std::size_t seen = 0;
     for (std::size_t j = 0; j < m.FormCount(); ++j) {
         if (m.FormNames[j] != formName || seen++ != occurrence) continue;
-        const auto owner = std::find_if(m.ObjectRecords.begin(), m.ObjectRecords.end(), [&](const ObjectRecord& o) {
-            return o.Name == formName && o.InfoOffset == m.FormInfoOffsets[j];
-        });
-        if (owner == m.ObjectRecords.end() || !IsProcedurePassFormType(owner->TypeFlags)) break;
+        ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
+        const std::size_t owner = ObjectIndexByName(ctx, formName);
+        if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
         ctx.Walk.CurrentObjectName = formName;
-        ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
         if (!DataPoolAddressRead(ctx)) return false;
         RecoverDeclares(ctx, ctx.ObjectInfoOffset);
         if (Failed(ctx)) return false;

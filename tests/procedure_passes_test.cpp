@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "target/ProcedureEmitter.h"
 #include "tests/PassBench.h"
@@ -16,14 +17,18 @@ using testrun::PassBench;
 
 namespace {
 
-TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
-    struct Case {
-        const char* Name;
-        std::size_t Object;
-        std::function<void(PassBench&)> List;
-        bool Closes;  // the form and class passes write their closing lines whatever the status
-    };
-    const Case cases[] = {
+// The three passes over the objects frmMain, modMain and clsMain (objects 0, 1 and 2).
+struct PassCase {
+    const char* Name;
+    std::size_t Object;
+    std::function<void(PassBench&)> List;
+    // The form and class passes write their closing lines whatever the status; only the module
+    // pass tests the status, after its method loop.
+    bool Closes;
+};
+
+const std::vector<PassCase>& ThreePasses() {
+    static const std::vector<PassCase> cases{
         {"form", 0, [](PassBench& b) { redere6::ListFormProcedures(b.ctx); }, true},
         {"module", 1, [](PassBench& b) { redere6::ListModuleProcedures(b.ctx, b.ModuleIndex("modMain")); }, false},
         {"class", 2,
@@ -33,10 +38,14 @@ TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
          },
          true},
     };
+    return cases;
+}
+
+TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
     const TargetSpec spec =
         Project({Object("frmMain", objecttype::Form, {Unnamed()}), Object("modMain", objecttype::Module, {Unnamed()}),
                  Object("clsMain", objecttype::Class, {Unnamed()})});
-    for (const Case& c : cases) {
+    for (const PassCase& c : ThreePasses()) {
         SCOPED_TRACE(c.Name);
         TargetSpec many = spec;
         many.objects[c.Object].objectInfoMethodCount = 581;
@@ -57,27 +66,11 @@ TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
 }
 
 TEST(ProcedureWalkPasses, APendingStatusStopsEachWalkNotThePass) {
-    struct Case {
-        const char* Name;
-        std::size_t Object;
-        std::function<void(PassBench&)> List;
-        bool Closes;  // only the module pass tests the status, after its method loop
-    };
-    const Case cases[] = {
-        {"form", 0, [](PassBench& b) { redere6::ListFormProcedures(b.ctx); }, true},
-        {"module", 1, [](PassBench& b) { redere6::ListModuleProcedures(b.ctx, b.ModuleIndex("modMain")); }, false},
-        {"class", 2,
-         [](PassBench& b) {
-             redere6::ReadClassEvents(b.ctx);
-             redere6::ListClassProcedures(b.ctx, b.ModuleIndex("clsMain"));
-         },
-         true},
-    };
     const std::vector<std::uint8_t> code{kLitI2Byte, 0x01, kLitI2Byte, 0x02, kEndProc};
     const TargetSpec spec = Project({Object("frmMain", objecttype::Form, {Unnamed(code), Unnamed(code)}),
                                      Object("modMain", objecttype::Module, {Unnamed(code), Unnamed(code)}),
                                      Object("clsMain", objecttype::Class, {Unnamed(code), Unnamed(code)})});
-    for (const Case& c : cases) {
+    for (const PassCase& c : ThreePasses()) {
         SCOPED_TRACE(c.Name);
         PassBench bench(BuildTarget(spec), kWalked);
         ASSERT_EQ(bench.RunStatus, 0);

@@ -8,20 +8,11 @@
 #include <cmath>
 
 #include "shell/gui/Controls.h"
+#include "tests/gui/ScaleCases.h"
 #include "tests/gui/WindowTest.h"
 
 namespace guitest {
 namespace {
-
-// A Scale item and the factors it stands for.
-struct ScaleCase {
-    const char* Item;
-    double X, Y;
-};
-
-void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.Item; }
-
-int Px(double twips, double factor) { return static_cast<int>(std::lround(twips * factor / 15)); }
 
 QRect Scaled(double left, double top, double width, double height, const ScaleCase& s) {
     return QRect(Px(left, s.X), Px(top, s.Y), Px(width, s.X), Px(height, s.Y));
@@ -85,10 +76,7 @@ TEST_P(ScaleMenu, DialogsOpenAtTheCheckedScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ScaleMenu,
-                         ::testing::Values(ScaleCase{"mnuScale800", 1, 1}, ScaleCase{"mnuScale1024", 1.28, 1.28},
-                                           ScaleCase{"mnuScale1152", 1.44, 1.44},
-                                           ScaleCase{"mnuScale1280", 1.6, 1024.0 / 600}),
-                         [](const auto& info) { return std::string(info.param.Item); });
+                         ScaleItems(), ScaleItemName);
 
 using ScaleMenuEdges = WindowTest;
 

@@ -4,20 +4,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/gui/ScaleCases.h"
 #include "tests/gui/WindowTest.h"
 
 namespace guitest {
 namespace {
-
-// A Scale item and the factors it stands for.
-struct ScaleCase {
-    const char* Item;
-    double X, Y;
-};
-
-void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.Item; }
-
-int Px(double twips, double factor) { return static_cast<int>(std::lround(twips * factor / 15)); }
 
 QRect Room(const QWidget* window) { return window->screen()->availableGeometry(); }
 
@@ -82,10 +73,7 @@ TEST_P(OnScreen, DialogsOpenInsideTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, OnScreen,
-                         ::testing::Values(ScaleCase{"mnuScale800", 1, 1}, ScaleCase{"mnuScale1024", 1.28, 1.28},
-                                           ScaleCase{"mnuScale1152", 1.44, 1.44},
-                                           ScaleCase{"mnuScale1280", 1.6, 1024.0 / 600}),
-                         [](const auto& info) { return std::string(info.param.Item); });
+                         ScaleItems(), ScaleItemName);
 
 }  // namespace
 }  // namespace guitest

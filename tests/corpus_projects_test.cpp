@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <map>
+#include <vector>
 #include <set>
 
 #include "tests/CorpusTest.h"
@@ -54,6 +57,9 @@ bool CompiledDifferently(const std::string& key, const std::string& original, co
 
 TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
     int checked = 0;
+    // The version texts below come back in the code page each program was given: a wrong choice
+    // would show as a text that differs from the original project file.
+    std::map<int, std::vector<std::string>> codePages;
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative()) continue;
         SCOPED_TRACE(program.LocalPath);
@@ -63,6 +69,7 @@ TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
         ASSERT_TRUE(run.Files.count(base + ".vbp"));
         ASSERT_TRUE(run.Files.count(base + ".txt"));
         const auto rebuilt = KeysOf(run.Files.at(base + ".vbp"));
+        codePages[run.Window.CodePage].push_back(base);
         EXPECT_EQ(rebuilt.at("CompilationType"), program.Mode == "P-code" ? "-1" : "0");
 
         const auto projects = ProjectFilesOf(program);
@@ -90,6 +97,12 @@ TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    for (const auto& [codePage, programs] : codePages) {
+        std::cout << "code page " << codePage << ": " << programs.size() << " programs";
+        if (programs.size() <= 3)
+            for (const std::string& name : programs) std::cout << " " << name;
+        std::cout << "\n";
+    }
 }
 
 TEST_F(CorpusTest, NonVb6FilesAreRefusedWithTheirNumber) {

@@ -17,7 +17,7 @@ void ReadObjectHeader(RunContext& ctx, std::uint32_t formDataPosition) {
     TargetReader& r = ctx.Reader;
     r.Seek(static_cast<std::uint64_t>(formDataPosition) - 1 + kNameOffset);
     r.ReadWord();  // the name length is not used: the name ends at its 0 byte
-    const std::string name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+    const std::string name = r.ReadName();
     const std::uint8_t kind = r.ReadByte();
     if (FailedOnOverrun(ctx, kInternalFileError)) return;
     ctx.Form.CurrentFormName = name;
@@ -34,7 +34,7 @@ void ReadObjectHeader(RunContext& ctx, std::uint32_t formDataPosition) {
             {
                 PositionGuard guard(r);
                 r.ReadWord();
-                className = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+                className = r.ReadName();
             }
             if (FailedOnOverrun(ctx, kInternalFileError)) return;
             basKoruCompositeFiles::BeginFormFile(ctx, name, kind, basKoruCompositeFiles::DesignerClassGuid(className));

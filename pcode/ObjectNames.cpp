@@ -51,7 +51,7 @@ std::string ObjectNameFromTable(RunContext& ctx, std::uint32_t infoAddress) {
         if (r.ReadDWord() != infoAddress) continue;
         r.Seek(descriptor + kDescriptorNameField);
         r.Seek(FileOffsetOf(ctx, r.ReadDWord()));
-        return r.ReadAnsiZ(TargetReader::kMaxNameLength);
+        return r.ReadName();
     }
     return "";
 }

@@ -87,7 +87,7 @@ void ReadFormDataNameAndKind(RunContext& ctx, std::uint64_t offset, std::string&
     PositionGuard guard(ctx.Reader);
     ctx.Reader.Seek(offset + 98);
     ctx.Reader.ReadWord();
-    name = ctx.Reader.ReadAnsiZ(TargetReader::kMaxNameLength);
+    name = ctx.Reader.ReadName();
     kind = ctx.Reader.ReadByte();
 }
 

@@ -278,7 +278,7 @@ void ReadExports(RunContext& ctx) {
         return;
     }
     r.Seek(RvaToFileOffset(pe, e.Name));
-    e.DllName = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+    e.DllName = r.ReadName();
     e.Exports.assign(1, ExportEntry{});
     NameAllowance allowance(length);
     for (std::uint32_t i = 0; i < e.NumberOfNames; ++i) {

@@ -26,12 +26,12 @@ std::uint32_t TargetReader::ReadDWord() {
     return low | (high << 16);
 }
 
-std::string TargetReader::ReadAnsiZ(std::uint32_t keep) {
+std::string TargetReader::ReadAnsiZ() {
     std::string text;
     for (std::uint32_t n = 0; n < kMaxTextLength; ++n) {
         const std::uint8_t byte = ReadByte();
         if (byte == 0) break;
-        if (text.size() < keep) text.push_back(static_cast<char>(byte));
+        text.push_back(static_cast<char>(byte));
     }
     return text;
 }

@@ -42,8 +42,8 @@ public:
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
     std::uint32_t ReadDWord();
-    // Reads up to the terminator; keeps at most `keep` characters of the text.
-    std::string ReadAnsiZ(std::uint32_t keep = kMaxTextLength);
+    // Reads up to the terminator, at most kMaxTextLength characters.
+    std::string ReadAnsiZ();
     // A name: the text up to its terminator, cut to kMaxNameLength characters. Reads at most
     // kMaxNameLength + 1 bytes, so a name costs no more than its cap however far its terminator lies.
     std::string ReadName();

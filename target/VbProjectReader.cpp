@@ -35,7 +35,7 @@ void TakeStartupForm(RunContext& ctx, std::uint64_t offset) {
     ctx.Model.SubMainDescriptor = 0;
     ctx.Model.Map.StartupKind = 0xCCFF;
     r.Seek(offset + 100);
-    const std::string name = r.ReadAnsiZ(TargetReader::kMaxNameLength);
+    const std::string name = r.ReadName();
     if (FailedOnOverrun(ctx, 208)) return;
     InsertStartupLine(ctx, VbIdentifier(name));
     ctx.Model.Map.StartupModuleText = name + " [FRM]";
@@ -57,7 +57,7 @@ std::uint64_t FormDataAfterRegistration(RunContext& ctx, std::uint64_t R) {
         if (r.ReadDWord() != kFormDataSignature) continue;
         r.Seek(data + 98);
         r.ReadWord();
-        r.ReadAnsiZ(TargetReader::kMaxNameLength);
+        r.ReadName();
         const std::uint8_t kind = r.ReadByte();
         if ((kind == 13 || kind == 20) && data >= R && data < nearest && !r.Overran()) nearest = data;
     }

@@ -8,6 +8,11 @@ namespace redere6 {
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+// An ASCII letter, digit or "_": what file names and identifiers made from target names keep.
+inline bool IsAsciiWordByte(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 inline std::string AsciiUpper(std::string text) {
     for (char& c : text) c = AsciiUpper(c);
     return text;

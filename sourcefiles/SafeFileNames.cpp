@@ -4,17 +4,9 @@
 
 namespace redere6 {
 
-namespace {
-
-bool Kept(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-}  // namespace
-
 std::string CleanStem(std::string_view name, std::size_t limit) {
     std::string stem;
-    for (unsigned char c : name.substr(0, limit)) stem.push_back(Kept(c) ? static_cast<char>(c) : '_');
+    for (unsigned char c : name.substr(0, limit)) stem.push_back(IsAsciiWordByte(c) ? static_cast<char>(c) : '_');
     if (stem.empty()) stem = "_";
     return stem;
 }

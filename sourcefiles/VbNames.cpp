@@ -1,13 +1,14 @@
 #include "sourcefiles/VbNames.h"
 
+#include "platform/AsciiCase.h"
+
 namespace redere6 {
 
 std::string VbIdentifier(std::string_view name) {
     std::string identifier;
     identifier.reserve(name.size());
     for (unsigned char c : name) {
-        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c > 127;
-        identifier.push_back(kept ? static_cast<char>(c) : '_');
+        identifier.push_back(IsAsciiWordByte(c) || c > 127 ? static_cast<char>(c) : '_');
     }
     return identifier;
 }

@@ -9,7 +9,10 @@
 #include "pcode/OpcodeTables.h"
 #include "pcode/ProcedureWalk.h"
 #include "platform/FileStore.h"
-#include "target/RunContext.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "target/run/RunContext.h"
 
 namespace {
 
@@ -92,7 +95,7 @@ void BM_DescribeWithFrame(benchmark::State& state) {
     MemoryFileStore files;
     SilentBeeper beeper;
     RunObserver observer;
-    RunContext ctx(window, files, beeper, observer);
+    RunContext ctx(window, window.Options, files);
     ctx.Image = TargetImage(stream.bytes);
     ctx.Reader.Attach(&ctx.Image);
     ctx.Report = std::make_unique<DiscardedFile>();

@@ -9,9 +9,12 @@
 #include "bench/BenchSession.h"
 #include "pcode/RuntimeImportName.h"
 #include "platform/FileStore.h"
-#include "shell/model/OutputList.h"
+#include "target/output/OutputList.h"
 #include "shell/model/Session.h"
-#include "target/RunContext.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "target/run/RunContext.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 
@@ -121,7 +124,7 @@ void BM_RuntimeImportLookups(benchmark::State& state) {
     MemoryFileStore files;
     SilentBeeper beeper;
     RunObserver observer;
-    RunContext ctx(window, files, beeper, observer);
+    RunContext ctx(window, window.Options, files);
     const auto count = static_cast<std::uint32_t>(state.range(0));
     std::vector<std::string> names;
     for (std::uint32_t i = 0; i < count; ++i) names.push_back("rtcCall" + std::to_string(i));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/model/RunOptions.h"
+#include "target/model/RunOptions.h"
 
 namespace redere6 {
 

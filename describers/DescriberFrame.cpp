@@ -7,7 +7,7 @@
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/NumberText.h"
 #include "pcode/OpcodeTables.h"
-#include "target/Report.h"
+#include "target/output/Report.h"
 
 namespace redere6 {
 
@@ -102,7 +102,7 @@ void ReplaceFailedDescription(OpcodeDescription& d, const Describer& describer) 
 void AddObjectDetails(RunContext& ctx, const OpcodeDescription& d, std::string opcodeLine, bool leadByte) {
     const int option = ctx.Options().ObjectDetailsOption;
     if (option < 1 || option > 3) return;
-    OutputList& details = ctx.Window.ObjectDetails;
+    OutputList& details = ctx.Out.ObjectDetails;
     details.Add(ctx.Pcode.OpcodeLabel);
     details.Add(std::move(opcodeLine));
     if (option == 1) return;
@@ -127,7 +127,7 @@ void DescribeInstruction(RunContext& ctx, const Describer& describer) {
     AddObjectDetails(ctx, description, std::move(opcodeLine), describer.Lead != 0);
     script.AnnotateOpcodeDescription(ctx.Pcode.OpcodeLabel, description.Lines);
     SpillObjectDetails(ctx);
-    ctx.Window.ObjectDetails.SelectLast();
+    ctx.Out.ObjectDetails.SelectLast();
     if (ctx.Options().CompositeOption == 4 && !description.Datum.empty())
         AddCompositeLine(ctx, EscapeLineBreaks(description.Datum));
     instruction.Offset += instruction.Length;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "describers/Describers.h"
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

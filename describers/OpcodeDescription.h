@@ -6,7 +6,7 @@
 #include "idc/ScriptWriter.h"
 #include "pcode/DecodedInstruction.h"
 #include "pcode/DescriptionLines.h"
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

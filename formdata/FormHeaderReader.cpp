@@ -1,7 +1,7 @@
 #include "formdata/FormHeaderReader.h"
 
 #include "sourcefiles/CompositeFiles.h"
-#include "target/ReadChecks.h"
+#include "target/model/ReadChecks.h"
 
 namespace basKoruForm {
 

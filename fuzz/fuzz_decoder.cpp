@@ -6,7 +6,10 @@
 
 #include "pcode/ProcedureWalk.h"
 #include "platform/FileStore.h"
-#include "target/RunContext.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "target/run/RunContext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -19,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     redere6::MemoryFileStore files;
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
-    redere6::RunContext ctx(window, files, beeper, observer);
+    redere6::RunContext ctx(window, window.Options, files);
     ctx.Image = redere6::TargetImage(std::vector<std::uint8_t>(data + 1, data + size));
     ctx.Reader.Attach(&ctx.Image);
     ctx.Report = files.Open("/report.txt", redere6::FileStore::Mode::Create);

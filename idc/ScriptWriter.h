@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pcode/DescriptionLines.h"
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

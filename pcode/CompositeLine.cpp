@@ -19,7 +19,7 @@ std::string EscapeLineBreaks(std::string_view text) {
 void AddCompositeLine(RunContext& ctx, std::string_view datum) {
     std::string line = "    " + ctx.Pcode.OpcodeLabel + " ";
     line += datum;
-    ctx.Window.CurrentSourceList().Lines.Add(std::move(line));
+    ctx.Out.CurrentSourceList().Lines.Add(std::move(line));
 }
 
 }  // namespace redere6

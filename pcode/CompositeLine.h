@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

@@ -1,7 +1,7 @@
 #include "pcode/DataPool.h"
 
 #include "platform/CodePage.h"
-#include "target/ReadChecks.h"
+#include "target/model/ReadChecks.h"
 
 namespace redere6 {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "target/HexText.h"
+#include "target/model/HexText.h"
 
 namespace redere6 {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "target/ReadChecks.h"
+#include "target/model/ReadChecks.h"
 
 namespace redere6 {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

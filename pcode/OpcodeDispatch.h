@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

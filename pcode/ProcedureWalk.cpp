@@ -37,7 +37,7 @@ void WalkProcedureCode(RunContext& ctx, std::uint32_t codeOffset, std::uint32_t 
     while (walked < length) {
         const std::uint32_t bytesLeft = length - walked;
         state.OpcodeAddress = static_cast<std::uint64_t>(ctx.Model.ImageBase) + codeOffset + walked;
-        ctx.Window.Progress.ProcedureProgressFraction = static_cast<double>(walked) / length;
+        ctx.Out.Progress.ProcedureProgressFraction = static_cast<double>(walked) / length;
         if (state.ProcedureEndSeen && bytesLeft <= 3) {
             DescribeClosingExit(ctx, bytesLeft);
             break;
@@ -50,7 +50,7 @@ void WalkProcedureCode(RunContext& ctx, std::uint32_t codeOffset, std::uint32_t 
         ctx.Yield();
         if (ctx.ErrorStatus != 0) return;
     }
-    ctx.Window.Progress.ProcedureProgressFraction = 0;
+    ctx.Out.Progress.ProcedureProgressFraction = 0;
 }
 
 }  // namespace redere6

@@ -11,7 +11,7 @@ namespace {
 
 // Begins a new source list named fileName with its first lines, and creates its file empty.
 void BeginList(RunContext& ctx, const std::string& fileName, std::initializer_list<std::string> header) {
-    WindowModel& w = ctx.Window;
+    RunOutputs& w = ctx.Out;
     w.CompositeIndex += 1;
     w.CompositeFiles.emplace_back();
     SourceList& list = w.CurrentSourceList();
@@ -25,7 +25,7 @@ void BeginList(RunContext& ctx, const std::string& fileName, std::initializer_li
 }  // namespace
 
 void ResetCompositeFiles(RunContext& ctx) {
-    WindowModel& w = ctx.Window;
+    RunOutputs& w = ctx.Out;
     w.CompositeFiles.resize(1);
     w.CompositeFiles[0].Lines.Clear();
     w.CompositeFileList.Clear();
@@ -48,7 +48,7 @@ std::string ProjectTypeText(int projectType) {
 }
 
 void BeginProjectFile(RunContext& ctx) {
-    WindowModel& w = ctx.Window;
+    RunOutputs& w = ctx.Out;
     w.CompositeFiles[0].Lines.Add("Type=" + ProjectTypeText(ctx.Model.ProjectType));
     w.CompositeFiles[0].Tag = ctx.Paths.TargetBaseName + ".vbp";
     w.CompositeFileList.Add(w.CompositeFiles[0].Tag);
@@ -90,7 +90,7 @@ namespace redere6 {
 bool IsBannerLine(const std::string& line) { return line == kStarLine || line == kOverflowLine; }
 
 bool CompositeSaveAll(RunContext& ctx) {
-    WindowModel& w = ctx.Window;
+    RunOutputs& w = ctx.Out;
     bool written = true;
     // The project file is written whole; every other file receives what its list holds now.
     for (int i = 0; i <= w.CompositeIndex; ++i) {

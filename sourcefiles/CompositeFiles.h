@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 // The source lists of the rebuilt project: one list per file, the current one at CompositeIndex.
 namespace basKoruCompositeFiles {

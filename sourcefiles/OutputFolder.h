@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/FileStore.h"
-#include "target/RunContext.h"
+#include "target/run/RunContext.h"
 
 namespace redere6 {
 

@@ -10,9 +10,11 @@
 
 #include "platform/FileStore.h"
 #include "shell/model/WindowModel.h"
-#include "target/ProcedurePasses.h"
-#include "target/RunContext.h"
-#include "target/RunExtraction.h"
+#include "target/run/ProcedurePasses.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "target/run/RunContext.h"
+#include "target/run/RunExtraction.h"
 #include "tests/support/TargetBuilder.h"
 
 namespace testrun {
@@ -78,7 +80,7 @@ private:
     redere6::WindowModel window_ = redere6::NewWindowModel();
 
 public:
-    redere6::RunContext ctx{window_, files_, beeper_, observer_};
+    redere6::RunContext ctx{window_, window_.Options, files_};
 };
 
 }  // namespace testrun

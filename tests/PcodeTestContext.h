@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/FileStore.h"
-#include "target/RunContext.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "target/run/RunContext.h"
 
 namespace pcodetest {
 
@@ -16,7 +19,7 @@ struct PcodeRun {
     redere6::MemoryFileStore files;
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
-    redere6::RunContext ctx{window, files, beeper, observer};
+    redere6::RunContext ctx{window, window.Options, files};
 
     explicit PcodeRun(std::vector<std::uint8_t> bytes = {}, int objectDetailsOption = 2, int compositeOption = 0) {
         Load(std::move(bytes));

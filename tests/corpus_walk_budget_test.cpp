@@ -6,8 +6,11 @@
 #include <cstdio>
 
 #include "platform/FileStore.h"
-#include "target/RunContext.h"
-#include "target/RunExtraction.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "target/run/RunContext.h"
+#include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"
 
 using namespace redere6;
@@ -25,7 +28,7 @@ TEST_F(CorpusTest, EveryProgramWalksLessCodeThanItsFileHolds) {
         RunObserver observer;
         WindowModel window = NewWindowModel();
         window.Options.ObjectDetailsOption = 1;
-        RunContext ctx(window, files, beeper, observer);
+        RunContext ctx(window, window.Options, files);
         ASSERT_EQ(ctx.Image.Load(program.ExePath), TargetImage::LoadResult::Loaded);
         ctx.Paths.TargetPath = program.ExePath;
         ctx.Paths.TargetFileTitle = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "target/DeclaredRoutines.h"
+#include "target/read/DeclaredRoutines.h"
 #include "tests/PassBench.h"
 #include "tests/WalkTargets.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "target/ErrorMessages.h"
+#include "target/model/ErrorMessages.h"
 
 using namespace redere6;
 

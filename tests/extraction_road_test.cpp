@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/model/WindowStates.h"
-#include "target/ObjectTable.h"
-#include "target/RunExtraction.h"
+#include "target/read/ObjectTable.h"
+#include "target/run/RunExtraction.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/SampleTargets.h"
@@ -119,7 +119,7 @@ TEST(ExtractionRoad, MethodScopesFollowTheObjectStyle) {
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
     redere6::WindowModel window = redere6::NewWindowModel();
-    redere6::RunContext ctx(window, files, beeper, observer);
+    redere6::RunContext ctx(window, window.Options, files);
     ctx.Image = redere6::TargetImage(built.bytes);
     ctx.Paths.TargetFileTitle = "target.exe";
     ctx.Paths.TargetPath = "target.exe";

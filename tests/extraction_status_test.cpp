@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "target/RunExtraction.h"
+#include "target/run/RunExtraction.h"
 #include "tests/ExtractionRun.h"
 #include "tests/WalkTargets.h"
 #include "tests/support/SampleTargets.h"
@@ -181,10 +181,10 @@ TEST(ExtractionStatus, EachModuleStartsWithAnEmptyProcedureCounter) {
 }
 
 // Observes a run through its context, which the window model alone does not show.
-class ContextObserver final : public redere6::RunObserver {
+class ContextObserver final : public redere6::RunYield {
 public:
     std::function<void()> OnEachYield;
-    void OnYield(const redere6::WindowModel&) override {
+    void OnYield() override {
         if (OnEachYield) OnEachYield();
     }
 };
@@ -194,9 +194,8 @@ TEST(ExtractionStatus, EachFormStartsWithoutTheInterfaceOfTheFormBefore) {
                                                Object("frmTwo", objecttype::Form, {Unnamed()})}));
     redere6::WindowModel window = redere6::NewWindowModel();
     redere6::MemoryFileStore files;
-    redere6::SilentBeeper beeper;
     ContextObserver observer;
-    redere6::RunContext ctx(window, files, beeper, observer);
+    redere6::RunContext ctx(window, window.Options, files, &observer);
     ctx.Image = redere6::TargetImage(t.bytes);
     ctx.Paths.TargetFileTitle = "target.exe";
     ctx.Paths.TargetPath = "target.exe";

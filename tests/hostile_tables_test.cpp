@@ -7,7 +7,7 @@
 
 #include "pcode/RuntimeExports.h"
 #include "pcode/RuntimeImportName.h"
-#include "target/TargetReader.h"
+#include "target/model/TargetReader.h"
 #include "tests/PassBench.h"
 #include "tests/TextLines.h"
 #include "tests/support/HostileTargets.h"

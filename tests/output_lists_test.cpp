@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/AsciiCase.h"
-#include "shell/model/OutputList.h"
+#include "target/output/OutputList.h"
 #include "sourcefiles/SafeFileNames.h"
 
 using namespace redere6;

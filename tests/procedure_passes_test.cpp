@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "target/ProcedureEmitter.h"
+#include "target/run/ProcedureEmitter.h"
 #include "tests/PassBench.h"
 #include "tests/WalkTargets.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "target/ProcedureEmitter.h"
+#include "target/run/ProcedureEmitter.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PassBench.h"
 #include "tests/WalkTargets.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "target/HexText.h"
-#include "target/TargetReader.h"
+#include "target/model/HexText.h"
+#include "target/model/TargetReader.h"
 
 using namespace redere6;
 

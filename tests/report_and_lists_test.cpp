@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "sourcefiles/CompositeFiles.h"
-#include "target/Report.h"
+#include "platform/Beeper.h"
+#include "shell/model/RunObserver.h"
+#include "shell/model/WindowModel.h"
+#include "target/output/Report.h"
 
 using namespace redere6;
 
@@ -14,7 +17,7 @@ protected:
     SilentBeeper beeper;
     RunObserver observer;
     WindowModel window = NewWindowModel();
-    RunContext ctx{window, files, beeper, observer};
+    RunContext ctx{window, window.Options, files};
 
     void SetUp() override {
         ctx.Paths.AppFolder = "/app";

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QListView>
 
-#include "shell/model/OutputList.h"
+#include "target/output/OutputList.h"
 
 namespace redere6 {
 

@@ -6,7 +6,7 @@
 #include "shell/gui/Colours.h"
 #include "shell/gui/Controls.h"
 #include "shell/gui/HotSpot.h"
-#include "target/HexText.h"
+#include "target/model/HexText.h"
 
 namespace redere6 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/gui/ScaledDialog.h"
-#include "shell/model/RunOptions.h"
+#include "target/model/RunOptions.h"
 
 class QRadioButton;
 

@@ -9,9 +9,9 @@
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
-#include "target/ErrorMessages.h"
-#include "target/ErrorReporter.h"
-#include "target/RunExtraction.h"
+#include "target/model/ErrorMessages.h"
+#include "target/run/ErrorReporter.h"
+#include "target/run/RunExtraction.h"
 
 namespace redere6 {
 
@@ -34,6 +34,17 @@ void Session::StartUp(const std::string& appFolder) {
 }
 
 namespace {
+
+// Hands every yield of a run to the front end with the window it shows.
+class YieldToObserver final : public RunYield {
+public:
+    YieldToObserver(RunObserver& observer, const WindowModel& window) : observer_(observer), window_(window) {}
+    void OnYield() override { observer_.OnYield(window_); }
+
+private:
+    RunObserver& observer_;
+    const WindowModel& window_;
+};
 
 // The file error of a target that cannot be opened for reading.
 constexpr int kTargetFileError = 290;
@@ -91,7 +102,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     abortRequested_ = false;
     EnterRunningState(window_);
 
-    RunContext ctx(window_, files_, beeper_, observer);
+    YieldToObserver yield(observer, window_);
+    RunContext ctx(window_, window_.Options, files_, &yield);
     ctx.AbortRequested = &abortRequested_;
     ctx.Paths.AppFolder = appFolder_;
     ctx.Paths.TargetPath = targetPath_;
@@ -109,8 +121,37 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         ctx.ErrorStatus = load == TargetImage::LoadResult::TooLarge ? 201 : kTargetFileError;
         ReportError(ctx);
     }
+    if (ctx.ErrorStatus == 0)
+        ShowDone(ctx, observer);
+    else
+        ShowError(ctx, observer);
     window_.ExtractEnabled = false;
     return ctx.ErrorStatus;
+}
+
+void Session::ShowDone(const RunContext& ctx, RunObserver& observer) {
+    window_.Done.Caption = DoneCaption(ctx);
+    window_.Done.Text = DoneText();
+    for (int hz : {1000, 2000, 3000, 2000, 1000}) beeper_.Beep(hz, 100);
+    observer.ShowDone(window_);
+    PutWindowToRest(window_);
+    ShowLastPicture(window_);
+    window_.Progress.ControlPct.clear();
+    window_.Progress.ProcPct.clear();
+    window_.DisplayCompositeFilesVisible = true;
+}
+
+void Session::ShowError(const RunContext& ctx, RunObserver& observer) {
+    if (ctx.ErrorStatus % 100 == 92) ShowLastPicture(window_);
+    window_.ErrorFilePosition = ctx.ErrorFilePosition;
+    window_.Error.Caption = "Error #" + std::to_string(ctx.ErrorStatus);
+    window_.Error.Text = ErrorDialogText(ctx.ErrorText);
+    beeper_.Beep(400, 300);
+    beeper_.Beep(200, 300);
+    observer.ShowError(window_);
+    PutWindowToRest(window_);
+    window_.DisplayCompositeFilesVisible = true;
+    EndPoolsWithBlankLine(window_);
 }
 
 void Session::RequestAbort() {

@@ -13,6 +13,8 @@
 
 namespace redere6 {
 
+struct RunContext;
+
 // What File > Open gives back: 0 when the target is chosen, else the number of its file error.
 struct OpenResult {
     int Status = 0;
@@ -52,6 +54,9 @@ public:
 
 private:
     int Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer);
+    // The window after a run: the Done dialog with its tune, or the Error dialog.
+    void ShowDone(const RunContext& ctx, RunObserver& observer);
+    void ShowError(const RunContext& ctx, RunObserver& observer);
 
     FileStore& files_;
     Beeper& beeper_;

@@ -2,14 +2,6 @@
 
 namespace redere6 {
 
-const std::array<std::string, 14>& AppTypeNames() {
-    static const std::array<std::string, 14> names{
-        "Unknown Application Type", "Standard EXE", "ActiveX EXE", "ActiveX DLL", "ActiveX Control",
-        "VB Application Wizard", "VB Wizard Manager", "Data Project", "", "IIS Application",
-        "ActiveX Document Dll", "Activex Document EXE", "DHTML Application", "VB Enterprise Edition Controls"};
-    return names;
-}
-
 void ResetMainWindow(WindowModel& w) {
     const std::string fileName = w.Panel.FileName;
     w.Panel = ProjectDataPanel{};
@@ -57,15 +49,6 @@ void ShowLastPicture(WindowModel& w) {
     if (w.ImagePoolMaximum <= 0) return;
     w.ImagePoolVisible = true;
     w.ImagePoolValue = w.ImagePoolMaximum;
-}
-
-void EndPoolsWithBlankLine(WindowModel& w) {
-    w.ObjectDetails.Add(" ");
-    w.ObjectDetails.SelectLast();
-    for (SortedOutputList* pool : {&w.ObjectPool, &w.ExternalsPool}) {
-        pool->AddUnsorted(" ");
-        pool->SelectLast();
-    }
 }
 
 }  // namespace redere6

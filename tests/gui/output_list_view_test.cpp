@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "shell/gui/Controls.h"
-#include "shell/model/OutputList.h"
+#include "target/output/OutputList.h"
 
 namespace {
 

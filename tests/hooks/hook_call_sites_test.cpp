@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "idc/ScriptWriter.h"
-#include "target/PassHooks.h"
-#include "target/RunExtraction.h"
+#include "target/run/PassHooks.h"
+#include "target/run/RunExtraction.h"
 #include "tests/WalkTargets.h"
 
 namespace {
@@ -34,8 +34,8 @@ void __real__ZN7redere612ScriptWriter11WriteFooterEv(redere6::ScriptWriter* writ
 
 void __wrap__ZN7redere619ResetControlModulesERNS_10RunContextE(redere6::RunContext& ctx) {
     // The form's progress is shown; its source list is not begun yet.
-    g_calls.push_back("reset " + ctx.Window.Progress.ControlPct + " lists " +
-                      std::to_string(ctx.Window.CompositeFiles.size()));
+    g_calls.push_back("reset " + ctx.Out.Progress.ControlPct + " lists " +
+                      std::to_string(ctx.Out.CompositeFiles.size()));
     __real__ZN7redere619ResetControlModulesERNS_10RunContextE(ctx);
 }
 
@@ -67,7 +67,7 @@ std::vector<std::string> HookCalls(const testsupport::TargetSpec& spec, int idcO
     redere6::MemoryFileStore files;
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
-    redere6::RunContext ctx(window, files, beeper, observer);
+    redere6::RunContext ctx(window, window.Options, files);
     ctx.Image = redere6::TargetImage(t.bytes);
     ctx.Paths.TargetFileTitle = ctx.Paths.TargetPath = "target.exe";
     g_run = &ctx;

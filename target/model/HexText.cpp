@@ -1,0 +1,51 @@
+#include "target/model/HexText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace redere6 {
+
+double HexDigitValue(std::string_view digit) {
+    if (digit == "F") return 15;
+    if (digit == "E") return 14;
+    if (digit == "D") return 13;
+    if (digit == "C") return 12;
+    if (digit == "B") return 11;
+    if (digit == "A") return 10;
+    double value = 0;
+    for (char c : digit) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+double HexTextToNumber(std::string& text) {
+    text = "0000000" + text;
+    if (text.size() > 8) text = text.substr(text.size() - 8);
+    double result = 0;
+    double weight = 1;
+    for (std::size_t k = text.size(); k-- > 0;) {
+        result += HexDigitValue(std::string_view(text).substr(k, 1)) * weight;
+        weight *= 16;
+    }
+    return result;
+}
+
+std::string Hex(std::uint64_t value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(value));
+    return buffer;
+}
+
+std::string NumberToHex32(double value) {
+    const double whole = std::nearbyint(value);  // half to even, as the run time rounds
+    if (!(whole >= 0)) return "0";
+    const auto number = static_cast<std::uint64_t>(whole) & 0xFFFFFFFFull;
+    if (number < 65536) return Hex(number);
+    char low[8];
+    std::snprintf(low, sizeof low, "%04llX", static_cast<unsigned long long>(number & 0xFFFF));
+    return Hex(number >> 16) + low;
+}
+
+}  // namespace redere6

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "target/output/OutputList.h"
+
+namespace redere6 {
+
+// The Project Data panel's text boxes.
+struct ProjectDataPanel {
+    std::string FileName = "(NONE)";
+    std::string Comments, CompanyName, FileDescription, CopyRight, TradeMark, ProdName, FileVersion;
+    std::string ProdVersion, IntName, OrgName, DiscName, AppTitle, HelpFile, ProjName, ProjDesc, SUM;
+    std::string CodeType, AppType;
+};
+
+// One file of the rebuilt project: its lines and its file name.
+struct SourceList {
+    std::string Tag;
+    OutputList Lines;
+};
+
+// Progress labels and bars of a run.
+struct ProgressState {
+    std::string PassCaption = "Pass #1 - Forms and Controls";
+    bool PassVisible = false;
+    std::string ControlPct = "(000/000)";
+    bool ControlPctVisible = false;
+    std::string ProcPct = "(000/000)";
+    bool ProcPctVisible = false;
+    bool ProcedureProgressTextVisible = false;
+    bool ProgressVisible = false;           // picProgress
+    double ProgressFraction = 0;            // lblProgress width / picProgress width
+    bool ProcedureProgressVisible = false;  // picProcedureProg
+    double ProcedureProgressFraction = 0;
+};
+
+// What a run shows as it goes: the lists, the panel texts, its progress. The run writes here and
+// nowhere else in the window; the window model holds these and mirrors them.
+struct RunOutputs {
+    ProjectDataPanel Panel;
+
+    SortedOutputList ObjectPool;
+    SortedOutputList ExternalsPool;
+    OutputList ObjectDetails;
+    OutputList ImageNames;
+    std::string ObjectDetailsCaption = "ObjectDetails";
+
+    // Source lists of the rebuilt project: element 0 the project file.
+    std::vector<SourceList> CompositeFiles = std::vector<SourceList>(1);
+    OutputList CompositeFileList;
+    int CompositeIndex = 0;
+
+    ProgressState Progress;
+
+    // The code page target texts are decoded with: the last run's.
+    int CodePage = kDefaultCodePage;
+
+    SourceList& CurrentSourceList() { return CompositeFiles[static_cast<std::size_t>(CompositeIndex)]; }
+};
+
+// The application-type names, by project type (entry 8 is empty).
+const std::array<std::string, 14>& AppTypeNames();
+
+// The blank line that ends Object Details and the two pools after a run.
+void EndPoolsWithBlankLine(RunOutputs& outputs);
+
+}  // namespace redere6

@@ -1,0 +1,25 @@
+#include "target/run/ErrorReporter.h"
+
+#include "target/model/ErrorMessages.h"
+
+namespace redere6 {
+
+std::string ErrorDialogText(const std::string& message) {
+    return message + "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.";
+}
+
+void ReportError(RunContext& ctx) {
+    ctx.ErrorText = ErrorMessage(ctx.ErrorStatus, ctx.Model.Pe.Signatures.RuntimeDllName);
+    OutputList& current = ctx.Out.CurrentSourceList().Lines;
+    for (const std::string& line : {std::string(" "), std::string(">>BEGIN ERROR DATA<<"), ctx.ErrorText,
+                                    std::string(">>END ERROR DATA<<"), std::string(" ")})
+        current.Add(line);
+    ctx.ErrorFilePosition = ctx.Reader.Position1();
+    ctx.TargetOpen = false;
+    if (ctx.Report) {
+        ctx.Report->Close();
+        ctx.Report.reset();
+    }
+}
+
+}  // namespace redere6

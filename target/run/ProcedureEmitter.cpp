@@ -1,0 +1,209 @@
+#include "target/run/ProcedureEmitter.h"
+
+#include <algorithm>
+
+#include "idc/ScriptWriter.h"
+#include "pcode/ProcedureWalk.h"
+#include "target/model/HexText.h"
+#include "target/model/ReadChecks.h"
+#include "target/output/Report.h"
+
+namespace redere6 {
+
+namespace {
+
+void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
+    if (!ctx.Options().ShowOffsets) return;
+    AddObjectDetails(ctx, {"  " + OffsetText(codeStart)});
+}
+
+bool WalkWanted(const RunContext& ctx) { return ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0; }
+
+// Real programs walk each byte of their code once at most; procedures claiming overlapping ranges
+// could each claim most of the file and multiply the output. The walks of one run stay within
+// twice the file's length; a procedure beyond that is not walked, and one line says so.
+constexpr std::uint64_t kWalkedBytesPerFileByte = 2;
+
+bool WithinWalkBudget(RunContext& ctx, std::uint32_t length) {
+    const std::uint64_t budget = kWalkedBytesPerFileByte * ctx.Reader.FileLength();
+    if (ctx.CodeBytesWalked + length > budget) {
+        AddObjectDetails(ctx, {"Procedure not walked: procedures claim more code than the target holds"});
+        return false;
+    }
+    ctx.CodeBytesWalked += length;
+    return true;
+}
+
+// The instruction walk of a procedure; false when the run status stopped it.
+bool WalkInstructions(RunContext& ctx, std::uint64_t codeStart, std::uint32_t length, const std::string& bannerName) {
+    ctx.Pcode.ProcedureEndSeen = false;
+    ctx.Pcode.ProcedureIsFunction = false;
+    ctx.Out.Progress.ProcedureProgressTextVisible = true;
+    ScriptWriter(ctx).WriteProcedureBegin(static_cast<std::uint32_t>(codeStart), length, bannerName);
+    WalkProcedureCode(ctx, static_cast<std::uint32_t>(codeStart), length);
+    if (ctx.ErrorStatus != 0) return false;
+    ctx.Out.Progress.ProcedureProgressFraction = 0;
+    return true;
+}
+
+// The scope of the first slot of the current object with that name.
+std::string ScopeOfSlotNamed(RunContext& ctx, const std::string& name) {
+    const std::size_t index = ctx.Procedures.CurrentObjectIndex;
+    if (index == 0) return {};
+    for (const ProcedureSlot& slot : ctx.Model.ObjectRecords[index - 1].Procedures)
+        if (slot.Name == name) return slot.Scope;
+    return {};
+}
+
+ProcedureSlot* SlotWithCode(RunContext& ctx, std::uint64_t codeStart) {
+    const std::size_t index = ctx.Procedures.CurrentObjectIndex;
+    if (index == 0) return nullptr;
+    auto& slots = ctx.Model.ObjectRecords[index - 1].Procedures;
+    for (std::size_t k = 1; k < slots.size(); ++k)
+        if (slots[k].CodeOffset == static_cast<double>(codeStart)) return &slots[k];
+    return nullptr;
+}
+
+bool EndsWithParentheses(const std::string& name) {
+    auto endsWith = [&](const std::string& tail) {
+        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return endsWith("()") || endsWith("( )");
+}
+
+}  // namespace
+
+std::int64_t CodeStartOfDescriptor(RunContext& ctx, std::uint64_t descriptorOffset) {
+    TargetReader& r = ctx.Reader;
+    if (!r.Holds(descriptorOffset, 10)) return -1;
+    PositionGuard guard(r);
+    r.Seek(descriptorOffset + 8);
+    const std::int64_t start = static_cast<std::int64_t>(descriptorOffset) - r.ReadWord();
+    return start > 0 ? start : -1;
+}
+
+void AddInconsistentCodeLines(RunContext& ctx) {
+    AddObjectDetails(ctx, {"*** INCONSISTANT PCODE OPCODES ***"});
+    AddObjectDetails(ctx, {"**Data for this procedure will not be analyzed**"});
+}
+
+void AddNativeCodeNotice(RunContext& ctx) { AddObjectDetails(ctx, {"Found NATIVE code - use disassembler)"}); }
+
+void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
+    TargetReader& r = ctx.Reader;
+    // Each handler listed is an event-table entry: the method entries' allowance bounds them too.
+    if (ctx.ProcedureEntries.Take(r.FileLength(), 1) == 0) {
+        if (!ctx.HandlersCutNoted)
+            AddObjectDetails(ctx, {"Event handlers not listed: event tables claim more entries than the target holds"});
+        ctx.HandlersCutNoted = true;
+        return;
+    }
+    r.Seek(stubOffset + 10);
+    const std::uint64_t descriptor = FileOffsetOf(ctx, r.ReadDWord());
+    const std::int64_t codeStart = CodeStartOfDescriptor(ctx, descriptor);
+    if (codeStart < 0 || r.Overran()) {
+        r.ClearOverrun();
+        AddInconsistentCodeLines(ctx);
+        return;
+    }
+    // Members of a control array share one handler: it is walked once.
+    const auto& handlers = ctx.EventCodeList;
+    const bool walkedBefore = std::find(handlers.begin(), handlers.end(), static_cast<std::uint64_t>(codeStart)) != handlers.end();
+    if (!walkedBefore) ctx.EventCodeList.push_back(static_cast<std::uint64_t>(codeStart));
+    r.Seek(static_cast<std::uint64_t>(codeStart));
+    AddCodeOffsetLine(ctx, static_cast<std::uint64_t>(codeStart));
+    if (walkedBefore || !WalkWanted(ctx)) return;
+    const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
+    if (!WithinWalkBudget(ctx, length)) return;
+    if (!WalkInstructions(ctx, static_cast<std::uint64_t>(codeStart), length, ctx.Walk.CurrentEventName)) return;
+    ScriptWriter(ctx).WriteProcedureEndWithOwner(ctx.Walk.CurrentEventName);
+}
+
+void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
+    const std::int64_t signedStart = CodeStartOfDescriptor(ctx, descriptorOffset);
+    if (signedStart < 0) {
+        AddInconsistentCodeLines(ctx);
+        return;
+    }
+    const auto codeStart = static_cast<std::uint64_t>(signedStart);
+    const auto length = static_cast<std::uint32_t>(descriptorOffset - codeStart);
+    const auto& handlers = ctx.EventCodeList;
+    // A handler of this form object was walked with its event: nothing more to write.
+    if (std::find(handlers.begin(), handlers.end(), codeStart) != handlers.end()) return;
+
+    RunOutputs& w = ctx.Out;
+    OutputList& source = w.CurrentSourceList().Lines;
+    const ClassEventInfo& events = ctx.Procedures.ClassEvents;
+    const std::size_t index = ctx.Procedures.CurrentObjectIndex;
+    const std::uint32_t type = index == 0 ? 0 : ctx.Model.ObjectRecords[index - 1].TypeFlags;
+    const std::string hex = Hex(codeStart + ctx.Model.ImageBase);
+
+    enum class Closing { EndSub, Rewrite, ByExit } closing = Closing::EndSub;
+    std::string scope;
+    std::string name;
+    std::size_t headerIndex = 0;
+    auto header = [&](const std::string& details, const std::string& line) {
+        AddObjectDetails(ctx, {" "});
+        AddObjectDetails(ctx, {details});
+        headerIndex = source.Count();
+        source.Add(line);
+    };
+    auto classEvent = [&](const char* slotName, const char* sourceName) {
+        scope = ScopeOfSlotNamed(ctx, slotName);
+        header(scope + " " + slotName + "()", scope + " Sub " + sourceName + "()");
+        ctx.Walk.CurrentProcedureName = slotName;
+    };
+
+    if (ctx.Model.SubMainDescriptor != 0 && static_cast<double>(descriptorOffset) == ctx.Model.SubMainDescriptor) {
+        w.Panel.SUM += " Offset = &h" + Hex(codeStart);
+        header("Sub Main()", "Sub Main()");
+        ctx.Walk.CurrentProcedureName = "Main";
+    } else if (events.InitializeDescriptor != 0 && descriptorOffset == events.InitializeDescriptor) {
+        classEvent("Class_Initialize", "Class_Initialize");
+    } else if (events.TerminateDescriptor != 0 && descriptorOffset == events.TerminateDescriptor) {
+        classEvent("Class_Terminate", "Class_Terminate");
+    } else if (events.GetDataMemberDescriptor != 0 && descriptorOffset == events.GetDataMemberDescriptor) {
+        classEvent("Class_GetDataMember", "GetDataMember");
+    } else if (type == ObjectType::StandardModule) {
+        name = "Proc_h" + hex + "( )";
+        header("Proc " + name, "Proc " + name);
+        if (ProcedureSlot* slot = SlotWithCode(ctx, codeStart)) slot->Name = name;
+        ctx.Walk.CurrentProcedureName = "Proc_h" + hex;
+        closing = Closing::Rewrite;
+    } else if (type == ObjectType::ClassModule || type == ObjectType::UserDocument || type == ObjectType::UserControl ||
+               type == ObjectType::PropertyPage || type == ObjectType::Form) {
+        closing = Closing::ByExit;
+        if (ProcedureSlot* slot = SlotWithCode(ctx, codeStart)) {
+            scope = slot->Scope;
+            if (scope != "Public") {
+                name = "Proc_h" + hex + "( )";
+                header("Private Proc " + name, "Private Proc " + name);
+                ctx.Walk.CurrentProcedureName = "Proc_h" + hex;
+            } else {
+                header("Public Proc " + slot->Name + "( )", "Public Proc " + slot->Name + "( )");
+                ctx.Walk.CurrentProcedureName = slot->Name;
+                name = EndsWithParentheses(slot->Name) ? slot->Name : slot->Name + "()";
+            }
+            closing = Closing::Rewrite;
+        }
+    } else {
+        AddObjectDetails(ctx, {"UNKNOWN TYPE"});
+        closing = Closing::ByExit;
+    }
+    AddCodeOffsetLine(ctx, codeStart);
+
+    ctx.Reader.Seek(codeStart);
+    ctx.Pcode.ProcedureIsFunction = false;
+    if (WalkWanted(ctx) && WithinWalkBudget(ctx, length)) {
+        if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
+        ScriptWriter(ctx).WriteProcedureEnd(ctx.Walk.CurrentProcedureName);
+    }
+
+    const bool function = ctx.Pcode.ProcedureIsFunction;
+    if (closing == Closing::Rewrite) source.Set(headerIndex, scope + (function ? " Function " : " Sub ") + name);
+    source.Add(closing != Closing::EndSub && function ? "End Function" : "End Sub");
+    source.Add(" ");
+    SpillObjectDetails(ctx);
+}
+
+}  // namespace redere6

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "target/run/RunContext.h"
+
+namespace redere6 {
+
+// The procedure passes: every method of an object walked as a procedure (P-code targets).
+// Each reads the current object's ObjectInfo at ctx.ObjectInfoOffset.
+void ListFormProcedures(RunContext& ctx);
+void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex);
+void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex);
+// Finds a class's Class_Initialize, Class_Terminate and Class_GetDataMember procedures.
+void ReadClassEvents(RunContext& ctx);
+
+// The 1-based index of the object record of that name whose ObjectInfo is at ctx.ObjectInfoOffset,
+// else of the first of that name; 0 when none.
+std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name);
+
+}  // namespace redere6

@@ -1,0 +1,10 @@
+#include "target/run/RunContext.h"
+
+namespace redere6 {
+
+void RunContext::Yield() {
+    if (YieldHook) YieldHook->OnYield();
+    if (AbortRequested && AbortRequested->load(std::memory_order_relaxed)) ErrorStatus = 492;
+}
+
+}  // namespace redere6

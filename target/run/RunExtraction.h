@@ -1,0 +1,24 @@
+#pragma once
+
+#include "target/run/RunContext.h"
+
+namespace redere6 {
+
+// One extraction of the open target, from its DOS header to the Done dialog or the error report.
+void RunExtraction(RunContext& ctx);
+
+// The fifteen project texts, the start-up text and the code type, cleared.
+void ResetProjectStrings(RunContext& ctx);
+
+// Reads the data-pool address of the current object (ObjectInfo + 52).
+std::uint32_t ReadDataPoolAddress(RunContext& ctx);
+
+// The output folder and file names of a target file title.
+std::string TargetBaseNameOf(const std::string& fileTitle);
+
+// The Done dialog's text.
+std::string DoneText();
+// The caption of the Done dialog: the form and module counts of the run.
+std::string DoneCaption(const RunContext& ctx);
+
+}  // namespace redere6

@@ -15,43 +15,31 @@ struct MessageRow {
     std::string_view Second;  // empty for a one-line message
 };
 
-constexpr std::array<MessageRow, 35> kMessages{{
-    {1, "Not an executable file.", ""},
-    {2, "Invalid file header.", ""},
-    {3, "Not a PE file.", ""},
-    {4, "Not a VB6 executable file.", ""},
-    {5, "Not proper VB version.", ""},
-    {6, "Not proper VB interpreter.", ""},
-    {7, "Internal file error.", ""},
-    {8, "Unknown StartUp module.", "Not FRM or BAS."},
-    {9, "Cannot parse non-existant module.", ""},
-    {33, "Unknown FORM type.", kFlawed},
-    {34, "Invalid PROJECT HEADER.", "Not VB structure."},
-    {35, "Interpreter Data Not Valid.", kObfuscation},
-    {38, "Not a VB6 executable file.", ""},
-    {39, "Not a VB6 executable file or VB6 OCX library file.", ""},
-    {78, "Section Data Not Valid.", kObfuscation},
-    {79, "Resource Data Not Valid.", kObfuscation},
-    {80, "Export Data Not Valid.", kObfuscation},
-    {81, "Improper code flow detected.", "This procedure may be invalid in the actual executable."},
-    {82, "Import Data Not Valid.", kObfuscation},
-    {83, "Too Many Procedures in Current Process.", ""},
-    {84, "Control Data Not Valid.", kObfuscation},
-    {85, "Unknown Code Type", ""},
-    {86, "Too Many Library Events", ""},
-    {87, "Unknown Module Type", ""},
-    {88, "Bad Code Data", ""},
-    {89, "Bad Display Data", ""},
-    {90, "Unknown File Error", ""},
-    {91, "Too Many Items", ""},
-    {92, "User Abort", ""},
-    {93, "Bad PROCEDURE or FUNCTION data.", kFlawed},
-    {94, "Unknown FORMMENU command or bad FORMMENU data.", kFlawed},
-    {95, "Unknown FORM command or bad FORM data.", kFlawed},
-    {96, "Too many embedded controls in target program.", kFlawed},
-    {97, "Unknown CONTROL command or bad CONTROL data.", kFlawed},
-    {98, "Unknown GRAPHIC command or bad GRAPHIC data.", kFlawed},
-}};
+constexpr MessageRow kMessages[] = {
+#define REDERE6_REASON(reason, first, second) {reason, first, second},
+#include "target/model/ErrorReasons.def"
+#undef REDERE6_REASON
+};
+
+constexpr bool ReasonsAscend() {
+    for (std::size_t i = 1; i < std::size(kMessages); ++i)
+        if (kMessages[i - 1].Reason >= kMessages[i].Reason) return false;
+    return true;
+}
+static_assert(ReasonsAscend(), "the reasons of the message table ascend, each once");
+
+constexpr NamedRunError kNamedErrors[] = {
+#define REDERE6_RUN_ERROR(name, number) {#name, RunError::name},
+#include "target/model/RunErrors.def"
+#undef REDERE6_RUN_ERROR
+};
+
+constexpr bool NumbersAscend() {
+    for (std::size_t i = 1; i < std::size(kNamedErrors); ++i)
+        if (ErrorNumber(kNamedErrors[i - 1].Error) >= ErrorNumber(kNamedErrors[i].Error)) return false;
+    return true;
+}
+static_assert(NumbersAscend(), "the named errors ascend, each number once");
 
 // Reasons 11 to 32: "Unknown X command or bad X data." by kind word.
 constexpr std::array<std::string_view, 22> kKindWords{
@@ -69,6 +57,12 @@ std::string Join(std::string_view first, std::string_view second) {
 }
 
 }  // namespace
+
+std::span<const NamedRunError> NamedRunErrors() { return kNamedErrors; }
+
+std::string ErrorMessage(RunError error, std::string_view runtimeDllName) {
+    return ErrorMessage(ErrorNumber(error), runtimeDllName);
+}
 
 std::string ErrorMessage(int status, std::string_view runtimeDllName) {
     const int place = status / 100;

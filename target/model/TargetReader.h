@@ -6,62 +6,53 @@
 #include <string_view>
 
 #include "platform/TargetImage.h"
+#include "target/model/Cursor.h"
 
 namespace redere6 {
 
-// The reading primitives over the target: each reads at the current position and advances it.
-// A read past the end of the file yields 0 and marks the reader as overrun; the step that made
-// the read tests Overran() and fails with its own code, so no read ever leaves the file.
+// The run's cursor over the whole file, which the steps not yet given a cursor of their own share:
+// a step clears its mark as it begins (BeginReads) and tests Overran() before it ends.
 class TargetReader {
 public:
-    // Longest text a string read returns: every loop over the target ends.
-    static constexpr std::uint32_t kMaxTextLength = 65536;
-    // Longest name kept: VB6 names are at most 255 characters; a longer one is cut.
-    static constexpr std::uint32_t kMaxNameLength = 255;
+    static constexpr std::uint32_t kMaxTextLength = Cursor::kMaxTextLength;
+    static constexpr std::uint32_t kMaxNameLength = Cursor::kMaxNameLength;
 
     TargetReader() = default;
-    explicit TargetReader(const TargetImage* image) : image_(image) {}
+    explicit TargetReader(const TargetImage* image) { Attach(image); }
+    TargetReader(const TargetReader&) = delete;
+    TargetReader& operator=(const TargetReader&) = delete;
+    ~TargetReader() { cursor_.Forgive(); }
 
-    void Attach(const TargetImage* image) { image_ = image; position_ = 0; overrun_ = false; }
+    void Attach(const TargetImage* image);
 
-    std::uint32_t FileLength() const { return image_ ? image_->size() : 0; }
-    std::uint64_t Position() const { return position_; }      // 0-based file offset
-    std::uint64_t Position1() const { return position_ + 1; }  // 1-based, as the file service counts
+    // The whole file, for slices and cursors of its structures.
+    const TargetView& File() const { return file_; }
+    std::uint32_t FileLength() const { return static_cast<std::uint32_t>(file_.Length()); }
+    std::uint64_t Position() const { return cursor_.Offset().Value(); }  // 0-based file offset
+    std::uint64_t Position1() const { return cursor_.Offset().Position1(); }
 
-    void Seek(std::uint64_t offset) { position_ = offset; }
-    void Skip(std::uint64_t count) { position_ += count; }
+    void Seek(std::uint64_t offset) { cursor_.Seek(FileOffset(offset)); }
+    void Skip(std::uint64_t count) { cursor_.Skip(count); }
 
     // True when [offset, offset + length) lies inside the file.
-    bool Holds(std::uint64_t offset, std::uint64_t length) const {
-        return offset <= FileLength() && length <= FileLength() - offset;
-    }
+    bool Holds(std::uint64_t offset, std::uint64_t length) const { return file_.Holds(FileOffset(offset), length); }
 
-    bool Overran() const { return overrun_; }
-    void ClearOverrun() { overrun_ = false; }
+    bool Overran() const { return cursor_.Failed(); }
+    void ClearOverrun() { cursor_.Forgive(); }
 
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
-    std::uint32_t ReadDWord();
-    // Reads up to the terminator, at most kMaxTextLength characters.
-    std::string ReadAnsiZ();
-    // A name: the text up to its terminator, cut to kMaxNameLength characters. Reads at most
-    // kMaxNameLength + 1 bytes, so a name costs no more than its cap however far its terminator lies.
-    std::string ReadName();
-    // The text up to its terminator as a view into the image, when text and terminator take at
-    // most `limit` bytes; nullopt, and the position unchanged, otherwise. As with ReadAnsiZ, the
-    // end of the file ends the text and marks the reader overrun.
-    std::optional<std::string_view> ViewAnsiZ(std::uint64_t limit);
-    // UTF-16 text, which the run converts to the target's code page: up to the terminator
-    // (consumed) or until `limit` units were read; or exactly `count` units.
-    std::u16string ReadUtf16Z(std::uint32_t limit = kMaxTextLength);
-    std::u16string ReadUtf16N(std::uint32_t count);
-    // Reads count bytes as characters (fixed texts, section names).
-    std::string ReadFixed(std::uint32_t count);
+    std::uint8_t ReadByte() { return cursor_.ReadByte(); }
+    std::uint16_t ReadWord() { return cursor_.ReadWord(); }
+    std::uint32_t ReadDWord() { return cursor_.ReadDWord(); }
+    std::string ReadAnsiZ() { return cursor_.ReadAnsiZ(); }
+    std::string ReadName() { return cursor_.ReadName(); }
+    std::optional<std::string_view> ViewAnsiZ(std::uint64_t limit) { return cursor_.ViewAnsiZ(limit); }
+    std::u16string ReadUtf16Z(std::uint32_t limit = kMaxTextLength) { return cursor_.ReadUtf16Z(limit); }
+    std::u16string ReadUtf16N(std::uint32_t count) { return cursor_.ReadUtf16N(count); }
+    std::string ReadFixed(std::uint32_t count) { return cursor_.ReadFixed(count); }
 
 private:
-    const TargetImage* image_ = nullptr;
-    std::uint64_t position_ = 0;
-    bool overrun_ = false;
+    TargetView file_;
+    Cursor cursor_;
 };
 
 // Saves the reading position and puts it back on every path out of a scope.

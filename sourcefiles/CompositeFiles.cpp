@@ -10,7 +10,7 @@ using namespace redere6;
 namespace {
 
 // Begins a new source list named fileName with its first lines, and creates its file empty.
-void BeginList(RunContext& ctx, const std::string& fileName, std::initializer_list<std::string> header) {
+void BeginList(OutputContext& ctx, const std::string& fileName, std::initializer_list<std::string> header) {
     RunOutputs& w = ctx.Out;
     w.CompositeIndex += 1;
     w.CompositeFiles.emplace_back();
@@ -24,7 +24,7 @@ void BeginList(RunContext& ctx, const std::string& fileName, std::initializer_li
 
 }  // namespace
 
-void ResetCompositeFiles(RunContext& ctx) {
+void ResetCompositeFiles(OutputContext& ctx) {
     RunOutputs& w = ctx.Out;
     w.CompositeFiles.resize(1);
     w.CompositeFiles[0].Lines.Clear();
@@ -47,9 +47,9 @@ std::string ProjectTypeText(int projectType) {
     }
 }
 
-void BeginProjectFile(RunContext& ctx) {
+void BeginProjectFile(OutputContext& ctx, int projectType) {
     RunOutputs& w = ctx.Out;
-    w.CompositeFiles[0].Lines.Add("Type=" + ProjectTypeText(ctx.Model.ProjectType));
+    w.CompositeFiles[0].Lines.Add("Type=" + ProjectTypeText(projectType));
     w.CompositeFiles[0].Tag = ctx.Paths.TargetBaseName + ".vbp";
     w.CompositeFileList.Add(w.CompositeFiles[0].Tag);
 }
@@ -61,7 +61,7 @@ std::string DesignerClassGuid(const std::string& className) {
     return "{Unknown}";
 }
 
-void BeginFormFile(RunContext& ctx, const std::string& name, int formKind, const std::string& designerGuid) {
+void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, const std::string& designerGuid) {
     std::string begin;
     std::string extension;
     switch (formKind) {
@@ -76,7 +76,7 @@ void BeginFormFile(RunContext& ctx, const std::string& name, int formKind, const
     BeginList(ctx, ctx.FileNames.ForSourceList(name, extension), {"VERSION 5.00", begin + VbIdentifier(name)});
 }
 
-void BeginCodeFile(RunContext& ctx, const std::string& name, std::uint32_t typeFlags) {
+void BeginCodeFile(OutputContext& ctx, const std::string& name, std::uint32_t typeFlags) {
     if (typeFlags == ObjectType::StandardModule)
         BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name), " "});
     else if (typeFlags == ObjectType::ClassModule)
@@ -89,7 +89,7 @@ namespace redere6 {
 
 bool IsBannerLine(const std::string& line) { return line == kStarLine || line == kOverflowLine; }
 
-bool CompositeSaveAll(RunContext& ctx) {
+bool CompositeSaveAll(OutputContext& ctx) {
     RunOutputs& w = ctx.Out;
     bool written = true;
     // The project file is written whole; every other file receives what its list holds now.

@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <string>
 
-#include "target/run/RunContext.h"
+#include "target/output/OutputContext.h"
 
 // The source lists of the rebuilt project: one list per file, the current one at CompositeIndex.
 namespace basKoruCompositeFiles {
 
-using redere6::RunContext;
+using redere6::OutputContext;
 
-void ResetCompositeFiles(RunContext& ctx);
-void BeginProjectFile(RunContext& ctx);
+void ResetCompositeFiles(OutputContext& ctx);
+void BeginProjectFile(OutputContext& ctx, int projectType);
 // Begins the list of a form-kind object by its form kind (13, 20, 40, 41, 42, 255).
-void BeginFormFile(RunContext& ctx, const std::string& name, int formKind, const std::string& designerGuid = {});
+void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, const std::string& designerGuid = {});
 // Begins the list of a standard module (0x18001) or a class module (0x118003).
-void BeginCodeFile(RunContext& ctx, const std::string& name, std::uint32_t typeFlags);
+void BeginCodeFile(OutputContext& ctx, const std::string& name, std::uint32_t typeFlags);
 // The class identifier of a designer's class name.
 std::string DesignerClassGuid(const std::string& className);
 
@@ -27,7 +27,7 @@ std::string ProjectTypeText(int projectType);
 namespace redere6 {
 
 // Writes every source list to its file; false when a file could not be written.
-bool CompositeSaveAll(RunContext& ctx);
+bool CompositeSaveAll(OutputContext& ctx);
 
 // The 30-character lines that a saving of a source list leaves out.
 inline constexpr const char* kStarLine = "******************************";

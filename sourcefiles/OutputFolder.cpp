@@ -7,12 +7,12 @@ bool StaysInFolder(const std::string& fileName) {
     return fileName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-bool MakeOutputFolder(RunContext& ctx) {
+bool MakeOutputFolder(OutputContext& ctx) {
     return StaysInFolder(ctx.Paths.TargetBaseName) &&
            ctx.Files.MakeFolders(ctx.Paths.AppFolder, "Extract/" + ctx.Paths.TargetBaseName);
 }
 
-std::unique_ptr<TextFile> OpenOutputFile(RunContext& ctx, const std::string& fileName, FileStore::Mode mode) {
+std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode) {
     if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return nullptr;
     return ctx.Files.Open(ctx.Paths.OutputFolder() + fileName, mode);
 }

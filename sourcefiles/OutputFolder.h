@@ -4,17 +4,17 @@
 #include <string>
 
 #include "platform/FileStore.h"
-#include "target/run/RunContext.h"
+#include "target/output/OutputContext.h"
 
 namespace redere6 {
 
 // Opens a file of the run's output folder. Null when the name would leave the folder or the file
 // cannot be opened.
-std::unique_ptr<TextFile> OpenOutputFile(RunContext& ctx, const std::string& fileName, FileStore::Mode mode);
+std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode);
 
 // Makes the run's output folder APP/Extract/<target name>/; false when it cannot be made or a
 // folder of it under the app folder is a link.
-bool MakeOutputFolder(RunContext& ctx);
+bool MakeOutputFolder(OutputContext& ctx);
 
 // True when the file name names a file directly inside a folder: no separator, not "." or "..".
 bool StaysInFolder(const std::string& fileName);

@@ -6,6 +6,7 @@
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/output/Report.h"
+#include "target/run/RunContext.h"
 
 using namespace redere6;
 
@@ -57,13 +58,11 @@ TEST_F(ListsTest, SourceListSpillsKeepOneContinuousFile) {
 }
 
 TEST_F(ListsTest, OffsetLineOnlyWhenOffsetsAreShown) {
-    ctx.PropertyOffset = 1234;
-    AddOffsetLine(ctx);
+    AddOffsetLine(ctx, 1234);
     EXPECT_EQ(window.ObjectDetails.Count(), 0u);
     window.Options.ShowOffsets = true;
-    AddOffsetLine(ctx);
-    ctx.PropertyOffset = 0;
-    AddOffsetLine(ctx);
+    AddOffsetLine(ctx, 1234);
+    AddOffsetLine(ctx, 0);
     const std::vector<std::string> lines{"  (Offset d/h: 1234/4D2)", "  (Offset d/h: 0/0)"};
     EXPECT_EQ(window.ObjectDetails.Lines(), lines);
 }

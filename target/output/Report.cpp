@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFileError = 290;
 
-void WriteLines(RunContext& ctx, std::initializer_list<std::string> lines) {
+void WriteLines(OutputContext& ctx, std::initializer_list<std::string> lines) {
     if (!ctx.Report) {
         ctx.ErrorStatus = kFileError;
         return;
@@ -20,7 +20,7 @@ void WriteLines(RunContext& ctx, std::initializer_list<std::string> lines) {
 }
 
 template <typename List>
-void WriteList(RunContext& ctx, const List& list) {
+void WriteList(OutputContext& ctx, const List& list) {
     if (!ctx.Report) {
         ctx.ErrorStatus = kFileError;
         return;
@@ -34,8 +34,8 @@ std::string OffsetText(std::uint64_t offset) {
     return "(Offset d/h: " + std::to_string(offset) + "/" + Hex(offset) + ")";
 }
 
-void WriteReportHeader(RunContext& ctx) {
-    const ProjectStrings& s = ctx.Model.Strings;
+void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
+    const ProjectStrings& s = model.Strings;
     WriteLines(ctx, {
         std::string("KORU EXTRACTION FILE VERSION ") + kVersionText,
         "Filename: " + ctx.Paths.TargetPath,
@@ -54,10 +54,10 @@ void WriteReportHeader(RunContext& ctx) {
         "HelpFile Name: " + s.HelpFile,
         "Project Name: " + s.ProjectName,
         "Disc File Name: " + s.ExeName,
-        "StartUp Module: " + ctx.Model.Map.StartupModuleText,
+        "StartUp Module: " + model.Map.StartupModuleText,
         "Project Description: " + s.ProjectDescription,
         "Compile Type: " + ctx.Out.Panel.CodeType,
-        "Code Page: " + std::to_string(ctx.Model.CodePage),
+        "Code Page: " + std::to_string(model.CodePage),
         "--------------END PROJECT PROPERTIES-------------",
         "--------------BEGIN MODULE POOL LIST-------------",
     });
@@ -65,24 +65,23 @@ void WriteReportHeader(RunContext& ctx) {
     WriteLines(ctx, {"--------------END MODULE POOL LIST-------------"});
 }
 
-void WriteObjectDetails(RunContext& ctx) { WriteList(ctx, ctx.Out.ObjectDetails); }
+void WriteObjectDetails(OutputContext& ctx) { WriteList(ctx, ctx.Out.ObjectDetails); }
 
-void WriteExternalList(RunContext& ctx) {
+void WriteExternalList(OutputContext& ctx, const PeModel& pe) {
     WriteLines(ctx, {"--------------BEGIN EXTERNAL LIBRARY LIST-------------"});
     WriteList(ctx, ctx.Out.ExternalsPool);
-    const PeModel& pe = ctx.Model.Pe;
     for (const auto& [count, kind] : {std::pair{pe.ImportNamesLeftOut, "import"}, std::pair{pe.ExportNamesLeftOut, "export"}})
         if (count != 0) WriteLines(ctx, {std::to_string(count) + " " + kind + " names left out: more than the file can justify"});
     WriteLines(ctx, {"--------------END EXTERNAL LIBRARY LIST-------------"});
 }
 
-void AddObjectDetails(RunContext& ctx, std::initializer_list<std::string> lines) {
+void AddObjectDetails(OutputContext& ctx, std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) ctx.Out.ObjectDetails.Add(line);
     ctx.Out.ObjectDetails.SelectLast();
     SpillObjectDetails(ctx);
 }
 
-void SpillObjectDetails(RunContext& ctx) {
+void SpillObjectDetails(OutputContext& ctx) {
     OutputList& details = ctx.Out.ObjectDetails;
     if (details.Count() <= kSpillThreshold) return;
     WriteObjectDetails(ctx);
@@ -93,7 +92,7 @@ void SpillObjectDetails(RunContext& ctx) {
     details.SelectLast();
 }
 
-void FlushOutputList(RunContext& ctx, int index) {
+void FlushOutputList(OutputContext& ctx, int index) {
     SourceList& list = ctx.Out.CompositeFiles.at(static_cast<std::size_t>(index));
     auto file = OpenOutputFile(ctx, list.Tag, FileStore::Mode::Append);
     if (!file) {
@@ -110,13 +109,13 @@ void FlushOutputList(RunContext& ctx, int index) {
     list.Lines.Add(kStarLine);
 }
 
-void SpillCurrentSourceList(RunContext& ctx) {
+void SpillCurrentSourceList(OutputContext& ctx) {
     if (ctx.Out.CurrentSourceList().Lines.Count() > kSpillThreshold) FlushOutputList(ctx, ctx.Out.CompositeIndex);
 }
 
-void AddOffsetLine(RunContext& ctx) {
+void AddOffsetLine(OutputContext& ctx, std::uint64_t offset) {
     if (!ctx.Options().ShowOffsets) return;
-    ctx.Out.ObjectDetails.Add("  " + OffsetText(ctx.PropertyOffset));
+    ctx.Out.ObjectDetails.Add("  " + OffsetText(offset));
     ctx.Out.ObjectDetails.SelectLast();
 }
 

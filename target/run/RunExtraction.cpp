@@ -145,7 +145,7 @@ bool ParseChain(RunContext& ctx) {
         const auto& names = AppTypeNames();
         panel.AppType = (ctx.Model.ProjectType < names.size() ? names[ctx.Model.ProjectType] : std::string()) + ";" +
                         ctx.Model.TargetLibraryName;
-        basKoruCompositeFiles::BeginProjectFile(ctx);
+        basKoruCompositeFiles::BeginProjectFile(ctx, ctx.Model.ProjectType);
         OutputList& project = w.CompositeFiles[0].Lines;
         const std::pair<const char*, const std::string*> keys[] = {
             {"HelpFile=", &panel.HelpFile},
@@ -202,7 +202,7 @@ bool OpenOutputs(RunContext& ctx) {
         }
         ScriptWriter(ctx).WriteHeader();
     }
-    WriteReportHeader(ctx);
+    WriteReportHeader(ctx, ctx.Model);
     return true;
 }
 
@@ -386,7 +386,7 @@ void Tail(RunContext& ctx) {
     ctx.Yield();
 
     WriteObjectDetails(ctx);
-    WriteExternalList(ctx);
+    WriteExternalList(ctx, ctx.Model.Pe);
     bool written = ctx.Report && ctx.Report->Close();
     ctx.Report.reset();
     if (ctx.Script) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/FileStore.h"
+#include "sourcefiles/SafeFileNames.h"
+#include "target/model/TargetContext.h"
+#include "target/output/RunOutputs.h"
+
+namespace redere6 {
+
+// Where a run finds its target and writes its output.
+struct RunPaths {
+    std::string AppFolder;        // without a trailing separator
+    std::string TargetPath;
+    std::string TargetFileTitle;
+    std::string TargetBaseName;   // names the output folder and files
+
+    std::string ExtractFolder() const { return AppFolder + "/Extract/"; }
+    std::string OutputFolder() const { return ExtractFolder() + TargetBaseName + "/"; }
+};
+
+// Where one run writes: the lists it shows, its output folder and the files open in it.
+struct OutputContext : virtual RunState {
+    OutputContext(RunOutputs& outputs, const RunOptions& options, FileStore& files)
+        : RunState(options), Out(outputs), Files(files) {}
+
+    RunOutputs& Out;
+    FileStore& Files;
+    RunPaths Paths;
+    SafeFileNames FileNames;
+    std::unique_ptr<TextFile> Report;
+    std::unique_ptr<TextFile> Script;
+};
+
+}  // namespace redere6

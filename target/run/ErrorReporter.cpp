@@ -22,4 +22,10 @@ void ReportError(RunContext& ctx) {
     }
 }
 
+bool ReportIfFailed(RunContext& ctx) {
+    if (ctx.ErrorStatus == 0) return false;
+    ReportError(ctx);
+    return true;
+}
+
 }  // namespace redere6

@@ -8,6 +8,9 @@ namespace redere6 {
 // report closed, the message and the read position kept for the front end.
 void ReportError(RunContext& ctx);
 
+// The driver's check after a step: a status is reported, and the run ends (true).
+bool ReportIfFailed(RunContext& ctx);
+
 // The text of the Error dialog for a message.
 std::string ErrorDialogText(const std::string& message);
 

@@ -1,0 +1,239 @@
+#include "target/run/Passes.h"
+
+#include <algorithm>
+
+#include "formdata/FormHeaderReader.h"
+#include "idc/ScriptWriter.h"
+#include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/VbNames.h"
+#include "target/model/HexText.h"
+#include "target/model/ReadChecks.h"
+#include "target/output/Report.h"
+#include "target/read/DeclaredRoutines.h"
+#include "target/read/ObjectTable.h"
+#include "target/run/ErrorReporter.h"
+#include "target/run/PassHooks.h"
+#include "target/run/ProcedurePasses.h"
+#include "target/run/RunExtraction.h"
+
+namespace redere6 {
+
+namespace {
+
+const std::string kRule(58, '=');
+
+bool Failed(RunContext& ctx) { return ReportIfFailed(ctx); }
+
+void ClearWalkNames(RunContext& ctx) { ctx.Walk = WalkNames{}; }
+
+void ShowFormProgress(RunContext& ctx, std::size_t i) {
+    ProgressState& p = ctx.Out.Progress;
+    const std::size_t count = ctx.Model.FormCount();
+    p.ProgressFraction = count == 0 ? 1.0 : std::min(1.0, static_cast<double>(i) / static_cast<double>(count));
+    p.ControlPct = "(" + std::to_string(i) + "/" + std::to_string(count) + ")";
+    p.ProcPct = "(000/000)";
+    ctx.Yield();
+}
+
+// Reads the data-pool address of the object at ObjectInfoOffset. An ObjectInfo too near the file's
+// end is refused at once with 207; an Abort waits for the object's own check, so that its error
+// block goes into the object's own source list.
+bool DataPoolAddressRead(RunContext& ctx) {
+    ctx.DataPoolAddress = ReadDataPoolAddress(ctx);
+    return !(ctx.Reader.Overran() && Failed(ctx));
+}
+
+bool IsProcedurePassFormType(std::uint32_t type) {
+    return type == ObjectType::Form || type == ObjectType::PropertyPage || type == ObjectType::UserControl ||
+           type == ObjectType::UserDocument;
+}
+
+// Step 7 of a form: the procedure pass of the form-kind object that the form data belongs to. Of
+// several form-kind objects of one name, the k-th form data of that name belongs to the k-th object.
+bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
+    ProjectModel& m = ctx.Model;
+    const std::string& formName = ctx.Form.FormName;
+    std::size_t seen = 0;
+    for (std::size_t j = 0; j < m.FormCount(); ++j) {
+        if (m.FormNames[j] != formName || seen++ != occurrence) continue;
+        ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
+        const std::size_t owner = ObjectIndexByName(ctx, formName);
+        if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
+        ClearWalkNames(ctx);
+        ctx.Walk.CurrentObjectName = formName;
+        if (!DataPoolAddressRead(ctx)) return false;
+        RecoverDeclares(ctx, ctx.ObjectInfoOffset);
+        if (Failed(ctx)) return false;
+        WalkEventSinks(ctx);
+        if (Failed(ctx)) return false;
+        ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
+        ctx.Walk.CurrentEventName.clear();
+        ctx.Walk.CurrentEventCodeOffset = 0;
+        ctx.Walk.ProcedureOwnerName.clear();
+        ctx.Walk.CurrentProcedureName.clear();
+        ctx.Walk.CurrentProcedureCodeOffset = 0;
+        ListFormProcedures(ctx);
+        break;
+    }
+    ClearWalkNames(ctx);
+    return !Failed(ctx);
+}
+
+// How many form data entries before entry i carry the same name.
+std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
+    return static_cast<std::size_t>(
+        std::count(m.FormDataNames.begin(), m.FormDataNames.begin() + static_cast<std::ptrdiff_t>(i), m.FormDataNames[i]));
+}
+
+}  // namespace
+
+bool PassOne(RunContext& ctx) {
+    ProjectModel& m = ctx.Model;
+    RunOutputs& w = ctx.Out;
+    for (std::size_t i = 1; m.FormDataPositions[i - 1] != 0; ++i) {
+        // An Abort at the progress yield is reported after the header, into the form's own list.
+        ShowFormProgress(ctx, i);
+        ResetControlModules(ctx);
+        ctx.Form.NestingDepth = 1;
+        ctx.Form.NestingKinds[1] = "FORM";
+        basKoruForm::ReadObjectHeader(ctx, m.FormDataPositions[i - 1]);
+        if (Failed(ctx)) return false;
+        WalkControlTree(ctx);
+        if (Failed(ctx)) return false;
+        ctx.Yield();
+        OutputList& source = w.CurrentSourceList().Lines;
+        source.Add("End");
+        source.Add(VbNameLine(ctx.Form.FormName));
+        source.Add(" ");
+        if (ctx.PseudoCode()) {
+            ctx.EventCodeList.clear();
+            ctx.Pcode.CurrentInterface.GuidText.clear();
+            ctx.Pcode.CurrentInterface.Address = 0;
+            if (!FormProcedurePass(ctx, FormDataOccurrence(m, i - 1))) return false;
+        }
+        AddObjectDetails(ctx, {" ", "----------End FORM---------", kRule});
+        w.ObjectDetailsCaption = "Module Details";
+        if (Failed(ctx)) return false;
+        ctx.Yield();
+    }
+    return true;
+}
+
+void AfterPassOne(RunContext& ctx) {
+    RunOutputs& w = ctx.Out;
+    ReadComponents(ctx);
+    WriteObjectLines(ctx);
+    // Lists 0 and those of the form-kind objects end with a blank line.
+    const int forms = std::min<int>(w.CompositeIndex, static_cast<int>(ctx.Model.FormCount()));
+    for (int i = 0; i <= forms; ++i) {
+        OutputList& list = w.CompositeFiles[static_cast<std::size_t>(i)].Lines;
+        list.Add(" ");
+        list.SelectLast();
+        if (i == 0) ctx.Yield();
+    }
+    w.Progress.ProgressFraction = 1;
+    w.Progress.ControlPct.clear();
+    w.Progress.ProcPct.clear();
+}
+
+namespace {
+
+void ShowModuleProgress(RunContext& ctx, std::size_t i) {
+    ProgressState& p = ctx.Out.Progress;
+    const std::size_t count = ctx.Model.ModuleCount();
+    p.ProgressFraction = static_cast<double>(i) / static_cast<double>(count);
+    p.ControlPct = "(" + std::to_string(i) + "/" + std::to_string(count) + ")";
+    p.ProcPct = "(000/000)";
+    ctx.Yield();
+}
+
+}  // namespace
+
+bool PassTwo(RunContext& ctx) {
+    ProjectModel& m = ctx.Model;
+    RunOutputs& w = ctx.Out;
+    ProgressState& p = w.Progress;
+    p.ProgressFraction = 0;
+    p.ProcedureProgressFraction = 0;
+    p.PassCaption = "Pass #2 - Modules and Classes";
+    p.ProcPct = "(000/000)";
+    ctx.EventCodeList.clear();
+    for (std::size_t i = 0; i < m.ModuleCount(); ++i) {
+        ClearWalkNames(ctx);
+        ShowModuleProgress(ctx, i + 1);
+        const std::string& name = m.ModuleNames[i];
+        ctx.ObjectInfoOffset = m.ModuleInfoOffsets[i];
+        if (!DataPoolAddressRead(ctx)) return false;
+        const bool isClass = m.ModuleKinds[i] == ObjectType::ClassModule;
+        w.ObjectDetailsCaption = "Module Details [" + name + "]";
+        ctx.Walk.CurrentObjectName = name;
+        ctx.Walk.CurrentControlKind = isClass ? "Class" : "Module";
+        if (isClass)
+            AddObjectDetails(ctx, {" ", kRule, "----------Begin CLASS----------"});
+        else
+            AddObjectDetails(ctx, {" ", kRule, "----------Begin MODULE----------", " "});
+        if (ctx.Options().ShowOffsets) AddObjectDetails(ctx, {OffsetText(ctx.ObjectInfoOffset)});
+        basKoruCompositeFiles::BeginCodeFile(ctx, name, m.ModuleKinds[i]);
+        ctx.Yield();
+        if (isClass) {
+            OutputList& source = w.CurrentSourceList().Lines;
+            source.Add("     '{Unknown}");
+            source.Add("END");
+            source.Add(VbNameLine(name));
+            source.Add(" ");
+        }
+        RecoverModuleDeclares(ctx, ctx.ObjectInfoOffset);
+        if (Failed(ctx)) return false;
+        if (isClass) {
+            ReadClassEvents(ctx);
+            ListClassProcedures(ctx, i);
+            if (Failed(ctx)) return false;
+        } else {
+            ListModuleProcedures(ctx, i);
+        }
+        AddObjectDetails(ctx, {" ", isClass ? "----------End CLASS---------" : "----------End MODULE---------", kRule});
+        w.ObjectDetailsCaption = "Module Details";
+        if (Failed(ctx)) return false;
+        ctx.Yield();
+        w.CurrentSourceList().Lines.Add(" ");
+        w.CurrentSourceList().Lines.SelectLast();
+    }
+    return true;
+}
+
+void FinishRun(RunContext& ctx) {
+    RunOutputs& w = ctx.Out;
+    w.Progress.ProgressFraction = 0;
+    w.Progress.ControlPct = "(000/000)";
+    const std::size_t items = w.ExternalsPool.Count();
+    w.ExternalsPool.AddUnsorted("--End of externals list--");
+    w.ExternalsPool.AddUnsorted("--Item count: " + std::to_string(items) + "--");
+    w.ExternalsPool.SelectLast();
+    ctx.Yield();
+
+    WriteObjectDetails(ctx);
+    WriteExternalList(ctx, ctx.Model.Pe);
+    bool written = ctx.Report && ctx.Report->Close();
+    ctx.Report.reset();
+    if (ctx.Script) {
+        ScriptWriter(ctx).WriteFooter();
+        written = ctx.Script->Close() && written;
+        ctx.Script.reset();
+    }
+    written = CompositeSaveAll(ctx) && written;
+    // A file that could not be written is an error, once everything that could be written was; a
+    // status already pending (an Abort at the last yields, a failed report write) keeps its number.
+    if (ctx.ErrorStatus == 0 && !written) ctx.ErrorStatus = 290;
+    if (Failed(ctx)) return;
+    EndPoolsWithBlankLine(w);
+}
+
+std::uint32_t ReadDataPoolAddress(RunContext& ctx) {
+    BeginReads(ctx);
+    ctx.Reader.Seek(static_cast<std::uint64_t>(ctx.ObjectInfoOffset) + 52);
+    const std::uint32_t address = ctx.Reader.ReadDWord();
+    FailedOnOverrun(ctx, kInternalFileError);
+    ctx.LastReadValue = address;
+    return address;
+}
+}  // namespace redere6

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "pcode/RuntimeExports.h"
 
@@ -15,10 +17,16 @@ constexpr auto kRows = std::to_array<RuntimeExport>({
 
 // The lookup returns the first row of an ordinal, so an ordinal or a name twice would hide a row.
 constexpr bool OrdinalsAndNamesOnce() {
-    for (std::size_t i = 0; i < kRows.size(); ++i)
-        for (std::size_t j = i + 1; j < kRows.size(); ++j)
-            if (kRows[i].Ordinal == kRows[j].Ordinal || kRows[i].Name == kRows[j].Name) return false;
-    return true;
+    std::array<int, kRows.size()> ordinals{};
+    std::array<std::string_view, kRows.size()> names{};
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        ordinals[i] = kRows[i].Ordinal;
+        names[i] = kRows[i].Name;
+    }
+    std::sort(ordinals.begin(), ordinals.end());
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(ordinals.begin(), ordinals.end()) == ordinals.end() &&
+           std::adjacent_find(names.begin(), names.end()) == names.end();
 }
 static_assert(OrdinalsAndNamesOnce(), "pcode/tables/RuntimeExports.def: an ordinal or a name twice");
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/probe/DecoderLine.h"
@@ -68,6 +70,24 @@ TEST(GoldenCases, DescriberBlocksMatchTheOutFiles) {
     const auto files = CaseFiles("describer");
     ASSERT_FALSE(files.empty());
     for (const fs::path& in : files) CompareCases(in, probe::DescriberBlock);
+}
+
+// What the probe prints for a case file, as scripts/rebase-golden runs it.
+std::string ProbeOutput(const std::string& command, const fs::path& in) {
+    const std::string line = std::string("'") + REDERE6_PROBE_PATH + "' " + command + " --file '" + in.string() + "'";
+    std::string out;
+    std::FILE* pipe = ::popen(line.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+TEST(GoldenCases, TheProbeWritesTheOutFiles) {
+    for (const auto& [folder, command] : {std::pair{"decoder", "decode"}, std::pair{"describer", "describe"}})
+        for (const fs::path& in : CaseFiles(folder))
+            EXPECT_TRUE(ProbeOutput(command, in) == ReadFile(fs::path(in).replace_extension(".out"))) << in;
 }
 
 TEST(GoldenCases, CaseLinesTakeHexBytesBeforeAComment) {

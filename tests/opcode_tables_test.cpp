@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pcode/OpcodeTables.h"
 
@@ -209,4 +210,49 @@ TEST(OpcodeTables, RowsThatTheDescribersShareAreEqual) {
         EXPECT_EQ(OpcodeRows(p.Table)[p.Own], OpcodeRows(p.Table)[p.Shown]) << p.Own;
     EXPECT_EQ(LeadFEOpcodes()[0xF7].Description, LeadFFOpcodes()[0x39].Description);
     EXPECT_NE(LeadFCOpcodes()[0x54].Description, LeadFCOpcodes()[0x53].Description);
+}
+
+namespace {
+
+struct DefRow {
+    int Key;
+    OpcodeEntry Row;
+};
+
+#define REDERE6_OPCODE(key, length, mnemonic, description) DefRow{key, {length, mnemonic, description}},
+#define REDERE6_UNUSED(key) DefRow{key, kUnusedOpcode},
+const std::vector<DefRow> kDefRows[] = {
+    {
+#include "pcode/tables/OneByte.def"
+    },
+    {
+#include "pcode/tables/LeadFB.def"
+    },
+    {
+#include "pcode/tables/LeadFC.def"
+    },
+    {
+#include "pcode/tables/LeadFD.def"
+    },
+    {
+#include "pcode/tables/LeadFE.def"
+    },
+    {
+#include "pcode/tables/LeadFF.def"
+    },
+};
+#undef REDERE6_OPCODE
+#undef REDERE6_UNUSED
+
+}  // namespace
+
+TEST(OpcodeTables, EachDefFileKeysEveryByteInOrderAndIsItsTable) {
+    for (std::size_t t = 0; t < std::size(kFacts); ++t) {
+        const std::vector<DefRow>& rows = kDefRows[t];
+        ASSERT_EQ(rows.size(), 256u) << kFacts[t].Name;
+        for (int op = 0; op < 256; ++op) {
+            EXPECT_EQ(rows[op].Key, op) << kFacts[t].Name;
+            EXPECT_EQ(rows[op].Row, OpcodeRows(kFacts[t].Table)[op]) << kFacts[t].Name << " row " << op;
+        }
+    }
 }

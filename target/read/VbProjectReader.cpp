@@ -350,8 +350,10 @@ RunError ReadVersionStrings(const TargetView& file, ProjectModel& model) {
     Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::Texts)));
     s.ExeName = c.ReadAnsiZ();
     bool printable = true;
-    for (unsigned char ch : s.ExeName)
-        if (ch < 32 || ch > 127) printable = false;
+    for (const char ch : s.ExeName) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 32 || byte > 127) printable = false;
+    }
     if (printable) {
         s.AppTitle = c.ReadAnsiZ();
         s.HelpFile = c.ReadAnsiZ();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace redere6 {
@@ -162,6 +163,15 @@ struct FormDataLayout {
     // The name's length word of a COM registration block that starts with form data.
     static constexpr std::uint64_t RegistrationNameLength = 93;
     static constexpr std::uint64_t RegistrationAfterName = 94;
+};
+
+// The type library at the start of an ActiveX project's third section: the offset of its name
+// block, which starts with a length word of 7 (the GUID-like prefix) and holds up to three
+// counted UTF-16 texts.
+struct TypeLibraryLayout {
+    static constexpr std::uint64_t NameBlock = 16;
+    static constexpr std::uint16_t PrefixLength = 7;
+    static constexpr std::size_t Section = 3;
 };
 
 // The COM registration block of a standard EXE.

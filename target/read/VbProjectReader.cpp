@@ -60,6 +60,7 @@ std::optional<std::uint64_t> FormDataAfterRegistration(const TargetView& file, c
         c.ReadWord();
         c.ReadName();
         const std::uint8_t kind = c.ReadByte();
+        // Kind 13 is a form, 20 an MDI form.
         if ((kind == 13 || kind == 20) && data >= registration && (!nearest || data < *nearest) && !c.Failed())
             nearest = data;
     }
@@ -397,15 +398,14 @@ RunError ReadLibraryName(const TargetView& file, ProjectModel& model) {
     }
     library.clear();
     const auto& sections = model.Pe.Sections;
-    if (sections.size() < 4) return RunError::None;
-    // The third section starts with the type library's header; the library's name follows it.
-    const std::uint64_t start = sections[3].PointerToRawData;
-    Cursor c(file, FileOffset(start + 16));
+    if (sections.size() <= TypeLibraryLayout::Section) return RunError::None;
+    const std::uint64_t start = sections[TypeLibraryLayout::Section].PointerToRawData;
+    Cursor c(file, FileOffset(start + TypeLibraryLayout::NameBlock));
     const std::uint16_t n = c.ReadWord();
     c.Seek(FileOffset(start + n));
-    if (c.ReadWord() == 7) {
+    if (c.ReadWord() == TypeLibraryLayout::PrefixLength) {
         const int codePage = model.CodePage;
-        std::string text = ToCodePage(c.ReadUtf16N(7), codePage);
+        std::string text = ToCodePage(c.ReadUtf16N(TypeLibraryLayout::PrefixLength), codePage);
         const std::uint16_t m = c.ReadWord();
         text += ":" + ToCodePage(c.ReadUtf16N(m), codePage);
         const std::uint16_t k = c.ReadWord();

@@ -189,9 +189,6 @@ RunError OpenOutputs(RunContext& ctx) {
     return RunError::None;
 }
 
-// The steps before the passes: the parse chain, then the output files.
-constexpr RunStep kOutputSteps[] = {{"output files", OpenOutputs}};
-
 // The run's one error path: the error becomes the run's status and is reported.
 bool Failed(RunContext& ctx, RunError error) {
     if (error == RunError::None) return false;
@@ -253,7 +250,7 @@ void RunExtraction(RunContext& ctx) {
     ShowCodePage(ctx.Out, ctx.Model);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(ctx.Paths.TargetFileTitle);
     ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");
-    if (!RunSteps(ctx, kParseChain) || !RunSteps(ctx, kOutputSteps)) return;
+    if (!RunSteps(ctx, kParseChain) || Failed(ctx, OpenOutputs(ctx))) return;
     if (!PassOne(ctx)) return;
     AfterPassOne(ctx);
     if (ctx.PseudoCode() && !PassTwo(ctx)) return;

@@ -127,6 +127,36 @@ TEST(ParseChain, AnAbortEndsATableWithUserAbort) {
     }
 }
 
+// A run that presses Abort at its yield numbered `at`.
+testrun::ExtractionResult AbortAtYield(const testsupport::TargetSpec& spec, int at) {
+    redere6::Session* running = nullptr;
+    testrun::HookedObserver observer;
+    observer.OnEachYield = [&] {
+        if (running && observer.Yields == at) running->RequestAbort();
+    };
+    return testrun::Extract(
+        testsupport::BuildTarget(spec).bytes, "target.exe",
+        [&](redere6::Session& session, redere6::MemoryFileStore&) { running = &session; }, &observer);
+}
+
+// The second yield comes before the start-up object is read: an abort there is reported once the
+// project's Startup line is shown; the start-up panel field stays empty.
+TEST(ParseChain, AnAbortBeforeTheStartupObjectIsReportedAfterItsLine) {
+    const testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
+    const auto done = testrun::Extract(spec);
+    ASSERT_EQ(done.Status, 0);
+    const auto& doneLines = done.Window.CompositeFiles[0].Lines.Lines();
+    const auto startup = std::find_if(doneLines.begin(), doneLines.end(),
+                                      [](const std::string& line) { return line.rfind("Startup=", 0) == 0; });
+    ASSERT_NE(startup, doneLines.end());
+
+    const auto aborted = AbortAtYield(spec, 2);
+    EXPECT_EQ(aborted.Status, 492);
+    const auto& lines = aborted.Window.CompositeFiles[0].Lines.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), *startup), lines.end());
+    EXPECT_TRUE(aborted.Window.Panel.SUM.empty());
+}
+
 // The run-time library is the first name, in the Externals Pool's order, that names MSVBVM: an
 // exported name that sorts before the library's own name is taken for it and refused.
 TEST(ParseChain, TheRuntimeLibraryIsTheFirstMsvbvmNameInPoolOrder) {

@@ -123,10 +123,14 @@ RunError ProjectInfo(RunContext& ctx) {
     return error;
 }
 
+// The run yields before the start-up object is read; an abort there is reported once it has been
+// read and its Startup line shown, unless the step refuses the target itself.
 RunError StartupModule(RunContext& ctx) {
+    const RunError yielded = Yielded(ctx);
     const RunError error = FindStartupModule(File(ctx), ctx.Model);
     ShowStartupLine(ctx.Out, ctx.Model);
     if (error != RunError::None) return error;
+    if (yielded != RunError::None) return yielded;
     ShowStartupModule(ctx.Out, ctx.Model);
     return RunError::None;
 }
@@ -165,7 +169,6 @@ constexpr RunStep kParseChain[] = {
     {"code page", CodePage},
     {"project texts", ProjectTexts},
     {"project information", ProjectInfo},
-    {"yield", Yielded},
     {"start-up module", StartupModule},
     {"external table", ExternalTable},
     {"object array", [](RunContext& ctx) { return FindObjectArray(File(ctx), ctx.Model); }},

@@ -4,9 +4,9 @@
 
 namespace redere6 {
 
-std::optional<std::string_view> NameAllowance::Take(TargetReader& reader) {
+std::optional<std::string_view> NameAllowance::Take(Cursor& cursor) {
     std::optional<std::string_view> name;
-    if (left_ > kTableBytesPerName) name = reader.ViewAnsiZ(left_ - kTableBytesPerName);
+    if (left_ > kTableBytesPerName) name = cursor.ViewAnsiZ(left_ - kTableBytesPerName);
     if (!name) {
         left_ = 0;
         ++leftOut_;
@@ -14,7 +14,7 @@ std::optional<std::string_view> NameAllowance::Take(TargetReader& reader) {
     }
     // The terminator and the table bytes are paid for too; a name cut off by the file's end had none.
     left_ -= std::min(left_, name->size() + 1 + kTableBytesPerName);
-    return name->substr(0, TargetReader::kMaxNameLength);
+    return name->substr(0, Cursor::kMaxNameLength);
 }
 
 }  // namespace redere6

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "target/model/TargetReader.h"
+#include "target/model/Cursor.h"
 
 namespace redere6 {
 
@@ -17,9 +17,9 @@ class NameAllowance {
 public:
     explicit NameAllowance(std::uint64_t fileLength) : left_(fileLength) {}
 
-    // The name at the reader's position, as a view into the target cut to
-    // TargetReader::kMaxNameLength; nullopt when it is left out.
-    std::optional<std::string_view> Take(TargetReader& reader);
+    // The name at the cursor, as a view into the target cut to Cursor::kMaxNameLength; nullopt
+    // when it is left out.
+    std::optional<std::string_view> Take(Cursor& cursor);
 
     std::uint64_t LeftOut() const { return leftOut_; }
 

@@ -115,6 +115,8 @@ struct PeModel {
     std::vector<SectionEntry> Sections;  // entry 0 is never filled; 1..NumberOfSections
     std::uint16_t ResourceSectionIndex = 0;
     ImportRecord LastImport;
+    // The library names of the import descriptors, in descriptor order, those left out excepted.
+    std::vector<std::string> ImportedLibraries;
     ExportDirectory Exports;
     // The import and export names, and how many of them the walks left out as more than the file
     // can hold (NameAllowance).

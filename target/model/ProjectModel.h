@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,8 @@ struct TargetMap {
     std::uint16_t ObjectCount = 0;
     std::string StartupModuleText;
     std::uint32_t StartupKind = 0;
+    // The start-up object the project file names: a form's name, or "Sub Main".
+    std::optional<std::string> StartupName;
     std::uint32_t GuiTableStart = 0;
     std::string CodeType;  // "Pseudo Code" or "Native Code"
     std::uint32_t ProjectInfoPosition = 0;  // 1-based

@@ -2,70 +2,78 @@
 
 #include <algorithm>
 
-#include "target/model/ReadChecks.h"
+#include "target/model/Cursor.h"
+#include "target/model/Layouts.h"
+#include "target/read/ReadStep.h"
 
 namespace redere6 {
 
 namespace {
-constexpr int kExternalsCode = 282;
-constexpr std::uint32_t kEntrySize = 8;
-}  // namespace
 
-void ReadExternalTable(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    ProjectModel& m = ctx.Model;
-    const std::uint64_t projectInfo = static_cast<std::uint64_t>(m.Header.ProjectInfoAddress) - 1;
-    r.Seek(projectInfo + 568);
-    const std::uint32_t count = r.ReadDWord();
-    r.Seek(projectInfo + 564);
-    const std::uint64_t table = FileOffsetOf(ctx, r.ReadDWord());
-    if (FailedOnOverrun(ctx, kExternalsCode)) return;
-    m.ExternalRecords.clear();
-    m.Map.ExternalCount = 0;
-    if (count == 0) return;
-    if (count > static_cast<std::uint32_t>(kMaxExternalCount) || !r.Holds(table, static_cast<std::uint64_t>(kEntrySize) * count)) {
-        ctx.ErrorStatus = kExternalsCode;
-        return;
+constexpr RunError kExternalsError = RunError::ImportData;
+
+// A declared routine's text, "library" or "library:routine", from the data at `data`.
+RunError ReadDeclaredRoutine(const TargetView& file, const ProjectModel& model, FileOffset data, std::string& text) {
+    Cursor c(file.Slice(data, DeclaredRoutineLayout::Size), data);
+    const std::uint32_t libraryAddress = c.ReadDWord();
+    const std::uint32_t routineAddress = c.ReadDWord();
+    if (RunError error; !Finished(c, kExternalsError, error)) return error;
+    Cursor name(file, FileOffsetOfAddress(libraryAddress, model.ImageBase));
+    text = name.ReadName();
+    if (routineAddress != 0) {
+        name.Seek(FileOffsetOfAddress(routineAddress, model.ImageBase));
+        text += ":" + name.ReadName();
     }
-    m.Map.ExternalCount = static_cast<std::uint16_t>(count);
-    m.ExternalRecords.assign(count, ExternalRecord{});
-    for (std::uint32_t i = 0; i < count && ctx.ErrorStatus == 0; ++i) {
-        const std::uint64_t entry = table + static_cast<std::uint64_t>(kEntrySize) * i;
-        r.Seek(entry);
-        const std::uint32_t kind = r.ReadDWord();
-        const std::uint32_t address = r.ReadDWord();
-        ExternalRecord& record = m.ExternalRecords[i];
-        if (kind == 7 || kind == 6) {
-            record.Kind = kind;
-            record.Offset = address - m.ImageBase;
-        }
-        if (kind == 7) {
-            r.Seek(FileOffsetOf(ctx, address));
-            const std::uint32_t libraryAddress = r.ReadDWord();
-            const std::uint32_t routineAddress = r.ReadDWord();
-            r.Seek(FileOffsetOf(ctx, libraryAddress));
-            std::string text = r.ReadName();
-            if (routineAddress != 0) {
-                r.Seek(FileOffsetOf(ctx, routineAddress));
-                text += ":" + r.ReadName();
-            }
-            if (FailedOnOverrun(ctx, kExternalsCode)) return;
-            ctx.Out.ExternalsPool.Add("Declare " + text);
-            ctx.Out.ExternalsPool.SelectLast();
-        } else if (kind == 6) {
-            r.Seek(FileOffsetOf(ctx, address));
-            r.ReadDWord();
-        }
-        if (FailedOnOverrun(ctx, kExternalsCode)) return;
-        ctx.Yield();
-    }
+    return name.Finish(kExternalsError);
 }
 
-void SortExternalRecords(RunContext& ctx) {
-    auto& records = ctx.Model.ExternalRecords;
+}  // namespace
+
+RunError ReadExternalTable(const TargetView& file, ProjectModel& model, ParseVisitor& visitor) {
+    const FileOffset projectInfo(static_cast<std::uint64_t>(model.Header.ProjectInfoAddress) - 1);
+    Cursor info(file.Slice(projectInfo, ProjectInfoLayout::Size), projectInfo);
+    info.Seek(projectInfo + ProjectInfoLayout::ExternalCount);
+    const std::uint32_t count = info.ReadDWord();
+    info.Seek(projectInfo + ProjectInfoLayout::ExternalTable);
+    const FileOffset table = FileOffsetOfAddress(info.ReadDWord(), model.ImageBase);
+    if (RunError error; !Finished(info, kExternalsError, error)) return error;
+    model.ExternalRecords.clear();
+    model.Map.ExternalCount = 0;
+    if (count == 0) return RunError::None;
+    const std::uint64_t length = ExternalEntryLayout::Size * count;
+    if (count > static_cast<std::uint32_t>(kMaxExternalCount) || !file.Holds(table, length)) return kExternalsError;
+    model.Map.ExternalCount = static_cast<std::uint16_t>(count);
+    model.ExternalRecords.assign(count, ExternalRecord{});
+    // The table lies in the file: its reads stay inside it.
+    Cursor entries(file.Slice(table, length), table);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t kind = entries.ReadDWord();
+        const std::uint32_t address = entries.ReadDWord();
+        ExternalRecord& record = model.ExternalRecords[i];
+        if (kind == ExternalEntryLayout::DeclaredRoutine || kind == ExternalEntryLayout::OtherExternal) {
+            record.Kind = kind;
+            record.Offset = address - model.ImageBase;
+        }
+        const FileOffset data = FileOffsetOfAddress(address, model.ImageBase);
+        if (kind == ExternalEntryLayout::DeclaredRoutine) {
+            std::string text;
+            if (const RunError error = ReadDeclaredRoutine(file, model, data, text); error != RunError::None) return error;
+            visitor.DeclaredRoutine(text);
+        } else if (kind == ExternalEntryLayout::OtherExternal) {
+            Cursor c(file, data);
+            c.ReadDWord();
+            if (RunError error; !Finished(c, kExternalsError, error)) return error;
+        }
+        if (const RunError error = visitor.ExternalEntryRead(); error != RunError::None) return error;
+    }
+    return RunError::None;
+}
+
+RunError SortExternalRecords(ProjectModel& model) {
+    auto& records = model.ExternalRecords;
     std::stable_sort(records.begin(), records.end(),
                      [](const ExternalRecord& a, const ExternalRecord& b) { return a.Offset < b.Offset; });
+    return RunError::None;
 }
 
 }  // namespace redere6

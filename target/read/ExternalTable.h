@@ -1,13 +1,16 @@
 #pragma once
 
-#include "target/run/RunContext.h"
+#include "target/model/ParseVisitor.h"
+#include "target/model/ProjectModel.h"
+#include "target/model/RunError.h"
+#include "target/model/TargetView.h"
 
 namespace redere6 {
 
-// The project's external table: declared routines into the Externals Pool, every entry a record.
-void ReadExternalTable(RunContext& ctx);
+// The project's external table: every entry a record, each declared routine shown as it is read.
+[[nodiscard]] RunError ReadExternalTable(const TargetView& file, ProjectModel& model, ParseVisitor& visitor);
 // Orders the external records by offset; equal offsets keep their order.
-void SortExternalRecords(RunContext& ctx);
+[[nodiscard]] RunError SortExternalRecords(ProjectModel& model);
 
 inline constexpr int kMaxExternalCount = 32767;
 

@@ -1,14 +1,12 @@
 #include "target/read/ObjectTable.h"
 
-#include "sourcefiles/VbNames.h"
-#include "target/model/ReadChecks.h"
+#include "target/model/Cursor.h"
+#include "target/model/Layouts.h"
+#include "target/read/ReadStep.h"
 
 namespace redere6 {
 
 namespace {
-
-constexpr std::uint32_t kDescriptorSize = 48;
-constexpr std::uint32_t kGuiEntrySize = 80;
 
 struct TypeRow {
     std::uint32_t Raw;
@@ -40,39 +38,38 @@ bool FormStyleScopes(std::uint32_t type) {
     return type == ObjectType::Form || type == ObjectType::UserControl || type == ObjectType::UserDocument;
 }
 
-// Reads the name at an image address, putting the reading position back.
-std::string NameAt(RunContext& ctx, std::uint32_t address) {
-    PositionGuard guard(ctx.Reader);
-    ctx.Reader.Seek(FileOffsetOf(ctx, address));
-    return ctx.Reader.ReadName();
+// The object table, through the project information.
+RunError ObjectTableOffset(const TargetView& file, const ProjectModel& model, FileOffset& table) {
+    const FileOffset projectInfo(static_cast<std::uint64_t>(model.Header.ProjectInfoAddress) - 1);
+    Cursor c(file.Slice(projectInfo, ProjectInfoLayout::Size), projectInfo + ProjectInfoLayout::ObjectTable);
+    table = FileOffsetOfAddress(c.ReadDWord(), model.ImageBase);
+    return c.Finish(RunError::InternalFileError);
 }
 
-void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& record) {
-    TargetReader& r = ctx.Reader;
-    r.Seek(descriptor + 28);
-    const std::uint32_t count = r.ReadDWord();
-    if (count < 1 || IsDesigner(record.TypeFlags)) return;
-    if (count > static_cast<std::uint32_t>(kMaxMethods)) {
-        ctx.ErrorStatus = 283;
-        return;
-    }
-    r.Seek(descriptor + 32);
-    const std::uint64_t table = FileOffsetOf(ctx, r.ReadDWord());
-    if (!r.Holds(table, 4ull * count)) {
-        ctx.ErrorStatus = kInternalFileError;
-        return;
-    }
+// An object's method names. `text` reads the names; its failure is the caller's to tell.
+RunError ReadMethodNames(const TargetView& file, const ProjectModel& model, Cursor& descriptor, Cursor& text,
+                         EntryAllowance& allowance, ObjectRecord& record) {
+    const FileOffset start = descriptor.View().Begin();
+    descriptor.Seek(start + ObjectDescriptorLayout::MethodCount);
+    const std::uint32_t count = descriptor.ReadDWord();
+    if (count < 1 || IsDesigner(record.TypeFlags)) return RunError::None;
+    if (count > static_cast<std::uint32_t>(kMaxMethods)) return RunError::TooManyProcedures;
+    descriptor.Seek(start + ObjectDescriptorLayout::MethodNames);
+    const FileOffset table = FileOffsetOfAddress(descriptor.ReadDWord(), model.ImageBase);
+    const std::uint64_t length = MethodNameTableLayout::EntrySize * count;
+    if (!file.Holds(table, length)) return RunError::InternalFileError;
     // Names beyond what the file can hold are not read: their procedures keep unnamed slots.
-    const std::uint32_t named = ctx.MethodNameEntries.Take(r.FileLength(), count);
+    const std::uint32_t named = allowance.Take(file.Length(), count);
     record.Procedures.resize(named + 1);
+    Cursor entries(file.Slice(table, length), table);
     for (std::uint32_t k = 1; k <= named; ++k) {
-        r.Seek(table + 4ull * (k - 1));
-        const std::uint32_t d = r.ReadDWord();
+        const std::uint32_t d = entries.ReadDWord();
         ProcedureSlot& slot = record.Procedures[k];
-        if (InsideImage(ctx, d)) {
-            slot.Name = NameAt(ctx, d);
+        if (AddressInsideImage(d, model.ImageBase, file)) {
+            text.Seek(FileOffsetOfAddress(d, model.ImageBase));
+            slot.Name = text.ReadName();
             slot.Scope = "Public";
-        } else if (d == 0xFFFFFFFFu) {
+        } else if (d == MethodNameTableLayout::NoName) {
             slot.Name.clear();
             slot.Scope = FormStyleScopes(record.TypeFlags) ? "" : "Private";
         } else {
@@ -80,33 +77,60 @@ void ReadMethodNames(RunContext& ctx, std::uint64_t descriptor, ObjectRecord& re
             slot.Scope = "Private";
         }
     }
+    return RunError::None;
 }
 
-// Reads a form data block's name (+100) and the kind byte behind it, putting the position back.
-void ReadFormDataNameAndKind(RunContext& ctx, std::uint64_t offset, std::string& name, std::uint32_t& kind) {
-    PositionGuard guard(ctx.Reader);
-    ctx.Reader.Seek(offset + 98);
-    ctx.Reader.ReadWord();
-    name = ctx.Reader.ReadName();
-    kind = ctx.Reader.ReadByte();
+// One object of the array: its record, shown as it is read.
+RunError ReadObject(const TargetView& file, ProjectModel& model, std::uint16_t i, EntryAllowance& methodNames,
+                    ParseVisitor& visitor) {
+    const FileOffset at(model.Map.ObjectArrayOffset + ObjectDescriptorLayout::Size * i);
+    Cursor descriptor(file.Slice(at, ObjectDescriptorLayout::Size), at);
+    ObjectRecord& record = model.ObjectRecords[i];
+    // The texts of the object: its name and its method names; a failed read ends the object.
+    descriptor.Seek(at + ObjectDescriptorLayout::Name);
+    Cursor text(file, FileOffsetOfAddress(descriptor.ReadDWord(), model.ImageBase));
+    record.Name = text.ReadName();
+    model.RecordsByName[record.Name].push_back(i);
+    // An abort while the object is shown ends the table once the object's reads are done.
+    const RunError shown = visitor.ObjectNamed(record);
+    descriptor.Seek(at + ObjectDescriptorLayout::TypeFlags);
+    record.TypeFlags = CanonicalType(descriptor.ReadDWord());
+    RunError methods = RunError::None;
+    if (IsFormKind(record.TypeFlags) || record.TypeFlags == ObjectType::ClassModule)
+        methods = ReadMethodNames(file, model, descriptor, text, methodNames, record);
+    const RunError read = text.Finish(RunError::InternalFileError);
+    if (methods != RunError::None) return methods;
+    if (shown != RunError::None) return shown;
+    if (read != RunError::None) return read;
+
+    // The kind is told before the ObjectInfo address is used: an unknown kind is 287 wherever
+    // its ObjectInfo points.
+    if (!IsFormKind(record.TypeFlags) && !IsModuleKind(record.TypeFlags)) return RunError::UnknownModuleType;
+    descriptor.Seek(at + ObjectDescriptorLayout::ObjectInfo);
+    const FileOffset info = FileOffsetOfAddress(descriptor.ReadDWord(), model.ImageBase);
+    if (info.Value() >= file.Length()) return RunError::InternalFileError;
+    const auto infoOffset = static_cast<std::uint32_t>(info.Value());
+    record.InfoOffset = infoOffset;
+    if (IsFormKind(record.TypeFlags)) {
+        model.FormNames.push_back(record.Name);
+        model.FormInfoOffsets.push_back(infoOffset);
+    } else {
+        model.ModuleNames.push_back(record.Name);
+        model.ModuleInfoOffsets.push_back(infoOffset);
+        model.ModuleKinds.push_back(record.TypeFlags);
+    }
+    visitor.ObjectRead(record);
+    return RunError::None;
 }
 
-// The objects' lines of the project file: each object's goes in after the first line, before
-// those of the objects read earlier. They are put in at once when the object table has been read,
-// however it ends, so that 65,535 objects do not move the lines before them 65,535 times.
-class ProjectObjectLines {
-public:
-    explicit ProjectObjectLines(OutputList& project) : project_(project) {}
-    ~ProjectObjectLines() { project_.Insert(1, std::vector<std::string>(lines_.rbegin(), lines_.rend())); }
-    ProjectObjectLines(const ProjectObjectLines&) = delete;
-    ProjectObjectLines& operator=(const ProjectObjectLines&) = delete;
-
-    void Add(std::string line) { lines_.push_back(std::move(line)); }
-
-private:
-    OutputList& project_;
-    std::vector<std::string> lines_;
-};
+// Reads a form data block's name and the kind byte behind it.
+RunError ReadFormDataNameAndKind(const TargetView& file, FileOffset data, std::string& name, std::uint32_t& kind) {
+    Cursor c(file, data + FormDataLayout::NameLength);
+    c.ReadWord();
+    name = c.ReadName();
+    kind = c.ReadByte();
+    return c.Finish(RunError::InternalFileError);
+}
 
 }  // namespace
 
@@ -126,152 +150,88 @@ bool IsFormKind(std::uint32_t type) {
 
 bool IsModuleKind(std::uint32_t type) { return type == ObjectType::StandardModule || type == ObjectType::ClassModule; }
 
-std::string ProjectObjectLine(RunContext& ctx, std::uint32_t type, const std::string& name) {
-    SafeFileNames& files = ctx.FileNames;
-    switch (type) {
-        case ObjectType::Form: return "Form=" + files.ForProjectLine(name, ".frm");
-        case ObjectType::PropertyPage: return "PropertyPage=" + files.ForProjectLine(name, ".pag");
-        case ObjectType::UserControl: return "UserControl=" + files.ForProjectLine(name, ".ctl");
-        case ObjectType::UserDocument: return "UserDocument=" + files.ForProjectLine(name, ".dob");
-        case ObjectType::ClassModule: return "Class=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".cls");
-        case ObjectType::StandardModule:
-            return "Module=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".bas");
-        case ObjectType::DataReport: return "DataReport=" + files.ForProjectLine(name, ".Dsr");
-        case ObjectType::DataEnvironment: return "DataEnvironment=" + files.ForProjectLine(name, ".Dsr");
-        case ObjectType::DHTMLPage: return "DHTMLPage=" + files.ForProjectLine(name, ".Dsr");
-        default: return {};
-    }
+std::size_t ObjectIndexByName(const ProjectModel& model, const std::string& name, std::uint32_t infoOffset) {
+    // Of two objects with one name, the one whose ObjectInfo is being walked owns the procedures.
+    const auto found = model.RecordsByName.find(name);
+    if (found == model.RecordsByName.end()) return 0;
+    for (const std::size_t i : found->second)
+        if (model.ObjectRecords[i].InfoOffset == infoOffset) return i + 1;
+    return found->second.front() + 1;
 }
 
-void FindObjectArray(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    r.Seek(static_cast<std::uint64_t>(ctx.Model.Header.ProjectInfoAddress) - 1 + 4);
-    r.Seek(FileOffsetOf(ctx, r.ReadDWord()) + 48);
-    const std::uint64_t offset = FileOffsetOf(ctx, r.ReadDWord());
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    if (offset >= r.FileLength()) {
-        ctx.ErrorStatus = kInternalFileError;
-        return;
-    }
-    ctx.Model.Map.ObjectArrayOffset = static_cast<std::uint32_t>(offset);
+RunError FindObjectArray(const TargetView& file, ProjectModel& model) {
+    FileOffset table;
+    if (const RunError error = ObjectTableOffset(file, model, table); error != RunError::None) return error;
+    Cursor c(file.Slice(table, ObjectTableLayout::Size), table + ObjectTableLayout::ObjectArray);
+    const FileOffset array = FileOffsetOfAddress(c.ReadDWord(), model.ImageBase);
+    if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
+    if (array.Value() >= file.Length()) return RunError::InternalFileError;
+    model.Map.ObjectArrayOffset = static_cast<std::uint32_t>(array.Value());
+    return RunError::None;
 }
 
-void ReadFirstDescriptorPointer(RunContext& ctx) {
-    BeginReads(ctx);
-    ctx.Reader.Seek(static_cast<std::uint64_t>(ctx.Model.Map.ObjectArrayOffset) + 8);
-    const std::uint32_t address = ctx.Reader.ReadDWord();
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    ctx.Model.Map.FirstDescriptorPointer = address - ctx.Model.ImageBase;
+RunError ReadFirstDescriptorPointer(const TargetView& file, ProjectModel& model) {
+    Cursor c(file, FileOffset(static_cast<std::uint64_t>(model.Map.ObjectArrayOffset) + ObjectArrayLayout::FirstDescriptor));
+    const std::uint32_t address = c.ReadDWord();
+    if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
+    model.Map.FirstDescriptorPointer = address - model.ImageBase;
+    return RunError::None;
 }
 
-void ReadObjectTable(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    ProjectModel& m = ctx.Model;
-    RunOutputs& w = ctx.Out;
-    r.Seek(static_cast<std::uint64_t>(m.Header.ProjectInfoAddress) - 1 + 4);
-    r.Seek(FileOffsetOf(ctx, r.ReadDWord()) + 42);
-    m.Map.ObjectCount = r.ReadWord();
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    const std::uint16_t count = m.Map.ObjectCount;
-    if (!r.Holds(m.Map.ObjectArrayOffset, static_cast<std::uint64_t>(kDescriptorSize) * count)) {
-        ctx.ErrorStatus = kInternalFileError;
-        return;
-    }
-    m.ObjectRecords.assign(count, ObjectRecord{});
-    m.RecordsByName.clear();
-    m.FormNames.clear();
-    m.FormInfoOffsets.clear();
-    m.ModuleNames.clear();
-    m.ModuleInfoOffsets.clear();
-    m.ModuleKinds.clear();
+RunError ReadObjectTable(const TargetView& file, ProjectModel& model, EntryAllowance& methodNames, ParseVisitor& visitor) {
+    FileOffset table;
+    if (const RunError error = ObjectTableOffset(file, model, table); error != RunError::None) return error;
+    Cursor c(file.Slice(table, ObjectTableLayout::Size), table + ObjectTableLayout::ObjectCount);
+    model.Map.ObjectCount = c.ReadWord();
+    if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
+    const std::uint16_t count = model.Map.ObjectCount;
+    if (!file.Holds(FileOffset(model.Map.ObjectArrayOffset), ObjectDescriptorLayout::Size * count))
+        return RunError::InternalFileError;
+    model.ObjectRecords.assign(count, ObjectRecord{});
+    model.RecordsByName.clear();
+    model.FormNames.clear();
+    model.FormInfoOffsets.clear();
+    model.ModuleNames.clear();
+    model.ModuleInfoOffsets.clear();
+    model.ModuleKinds.clear();
 
-    ProjectObjectLines projectLines(w.CompositeFiles[0].Lines);
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint64_t descriptor = m.Map.ObjectArrayOffset + static_cast<std::uint64_t>(kDescriptorSize) * i;
-        ObjectRecord& record = m.ObjectRecords[i];
-        r.Seek(descriptor + 24);
-        record.Name = NameAt(ctx, r.ReadDWord());
-        m.RecordsByName[record.Name].push_back(i);
-        w.ObjectPool.Add(record.Name);
-        w.ObjectPool.SelectLast();
-        ctx.Yield();
-        w.ObjectDetailsCaption = "ObjectDetails(" + record.Name + ")";
-        r.Seek(descriptor + 40);
-        record.TypeFlags = CanonicalType(r.ReadDWord());
-        if (IsFormKind(record.TypeFlags) || record.TypeFlags == ObjectType::ClassModule)
-            ReadMethodNames(ctx, descriptor, record);
-        if (FailedOnOverrun(ctx, kInternalFileError) || ctx.ErrorStatus != 0) return;
-
-        // The kind is told before the ObjectInfo address is used: an unknown kind is 287 wherever
-        // its ObjectInfo points.
-        if (!IsFormKind(record.TypeFlags) && !IsModuleKind(record.TypeFlags)) {
-            ctx.ErrorStatus = 287;
-            return;
-        }
-        r.Seek(descriptor);
-        const std::uint64_t info = FileOffsetOf(ctx, r.ReadDWord());
-        if (info >= r.FileLength()) {
-            ctx.ErrorStatus = kInternalFileError;
-            return;
-        }
-        const auto infoOffset = static_cast<std::uint32_t>(info);
-        record.InfoOffset = infoOffset;
-        if (IsFormKind(record.TypeFlags)) {
-            m.FormNames.push_back(record.Name);
-            m.FormInfoOffsets.push_back(infoOffset);
-        } else {
-            m.ModuleNames.push_back(record.Name);
-            m.ModuleInfoOffsets.push_back(infoOffset);
-            m.ModuleKinds.push_back(record.TypeFlags);
-        }
-        projectLines.Add(ProjectObjectLine(ctx, record.TypeFlags, record.Name));
-    }
-    w.ObjectDetailsCaption = "ObjectDetails";
-    w.ObjectPool.AddUnsorted("--End of module list--");
-    w.ObjectPool.AddUnsorted("--Item count: " + std::to_string(count) + "--");
-    w.ObjectPool.SelectLast();
+    RunError error = RunError::None;
+    for (std::uint16_t i = 0; i < count && error == RunError::None; ++i)
+        error = ReadObject(file, model, i, methodNames, visitor);
+    visitor.ObjectTableEnded(error == RunError::None);
+    return error;
 }
 
-void ReadGuiTable(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    ProjectModel& m = ctx.Model;
-    m.FormDataPositions.assign(1, 0);
-    m.FormDataNames.assign(1, std::string());
-    m.FormDataKinds.assign(1, 0);
-    m.Map.GuiTableStart = 0;
-    r.Seek(static_cast<std::uint64_t>(m.Map.VBHeaderOffsetCopy) + 76);
-    r.Seek(FileOffsetOf(ctx, r.ReadDWord()));
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    for (int i = 1;; ++i) {
-        const std::uint64_t entry = r.Position();
-        if (r.ReadDWord() != kGuiEntrySize || r.Overran()) return;  // the table has ended
-        if (i > kMaxGuiEntries) {
-            ctx.ErrorStatus = 291;
-            return;
+RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
+    model.FormDataPositions.assign(1, 0);
+    model.FormDataNames.assign(1, std::string());
+    model.FormDataKinds.assign(1, 0);
+    model.Map.GuiTableStart = 0;
+    Cursor header(file, FileOffset(static_cast<std::uint64_t>(model.Map.VBHeaderOffsetCopy) + VbHeaderLayout::GuiTable));
+    FileOffset entry = FileOffsetOfAddress(header.ReadDWord(), model.ImageBase);
+    if (RunError error; !Finished(header, RunError::InternalFileError, error)) return error;
+    for (int i = 1;; ++i, entry = entry + GuiEntryLayout::Size) {
+        Cursor c(file.Slice(entry, GuiEntryLayout::Size), entry);
+        if (c.ReadDWord() != GuiEntryLayout::Size || c.Failed()) {
+            c.Forgive();
+            return RunError::None;  // the table has ended
         }
-        if (i == 1) m.Map.GuiTableStart = static_cast<std::uint32_t>(entry + 1);
-        r.Seek(entry + 72);
-        const std::uint64_t data = FileOffsetOf(ctx, r.ReadDWord());
-        if (FailedOnOverrun(ctx, kInternalFileError)) return;
-        if (data + 100 >= r.FileLength()) {
-            ctx.ErrorStatus = kInternalFileError;
-            return;
-        }
+        if (i > kMaxGuiEntries) return RunError::TooManyItems;
+        if (i == 1) model.Map.GuiTableStart = static_cast<std::uint32_t>(entry.Position1());
+        c.Seek(entry + GuiEntryLayout::FormData);
+        const FileOffset data = FileOffsetOfAddress(c.ReadDWord(), model.ImageBase);
+        if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
+        if (data.Value() + FormDataLayout::Name >= file.Length()) return RunError::InternalFileError;
         std::string name;
         std::uint32_t kind = 0;
-        ReadFormDataNameAndKind(ctx, data, name, kind);
-        if (FailedOnOverrun(ctx, kInternalFileError)) return;
+        if (const RunError error = ReadFormDataNameAndKind(file, data, name, kind); error != RunError::None) return error;
         const auto index = static_cast<std::size_t>(i - 1);
-        m.FormDataPositions[index] = static_cast<std::uint32_t>(data + 1);
-        m.FormDataNames[index] = name;
-        m.FormDataKinds[index] = kind;
-        m.FormDataPositions.push_back(0);
-        m.FormDataNames.emplace_back();
-        m.FormDataKinds.push_back(0);
-        r.Seek(entry + kGuiEntrySize);
+        model.FormDataPositions[index] = static_cast<std::uint32_t>(data.Position1());
+        model.FormDataNames[index] = name;
+        model.FormDataKinds[index] = kind;
+        model.FormDataPositions.push_back(0);
+        model.FormDataNames.emplace_back();
+        model.FormDataKinds.push_back(0);
     }
 }
 

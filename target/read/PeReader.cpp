@@ -1,20 +1,32 @@
 #include "target/read/PeReader.h"
 
-#include "pcode/RuntimeImportName.h"
+#include <array>
+
 #include "platform/AsciiCase.h"
+#include "target/model/Cursor.h"
+#include "target/model/Layouts.h"
 #include "target/model/NameAllowance.h"
-#include "target/model/ReadChecks.h"
+#include "target/read/ReadStep.h"
 
 namespace redere6 {
 
 namespace {
 
+constexpr std::uint16_t kDosMagic = 0x5A4D;        // "MZ"
+constexpr std::uint32_t kPeSignature = 0x4550;     // "PE\0\0"
+constexpr std::uint32_t kMinNewHeader = 64, kMaxNewHeader = 4096;
+
 constexpr std::array<const char*, 11> kDirectoryNames{
     "EXPORT", "IMPORT", "RESOURCE", "EXCEPTION", "SECURITY", "BASERELOC",
     "DEBUG", "COPYRIGHT", "GLOBALPTR", "TLS", "LOAD_CONFIG"};
 
-std::string FileEnding(const std::string& path) {
-    return AsciiLower(path.size() >= 3 ? path.substr(path.size() - 3) : path);
+std::string FileEnding(std::string_view path) {
+    return AsciiLower(std::string(path.size() >= 3 ? path.substr(path.size() - 3) : path));
+}
+
+// A cursor over the `length` bytes of a structure at `at`.
+Cursor StructureAt(const TargetView& file, std::uint64_t at, std::uint64_t length) {
+    return Cursor(file.Slice(FileOffset(at), length), FileOffset(at));
 }
 
 }  // namespace
@@ -28,331 +40,343 @@ std::uint64_t RvaToFileOffset(const PeModel& pe, std::uint32_t rva) {
     return rva;
 }
 
-void CheckDosSignature(RunContext& ctx) {
-    BeginReads(ctx);
-    ctx.Reader.Seek(0);
-    ctx.Model.Pe.Dos.e_magic = ctx.Reader.ReadWord();
-    if (FailedOnOverrun(ctx, 201)) return;
-    if (ctx.Model.Pe.Dos.e_magic != 0x5A4D) ctx.ErrorStatus = 201;
+RunError CheckDosSignature(const TargetView& file, ProjectModel& model) {
+    model.Map.StartMarker = 0;
+    Cursor c = StructureAt(file, 0, DosHeaderLayout::Size);
+    model.Pe.Dos.e_magic = c.ReadWord();
+    if (RunError error; !Finished(c, RunError::NotExecutable, error)) return error;
+    return model.Pe.Dos.e_magic == kDosMagic ? RunError::None : RunError::NotExecutable;
 }
 
-void ReadDosHeader(RunContext& ctx) {
-    BeginReads(ctx);
-    DosHeader& dos = ctx.Model.Pe.Dos;
-    for (auto& word : dos.words) word = ctx.Reader.ReadWord();
-    dos.e_lfanew = ctx.Reader.ReadDWord();
-    if (FailedOnOverrun(ctx, 202)) return;
-    if (dos.e_lfanew > 4096 || dos.e_lfanew < 64) ctx.ErrorStatus = 202;
+RunError ReadDosHeader(const TargetView& file, ProjectModel& model) {
+    DosHeader& dos = model.Pe.Dos;
+    Cursor c = StructureAt(file, 0, DosHeaderLayout::Size);
+    c.Skip(2);
+    for (auto& word : dos.words) word = c.ReadWord();
+    dos.e_lfanew = c.ReadDWord();
+    if (RunError error; !Finished(c, RunError::InvalidFileHeader, error)) return error;
+    return dos.e_lfanew > kMaxNewHeader || dos.e_lfanew < kMinNewHeader ? RunError::InvalidFileHeader : RunError::None;
 }
 
-void CheckPeSignature(RunContext& ctx) {
-    BeginReads(ctx);
-    ctx.Model.Pe.PeSignature = ctx.Reader.ReadDWord();
-    if (FailedOnOverrun(ctx, 203)) return;
-    if (ctx.Model.Pe.PeSignature != 0x4550) ctx.ErrorStatus = 203;
+RunError CheckPeSignature(const TargetView& file, ProjectModel& model) {
+    const std::uint64_t at = model.Pe.Dos.e_lfanew;
+    Cursor c = StructureAt(file, at, PeSignatureLayout::Size);
+    model.Pe.PeSignature = c.ReadDWord();
+    if (RunError error; !Finished(c, RunError::NotPeFile, error)) return error;
+    if (model.Pe.PeSignature != kPeSignature) return RunError::NotPeFile;
+    model.Map.CoffHeaderOffset = static_cast<std::uint32_t>(at + PeSignatureLayout::Size);
+    return RunError::None;
 }
 
-void ReadFileHeader(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    FileHeader& h = ctx.Model.Pe.File;
-    h.Machine = r.ReadWord();
-    h.NumberOfSections = r.ReadWord();
-    h.TimeDateStamp = r.ReadDWord();
-    h.PointerToSymbolTable = r.ReadDWord();
-    h.NumberOfSymbols = r.ReadDWord();
-    h.SizeOfOptionalHeader = r.ReadWord();
-    h.Characteristics = r.ReadWord();
-    FailedOnOverrun(ctx, kInternalFileError);
+RunError ReadFileHeader(const TargetView& file, ProjectModel& model) {
+    const std::uint32_t at = model.Map.CoffHeaderOffset;
+    Cursor c = StructureAt(file, at, FileHeaderLayout::Size);
+    FileHeader& h = model.Pe.File;
+    h.Machine = c.ReadWord();
+    h.NumberOfSections = c.ReadWord();
+    h.TimeDateStamp = c.ReadDWord();
+    h.PointerToSymbolTable = c.ReadDWord();
+    h.NumberOfSymbols = c.ReadDWord();
+    h.SizeOfOptionalHeader = c.ReadWord();
+    h.Characteristics = c.ReadWord();
+    if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
+    model.Map.OptionalHeaderOffset = static_cast<std::uint32_t>(at + FileHeaderLayout::Size);
+    return RunError::None;
 }
 
-void ReadOptionalHeader(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    OptionalHeader& h = ctx.Model.Pe.Optional;
-    h.Magic = r.ReadWord();
-    h.MajorLinkerVersion = r.ReadByte();
-    h.MinorLinkerVersion = r.ReadByte();
-    h.SizeOfCode = r.ReadDWord();
-    h.SizeOfInitializedData = r.ReadDWord();
-    h.SizeOfUninitializedData = r.ReadDWord();
-    h.AddressOfEntryPoint = r.ReadDWord();
-    h.BaseOfCode = r.ReadDWord();
-    h.BaseOfData = r.ReadDWord();
-    h.ImageBase = r.ReadDWord();
-    h.SectionAlignment = r.ReadDWord();
-    h.FileAlignment = r.ReadDWord();
-    h.MajorOperatingSystemVersion = r.ReadWord();
-    h.MinorOperatingSystemVersion = r.ReadWord();
-    h.MajorImageVersion = r.ReadWord();
-    h.MinorImageVersion = r.ReadWord();
-    h.MajorSubsystemVersion = r.ReadWord();
-    h.MinorSubsystemVersion = r.ReadWord();
-    h.Win32VersionValue = r.ReadDWord();
-    h.SizeOfImage = r.ReadDWord();
-    h.SizeOfHeaders = r.ReadDWord();
-    h.CheckSum = r.ReadDWord();
-    h.Subsystem = r.ReadWord();
-    h.DllCharacteristics = r.ReadWord();
-    h.SizeOfStackReserve = r.ReadDWord();
-    h.SizeOfStackCommit = r.ReadDWord();
-    h.SizeOfHeapReserve = r.ReadDWord();
-    h.SizeOfHeapCommit = r.ReadDWord();
-    h.LoaderFlags = r.ReadDWord();
-    h.NumberOfRvaAndSizes = r.ReadDWord();
+RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model) {
+    const std::uint32_t at = model.Map.OptionalHeaderOffset;
+    Cursor c = StructureAt(file, at, OptionalHeaderLayout::Size);
+    OptionalHeader& h = model.Pe.Optional;
+    h.Magic = c.ReadWord();
+    h.MajorLinkerVersion = c.ReadByte();
+    h.MinorLinkerVersion = c.ReadByte();
+    h.SizeOfCode = c.ReadDWord();
+    h.SizeOfInitializedData = c.ReadDWord();
+    h.SizeOfUninitializedData = c.ReadDWord();
+    h.AddressOfEntryPoint = c.ReadDWord();
+    h.BaseOfCode = c.ReadDWord();
+    h.BaseOfData = c.ReadDWord();
+    h.ImageBase = c.ReadDWord();
+    h.SectionAlignment = c.ReadDWord();
+    h.FileAlignment = c.ReadDWord();
+    h.MajorOperatingSystemVersion = c.ReadWord();
+    h.MinorOperatingSystemVersion = c.ReadWord();
+    h.MajorImageVersion = c.ReadWord();
+    h.MinorImageVersion = c.ReadWord();
+    h.MajorSubsystemVersion = c.ReadWord();
+    h.MinorSubsystemVersion = c.ReadWord();
+    h.Win32VersionValue = c.ReadDWord();
+    h.SizeOfImage = c.ReadDWord();
+    h.SizeOfHeaders = c.ReadDWord();
+    h.CheckSum = c.ReadDWord();
+    h.Subsystem = c.ReadWord();
+    h.DllCharacteristics = c.ReadWord();
+    h.SizeOfStackReserve = c.ReadDWord();
+    h.SizeOfStackCommit = c.ReadDWord();
+    h.SizeOfHeapReserve = c.ReadDWord();
+    h.SizeOfHeapCommit = c.ReadDWord();
+    h.LoaderFlags = c.ReadDWord();
+    h.NumberOfRvaAndSizes = c.ReadDWord();
     for (std::size_t i = 0; i < h.DataDirectories.size(); ++i) {
         DataDirectory& d = h.DataDirectories[i];
         d.Name = i < kDirectoryNames.size() ? kDirectoryNames[i] : "unused";
-        d.VirtualAddress = r.ReadDWord();
-        d.Size = r.ReadDWord();
+        d.VirtualAddress = c.ReadDWord();
+        d.Size = c.ReadDWord();
     }
-    FailedOnOverrun(ctx, kInternalFileError);
+    if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
+    model.Map.SectionTableOffset = static_cast<std::uint32_t>(at + OptionalHeaderLayout::Size);
+    return RunError::None;
 }
 
-void ReadSectionTable(RunContext& ctx) {
-    BeginReads(ctx);
-    PeModel& pe = ctx.Model.Pe;
+RunError ReadSectionTable(const TargetView& file, ProjectModel& model) {
+    PeModel& pe = model.Pe;
     pe.ResourceSectionIndex = 0;
     const std::uint16_t count = pe.File.NumberOfSections;
-    if (count < 3 || count > kMaxSections) {
-        ctx.ErrorStatus = 278;
-        return;
-    }
-    TargetReader& r = ctx.Reader;
+    if (count < 3 || count > kMaxSections) return RunError::SectionData;
+    Cursor c = StructureAt(file, model.Map.SectionTableOffset, SectionHeaderLayout::Size * count);
     pe.Sections.assign(1, SectionEntry{});
     for (std::uint16_t i = 1; i <= count; ++i) {
         SectionEntry s;
-        const std::string raw = r.ReadFixed(8);
+        const std::string raw = c.ReadFixed(SectionHeaderLayout::NameLength);
         s.Name = raw.substr(0, raw.find('\0'));
-        s.VirtualSize = r.ReadDWord();
-        s.VirtualAddress = r.ReadDWord();
-        s.SizeOfRawData = r.ReadDWord();
-        s.PointerToRawData = r.ReadDWord();
-        s.PointerToRelocations = r.ReadDWord();
-        s.PointerToLinenumbers = r.ReadDWord();
-        s.NumberOfRelocations = r.ReadWord();
-        s.NumberOfLinenumbers = r.ReadWord();
-        s.Characteristics = r.ReadDWord();
+        s.VirtualSize = c.ReadDWord();
+        s.VirtualAddress = c.ReadDWord();
+        s.SizeOfRawData = c.ReadDWord();
+        s.PointerToRawData = c.ReadDWord();
+        s.PointerToRelocations = c.ReadDWord();
+        s.PointerToLinenumbers = c.ReadDWord();
+        s.NumberOfRelocations = c.ReadWord();
+        s.NumberOfLinenumbers = c.ReadWord();
+        s.Characteristics = c.ReadDWord();
         if (s.Name == ".rsrc") pe.ResourceSectionIndex = i;
         pe.Sections.push_back(std::move(s));
     }
-    FailedOnOverrun(ctx, 278);
+    return c.Finish(RunError::SectionData);
 }
 
 namespace {
 
-// The import descriptors and their lookup tables; every failure stores 206 or 282. Library names
-// and function names have allowances of their own, so that imports naming one long name over and
-// over do not leave the run-time library's name out.
-void WalkImportDescriptors(RunContext& ctx, NameAllowance& libraryNames, NameAllowance& functionNames) {
-    TargetReader& r = ctx.Reader;
-    PeModel& pe = ctx.Model.Pe;
-    const std::uint64_t length = r.FileLength();
-    std::uint64_t a = RvaToFileOffset(pe, pe.Optional.DataDirectories[1].VirtualAddress);
-    if (a >= length) {
-        ctx.ErrorStatus = 282;
-        return;
+// The functions of one descriptor's lookup table, within what is left of the lookup entries all
+// descriptors may take together.
+RunError ReadLookupTable(const TargetView& file, PeModel& pe, ImportRecord& record, NameAllowance& functionNames,
+                         std::uint64_t& entriesLeft) {
+    constexpr std::uint64_t kEntry = ImportDescriptorLayout::LookupEntrySize;
+    for (std::uint32_t n = 0;; ++n) {
+        if (entriesLeft == 0) return RunError::ImportData;
+        --entriesLeft;
+        Cursor c(file, FileOffset(RvaToFileOffset(pe, static_cast<std::uint32_t>(record.OriginalFirstThunk + kEntry * n))));
+        const std::uint32_t v = c.ReadDWord();
+        if (v == 0) return c.Finish(RunError::ImportData);
+        ImportedFunction function;
+        bool kept = true;
+        if (v < ImportDescriptorLayout::ByOrdinal) {
+            c.Seek(FileOffset(RvaToFileOffset(pe, v)));
+            const std::uint16_t hint = c.ReadWord();
+            if (hint > ImportDescriptorLayout::MaxOrdinal) return Refuse(c, RunError::ImportData);
+            function.Ordinal = static_cast<std::int16_t>(hint);
+            const auto name = functionNames.Take(c);
+            // An import whose name is left out is not kept: its hint would pass for an ordinal.
+            kept = name.has_value();
+            if (kept) function.Name = pe.Names.Keep(*name);
+        } else {
+            const std::uint32_t ordinal = v - ImportDescriptorLayout::ByOrdinal;
+            if (ordinal > ImportDescriptorLayout::MaxOrdinal) return Refuse(c, RunError::ImportData);
+            function.Ordinal = static_cast<std::int16_t>(ordinal);
+        }
+        c.Seek(FileOffset(RvaToFileOffset(pe, static_cast<std::uint32_t>(record.FirstThunk + kEntry * n))));
+        function.ThunkValue = c.ReadDWord();
+        if (RunError error; !Finished(c, RunError::ImportData, error)) return error;
+        if (kept) record.Functions.push_back(function);
     }
+}
+
+// Library names and function names have allowances of their own, so that imports naming one long
+// name over and over do not leave the run-time library's name out.
+RunError WalkImportDescriptors(const TargetView& file, PeModel& pe, NameAllowance& libraryNames,
+                               NameAllowance& functionNames) {
+    const std::uint64_t length = file.Length();
+    std::uint64_t a = RvaToFileOffset(pe, pe.Optional.DataDirectories[OptionalHeaderLayout::ImportDirectory].VirtualAddress);
+    if (a >= length) return RunError::ImportData;
     const std::uint64_t limit = static_cast<std::uint64_t>(pe.Optional.ImageBase) + length;
     // A lookup entry takes 4 bytes: the tables of all descriptors together, their closing entries
     // included, cannot hold more than the file does. Descriptors sharing one table would otherwise
     // walk it once each.
-    std::uint64_t entriesLeft = length / 4;
-    // A descriptor takes 20 bytes: the file bounds the descriptor walk.
-    for (; a + 20 <= length; a += 20) {
-        BeginReads(ctx);
-        r.Seek(a);
+    std::uint64_t entriesLeft = length / ImportDescriptorLayout::LookupEntrySize;
+    // The file bounds the descriptor walk.
+    for (; a + ImportDescriptorLayout::Size <= length; a += ImportDescriptorLayout::Size) {
+        Cursor descriptor = StructureAt(file, a, ImportDescriptorLayout::Size);
         ImportRecord record;
-        record.OriginalFirstThunk = r.ReadDWord();
-        if (record.OriginalFirstThunk == 0) return;
-        if (RvaToFileOffset(pe, record.OriginalFirstThunk) >= length) {
-            ctx.ErrorStatus = 206;
-            return;
-        }
-        record.TimeDateStamp = r.ReadDWord();
-        record.ForwarderChain = r.ReadDWord();
-        record.NameRva = r.ReadDWord();
-        record.FirstThunk = r.ReadDWord();
-        for (std::uint32_t v : {record.OriginalFirstThunk, record.ForwarderChain, record.NameRva, record.FirstThunk}) {
-            if (v != 0xFFFFFFFFu && v > limit) {
-                ctx.ErrorStatus = 282;
-                return;
-            }
-        }
-        r.Seek(RvaToFileOffset(pe, record.NameRva));
-        const auto dllName = libraryNames.Take(r);
-        if (FailedOnOverrun(ctx, 282)) return;
+        record.OriginalFirstThunk = descriptor.ReadDWord();
+        if (record.OriginalFirstThunk == 0) return RunError::None;
+        if (RvaToFileOffset(pe, record.OriginalFirstThunk) >= length) return RunError::NotVbInterpreter;
+        record.TimeDateStamp = descriptor.ReadDWord();
+        record.ForwarderChain = descriptor.ReadDWord();
+        record.NameRva = descriptor.ReadDWord();
+        record.FirstThunk = descriptor.ReadDWord();
+        for (std::uint32_t v : {record.OriginalFirstThunk, record.ForwarderChain, record.NameRva, record.FirstThunk})
+            if (v != 0xFFFFFFFFu && v > limit) return RunError::ImportData;
+        Cursor name(file, FileOffset(RvaToFileOffset(pe, record.NameRva)));
+        const auto dllName = libraryNames.Take(name);
+        if (RunError error; !Finished(name, RunError::ImportData, error)) return error;
         if (dllName) {
             record.DllName = *dllName;
-            ctx.Out.ExternalsPool.Add(record.DllName);
+            pe.ImportedLibraries.push_back(record.DllName);
         }
-
-        for (std::uint32_t n = 0;; ++n) {
-            if (entriesLeft == 0) {
-                ctx.ErrorStatus = 282;
-                return;
-            }
-            --entriesLeft;
-            r.Seek(RvaToFileOffset(pe, record.OriginalFirstThunk + 4 * n));
-            const std::uint32_t v = r.ReadDWord();
-            if (v == 0) break;
-            ImportedFunction function;
-            bool kept = true;
-            if (v < 0x80000000u) {
-                r.Seek(RvaToFileOffset(pe, v));
-                const std::uint16_t hint = r.ReadWord();
-                if (hint > 32767) {
-                    ctx.ErrorStatus = 282;
-                    return;
-                }
-                function.Ordinal = static_cast<std::int16_t>(hint);
-                const auto name = functionNames.Take(r);
-                // An import whose name is left out is not kept: its hint would pass for an ordinal.
-                kept = name.has_value();
-                if (kept) function.Name = pe.Names.Keep(*name);
-            } else {
-                const std::uint32_t ordinal = v - 0x80000000u;
-                if (ordinal > 32767) {
-                    ctx.ErrorStatus = 282;
-                    return;
-                }
-                function.Ordinal = static_cast<std::int16_t>(ordinal);
-            }
-            r.Seek(RvaToFileOffset(pe, record.FirstThunk + 4 * n));
-            function.ThunkValue = r.ReadDWord();
-            if (FailedOnOverrun(ctx, 282)) return;
-            if (kept) record.Functions.push_back(function);
-        }
-        if (FailedOnOverrun(ctx, 282)) return;
+        if (const RunError error = ReadLookupTable(file, pe, record, functionNames, entriesLeft); error != RunError::None)
+            return error;
         pe.LastImport = std::move(record);
     }
-    ctx.ErrorStatus = 282;  // the descriptors ran off the end of the file without their closing entry
+    return RunError::ImportData;  // the descriptors ran off the end of the file without their closing entry
 }
 
 }  // namespace
 
-void ReadImports(RunContext& ctx) {
-    // The section table's 278 is reported after the import walk, which replaces it with its own
-    // code when it fails too.
-    const int sectionTableStatus = ctx.ErrorStatus;
-    ctx.ErrorStatus = 0;
-    NameAllowance libraryNames(ctx.Reader.FileLength()), functionNames(ctx.Reader.FileLength());
-    WalkImportDescriptors(ctx, libraryNames, functionNames);
-    ctx.Model.Pe.ImportNamesLeftOut = libraryNames.LeftOut() + functionNames.LeftOut();
-    IndexRuntimeImports(ctx);
-    if (ctx.ErrorStatus == 0) ctx.ErrorStatus = sectionTableStatus;
+RunError ReadImports(const TargetView& file, ProjectModel& model) {
+    NameAllowance libraryNames(file.Length()), functionNames(file.Length());
+    const RunError error = WalkImportDescriptors(file, model.Pe, libraryNames, functionNames);
+    model.Pe.ImportNamesLeftOut = libraryNames.LeftOut() + functionNames.LeftOut();
+    return error;
 }
 
-void ReadExports(RunContext& ctx) {
-    TargetReader& r = ctx.Reader;
-    ExportDirectory& e = ctx.Model.Pe.Exports;
-    PeModel& pe = ctx.Model.Pe;
-    if (pe.Optional.DataDirectories[0].VirtualAddress == 0) return;
-    const std::uint64_t a = RvaToFileOffset(pe, pe.Optional.DataDirectories[0].VirtualAddress);
-    const std::uint64_t length = r.FileLength();
-    if (a >= length) {
-        ctx.ErrorStatus = 280;
-        return;
-    }
-    BeginReads(ctx);
-    r.Seek(a);
-    e.Characteristics = r.ReadDWord();
-    e.TimeDateStamp = r.ReadDWord();
-    e.MajorVersion = r.ReadWord();
-    e.MinorVersion = r.ReadWord();
-    e.Name = r.ReadDWord();
-    e.Base = r.ReadDWord();
-    e.NumberOfFunctions = r.ReadDWord();
-    e.NumberOfNames = r.ReadDWord();
-    e.AddressOfFunctions = r.ReadDWord();
-    e.AddressOfNames = r.ReadDWord();
-    e.AddressOfNameOrdinals = r.ReadDWord();
-    if (FailedOnOverrun(ctx, 280)) return;
+RunError ReadExports(const TargetView& file, ProjectModel& model) {
+    PeModel& pe = model.Pe;
+    ExportDirectory& e = pe.Exports;
+    const std::uint32_t directory = pe.Optional.DataDirectories[OptionalHeaderLayout::ExportDirectory].VirtualAddress;
+    if (directory == 0) return RunError::None;
+    const std::uint64_t a = RvaToFileOffset(pe, directory);
+    const std::uint64_t length = file.Length();
+    if (a >= length) return RunError::ExportData;
+    Cursor c = StructureAt(file, a, ExportDirectoryLayout::Size);
+    e.Characteristics = c.ReadDWord();
+    e.TimeDateStamp = c.ReadDWord();
+    e.MajorVersion = c.ReadWord();
+    e.MinorVersion = c.ReadWord();
+    e.Name = c.ReadDWord();
+    e.Base = c.ReadDWord();
+    e.NumberOfFunctions = c.ReadDWord();
+    e.NumberOfNames = c.ReadDWord();
+    e.AddressOfFunctions = c.ReadDWord();
+    e.AddressOfNames = c.ReadDWord();
+    e.AddressOfNameOrdinals = c.ReadDWord();
+    if (RunError error; !Finished(c, RunError::ExportData, error)) return error;
     // Every table must lie in the file before it is read.
-    const std::uint64_t functions = RvaToFileOffset(pe, e.AddressOfFunctions);
-    const std::uint64_t names = RvaToFileOffset(pe, e.AddressOfNames);
-    const std::uint64_t ordinals = RvaToFileOffset(pe, e.AddressOfNameOrdinals);
-    if (!r.Holds(functions, 4ull * e.NumberOfFunctions) || !r.Holds(names, 4ull * e.NumberOfNames) ||
-        !r.Holds(ordinals, 2ull * e.NumberOfNames)) {
-        ctx.ErrorStatus = 280;
-        return;
-    }
-    r.Seek(RvaToFileOffset(pe, e.Name));
-    e.DllName = r.ReadName();
+    const FileOffset functions(RvaToFileOffset(pe, e.AddressOfFunctions));
+    const FileOffset names(RvaToFileOffset(pe, e.AddressOfNames));
+    const FileOffset ordinals(RvaToFileOffset(pe, e.AddressOfNameOrdinals));
+    const std::uint64_t functionsLength = ExportDirectoryLayout::AddressEntrySize * e.NumberOfFunctions;
+    const std::uint64_t namesLength = ExportDirectoryLayout::NameEntrySize * e.NumberOfNames;
+    const std::uint64_t ordinalsLength = ExportDirectoryLayout::OrdinalEntrySize * e.NumberOfNames;
+    if (!file.Holds(functions, functionsLength) || !file.Holds(names, namesLength) || !file.Holds(ordinals, ordinalsLength))
+        return RunError::ExportData;
+    const TargetView functionTable = file.Slice(functions, functionsLength);
+    Cursor nameTable(file.Slice(names, namesLength), names);
+    Cursor ordinalTable(file.Slice(ordinals, ordinalsLength), ordinals);
+    // The tables were checked above: their reads stay inside them.
+    // The texts: the library's name, then each export's; a failed read stays until the step ends.
+    Cursor text(file, FileOffset(RvaToFileOffset(pe, e.Name)));
+    e.DllName = text.ReadName();
     e.Exports.assign(1, ExportEntry{});
     NameAllowance allowance(length);
     for (std::uint32_t i = 0; i < e.NumberOfNames; ++i) {
         ExportEntry entry;
-        r.Seek(names + 4ull * i);
-        entry.NameRva = r.ReadDWord();
-        r.Seek(ordinals + 2ull * i);
-        entry.Ordinal = r.ReadWord();
+        entry.NameRva = nameTable.ReadDWord();
+        entry.Ordinal = ordinalTable.ReadWord();
         // A name's function is the one its ordinal index names.
         if (entry.Ordinal < e.NumberOfFunctions) {
-            r.Seek(functions + 4ull * entry.Ordinal);
-            entry.FunctionRva = r.ReadDWord();
+            Cursor function(functionTable, functions + ExportDirectoryLayout::AddressEntrySize * entry.Ordinal);
+            entry.FunctionRva = function.ReadDWord();
         }
-        r.Seek(RvaToFileOffset(pe, entry.NameRva));
-        const auto name = allowance.Take(r);
-        if (FailedOnOverrun(ctx, 280)) return;
+        text.Seek(FileOffset(RvaToFileOffset(pe, entry.NameRva)));
+        const auto name = allowance.Take(text);
+        if (RunError error; !Finished(text, RunError::ExportData, error)) return error;
         if (!name) continue;
         entry.Name = pe.Names.Keep(*name);
-        ctx.Out.ExternalsPool.Add(std::string(entry.Name));
         if (entry.Name == "DllCanUnloadNow") e.Exports[0] = entry;
         e.Exports.push_back(entry);
     }
     pe.ExportNamesLeftOut = allowance.LeftOut();
-    FailedOnOverrun(ctx, 280);
+    return text.Finish(RunError::ExportData);
 }
 
-void CheckRuntimeDll(RunContext& ctx) {
-    std::string& name = ctx.Model.Pe.Signatures.RuntimeDllName;
-    for (const std::string& line : ctx.Out.ExternalsPool.Lines()) {
-        if (AsciiUpper(line).find("MSVBVM") != std::string::npos) {
-            name = line.substr(0, 12);
-            name.resize(12, ' ');
-            break;
+RunError CheckRuntimeDll(ProjectModel& model) {
+    PeModel& pe = model.Pe;
+    // The first of the imported libraries and exported names, in the Externals Pool's order
+    // (ASCII case-insensitive, ties in the order read), that names the run-time library.
+    const std::string* first = nullptr;
+    std::string firstUpper;
+    const auto consider = [&](const std::string& name) {
+        std::string upper = AsciiUpper(name);
+        if (upper.find("MSVBVM") == std::string::npos) return;
+        if (first == nullptr || upper < firstUpper) {
+            first = &name;
+            firstUpper = std::move(upper);
         }
+    };
+    for (const std::string& library : pe.ImportedLibraries) consider(library);
+    std::vector<std::string> exported;
+    for (std::size_t i = 1; i < pe.Exports.Exports.size(); ++i) exported.emplace_back(pe.Exports.Exports[i].Name);
+    for (const std::string& name : exported) consider(name);
+    std::string& runtime = pe.Signatures.RuntimeDllName;
+    if (first != nullptr) {
+        runtime = first->substr(0, 12);
+        runtime.resize(12, ' ');
     }
-    if (name != "MSVBVM60.DLL") ctx.ErrorStatus = 206;
+    return runtime == "MSVBVM60.DLL" ? RunError::None : RunError::NotVbInterpreter;
 }
 
-void RecognizeEntryStub(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    PeModel& pe = ctx.Model.Pe;
-    const std::string ending = FileEnding(ctx.Paths.TargetPath);
+RunError RecognizeEntryStub(const TargetView& file, ProjectModel& model, std::string_view targetPath) {
+    PeModel& pe = model.Pe;
+    model.Map.EntryPoint = pe.Optional.AddressOfEntryPoint;
+    const std::string ending = FileEnding(targetPath);
     if (ending == "exe") {
+        Cursor c = StructureAt(file, model.Map.EntryPoint, ExeEntryStubLayout::Size);
         ExeEntryStub& s = pe.ExeStub;
-        s.PushOpcode = r.ReadByte();
-        s.PushedValue = r.ReadDWord();
-        s.CallOpcode = r.ReadByte();
-        s.CallOperand = r.ReadDWord();
-        if (FailedOnOverrun(ctx, 204)) return;
-        if (s.PushOpcode != 0x68 || s.CallOpcode != 0xE8) {
-            ctx.ErrorStatus = 204;
-            return;
-        }
-        ctx.Model.ProjectType = 1;
+        s.PushOpcode = c.ReadByte();
+        s.PushedValue = c.ReadDWord();
+        s.CallOpcode = c.ReadByte();
+        s.CallOperand = c.ReadDWord();
+        if (RunError error; !Finished(c, RunError::NotStandardExe, error)) return error;
+        if (s.PushOpcode != 0x68 || s.CallOpcode != 0xE8) return RunError::NotStandardExe;
+        model.ProjectType = 1;
     } else if (ending == "dll" || ending == "ocx") {
+        Cursor c = StructureAt(file, model.Map.EntryPoint, DllEntryStubLayout::Size);
         DllEntryStub& s = pe.DllStub;
-        s.PopOpcode = r.ReadByte();
-        s.Push1Opcode = r.ReadByte();
-        s.Push1Value = r.ReadDWord();
-        s.Push2Opcode = r.ReadByte();
-        s.Push2Value = r.ReadDWord();
-        s.PushEdxOpcode = r.ReadByte();
-        s.JmpOpcode = r.ReadByte();
-        s.JmpOperand = r.ReadDWord();
-        if (FailedOnOverrun(ctx, 236)) return;
+        s.PopOpcode = c.ReadByte();
+        s.Push1Opcode = c.ReadByte();
+        s.Push1Value = c.ReadDWord();
+        s.Push2Opcode = c.ReadByte();
+        s.Push2Value = c.ReadDWord();
+        s.PushEdxOpcode = c.ReadByte();
+        s.JmpOpcode = c.ReadByte();
+        s.JmpOperand = c.ReadDWord();
+        if (RunError error; !Finished(c, RunError::DllStub, error)) return error;
         const std::array<std::uint8_t, 5> seen{s.PopOpcode, s.Push1Opcode, s.Push2Opcode, s.PushEdxOpcode, s.JmpOpcode};
         const std::array<std::uint8_t, 5> wanted{0x5A, 0x68, 0x68, 0x52, 0xE9};
-        if (seen != wanted) {
-            ctx.ErrorStatus = 236;
-            return;
-        }
-        ctx.Model.ProjectType = ending == "dll" ? 3 : 4;
+        if (seen != wanted) return RunError::DllStub;
+        model.ProjectType = ending == "dll" ? 3 : 4;
     }
+    return RunError::None;
+}
+
+RunError LocateVbHeader(const TargetView& file, ProjectModel& model) {
+    TargetMap& map = model.Map;
+    const std::uint16_t type = model.ProjectType;
+    if (type == 1) {
+        map.VBHeaderAddress = model.Pe.ExeStub.PushedValue;
+    } else if (type == 3 || type == 4) {
+        // The first export's code loads the header's address; a read outside the file gives 0.
+        const auto& exports = model.Pe.Exports.Exports;
+        Cursor c(file, FileOffset(RvaToFileOffset(model.Pe, exports.empty() ? 0 : exports[0].FunctionRva) +
+                                  DllEntryStubLayout::HeaderAddressInExport));
+        map.VBHeaderAddress = c.ReadDWord();
+        c.Forgive();
+    }
+    if (type == 1 || type == 3 || type == 4) {
+        const std::optional<FileOffset> offset = OffsetOfAddress(ImageAddress(map.VBHeaderAddress), model.ImageBase, file);
+        map.VBHeaderOffset = static_cast<std::uint32_t>(offset ? offset->Value() : file.Length());
+    }
+    return type == 1 ? RunError::None : RunError::NotStandardExe;
 }
 
 }  // namespace redere6

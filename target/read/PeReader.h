@@ -1,20 +1,32 @@
 #pragma once
 
-#include "target/run/RunContext.h"
+#include <cstdint>
+#include <string_view>
+
+#include "target/model/ProjectModel.h"
+#include "target/model/RunError.h"
+#include "target/model/TargetView.h"
 
 namespace redere6 {
 
-// The PE steps of a run, in file order; each stores its code in ErrorStatus on failure.
-void CheckDosSignature(RunContext& ctx);
-void ReadDosHeader(RunContext& ctx);
-void CheckPeSignature(RunContext& ctx);
-void ReadFileHeader(RunContext& ctx);
-void ReadOptionalHeader(RunContext& ctx);
-void ReadSectionTable(RunContext& ctx);
-void ReadImports(RunContext& ctx);
-void ReadExports(RunContext& ctx);
-void CheckRuntimeDll(RunContext& ctx);
-void RecognizeEntryStub(RunContext& ctx);
+// The PE steps of a run, in file order: each reads the file into the model and ends with its code.
+[[nodiscard]] RunError CheckDosSignature(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadDosHeader(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError CheckPeSignature(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadFileHeader(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model);
+// SectionData for a section count outside 3..kMaxSections or a table that leaves the file.
+[[nodiscard]] RunError ReadSectionTable(const TargetView& file, ProjectModel& model);
+// The import descriptors and their lookup tables; every failure is ImportData, or
+// NotVbInterpreter for a lookup table outside the file.
+[[nodiscard]] RunError ReadImports(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadExports(const TargetView& file, ProjectModel& model);
+// The run-time library among the imported libraries and exported names.
+[[nodiscard]] RunError CheckRuntimeDll(ProjectModel& model);
+// The entry stub tells the project type by the target's file ending (EXE, DLL, OCX).
+[[nodiscard]] RunError RecognizeEntryStub(const TargetView& file, ProjectModel& model, std::string_view targetPath);
+// Where the VB header lies; NotStandardExe for any but a standard EXE.
+[[nodiscard]] RunError LocateVbHeader(const TargetView& file, ProjectModel& model);
 
 inline constexpr int kMaxSections = 96;
 

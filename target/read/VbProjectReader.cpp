@@ -6,68 +6,67 @@
 #include <string_view>
 
 #include "platform/CodePage.h"
-#include "sourcefiles/VbNames.h"
+#include "target/model/Cursor.h"
+#include "target/model/Layouts.h"
 #include "target/read/ObjectTable.h"
-#include "target/model/ReadChecks.h"
+#include "target/read/ReadStep.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr std::uint32_t kFormDataSignature = 0x0031CCFF;
 constexpr int kMaxResourceDepth = 3;
+constexpr int kMaxVersionBlocks = 64;  // children walked per block, String entries included
+constexpr std::uint32_t kMaxVersionKeyLength = 64;
 
-// The COM registration block of a standard EXE starts 12 bytes after the entry point.
-std::uint64_t RegistrationBlock(const RunContext& ctx) { return static_cast<std::uint64_t>(ctx.Model.Map.EntryPoint) + 12; }
+// The COM registration block of a standard EXE.
+std::uint64_t RegistrationBlock(const ProjectModel& model) {
+    return static_cast<std::uint64_t>(model.Map.EntryPoint) + ExeEntryStubLayout::RegistrationBlock;
+}
 
-void InsertStartupLine(RunContext& ctx, const std::string& name) {
-    ctx.Out.CompositeFiles[0].Lines.Insert(1, "Startup=\"" + name + "\"");
+std::uint64_t VbHeaderField(const ProjectModel& model, std::uint64_t field) {
+    return static_cast<std::uint64_t>(model.Map.VBHeaderOffset) + field;
 }
 
 // A start-up form whose data begins at offset: its name and the startup line.
-void TakeStartupForm(RunContext& ctx, std::uint64_t offset) {
-    TargetReader& r = ctx.Reader;
-    r.Seek(offset + 2);
-    if ((r.ReadWord() & 0x7FFF) != 0x31) {
-        ctx.ErrorStatus = 288;
-        return;
-    }
-    ctx.Model.SubMainDescriptor = 0;
-    ctx.Model.Map.StartupKind = 0xCCFF;
-    r.Seek(offset + 100);
-    const std::string name = r.ReadName();
-    if (FailedOnOverrun(ctx, 208)) return;
-    InsertStartupLine(ctx, VbIdentifier(name));
-    ctx.Model.Map.StartupModuleText = name + " [FRM]";
+RunError TakeStartupForm(const TargetView& file, ProjectModel& model, std::uint64_t offset) {
+    Cursor c(file, FileOffset(offset + FormDataLayout::Flags));
+    if ((c.ReadWord() & 0x7FFF) != FormDataLayout::FormFlags) return Refuse(c, RunError::BadCodeData);
+    model.SubMainDescriptor = 0;
+    model.Map.StartupKind = FormDataLayout::StartupMark;
+    c.Seek(FileOffset(offset + FormDataLayout::Name));
+    const std::string name = c.ReadName();
+    if (RunError error; !Finished(c, RunError::UnknownStartupModule, error)) return error;
+    model.Map.StartupName = name;
+    model.Map.StartupModuleText = name + " [FRM]";
+    return RunError::None;
 }
 
 // The form data that follows the COM registration block: of the GUI table's forms, the first at
 // or after it. The registration data of public objects can stand between the block and the form.
-std::uint64_t FormDataAfterRegistration(RunContext& ctx, std::uint64_t R) {
-    TargetReader& r = ctx.Reader;
-    r.Seek(static_cast<std::uint64_t>(ctx.Model.Map.VBHeaderOffset) + 76);
-    std::uint64_t entry = FileOffsetOf(ctx, r.ReadDWord());
-    std::uint64_t nearest = kNoOffset;
-    for (int i = 0; i < kMaxGuiEntries && !r.Overran(); ++i, entry += 80) {
-        r.Seek(entry);
-        if (r.ReadDWord() != 80) break;
-        r.Seek(entry + 72);
-        const std::uint64_t data = FileOffsetOf(ctx, r.ReadDWord());
-        r.Seek(data);
-        if (r.ReadDWord() != kFormDataSignature) continue;
-        r.Seek(data + 98);
-        r.ReadWord();
-        r.ReadName();
-        const std::uint8_t kind = r.ReadByte();
-        if ((kind == 13 || kind == 20) && data >= R && data < nearest && !r.Overran()) nearest = data;
+std::optional<std::uint64_t> FormDataAfterRegistration(const TargetView& file, const ProjectModel& model,
+                                                       std::uint64_t registration) {
+    Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::GuiTable)));
+    std::uint64_t entry = FileOffsetOfAddress(c.ReadDWord(), model.ImageBase).Value();
+    std::optional<std::uint64_t> nearest;
+    for (int i = 0; i < kMaxGuiEntries && !c.Failed(); ++i, entry += GuiEntryLayout::Size) {
+        c.Seek(FileOffset(entry));
+        if (c.ReadDWord() != GuiEntryLayout::Size) break;
+        c.Seek(FileOffset(entry + GuiEntryLayout::FormData));
+        const std::uint64_t data = FileOffsetOfAddress(c.ReadDWord(), model.ImageBase).Value();
+        c.Seek(FileOffset(data));
+        if (c.ReadDWord() != FormDataLayout::Signature) continue;
+        c.Seek(FileOffset(data + FormDataLayout::NameLength));
+        c.ReadWord();
+        c.ReadName();
+        const std::uint8_t kind = c.ReadByte();
+        // Kind 13 is a form, 20 an MDI form.
+        if ((kind == 13 || kind == 20) && data >= registration && (!nearest || data < *nearest) && !c.Failed())
+            nearest = data;
     }
-    r.ClearOverrun();
+    c.Forgive();
     return nearest;
 }
-
-constexpr std::uint64_t kVersionBlockHeader = 6;  // length, value length, type
-constexpr int kMaxVersionBlocks = 64;               // children walked per block, String entries included
-constexpr std::uint32_t kMaxVersionKeyLength = 64;
 
 bool KeyIs(const std::u16string& key, std::string_view ascii) {
     return key.size() == ascii.size() && std::equal(key.begin(), key.end(), ascii.begin(), [](char16_t a, char b) {
@@ -75,36 +74,48 @@ bool KeyIs(const std::u16string& key, std::string_view ascii) {
            });
 }
 
+// One block of the VS_VERSIONINFO tree: where it ends, its key, and where its value begins.
+struct VersionBlock {
+    std::uint64_t End = 0;
+    std::uint64_t ValueStart = 0;
+    std::uint16_t ValueLength = 0;
+    std::u16string Key;
+};
+
 // Blocks are aligned to 4 bytes from the start of the resource.
-std::uint64_t AlignedTo4(std::uint64_t base, std::uint64_t offset) {
-    return offset < base ? offset : base + ((offset - base + 3) & ~std::uint64_t{3});
+std::uint64_t Aligned(std::uint64_t base, std::uint64_t offset) {
+    constexpr std::uint64_t kMask = VersionBlockLayout::Alignment - 1;
+    return offset < base ? offset : base + ((offset - base + kMask) & ~kMask);
 }
 
-// Reads the block header at start; false when it does not fit between start and limit.
-bool ReadBlock(TargetReader& r, std::uint64_t base, std::uint64_t start, std::uint64_t limit, VersionBlock& block) {
-    r.Seek(start);
-    const std::uint16_t length = r.ReadWord();
-    block.ValueLength = r.ReadWord();
-    r.ReadWord();
-    block.Key = r.ReadUtf16Z(kMaxVersionKeyLength);
-    if (r.Overran() || length < kVersionBlockHeader || start + length > limit || r.Position() > start + length) {
-        r.ClearOverrun();
+// Reads the block header at start, within the resource; false when it does not fit between start
+// and limit.
+bool ReadBlock(const TargetView& resource, std::uint64_t base, std::uint64_t start, std::uint64_t limit,
+               VersionBlock& block) {
+    Cursor c(resource, FileOffset(start));
+    const std::uint16_t length = c.ReadWord();
+    block.ValueLength = c.ReadWord();
+    c.ReadWord();
+    block.Key = c.ReadUtf16Z(kMaxVersionKeyLength);
+    const std::uint64_t after = c.Offset().Value();
+    if (c.Failed() || length < VersionBlockLayout::Header || start + length > limit || after > start + length) {
+        c.Forgive();
         return false;
     }
     block.End = start + length;
-    block.ValueStart = AlignedTo4(base, r.Position());
+    block.ValueStart = Aligned(base, after);
     return true;
 }
 
 // Calls visit for each child block between first and end, each aligned after the one before; a
 // child that does not fit or a visit that returns false ends the walk, which then returns false.
 template <typename Visit>
-bool ForEachChild(TargetReader& r, std::uint64_t base, std::uint64_t first, std::uint64_t end, Visit visit) {
-    std::uint64_t next = AlignedTo4(base, first);
-    for (int n = 0; n < kMaxVersionBlocks && next + kVersionBlockHeader <= end; ++n) {
+bool ForEachChild(const TargetView& resource, std::uint64_t base, std::uint64_t first, std::uint64_t end, Visit visit) {
+    std::uint64_t next = Aligned(base, first);
+    for (int n = 0; n < kMaxVersionBlocks && next + VersionBlockLayout::Header <= end; ++n) {
         VersionBlock block;
-        if (!ReadBlock(r, base, next, end, block) || !visit(block)) return false;
-        next = AlignedTo4(base, block.End);
+        if (!ReadBlock(resource, base, next, end, block) || !visit(block)) return false;
+        next = Aligned(base, block.End);
     }
     return true;
 }
@@ -113,8 +124,8 @@ bool ForEachChild(TargetReader& r, std::uint64_t base, std::uint64_t first, std:
 std::optional<std::uint16_t> TableLanguage(const std::u16string& key) {
     if (key.size() != 8) return std::nullopt;
     std::uint16_t language = 0;
-    for (int i = 0; i < 4; ++i) {
-        const char16_t c = key[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char16_t c = key[i];
         const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10
                                                             : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
         if (digit < 0) return std::nullopt;
@@ -123,74 +134,30 @@ std::optional<std::uint16_t> TableLanguage(const std::u16string& key) {
     return language;
 }
 
-// The language of the LCID the VB header keeps (offset 36); 0 when it cannot be read.
-std::uint16_t VbHeaderLanguage(RunContext& ctx) {
-    TargetReader& r = ctx.Reader;
-    PositionGuard keep(r);
-    r.ClearOverrun();
-    r.Seek(static_cast<std::uint64_t>(ctx.Model.Map.VBHeaderOffset) + 36);
-    const std::uint16_t language = r.ReadWord();
-    const bool overran = r.Overran();
-    r.ClearOverrun();
-    return overran ? 0 : language;
-}
-
-}  // namespace
-
-void CheckVBSignature(RunContext& ctx) {
-    BeginReads(ctx);
-    ctx.Model.Pe.Signatures.VBSignature = ctx.Reader.ReadFixed(4);
-    if (FailedOnOverrun(ctx, 205)) return;
-    if (ctx.Model.Pe.Signatures.VBSignature != "VB5!") ctx.ErrorStatus = 205;
-}
-
-void FindVersionResource(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    TargetMap& map = ctx.Model.Map;
-    map.VersionResourceRva = 0;
-    map.VersionResourceOffset = 0;
-    const PeModel& pe = ctx.Model.Pe;
-    if (pe.ResourceSectionIndex == 0) return;  // no resource section: no version resource
-
-    r.Skip(12);
-    const std::uint16_t named = r.ReadWord();
-    const std::uint16_t ids = r.ReadWord();
-    r.Skip(8ull * named);
-    std::uint32_t offset = 0;
-    bool found = false;
-    for (std::uint16_t i = 0; i < ids && !r.Overran(); ++i) {
-        const std::uint32_t id = r.ReadDWord();
-        offset = r.ReadDWord();
-        if (id == 16) {
-            found = true;
-            break;
-        }
+// A String entry of the string table; VersionResourceData for a key outside the known ones.
+RunError ReadVersionEntry(const TargetView& resource, ProjectModel& model, const VersionBlock& entry) {
+    static constexpr std::array<std::string_view, 10> kKeys{
+        "Comments",       "CompanyName",    "FileDescription", "LegalCopyright", "LegalTrademarks",
+        "ProductName",    "FileVersion",    "ProductVersion",  "InternalName",   "OriginalFilename"};
+    if (KeyIs(entry.Key, "OLESelfRegister")) {
+        // The entry VB6 adds for an ActiveX EXE, whose entry stub is that of a standard EXE.
+        if (model.ProjectType == 1) model.ProjectType = 2;
+        return RunError::None;
     }
-    if (!found || r.Overran()) return;
-
-    // Below the type level the first name and the first language are taken.
-    for (int depth = 0; (offset & 0x80000000u) != 0; ++depth) {
-        if (depth == kMaxResourceDepth) return;
-        r.Seek(static_cast<std::uint64_t>(map.ResourceOffset) + (offset & 0x7FFFFFFFu) + 20);
-        offset = r.ReadDWord();
-        if (r.Overran()) return;
+    for (std::string_view key : kKeys) {
+        if (!KeyIs(entry.Key, key)) continue;
+        // The value runs to its terminator, within the entry.
+        const std::uint64_t room = entry.End > entry.ValueStart ? (entry.End - entry.ValueStart) / 2 : 0;
+        const auto limit = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, Cursor::kMaxTextLength));
+        Cursor c(resource, FileOffset(entry.ValueStart));
+        model.Version.Entries.emplace_back(std::string(key), c.ReadUtf16Z(limit));
+        c.Forgive();
+        return RunError::None;
     }
-    r.Seek(static_cast<std::uint64_t>(map.ResourceOffset) + offset);
-    const std::uint32_t rva = r.ReadDWord();
-    const std::uint32_t size = r.ReadDWord();
-    const SectionEntry& section = pe.Sections[pe.ResourceSectionIndex];
-    if (r.Overran() || rva < section.VirtualAddress) return;
-    const std::uint64_t fileOffset = static_cast<std::uint64_t>(rva) - section.VirtualAddress + section.PointerToRawData;
-    // A resource whose first block header lies outside the file counts as absent.
-    if (fileOffset == 0 || !r.Holds(fileOffset, kVersionBlockHeader)) return;
-    map.VersionResourceRva = rva;
-    map.VersionResourceOffset = static_cast<std::uint32_t>(fileOffset);
-    map.VersionResourceSize = size;
+    return RunError::VersionResourceData;
 }
 
-void StoreVersionString(RunContext& ctx, const std::string& key, const std::string& value) {
-    ProjectStrings& s = ctx.Model.Strings;
+void StoreVersionString(ProjectStrings& s, const std::string& key, const std::string& value) {
     if (key == "Comments") s.Comments = value;
     else if (key == "CompanyName") s.CompanyName = value;
     else if (key == "FileDescription") s.FileDescription = value;
@@ -203,54 +170,116 @@ void StoreVersionString(RunContext& ctx, const std::string& key, const std::stri
     else if (key == "OriginalFilename") s.OriginalFilename = value;
 }
 
-void ReadVersionEntry(RunContext& ctx, const VersionBlock& entry) {
-    static constexpr std::array<std::string_view, 10> kKeys{
-        "Comments",       "CompanyName",    "FileDescription", "LegalCopyright", "LegalTrademarks",
-        "ProductName",    "FileVersion",    "ProductVersion",  "InternalName",   "OriginalFilename"};
-    if (KeyIs(entry.Key, "OLESelfRegister")) {
-        // The entry VB6 adds for an ActiveX EXE, whose entry stub is that of a standard EXE.
-        if (ctx.Model.ProjectType == 1) ctx.Model.ProjectType = 2;
-        return;
-    }
-    for (std::string_view key : kKeys) {
-        if (!KeyIs(entry.Key, key)) continue;
-        // The value runs to its terminator, within the entry.
-        const std::uint64_t room = entry.End > entry.ValueStart ? (entry.End - entry.ValueStart) / 2 : 0;
-        const auto limit = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, TargetReader::kMaxTextLength));
-        ctx.Reader.Seek(entry.ValueStart);
-        ctx.Model.Version.Entries.emplace_back(std::string(key), ctx.Reader.ReadUtf16Z(limit));
-        return;
-    }
-    ctx.ErrorStatus = 210;
+// The language of the LCID the VB header keeps; 0 when it cannot be read.
+std::uint16_t VbHeaderLanguage(const TargetView& file, const ProjectModel& model) {
+    Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::Lcid)));
+    const std::uint16_t language = c.ReadWord();
+    const bool failed = c.Failed();
+    c.Forgive();
+    return failed ? 0 : language;
 }
 
-void ReadVersionResource(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    const TargetMap& map = ctx.Model.Map;
+}  // namespace
+
+RunError CheckVBSignature(const TargetView& file, ProjectModel& model) {
+    const FileOffset at(model.Map.VBHeaderOffset);
+    Cursor c(file.Slice(at, VbHeaderLayout::Size), at);
+    model.Pe.Signatures.VBSignature = c.ReadFixed(VbHeaderLayout::SignatureLength);
+    if (RunError error; !Finished(c, RunError::NotVbVersion, error)) return error;
+    return model.Pe.Signatures.VBSignature == "VB5!" ? RunError::None : RunError::NotVbVersion;
+}
+
+RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
+    TargetMap& map = model.Map;
+    const PeModel& pe = model.Pe;
+    const auto& sections = pe.Sections;
+    map.ResourceOffset = pe.ResourceSectionIndex < sections.size() ? sections[pe.ResourceSectionIndex].PointerToRawData : 0;
+    map.VersionResourceRva = 0;
+    map.VersionResourceOffset = 0;
+    if (pe.ResourceSectionIndex == 0) return RunError::None;  // no resource section: no version resource
+
+    const std::uint64_t root = map.ResourceOffset;
+    Cursor header(file.Slice(FileOffset(root), ResourceDirectoryLayout::Entries), FileOffset(root));
+    header.Skip(ResourceDirectoryLayout::NamedEntries);
+    const std::uint16_t named = header.ReadWord();
+    const std::uint16_t ids = header.ReadWord();
+    if (header.Failed()) {
+        header.Forgive();
+        return RunError::None;
+    }
+    // The type level: the entries with an id follow those with a name.
+    const FileOffset idEntries(root + ResourceDirectoryLayout::Entries + ResourceDirectoryLayout::EntrySize * named);
+    Cursor entries(file.Slice(idEntries, ResourceDirectoryLayout::EntrySize * ids), idEntries);
+    std::uint32_t offset = 0;
+    bool found = false;
+    for (std::uint16_t i = 0; i < ids && !entries.Failed(); ++i) {
+        const std::uint32_t id = entries.ReadDWord();
+        offset = entries.ReadDWord();
+        if (id == ResourceDirectoryLayout::VersionType) {
+            found = true;
+            break;
+        }
+    }
+    const bool failed = entries.Failed();
+    entries.Forgive();
+    if (!found || failed) return RunError::None;
+
+    // Below the type level the first name and the first language are taken.
+    for (int depth = 0; (offset & ResourceDirectoryLayout::SubdirectoryFlag) != 0; ++depth) {
+        if (depth == kMaxResourceDepth) return RunError::None;
+        Cursor c(file, FileOffset(root + (offset & ~ResourceDirectoryLayout::SubdirectoryFlag) +
+                                  ResourceDirectoryLayout::FirstEntryOffset));
+        offset = c.ReadDWord();
+        if (c.Failed()) {
+            c.Forgive();
+            return RunError::None;
+        }
+    }
+    const FileOffset dataEntry(root + offset);
+    Cursor c(file.Slice(dataEntry, ResourceDataEntryLayout::Size), dataEntry);
+    const std::uint32_t rva = c.ReadDWord();
+    const std::uint32_t size = c.ReadDWord();
+    const SectionEntry& section = pe.Sections[pe.ResourceSectionIndex];
+    const bool readFailed = c.Failed();
+    c.Forgive();
+    if (readFailed || rva < section.VirtualAddress) return RunError::None;
+    const std::uint64_t fileOffset = static_cast<std::uint64_t>(rva) - section.VirtualAddress + section.PointerToRawData;
+    // A resource whose first block header lies outside the file counts as absent.
+    if (fileOffset == 0 || !file.Holds(FileOffset(fileOffset), VersionBlockLayout::Header)) return RunError::None;
+    map.VersionResourceRva = rva;
+    map.VersionResourceOffset = static_cast<std::uint32_t>(fileOffset);
+    map.VersionResourceSize = size;
+    return RunError::None;
+}
+
+RunError ReadVersionResource(const TargetView& file, ProjectModel& model) {
+    const TargetMap& map = model.Map;
     const std::uint64_t base = map.VersionResourceOffset;
-    const std::uint64_t fileEnd = r.FileLength();
+    const std::uint64_t fileEnd = file.Length();
     const std::uint64_t limit =
         map.VersionResourceSize != 0 ? std::min<std::uint64_t>(base + map.VersionResourceSize, fileEnd) : fileEnd;
+    const TargetView resource = file.Slice(FileOffset(base), limit - base);
     VersionBlock root;
-    if (!ReadBlock(r, base, base, limit, root) || !KeyIs(root.Key, "VS_VERSION_INFO")) {
-        ctx.ErrorStatus = 210;
-        return;
-    }
+    if (!ReadBlock(resource, base, base, limit, root) || !KeyIs(root.Key, "VS_VERSION_INFO"))
+        return RunError::VersionResourceData;
     // The fixed file information, then StringFileInfo and VarFileInfo in either order.
+    RunError error = RunError::None;
     bool stringsFound = false;
     std::optional<std::uint16_t> tableLanguage;
-    const std::uint64_t children = AlignedTo4(base, root.ValueStart + root.ValueLength);
-    ForEachChild(r, base, children, root.End, [&](const VersionBlock& block) {
+    VersionTexts& version = model.Version;
+    const std::uint64_t children = Aligned(base, root.ValueStart + root.ValueLength);
+    ForEachChild(resource, base, children, root.End, [&](const VersionBlock& block) {
         if (KeyIs(block.Key, "VarFileInfo")) {
-            ForEachChild(r, base, block.ValueStart, block.End, [&](const VersionBlock& var) {
+            ForEachChild(resource, base, block.ValueStart, block.End, [&](const VersionBlock& var) {
                 // Its first language and code page pair.
-                VersionTexts& version = ctx.Model.Version;
                 if (!KeyIs(var.Key, "Translation") || var.ValueStart + 4 > var.End || version.HasTranslation)
                     return true;
-                r.Seek(var.ValueStart);
-                const std::uint16_t language = r.ReadWord();
-                if (r.Overran()) return true;
+                Cursor c(resource, FileOffset(var.ValueStart));
+                const std::uint16_t language = c.ReadWord();
+                if (c.Failed()) {
+                    c.Forgive();
+                    return true;
+                }
                 version.HasTranslation = true;
                 version.TranslationLanguage = language;
                 return true;
@@ -258,37 +287,36 @@ void ReadVersionResource(RunContext& ctx) {
         } else if (KeyIs(block.Key, "StringFileInfo") && !stringsFound) {
             // The first string table holds the texts; its key names its language and code page.
             VersionBlock table;
-            if (!ReadBlock(r, base, block.ValueStart, block.End, table)) {
-                ctx.ErrorStatus = 210;
+            if (!ReadBlock(resource, base, block.ValueStart, block.End, table)) {
+                error = RunError::VersionResourceData;
                 return false;
             }
             stringsFound = true;
             tableLanguage = TableLanguage(table.Key);
-            const bool whole = ForEachChild(r, base, table.ValueStart, table.End, [&](const VersionBlock& entry) {
-                ReadVersionEntry(ctx, entry);
-                return ctx.ErrorStatus == 0;
+            const bool whole = ForEachChild(resource, base, table.ValueStart, table.End, [&](const VersionBlock& entry) {
+                error = ReadVersionEntry(resource, model, entry);
+                return error == RunError::None;
             });
-            if (!whole && ctx.ErrorStatus == 0) ctx.ErrorStatus = 210;
-            return ctx.ErrorStatus == 0;
+            if (!whole && error == RunError::None) error = RunError::VersionResourceData;
+            return error == RunError::None;
         }
         return true;
     });
-    r.ClearOverrun();
     // The table's language stands for the translation when the resource has none.
-    VersionTexts& version = ctx.Model.Version;
     if (!version.HasTranslation && tableLanguage) {
         version.HasTranslation = true;
         version.TranslationLanguage = *tableLanguage;
     }
+    return error;
 }
 
-void ChooseCodePage(RunContext& ctx) {
-    int chosen = ctx.Options().CodePage;
+RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage) {
+    int chosen = givenCodePage;
     if (chosen == 0) {
-        const std::uint16_t language = VbHeaderLanguage(ctx);
+        const std::uint16_t language = VbHeaderLanguage(file, model);
         if (!IsEnglishLanguage(language)) chosen = AnsiCodePageOfLanguage(language);
     }
-    const VersionTexts& version = ctx.Model.Version;
+    const VersionTexts& version = model.Version;
     if (chosen == 0 && version.HasTranslation && !IsEnglishLanguage(version.TranslationLanguage))
         chosen = AnsiCodePageOfLanguage(version.TranslationLanguage);
     if (chosen == 0) {
@@ -304,190 +332,177 @@ void ChooseCodePage(RunContext& ctx) {
         }
     }
     if (chosen == 0) chosen = kDefaultCodePage;
-    ctx.Model.CodePage = chosen;
-    ctx.Out.CodePage = chosen;
+    model.CodePage = chosen;
+    return RunError::None;
 }
 
-void ReadVersionStrings(RunContext& ctx) {
-    for (const auto& [key, value] : ctx.Model.Version.Entries)
-        StoreVersionString(ctx, key, ToCodePage(value, ctx.Model.CodePage));
+void MarkProjectTextsMissing(ProjectStrings& s) {
+    for (std::string* text : {&s.Comments, &s.CompanyName, &s.FileDescription, &s.LegalCopyright, &s.LegalTrademarks,
+                              &s.ProductName, &s.FileVersion, &s.ProductVersion, &s.InternalName, &s.OriginalFilename,
+                              &s.AppTitle, &s.HelpFile, &s.ProjectName, &s.ExeName})
+        *text = "No data available";
+}
 
-    TargetReader& r = ctx.Reader;
+RunError ReadVersionStrings(const TargetView& file, ProjectModel& model) {
+    ProjectStrings& s = model.Strings;
+    for (const auto& [key, value] : model.Version.Entries) StoreVersionString(s, key, ToCodePage(value, model.CodePage));
+
     // The four texts stored after the VB header.
-    ProjectStrings& s = ctx.Model.Strings;
-    r.ClearOverrun();
-    r.Seek(static_cast<std::uint64_t>(ctx.Model.Map.VBHeaderOffset) + 120);
-    s.ExeName = r.ReadAnsiZ();
+    Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::Texts)));
+    s.ExeName = c.ReadAnsiZ();
     bool printable = true;
-    for (unsigned char c : s.ExeName)
-        if (c < 32 || c > 127) printable = false;
+    for (const char ch : s.ExeName) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 32 || byte > 127) printable = false;
+    }
     if (printable) {
-        s.AppTitle = r.ReadAnsiZ();
-        s.HelpFile = r.ReadAnsiZ();
-        s.ProjectName = r.ReadAnsiZ();
+        s.AppTitle = c.ReadAnsiZ();
+        s.HelpFile = c.ReadAnsiZ();
+        s.ProjectName = c.ReadAnsiZ();
     }
-    if (!printable || r.Overran()) s.ExeName = s.AppTitle = s.HelpFile = s.ProjectName = "(INVALID)";
-    r.ClearOverrun();
+    if (!printable || c.Failed()) s.ExeName = s.AppTitle = s.HelpFile = s.ProjectName = "(INVALID)";
+    c.Forgive();
+    return RunError::None;
 }
 
-void ReadProjectDescription(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    const std::uint64_t R = RegistrationBlock(ctx);
-    r.Seek(R);
-    std::uint64_t base = R;
-    if (r.ReadDWord() == kFormDataSignature) {
-        r.Seek(R + 93);
-        base = R + 94 + r.ReadWord();
+RunError ReadProjectDescription(const TargetView& file, ProjectModel& model) {
+    const std::uint64_t registration = RegistrationBlock(model);
+    Cursor c(file, FileOffset(registration));
+    std::uint64_t base = registration;
+    if (c.ReadDWord() == FormDataLayout::Signature) {
+        c.Seek(FileOffset(registration + FormDataLayout::RegistrationNameLength));
+        base = registration + FormDataLayout::RegistrationAfterName + c.ReadWord();
     }
-    std::string& description = ctx.Model.Strings.ProjectDescription;
-    if (ctx.Model.ProjectType != 1 && ctx.Model.ProjectType != 2) {
+    std::string& description = model.Strings.ProjectDescription;
+    if (model.ProjectType != 1 && model.ProjectType != 2) {
         description.clear();
-        return;
+        c.Forgive();
+        return RunError::None;
     }
-    r.Seek(base);
-    r.ReadDWord();
-    const std::uint32_t d2 = r.ReadDWord();
-    const std::uint32_t d3 = r.ReadDWord();
-    const std::uint32_t d4 = r.ReadDWord();
-    r.Seek(base + (d4 != 0 ? d4 : d3 != 0 ? d3 : d2));
-    description = r.ReadAnsiZ();
-    if (r.Overran()) description.clear();  // a block that points outside the file holds no description
-    r.ClearOverrun();
+    c.Seek(FileOffset(base + RegistrationBlockLayout::Descriptions));
+    const std::uint32_t d2 = c.ReadDWord();
+    const std::uint32_t d3 = c.ReadDWord();
+    const std::uint32_t d4 = c.ReadDWord();
+    c.Seek(FileOffset(base + (d4 != 0 ? d4 : d3 != 0 ? d3 : d2)));
+    description = c.ReadAnsiZ();
+    if (c.Failed()) description.clear();  // a block that points outside the file holds no description
+    c.Forgive();
+    return RunError::None;
 }
 
-void ReadLibraryName(RunContext& ctx) {
-    BeginReads(ctx);
-    std::string& library = ctx.Model.TargetLibraryName;
-    if (ctx.Model.ProjectType == 1) {
+RunError ReadLibraryName(const TargetView& file, ProjectModel& model) {
+    std::string& library = model.TargetLibraryName;
+    if (model.ProjectType == 1) {
         library = "(none)";
-        return;
+        return RunError::None;
     }
     library.clear();
-    const auto& sections = ctx.Model.Pe.Sections;
-    if (sections.size() < 4) return;
-    TargetReader& r = ctx.Reader;
-    const std::uint64_t P = sections[3].PointerToRawData;
-    r.Seek(P + 16);
-    const std::uint16_t n = r.ReadWord();
-    r.Seek(P + n);
-    if (r.ReadWord() != 7) return;
-    const int codePage = ctx.Model.CodePage;
-    std::string text = ToCodePage(r.ReadUtf16N(7), codePage);
-    const std::uint16_t m = r.ReadWord();
-    text += ":" + ToCodePage(r.ReadUtf16N(m), codePage);
-    const std::uint16_t k = r.ReadWord();
-    if (k != 0) text += ":" + ToCodePage(r.ReadUtf16N(k), codePage);
-    if (!r.Overran()) library = text;
-    r.ClearOverrun();
+    const auto& sections = model.Pe.Sections;
+    if (sections.size() <= TypeLibraryLayout::Section) return RunError::None;
+    const std::uint64_t start = sections[TypeLibraryLayout::Section].PointerToRawData;
+    Cursor c(file, FileOffset(start + TypeLibraryLayout::NameBlock));
+    const std::uint16_t n = c.ReadWord();
+    c.Seek(FileOffset(start + n));
+    if (c.ReadWord() == TypeLibraryLayout::PrefixLength) {
+        const int codePage = model.CodePage;
+        std::string text = ToCodePage(c.ReadUtf16N(TypeLibraryLayout::PrefixLength), codePage);
+        const std::uint16_t m = c.ReadWord();
+        text += ":" + ToCodePage(c.ReadUtf16N(m), codePage);
+        const std::uint16_t k = c.ReadWord();
+        if (k != 0) text += ":" + ToCodePage(c.ReadUtf16N(k), codePage);
+        if (!c.Failed()) library = text;
+    }
+    c.Forgive();
+    return RunError::None;
 }
 
-void ReadProjectInfo(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    TargetMap& map = ctx.Model.Map;
-    r.Seek(static_cast<std::uint64_t>(map.VBHeaderOffset) + 48);
-    const std::uint64_t start = FileOffsetOf(ctx, r.ReadDWord());
-    r.Seek(start);
-    if (r.ReadDWord() != 500) ctx.ErrorStatus = 234;
-    r.Seek(start + 32);
-    const std::uint32_t native = r.ReadDWord();
-    if (FailedOnOverrun(ctx, 234)) return;
-    map.ProjectInfoPosition = static_cast<std::uint32_t>(start + 1);
-    ctx.Model.Header.ProjectInfoAddress = map.ProjectInfoPosition;
-    OutputList& project = ctx.Out.CompositeFiles[0].Lines;
+RunError ReadProjectInfo(const TargetView& file, ProjectModel& model) {
+    TargetMap& map = model.Map;
+    Cursor header(file.Slice(FileOffset(map.VBHeaderOffset), VbHeaderLayout::Size), FileOffset(map.VBHeaderOffset));
+    header.Seek(FileOffset(VbHeaderField(model, VbHeaderLayout::ProjectInfo)));
+    const FileOffset start = FileOffsetOfAddress(header.ReadDWord(), model.ImageBase);
+    if (RunError error; !Finished(header, RunError::InvalidProjectHeader, error)) return error;
+    Cursor c(file.Slice(start, ProjectInfoLayout::Size), start);
+    // A project information of another version is refused once what it holds has been read.
+    const RunError version = c.ReadDWord() == ProjectInfoLayout::Version ? RunError::None : RunError::InvalidProjectHeader;
+    c.Seek(start + ProjectInfoLayout::NativeCode);
+    const std::uint32_t native = c.ReadDWord();
+    if (RunError error; !Finished(c, RunError::InvalidProjectHeader, error)) return error;
+    map.ProjectInfoPosition = static_cast<std::uint32_t>(start.Position1());
+    model.Header.ProjectInfoAddress = map.ProjectInfoPosition;
     if (native != 0) {
         map.CodeType = "Native Code";
         map.NativeCodeAddress = native;
-        map.NativeCodeOffset = native - ctx.Model.ImageBase;
-        project.Add("CompilationType=0");
+        map.NativeCodeOffset = native - model.ImageBase;
     } else {
         map.CodeType = "Pseudo Code";
         map.NativeCodeAddress = 0;
         map.NativeCodeOffset = 0;
-        project.Add("CompilationType=-1");
     }
-    ctx.Out.Panel.CodeType = map.CodeType;
+    return version;
 }
 
-void FindStartupModule(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    TargetMap& map = ctx.Model.Map;
-    const std::uint64_t R = RegistrationBlock(ctx);
-    r.Seek(R);
-    if (r.ReadWord() == 0xCCFF) {
-        TakeStartupForm(ctx, R);
-        FailedOnOverrun(ctx, 208);
-        return;
-    }
-    r.Seek(R + 8);
-    const std::uint64_t X = R + 4 + r.ReadDWord();
-    r.Seek(X);
-    if (r.ReadWord() == 0xCCFF && !r.Overran()) {
-        TakeStartupForm(ctx, X);
-        FailedOnOverrun(ctx, 208);
-        return;
-    }
-    r.ClearOverrun();
-    r.Seek(static_cast<std::uint64_t>(map.VBHeaderOffset) + 44);
-    const std::uint32_t address = r.ReadDWord();
-    if (FailedOnOverrun(ctx, 208)) return;
+RunError FindStartupModule(const TargetView& file, ProjectModel& model) {
+    TargetMap& map = model.Map;
+    const std::uint64_t registration = RegistrationBlock(model);
+    Cursor c(file, FileOffset(registration));
+    if (c.ReadWord() == FormDataLayout::StartupMark) return TakeStartupForm(file, model, registration);
+    c.Seek(FileOffset(registration + RegistrationBlockLayout::FormAfter));
+    const std::uint64_t after = registration + RegistrationBlockLayout::FormBase + c.ReadDWord();
+    c.Seek(FileOffset(after));
+    if (c.ReadWord() == FormDataLayout::StartupMark && !c.Failed()) return TakeStartupForm(file, model, after);
+    c.Forgive();
+    c.Seek(FileOffset(VbHeaderField(model, VbHeaderLayout::SubMain)));
+    const std::uint32_t address = c.ReadDWord();
+    if (RunError error; !Finished(c, RunError::UnknownStartupModule, error)) return error;
     if (address == 0) {
         // A standard EXE without Sub Main starts with a form.
-        if (const std::uint64_t form = FormDataAfterRegistration(ctx, R); form != kNoOffset) {
-            TakeStartupForm(ctx, form);
-            FailedOnOverrun(ctx, 208);
-            return;
-        }
+        if (const auto form = FormDataAfterRegistration(file, model, registration)) return TakeStartupForm(file, model, *form);
         map.StartupKind = 254;
         map.StartupModuleText = "(None)";
-        return;
+        return RunError::None;
     }
-    if (!InsideImage(ctx, address)) {
-        ctx.ErrorStatus = 208;
-        return;
-    }
+    if (!AddressInsideImage(address, model.ImageBase, file)) return RunError::UnknownStartupModule;
     map.StartupKind = 1;
     map.StartupModuleText = "(Sub) Main [BAS]";
-    InsertStartupLine(ctx, "Sub Main");
-    ctx.Model.SubMainDescriptor = address - ctx.Model.ImageBase;
-    if (ctx.PseudoCode()) {
-        r.Seek(address - ctx.Model.ImageBase + 1);
-        ctx.Model.SubMainDescriptor = static_cast<double>(FileOffsetOf(ctx, r.ReadDWord()));
-        FailedOnOverrun(ctx, 208);
+    map.StartupName = "Sub Main";
+    model.SubMainDescriptor = address - model.ImageBase;
+    if (map.CodeType == "Pseudo Code") {
+        c.Seek(FileOffset(address - model.ImageBase + 1));
+        model.SubMainDescriptor = static_cast<double>(FileOffsetOfAddress(c.ReadDWord(), model.ImageBase).Value());
+        return c.Finish(RunError::UnknownStartupModule);
     }
+    return RunError::None;
 }
 
-void ReadVBHeader(RunContext& ctx) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    VBHeader& h = ctx.Model.Header;
-    r.Seek(ctx.Model.Map.VBHeaderOffset);
-    h.Signature = r.ReadFixed(4);
-    h.RuntimeBuild = r.ReadWord();
-    h.LanguageDll = r.ReadFixed(14);
-    for (auto& w : h.SecondLanguageDll) w = r.ReadWord();
-    h.RuntimeRevision = r.ReadWord();
-    for (auto& w : h.Lcid) w = r.ReadWord();
-    for (auto& w : h.SecondLcid) w = r.ReadWord();
-    h.SubMainAddress = r.ReadDWord();
-    h.ProjectInfoAddress = r.ReadDWord();
-    h.MdlIntCtls = r.ReadDWord();
-    h.MdlIntCtls2 = r.ReadDWord();
-    h.ThreadFlags = r.ReadDWord();
-    h.ThreadCount = r.ReadDWord();
-    h.FormCount = r.ReadWord();
-    h.ExternalComponentCount = r.ReadWord();
-    h.ThunkCount = r.ReadDWord();
-    h.GuiTableAddress = r.ReadDWord();
-    h.ExternalTableAddress = r.ReadDWord();
-    h.ComRegisterDataAddress = r.ReadDWord();
-    h.ExeNameOffset = r.ReadDWord();
-    h.TitleOffset = r.ReadDWord();
-    h.HelpFileOffset = r.ReadDWord();
-    h.ProjectNameOffset = r.ReadDWord();
-    FailedOnOverrun(ctx, kInternalFileError);
+RunError ReadVBHeader(const TargetView& file, ProjectModel& model) {
+    const FileOffset at(model.Map.VBHeaderOffset);
+    Cursor c(file.Slice(at, VbHeaderLayout::Size), at);
+    VBHeader& h = model.Header;
+    h.Signature = c.ReadFixed(VbHeaderLayout::SignatureLength);
+    h.RuntimeBuild = c.ReadWord();
+    h.LanguageDll = c.ReadFixed(VbHeaderLayout::LanguageDllLength);
+    for (auto& w : h.SecondLanguageDll) w = c.ReadWord();
+    h.RuntimeRevision = c.ReadWord();
+    for (auto& w : h.Lcid) w = c.ReadWord();
+    for (auto& w : h.SecondLcid) w = c.ReadWord();
+    h.SubMainAddress = c.ReadDWord();
+    h.ProjectInfoAddress = c.ReadDWord();
+    h.MdlIntCtls = c.ReadDWord();
+    h.MdlIntCtls2 = c.ReadDWord();
+    h.ThreadFlags = c.ReadDWord();
+    h.ThreadCount = c.ReadDWord();
+    h.FormCount = c.ReadWord();
+    h.ExternalComponentCount = c.ReadWord();
+    h.ThunkCount = c.ReadDWord();
+    h.GuiTableAddress = c.ReadDWord();
+    h.ExternalTableAddress = c.ReadDWord();
+    h.ComRegisterDataAddress = c.ReadDWord();
+    h.ExeNameOffset = c.ReadDWord();
+    h.TitleOffset = c.ReadDWord();
+    h.HelpFileOffset = c.ReadDWord();
+    h.ProjectNameOffset = c.ReadDWord();
+    return c.Finish(RunError::InternalFileError);
 }
 
 }  // namespace redere6

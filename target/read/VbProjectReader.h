@@ -2,36 +2,35 @@
 
 #include <string>
 
-#include "target/run/RunContext.h"
+#include "target/model/ProjectModel.h"
+#include "target/model/RunError.h"
+#include "target/model/TargetView.h"
 
 namespace redere6 {
 
-// The steps that read what VB6 adds to the PE: header, version texts, project data.
-void CheckVBSignature(RunContext& ctx);
-void FindVersionResource(RunContext& ctx);
-// One block of the VS_VERSIONINFO tree: where it ends, its key, and where its value begins.
-struct VersionBlock {
-    std::uint64_t End = 0;
-    std::uint64_t ValueStart = 0;
-    std::uint16_t ValueLength = 0;
-    std::u16string Key;
-};
-
+// The steps that read what VB6 adds to the PE: header, version texts, project data. Each reads the
+// file into the model and ends with its code.
+[[nodiscard]] RunError CheckVBSignature(const TargetView& file, ProjectModel& model);
+// Where the version resource lies, when the resource section holds one (VersionResourceOffset 0
+// when not).
+[[nodiscard]] RunError FindVersionResource(const TargetView& file, ProjectModel& model);
 // Walks the version resource by its keys (StringFileInfo and VarFileInfo in either order) and keeps
-// its String entries and its translation; 210 for a key outside the known ones in the string table
-// or a block that does not fit in its parent.
-void ReadVersionResource(RunContext& ctx);
-void ReadVersionEntry(RunContext& ctx, const VersionBlock& entry);
-// The target's code page, once per run: as given, else by the VB header's language, the
-// translation's language, or the first code page that holds every version text.
-void ChooseCodePage(RunContext& ctx);
+// its String entries and its translation; VersionResourceData for a key outside the known ones in
+// the string table or a block that does not fit in its parent.
+[[nodiscard]] RunError ReadVersionResource(const TargetView& file, ProjectModel& model);
+// The target's code page, once per run: as given (when not 0), else by the VB header's language,
+// the translation's language, or the first code page that holds every version text.
+[[nodiscard]] RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage);
+// Without a version resource, every project text says so.
+void MarkProjectTextsMissing(ProjectStrings& strings);
 // Stores the version texts in the target's code page, then reads the four texts after the VB header.
-void ReadVersionStrings(RunContext& ctx);
-void StoreVersionString(RunContext& ctx, const std::string& key, const std::string& value);
-void ReadProjectDescription(RunContext& ctx);
-void ReadLibraryName(RunContext& ctx);
-void ReadProjectInfo(RunContext& ctx);
-void FindStartupModule(RunContext& ctx);
-void ReadVBHeader(RunContext& ctx);
+[[nodiscard]] RunError ReadVersionStrings(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadProjectDescription(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadLibraryName(const TargetView& file, ProjectModel& model);
+// The project information: where it lies and the code type.
+[[nodiscard]] RunError ReadProjectInfo(const TargetView& file, ProjectModel& model);
+// The start-up object: a form, Sub Main or none.
+[[nodiscard]] RunError FindStartupModule(const TargetView& file, ProjectModel& model);
+[[nodiscard]] RunError ReadVBHeader(const TargetView& file, ProjectModel& model);
 
 }  // namespace redere6

@@ -57,7 +57,7 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     for (std::size_t j = 0; j < m.FormCount(); ++j) {
         if (m.FormNames[j] != formName || seen++ != occurrence) continue;
         ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
-        const std::size_t owner = ObjectIndexByName(ctx, formName);
+        const std::size_t owner = ObjectIndexByName(ctx.Model, formName, ctx.ObjectInfoOffset);
         if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
         ctx.Walk.CurrentObjectName = formName;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "target/read/ObjectTable.h"
 #include "target/run/ProcedureEmitter.h"
 #include "target/model/ReadChecks.h"
 #include "target/output/Report.h"
@@ -39,7 +40,7 @@ void ListMethods(RunContext& ctx, const std::string& objectName, CountWidth widt
     ProjectModel& m = ctx.Model;
     const std::uint64_t p = ctx.ObjectInfoOffset;
     BeginReads(ctx);
-    ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(ctx, objectName);
+    ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(ctx.Model, objectName, ctx.ObjectInfoOffset);
     r.Seek(p + 32);
     const std::uint32_t count = width == CountWidth::Word ? r.ReadWord() : r.ReadDWord();
     r.Seek(p + 36);
@@ -108,15 +109,6 @@ std::uint64_t ClassEventDescriptor(RunContext& ctx, std::uint32_t stubAddress) {
 }
 
 }  // namespace
-
-std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name) {
-    // Of two objects with one name, the one whose ObjectInfo is being walked owns the procedures.
-    const auto found = ctx.Model.RecordsByName.find(name);
-    if (found == ctx.Model.RecordsByName.end()) return 0;
-    for (const std::size_t i : found->second)
-        if (ctx.Model.ObjectRecords[i].InfoOffset == ctx.ObjectInfoOffset) return i + 1;
-    return found->second.front() + 1;
-}
 
 void ListFormProcedures(RunContext& ctx) {
     const std::string& form = ctx.Form.CurrentFormName;

@@ -15,8 +15,4 @@ void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex);
 // Finds a class's Class_Initialize, Class_Terminate and Class_GetDataMember procedures.
 void ReadClassEvents(RunContext& ctx);
 
-// The 1-based index of the object record of that name whose ObjectInfo is at ctx.ObjectInfoOffset,
-// else of the first of that name; 0 when none.
-std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name);
-
 }  // namespace redere6

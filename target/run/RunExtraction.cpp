@@ -1,203 +1,211 @@
 #include "target/run/RunExtraction.h"
 
-#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
 
-#include "formdata/FormHeaderReader.h"
 #include "idc/ScriptWriter.h"
-#include "sourcefiles/CompositeFiles.h"
+#include "pcode/RuntimeImportName.h"
 #include "sourcefiles/OutputFolder.h"
-#include "sourcefiles/VbNames.h"
-#include "target/read/DeclaredRoutines.h"
-#include "target/run/ErrorReporter.h"
-#include "target/read/ExternalTable.h"
-#include "target/model/HexText.h"
-#include "target/read/ObjectTable.h"
-#include "target/run/PassHooks.h"
-#include "target/read/PeReader.h"
-#include "target/run/Passes.h"
-#include "target/run/ProcedurePasses.h"
-#include "target/model/ReadChecks.h"
+#include "target/model/ParseVisitor.h"
 #include "target/output/Report.h"
+#include "target/output/ShowParse.h"
+#include "target/read/ExternalTable.h"
+#include "target/read/ObjectTable.h"
+#include "target/read/PeReader.h"
 #include "target/read/VbProjectReader.h"
+#include "target/run/ErrorReporter.h"
+#include "target/run/Passes.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr const char* kNoData = "No data available";
+// Shows the tables the parse chain reads item by item, yielding between items.
+class ShownParse final : public ParseVisitor {
+public:
+    explicit ShownParse(RunContext& ctx) : ctx_(ctx) {}
 
-bool Failed(RunContext& ctx) { return ReportIfFailed(ctx); }
+    void DeclaredRoutine(const std::string& text) override { ShowDeclaredRoutine(ctx_.Out, text); }
+    RunError ExternalEntryRead() override { return YieldNow(); }
+    RunError ObjectNamed(const ObjectRecord& object) override {
+        ShowObjectNamed(ctx_.Out, object);
+        const RunError yielded = YieldNow();
+        ShowObjectCaption(ctx_.Out, object);
+        return yielded;
+    }
+    // The objects' lines of the project file: each object's goes in after the first line, before
+    // those of the objects read earlier. They are put in at once when the object table has been
+    // read, however it ends, so that 65,535 objects do not move the lines before them 65,535 times.
+    void ObjectRead(const ObjectRecord& object) override {
+        objectLines_.push_back(ProjectObjectLine(ctx_.FileNames, object.TypeFlags, object.Name));
+    }
+    void ObjectTableEnded(bool whole) override {
+        if (whole) ShowObjectTableEnd(ctx_.Out, ctx_.Model.Map.ObjectCount);
+        ctx_.Out.CompositeFiles[0].Lines.Insert(1, std::vector<std::string>(objectLines_.rbegin(), objectLines_.rend()));
+        objectLines_.clear();
+    }
 
-bool ParseChain(RunContext& ctx) {
-    TargetReader& r = ctx.Reader;
-    TargetMap& map = ctx.Model.Map;
-    RunOutputs& w = ctx.Out;
-    map.StartMarker = 0;
-    CheckDosSignature(ctx);
-    if (Failed(ctx)) return false;
-    ReadDosHeader(ctx);
-    if (Failed(ctx)) return false;
-    r.Seek(ctx.Model.Pe.Dos.e_lfanew);
-    CheckPeSignature(ctx);
-    if (Failed(ctx)) return false;
-    map.CoffHeaderOffset = static_cast<std::uint32_t>(r.Position());
-    ReadFileHeader(ctx);
-    if (Failed(ctx)) return false;
-    map.OptionalHeaderOffset = static_cast<std::uint32_t>(r.Position());
-    ReadOptionalHeader(ctx);
-    if (Failed(ctx)) return false;
-    map.SectionTableOffset = static_cast<std::uint32_t>(r.Position());
-    ReadSectionTable(ctx);
-    if (ctx.ErrorStatus == 0 || ctx.ErrorStatus == 278) ReadImports(ctx);
-    if (Failed(ctx)) return false;
-    ReadExports(ctx);
-    if (Failed(ctx)) return false;
+private:
+    RunError YieldNow() {
+        ctx_.Yield();
+        return RunErrorOf(ctx_.ErrorStatus);
+    }
+
+    RunContext& ctx_;
+    std::vector<std::string> objectLines_;
+};
+
+const TargetView& File(const RunContext& ctx) { return ctx.Reader.File(); }
+
+RunError Yielded(RunContext& ctx) {
+    ctx.Yield();
+    return RunErrorOf(ctx.ErrorStatus);
+}
+
+// The section table's error is reported after the import walk, which replaces it with its own
+// when it fails too. What the walk read is shown and indexed however it ends.
+RunError SectionsAndImports(RunContext& ctx) {
+    const RunError sections = ReadSectionTable(File(ctx), ctx.Model);
+    const RunError imports = ReadImports(File(ctx), ctx.Model);
+    ShowImportedLibraries(ctx.Out, ctx.Model.Pe);
+    IndexRuntimeImports(ctx);
+    return imports != RunError::None ? imports : sections;
+}
+
+RunError Exports(RunContext& ctx) {
+    const RunError error = ReadExports(File(ctx), ctx.Model);
+    ShowExportedNames(ctx.Out, ctx.Model.Pe);
+    return error;
+}
+
+RunError RuntimeDll(RunContext& ctx) {
     ctx.Model.ImageBase = ctx.Model.Pe.Optional.ImageBase;
-    CheckRuntimeDll(ctx);
-    if (Failed(ctx)) return false;
-    map.EntryPoint = ctx.Model.Pe.Optional.AddressOfEntryPoint;
-    r.Seek(map.EntryPoint);
-    RecognizeEntryStub(ctx);
-    if (Failed(ctx)) return false;
+    return CheckRuntimeDll(ctx.Model);
+}
 
-    const std::uint16_t type = ctx.Model.ProjectType;
-    if (type == 1) {
-        map.VBHeaderAddress = ctx.Model.Pe.ExeStub.PushedValue;
-    } else if (type == 3 || type == 4) {
-        BeginReads(ctx);
-        const auto& exports = ctx.Model.Pe.Exports.Exports;
-        r.Seek(RvaToFileOffset(ctx.Model.Pe, exports.empty() ? 0 : exports[0].FunctionRva) + 2);
-        map.VBHeaderAddress = r.ReadDWord();
-    }
-    if (type == 1 || type == 3 || type == 4) {
-        const std::uint64_t offset = FileOffsetOf(ctx, map.VBHeaderAddress);
-        map.VBHeaderOffset = offset < r.FileLength() ? static_cast<std::uint32_t>(offset) : r.FileLength();
-        r.Seek(map.VBHeaderOffset);
-    }
-    if (type != 1) {
-        ctx.ErrorStatus = 204;
-        ReportError(ctx);
-        return false;
-    }
-    CheckVBSignature(ctx);
-    if (Failed(ctx)) return false;
-
-    map.VBHeaderOffsetCopy = map.VBHeaderOffset;
-    ProgressState& p = w.Progress;
+RunError PassOneCaption(RunContext& ctx) {
+    ctx.Model.Map.VBHeaderOffsetCopy = ctx.Model.Map.VBHeaderOffset;
+    ProgressState& p = ctx.Out.Progress;
     p.PassCaption = "Pass #1 - Forms and Controls";
     p.PassVisible = p.ControlPctVisible = p.ProcedureProgressTextVisible = p.ProcPctVisible = true;
     p.ProcPct = "(000/000)";
-    ctx.Yield();
-    if (Failed(ctx)) return false;
-
-    const auto& sections = ctx.Model.Pe.Sections;
-    const std::uint16_t resource = ctx.Model.Pe.ResourceSectionIndex;
-    map.ResourceOffset = resource < sections.size() ? sections[resource].PointerToRawData : 0;
-    r.Seek(map.ResourceOffset);
-    FindVersionResource(ctx);
-    if (map.VersionResourceOffset != 0) {
-        r.Seek(map.VersionResourceOffset);
-        ReadVersionResource(ctx);
-        if (Failed(ctx)) return false;
-    }
-    ChooseCodePage(ctx);
-
-    ProjectStrings& s = ctx.Model.Strings;
-    if (map.VersionResourceOffset == 0) {
-        for (std::string* text : {&s.Comments, &s.CompanyName, &s.FileDescription, &s.LegalCopyright, &s.LegalTrademarks,
-                                  &s.ProductName, &s.FileVersion, &s.ProductVersion, &s.InternalName,
-                                  &s.OriginalFilename, &s.AppTitle, &s.HelpFile, &s.ProjectName, &s.ExeName})
-            *text = kNoData;
-        // The project file keeps its name without a version resource too.
-        w.CompositeFiles[0].Tag = ctx.Paths.TargetBaseName + ".vbp";
-        w.CompositeFileList.Add(w.CompositeFiles[0].Tag);
-    } else {
-        ReadVersionStrings(ctx);
-        if (Failed(ctx)) return false;
-        ReadProjectDescription(ctx);
-        if (Failed(ctx)) return false;
-        ReadLibraryName(ctx);
-        if (Failed(ctx)) return false;
-
-        ProjectDataPanel& panel = w.Panel;
-        panel.Comments = s.Comments;
-        panel.CompanyName = s.CompanyName;
-        panel.FileDescription = s.FileDescription;
-        panel.CopyRight = s.LegalCopyright;
-        panel.TradeMark = s.LegalTrademarks;
-        panel.ProdName = s.ProductName;
-        panel.FileVersion = s.FileVersion;
-        panel.ProdVersion = s.ProductVersion;
-        panel.IntName = s.InternalName;
-        panel.OrgName = s.OriginalFilename;
-        panel.DiscName = ctx.Paths.TargetFileTitle;
-        panel.AppTitle = s.AppTitle;
-        panel.HelpFile = s.HelpFile;
-        panel.ProjName = s.ProjectName;
-        panel.ProjDesc = s.ProjectDescription;
-        const auto& names = AppTypeNames();
-        panel.AppType = (ctx.Model.ProjectType < names.size() ? names[ctx.Model.ProjectType] : std::string()) + ";" +
-                        ctx.Model.TargetLibraryName;
-        basKoruCompositeFiles::BeginProjectFile(ctx, ctx.Model.ProjectType);
-        OutputList& project = w.CompositeFiles[0].Lines;
-        const std::pair<const char*, const std::string*> keys[] = {
-            {"HelpFile=", &panel.HelpFile},
-            {"Title=", &panel.AppTitle},
-            {"ExeName32=", &panel.OrgName},
-            {"Name=", &panel.ProjName},
-            {"Description=", &panel.ProjDesc},
-            {"VersionComments=", &panel.Comments},
-            {"VersionCompanyName=", &panel.CompanyName},
-            {"VersionFileDescription=", &panel.FileDescription},
-            {"VersionLegalCopyright=", &panel.CopyRight},
-            {"VersionLegalTrademarks=", &panel.TradeMark},
-            {"VersionProductName=", &panel.ProdName},
-        };
-        for (const auto& [key, value] : keys) project.Add(std::string(key) + "\"" + *value + "\"");
-    }
-
-    ReadProjectInfo(ctx);
-    if (Failed(ctx)) return false;
-    ctx.Yield();
-    FindStartupModule(ctx);
-    if (Failed(ctx)) return false;
-    w.Panel.SUM = map.StartupModuleText;
-    ReadExternalTable(ctx);
-    if (Failed(ctx)) return false;
-    FindObjectArray(ctx);
-    if (Failed(ctx)) return false;
-    ReadFirstDescriptorPointer(ctx);
-    if (Failed(ctx)) return false;
-    ReadObjectTable(ctx);
-    if (Failed(ctx)) return false;
-    SortExternalRecords(ctx);
-    if (Failed(ctx)) return false;
-    ReadGuiTable(ctx);
-    if (Failed(ctx)) return false;
-    ReadVBHeader(ctx);
-    return !Failed(ctx);
+    return Yielded(ctx);
 }
 
-bool OpenOutputs(RunContext& ctx) {
+RunError VersionResource(RunContext& ctx) {
+    if (const RunError error = FindVersionResource(File(ctx), ctx.Model); error != RunError::None) return error;
+    if (ctx.Model.Map.VersionResourceOffset == 0) return RunError::None;
+    return ReadVersionResource(File(ctx), ctx.Model);
+}
+
+RunError CodePage(RunContext& ctx) {
+    const RunError error = ChooseCodePage(File(ctx), ctx.Model, ctx.Options().CodePage);
+    ShowCodePage(ctx.Out, ctx.Model);
+    return error;
+}
+
+RunError ProjectTexts(RunContext& ctx) {
+    if (ctx.Model.Map.VersionResourceOffset == 0) {
+        MarkProjectTextsMissing(ctx.Model.Strings);
+        ShowProjectFileName(ctx);
+        return RunError::None;
+    }
+    for (const auto read : {ReadVersionStrings, ReadProjectDescription, ReadLibraryName})
+        if (const RunError error = read(File(ctx), ctx.Model); error != RunError::None) return error;
+    ShowProjectTexts(ctx, ctx.Model);
+    return RunError::None;
+}
+
+RunError ProjectInfo(RunContext& ctx) {
+    const RunError error = ReadProjectInfo(File(ctx), ctx.Model);
+    ShowCodeType(ctx.Out, ctx.Model);
+    return error;
+}
+
+// The run yields before the start-up object is read; an abort there is reported once it has been
+// read and its Startup line shown, unless the step refuses the target itself.
+RunError StartupModule(RunContext& ctx) {
+    const RunError yielded = Yielded(ctx);
+    const RunError error = FindStartupModule(File(ctx), ctx.Model);
+    ShowStartupLine(ctx.Out, ctx.Model);
+    if (error != RunError::None) return error;
+    if (yielded != RunError::None) return yielded;
+    ShowStartupModule(ctx.Out, ctx.Model);
+    return RunError::None;
+}
+
+RunError ExternalTable(RunContext& ctx) {
+    ShownParse shown(ctx);
+    return ReadExternalTable(File(ctx), ctx.Model, shown);
+}
+
+RunError ObjectTable(RunContext& ctx) {
+    ShownParse shown(ctx);
+    return ReadObjectTable(File(ctx), ctx.Model, ctx.MethodNameEntries, shown);
+}
+
+// A step of the run, and its name.
+struct RunStep {
+    const char* Name;
+    RunError (*Run)(RunContext& ctx);
+};
+
+// The parse chain, in file order: each step reads into the model, then shows what it read.
+constexpr RunStep kParseChain[] = {
+    {"DOS signature", [](RunContext& ctx) { return CheckDosSignature(File(ctx), ctx.Model); }},
+    {"DOS header", [](RunContext& ctx) { return ReadDosHeader(File(ctx), ctx.Model); }},
+    {"PE signature", [](RunContext& ctx) { return CheckPeSignature(File(ctx), ctx.Model); }},
+    {"file header", [](RunContext& ctx) { return ReadFileHeader(File(ctx), ctx.Model); }},
+    {"optional header", [](RunContext& ctx) { return ReadOptionalHeader(File(ctx), ctx.Model); }},
+    {"sections and imports", SectionsAndImports},
+    {"exports", Exports},
+    {"run-time library", RuntimeDll},
+    {"entry stub", [](RunContext& ctx) { return RecognizeEntryStub(File(ctx), ctx.Model, ctx.Paths.TargetPath); }},
+    {"VB header place", [](RunContext& ctx) { return LocateVbHeader(File(ctx), ctx.Model); }},
+    {"VB signature", [](RunContext& ctx) { return CheckVBSignature(File(ctx), ctx.Model); }},
+    {"pass one caption", PassOneCaption},
+    {"version resource", VersionResource},
+    {"code page", CodePage},
+    {"project texts", ProjectTexts},
+    {"project information", ProjectInfo},
+    {"start-up module", StartupModule},
+    {"external table", ExternalTable},
+    {"object array", [](RunContext& ctx) { return FindObjectArray(File(ctx), ctx.Model); }},
+    {"first descriptor", [](RunContext& ctx) { return ReadFirstDescriptorPointer(File(ctx), ctx.Model); }},
+    {"object table", ObjectTable},
+    {"external order", [](RunContext& ctx) { return SortExternalRecords(ctx.Model); }},
+    {"GUI table", [](RunContext& ctx) { return ReadGuiTable(File(ctx), ctx.Model); }},
+    {"VB header", [](RunContext& ctx) { return ReadVBHeader(File(ctx), ctx.Model); }},
+};
+
+RunError OpenOutputs(RunContext& ctx) {
     if (MakeOutputFolder(ctx))
         ctx.Report = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".txt", FileStore::Mode::Create);
-    if (!ctx.Report) {
-        ctx.ErrorStatus = 290;
-        ReportError(ctx);
-        return false;
-    }
+    if (!ctx.Report) return RunError::FileError;
     if (ctx.Options().IDCOption == 1 || ctx.Options().IDCOption == 2) {
         ctx.Script = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".idc", FileStore::Mode::Create);
-        if (!ctx.Script) {
-            ctx.ErrorStatus = 290;
-            ReportError(ctx);
-            return false;
-        }
+        if (!ctx.Script) return RunError::FileError;
         ScriptWriter(ctx).WriteHeader();
     }
     WriteReportHeader(ctx, ctx.Model);
+    return RunError::None;
+}
+
+// The run's one error path: the error becomes the run's status and is reported.
+bool Failed(RunContext& ctx, RunError error) {
+    if (error == RunError::None) return false;
+    ctx.ErrorStatus = ErrorNumber(error);
+    ReportError(ctx);
     return true;
 }
+
+bool RunSteps(RunContext& ctx, std::span<const RunStep> steps) {
+    for (const RunStep& step : steps)
+        if (Failed(ctx, step.Run(ctx))) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string DoneCaption(const RunContext& ctx) {
@@ -242,11 +250,10 @@ void RunExtraction(RunContext& ctx) {
     ctx.TargetOpen = true;
     // Until the target's code page is chosen, the one given, else the default.
     ctx.Model.CodePage = ctx.Options().CodePage != 0 ? ctx.Options().CodePage : kDefaultCodePage;
-    ctx.Out.CodePage = ctx.Model.CodePage;
+    ShowCodePage(ctx.Out, ctx.Model);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(ctx.Paths.TargetFileTitle);
     ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");
-    if (!ParseChain(ctx)) return;
-    if (!OpenOutputs(ctx)) return;
+    if (!RunSteps(ctx, kParseChain) || Failed(ctx, OpenOutputs(ctx))) return;
     if (!PassOne(ctx)) return;
     AfterPassOne(ctx);
     if (ctx.PseudoCode() && !PassTwo(ctx)) return;

@@ -1,0 +1,120 @@
+#include "target/output/ShowParse.h"
+
+#include <utility>
+
+#include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/VbNames.h"
+
+namespace redere6 {
+
+void ShowImportedLibraries(RunOutputs& out, const PeModel& pe) {
+    for (const std::string& library : pe.ImportedLibraries) out.ExternalsPool.Add(library);
+}
+
+void ShowExportedNames(RunOutputs& out, const PeModel& pe) {
+    const auto& exports = pe.Exports.Exports;
+    // Entry 0 is the copy of DllCanUnloadNow.
+    for (std::size_t i = 1; i < exports.size(); ++i) out.ExternalsPool.Add(std::string(exports[i].Name));
+}
+
+void ShowCodePage(RunOutputs& out, const ProjectModel& model) { out.CodePage = model.CodePage; }
+
+void ShowProjectFileName(OutputContext& ctx) {
+    RunOutputs& w = ctx.Out;
+    w.CompositeFiles[0].Tag = ctx.Paths.TargetBaseName + ".vbp";
+    w.CompositeFileList.Add(w.CompositeFiles[0].Tag);
+}
+
+void ShowProjectTexts(OutputContext& ctx, const ProjectModel& model) {
+    const ProjectStrings& s = model.Strings;
+    ProjectDataPanel& panel = ctx.Out.Panel;
+    panel.Comments = s.Comments;
+    panel.CompanyName = s.CompanyName;
+    panel.FileDescription = s.FileDescription;
+    panel.CopyRight = s.LegalCopyright;
+    panel.TradeMark = s.LegalTrademarks;
+    panel.ProdName = s.ProductName;
+    panel.FileVersion = s.FileVersion;
+    panel.ProdVersion = s.ProductVersion;
+    panel.IntName = s.InternalName;
+    panel.OrgName = s.OriginalFilename;
+    panel.DiscName = ctx.Paths.TargetFileTitle;
+    panel.AppTitle = s.AppTitle;
+    panel.HelpFile = s.HelpFile;
+    panel.ProjName = s.ProjectName;
+    panel.ProjDesc = s.ProjectDescription;
+    const auto& names = AppTypeNames();
+    panel.AppType =
+        (model.ProjectType < names.size() ? names[model.ProjectType] : std::string()) + ";" + model.TargetLibraryName;
+    basKoruCompositeFiles::BeginProjectFile(ctx, model.ProjectType);
+    OutputList& project = ctx.Out.CompositeFiles[0].Lines;
+    const std::pair<const char*, const std::string*> keys[] = {
+        {"HelpFile=", &panel.HelpFile},
+        {"Title=", &panel.AppTitle},
+        {"ExeName32=", &panel.OrgName},
+        {"Name=", &panel.ProjName},
+        {"Description=", &panel.ProjDesc},
+        {"VersionComments=", &panel.Comments},
+        {"VersionCompanyName=", &panel.CompanyName},
+        {"VersionFileDescription=", &panel.FileDescription},
+        {"VersionLegalCopyright=", &panel.CopyRight},
+        {"VersionLegalTrademarks=", &panel.TradeMark},
+        {"VersionProductName=", &panel.ProdName},
+    };
+    for (const auto& [key, value] : keys) project.Add(std::string(key) + "\"" + *value + "\"");
+}
+
+void ShowCodeType(RunOutputs& out, const ProjectModel& model) {
+    const std::string& codeType = model.Map.CodeType;
+    if (codeType.empty()) return;
+    out.CompositeFiles[0].Lines.Add(model.Map.NativeCodeAddress != 0 ? "CompilationType=0" : "CompilationType=-1");
+    out.Panel.CodeType = codeType;
+}
+
+void ShowStartupLine(RunOutputs& out, const ProjectModel& model) {
+    const TargetMap& map = model.Map;
+    if (!map.StartupName) return;
+    const bool form = map.StartupKind != 1;
+    out.CompositeFiles[0].Lines.Insert(1, "Startup=\"" + (form ? VbIdentifier(*map.StartupName) : *map.StartupName) + "\"");
+}
+
+void ShowStartupModule(RunOutputs& out, const ProjectModel& model) { out.Panel.SUM = model.Map.StartupModuleText; }
+
+void ShowDeclaredRoutine(RunOutputs& out, const std::string& text) {
+    out.ExternalsPool.Add("Declare " + text);
+    out.ExternalsPool.SelectLast();
+}
+
+void ShowObjectNamed(RunOutputs& out, const ObjectRecord& object) {
+    out.ObjectPool.Add(object.Name);
+    out.ObjectPool.SelectLast();
+}
+
+void ShowObjectCaption(RunOutputs& out, const ObjectRecord& object) {
+    out.ObjectDetailsCaption = "ObjectDetails(" + object.Name + ")";
+}
+
+void ShowObjectTableEnd(RunOutputs& out, std::uint16_t count) {
+    out.ObjectDetailsCaption = "ObjectDetails";
+    out.ObjectPool.AddUnsorted("--End of module list--");
+    out.ObjectPool.AddUnsorted("--Item count: " + std::to_string(count) + "--");
+    out.ObjectPool.SelectLast();
+}
+
+std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t type, const std::string& name) {
+    switch (type) {
+        case ObjectType::Form: return "Form=" + files.ForProjectLine(name, ".frm");
+        case ObjectType::PropertyPage: return "PropertyPage=" + files.ForProjectLine(name, ".pag");
+        case ObjectType::UserControl: return "UserControl=" + files.ForProjectLine(name, ".ctl");
+        case ObjectType::UserDocument: return "UserDocument=" + files.ForProjectLine(name, ".dob");
+        case ObjectType::ClassModule: return "Class=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".cls");
+        case ObjectType::StandardModule:
+            return "Module=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".bas");
+        case ObjectType::DataReport: return "DataReport=" + files.ForProjectLine(name, ".Dsr");
+        case ObjectType::DataEnvironment: return "DataEnvironment=" + files.ForProjectLine(name, ".Dsr");
+        case ObjectType::DHTMLPage: return "DHTMLPage=" + files.ForProjectLine(name, ".Dsr");
+        default: return {};
+    }
+}
+
+}  // namespace redere6

@@ -174,3 +174,33 @@ TEST(ParseChain, TheRuntimeLibraryIsTheFirstMsvbvmNameInPoolOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Error dialog's hot spot is where the last read of the failing step stopped.
+TEST(ParseChain, AnErrorReportsWhereTheFailingReadStopped) {
+    struct Case {
+        const char* Name;
+        std::vector<std::uint8_t> Bytes;
+        int Status;
+        std::uint64_t Position1;
+    };
+    const std::string text = "plain text, no executable";
+    std::vector<std::uint8_t> farHeader(64, 0);
+    farHeader[0] = 'M';
+    farHeader[1] = 'Z';
+    farHeader[60] = 0x88;  // e_lfanew 5000: past what a DOS header may point at
+    farHeader[61] = 0x13;
+    const Case cases[] = {
+        {"no DOS signature", std::vector<std::uint8_t>(text.begin(), text.end()), 201, 3},
+        {"DOS header cut short", {'M', 'Z', 0, 0, 0, 0, 0, 0, 0, 0}, 202, 65},
+        {"PE header out of range", farHeader, 202, 65},
+    };
+    for (const Case& c : cases) {
+        const testrun::ExtractionResult result = testrun::Extract(c.Bytes);
+        EXPECT_EQ(result.Status, c.Status) << c.Name;
+        EXPECT_EQ(result.Window.ErrorFilePosition, c.Position1) << c.Name;
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@ Cursor::~Cursor() { assert((!failed_ || checked_) && "a failed read was never fi
 
 std::uint8_t Cursor::ReadByte() {
     const FileOffset at(at_++);
+    view_.MarkRead(FileOffset(at_));
     if (!view_.Holds(at, 1)) {
         failed_ = true;
         checked_ = false;
@@ -45,6 +46,7 @@ std::string Cursor::ReadName() {
     // No terminator within the cap, which lies inside the view: the name is cut there.
     const auto bytes = view_.BytesFrom(FileOffset(at_));
     at_ += kMaxNameLength + 1;
+    view_.MarkRead(FileOffset(at_));
     return std::string(reinterpret_cast<const char*>(bytes.data()), kMaxNameLength);
 }
 
@@ -59,6 +61,7 @@ std::optional<std::string_view> Cursor::ViewAnsiZ(std::uint64_t limit) {
         if (const void* zero = std::memchr(text, 0, searched)) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(zero) - text);
             at_ = start + length + 1;
+            view_.MarkRead(FileOffset(at_));
             return std::string_view(text, length);
         }
     }
@@ -68,6 +71,7 @@ std::optional<std::string_view> Cursor::ViewAnsiZ(std::uint64_t limit) {
     failed_ = true;
     checked_ = false;
     at_ = reach + 1;
+    view_.MarkRead(FileOffset(at_));
     return inside ? std::string_view(text, bytes.size()) : std::string_view();
 }
 

@@ -4,7 +4,8 @@ namespace redere6 {
 
 void TargetReader::Attach(const TargetImage* image) {
     cursor_.Forgive();
-    file_ = image ? TargetView({image->data(), image->size()}) : TargetView();
+    mark_ = ReadMark{};
+    file_ = image ? TargetView({image->data(), image->size()}, &mark_) : TargetView({}, &mark_);
     cursor_ = Cursor(file_, FileOffset(0));
 }
 

@@ -31,8 +31,17 @@ public:
     std::uint64_t Position() const { return cursor_.Offset().Value(); }  // 0-based file offset
     std::uint64_t Position1() const { return cursor_.Offset().Position1(); }
 
-    void Seek(std::uint64_t offset) { cursor_.Seek(FileOffset(offset)); }
-    void Skip(std::uint64_t count) { cursor_.Skip(count); }
+    // Where the last read of the run, through this reader or any view of its file, stopped.
+    FileOffset LastReadEnd() const { return mark_.End; }
+
+    void Seek(std::uint64_t offset) {
+        cursor_.Seek(FileOffset(offset));
+        mark_.End = cursor_.Offset();
+    }
+    void Skip(std::uint64_t count) {
+        cursor_.Skip(count);
+        mark_.End = cursor_.Offset();
+    }
 
     // True when [offset, offset + length) lies inside the file.
     bool Holds(std::uint64_t offset, std::uint64_t length) const { return file_.Holds(FileOffset(offset), length); }
@@ -51,6 +60,7 @@ public:
     std::string ReadFixed(std::uint32_t count) { return cursor_.ReadFixed(count); }
 
 private:
+    ReadMark mark_;
     TargetView file_;
     Cursor cursor_;
 };

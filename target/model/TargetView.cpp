@@ -5,10 +5,10 @@
 namespace redere6 {
 
 TargetView TargetView::Slice(FileOffset at, std::uint64_t length) const {
-    if (at < begin_ || at > End()) return TargetView({}, at);
+    if (at < begin_ || at > End()) return TargetView({}, at, mark_);
     const std::uint64_t skip = at - begin_;
     const std::uint64_t kept = std::min<std::uint64_t>(length, bytes_.size() - skip);
-    return TargetView(bytes_.subspan(static_cast<std::size_t>(skip), static_cast<std::size_t>(kept)), at);
+    return TargetView(bytes_.subspan(static_cast<std::size_t>(skip), static_cast<std::size_t>(kept)), at, mark_);
 }
 
 TargetView TargetView::From(FileOffset at) const { return Slice(at, bytes_.size()); }

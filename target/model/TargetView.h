@@ -8,14 +8,19 @@
 
 namespace redere6 {
 
+// Where the last read through any view of one file stopped, for the error report's hot spot.
+struct ReadMark {
+    FileOffset End{0};
+};
+
 // A read-only window on the target's bytes: the whole file, or a slice of it that one structure,
 // form-data block or procedure occupies. Its places are file offsets, so a slice reads with the
 // offsets of the file; a read through it is checked against the slice, not only the file.
 class TargetView {
 public:
     TargetView() = default;
-    // The whole file, from offset 0.
-    explicit TargetView(std::span<const std::uint8_t> file) : bytes_(file) {}
+    // The whole file, from offset 0; its reads, and those of its slices, move `mark` when given.
+    explicit TargetView(std::span<const std::uint8_t> file, ReadMark* mark = nullptr) : bytes_(file), mark_(mark) {}
 
     FileOffset Begin() const { return begin_; }
     FileOffset End() const { return begin_ + bytes_.size(); }
@@ -38,11 +43,18 @@ public:
     // The bytes from `at` to the view's end; empty when `at` lies outside it.
     std::span<const std::uint8_t> BytesFrom(FileOffset at) const;
 
+    // Records that a read stopped at `at`.
+    void MarkRead(FileOffset at) const {
+        if (mark_) mark_->End = at;
+    }
+
 private:
-    TargetView(std::span<const std::uint8_t> bytes, FileOffset begin) : bytes_(bytes), begin_(begin) {}
+    TargetView(std::span<const std::uint8_t> bytes, FileOffset begin, ReadMark* mark)
+        : bytes_(bytes), begin_(begin), mark_(mark) {}
 
     std::span<const std::uint8_t> bytes_;
     FileOffset begin_{0};
+    ReadMark* mark_ = nullptr;
 };
 
 // The file offset of an image address: the address minus ImageBase, when that lies in the file.

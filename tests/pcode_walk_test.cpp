@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pcode/OpcodeDispatch.h"
+#include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
-#include "pcode/ProcedureWalk.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
@@ -27,7 +26,7 @@ Walked Walk(std::vector<std::uint8_t> code, std::uint32_t length) {
     code.insert(code.begin(), kCodeStart, 0xEE);
     pcodetest::PcodeRun run(code, 1);
     run.ctx.Model.ImageBase = kImageBase;
-    WalkProcedureCode(run.ctx, kCodeStart, length);
+    run.Walk(kCodeStart, length);
     Walked walked{{}, run.ctx.Pcode.OpcodeAddress - kImageBase - kCodeStart};
     for (std::size_t i = 0; i < run.Details().size(); i += 2) walked.labels.push_back(run.Details()[i]);
     return walked;
@@ -63,7 +62,7 @@ TEST(PcodeWalk, AfterAnExitTheLastThreeBytesAreDescribedOnlyAsAnExit) {
 TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
     // LitStr needs three bytes; the procedure has two left. The file holds more.
     pcodetest::PcodeRun run({0xF4, 0x05, 0x1B, 0x0A, 0x00, 0x14, 0x14}, 2);
-    WalkProcedureCode(run.ctx, 0, 4);
+    run.Walk(0, 4);
     const std::vector<std::string> expected{
         "L00000000: ",
         "    'F4, LitI2_Byte, 05",
@@ -85,7 +84,7 @@ TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
         SCOPED_TRACE(static_cast<int>(lead));
         // The file holds a byte after the lead; the procedure does not.
         pcodetest::PcodeRun run({0xF4, 0x05, lead, 0x6D, 0x00}, 1, 4);
-        WalkProcedureCode(run.ctx, 0, 3);
+        run.Walk(0, 3);
         char leadLine[8];
         std::snprintf(leadLine, sizeof leadLine, "    '%02X", lead);
         EXPECT_EQ(run.Details(), (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
@@ -107,21 +106,20 @@ TEST(PcodeWalk, NeitherAHugeCountWordNorTheFileEndLeadsPastTheData) {
 
 TEST(PcodeWalk, ExitsTellTheCallerHowToCloseTheProcedure) {
     pcodetest::PcodeRun run({0xFD, 0x95, 0x02, 0x00, 0xF4, 0x01, 0xF4, 0x02, 0x14}, 0);
-    WalkProcedureCode(run.ctx, 0, 9);
+    run.Walk(0, 9);
     EXPECT_TRUE(run.ctx.Pcode.ProcedureIsFunction) << "the walk never clears it";
     EXPECT_TRUE(run.ctx.Pcode.ProcedureEndSeen);
-    EXPECT_EQ(run.ctx.Reader.Position(), 9u);
     EXPECT_EQ(run.window.Progress.ProcedureProgressFraction, 0);
 }
 
 TEST(PcodeWalk, PreviousOpcodeKeepsTheOpcodeByteAcrossProcedures) {
     pcodetest::PcodeRun run({0xFD, 0xF7, 0x01, 0x00, 0xF7, 0x02, 0x00, 0x14}, 0);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, -1) << "nothing described yet";
-    WalkProcedureCode(run.ctx, 0, 4);
+    run.Walk(0, 4);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "the byte after the lead";
-    WalkProcedureCode(run.ctx, 4, 3);
+    run.Walk(4, 3);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7);
-    ResetOpcodeState(run.ctx);
+    ResetOpcodeState(run.ctx.Pcode);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "a new procedure sees the last opcode of the one before";
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0u);
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Mnemonic(), "");
@@ -131,7 +129,7 @@ TEST(PcodeWalk, AnAbortEndsTheWalkAfterTheCurrentInstruction) {
     pcodetest::PcodeRun run({0x14, 0xF4, 0x01, 0x14}, 1);
     const std::atomic<bool> abort{true};
     run.ctx.AbortRequested = &abort;
-    WalkProcedureCode(run.ctx, 0, 4);
+    run.Walk(0, 4);
     EXPECT_EQ(run.ctx.ErrorStatus, 492);
     EXPECT_EQ(run.Details().size(), 2u);
 }

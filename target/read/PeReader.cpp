@@ -239,7 +239,7 @@ void ReadImports(RunContext& ctx) {
     NameAllowance libraryNames(ctx.Reader.FileLength()), functionNames(ctx.Reader.FileLength());
     WalkImportDescriptors(ctx, libraryNames, functionNames);
     ctx.Model.Pe.ImportNamesLeftOut = libraryNames.LeftOut() + functionNames.LeftOut();
-    IndexRuntimeImports(ctx);
+    IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
     if (ctx.ErrorStatus == 0) ctx.ErrorStatus = sectionTableStatus;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -80,7 +81,7 @@ TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
 }
 
 TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
-    for (const std::uint8_t lead : {0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
+    for (const std::uint8_t lead : std::initializer_list<std::uint8_t>{0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
         SCOPED_TRACE(static_cast<int>(lead));
         // The file holds a byte after the lead; the procedure does not.
         pcodetest::PcodeRun run({0xF4, 0x05, lead, 0x6D, 0x00}, 1, 4);
@@ -123,6 +124,58 @@ TEST(PcodeWalk, PreviousOpcodeKeepsTheOpcodeByteAcrossProcedures) {
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "a new procedure sees the last opcode of the one before";
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0u);
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Mnemonic(), "");
+}
+
+// Two sinks and the run's side of a walk, writing down what the walk hands and asks them, in order.
+struct WalkRecord final : WalkControl {
+    struct Sink final : DescriptionSink {
+        Sink(WalkRecord& owner, std::string sinkName) : record(owner), name(std::move(sinkName)) {}
+        void Take(const Description& d) override {
+            record.events.push_back(name + " " + d.Label + (d.Failed ? "failed" : ""));
+        }
+        WalkRecord& record;
+        std::string name;
+    };
+
+    void Progress(double fraction) override { events.push_back("progress " + std::to_string(fraction)); }
+    bool Yield() override {
+        events.push_back("yield");
+        return --yieldsLeft > 0;
+    }
+    void DescriptionFailed() override { events.push_back("failed"); }
+
+    std::vector<std::string> Walk(const std::vector<std::uint8_t>& bytes, std::uint32_t length) {
+        pcodetest::PcodeRun run(bytes, 0);
+        PcodeContext pcode = run.Pcode();
+        Sink first(*this, "details"), second(*this, "source");
+        const std::array<DescriptionSink*, 2> sinks{&first, &second};
+        WalkProcedureCode(pcode, FileOffset(0), length, sinks, *this);
+        return events;
+    }
+
+    std::vector<std::string> events;
+    int yieldsLeft = 100;
+};
+
+TEST(PcodeWalk, EachDescriptionGoesToEverySinkInTurnBetweenProgressAndYield) {
+    // LitI2_Byte, then a LitStr cut off by the procedure's end.
+    EXPECT_EQ(WalkRecord().Walk({0xF4, 0x05, 0x1B, 0x0A, 0x00}, 4),
+              (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
+                                        "progress 0.500000", "failed", "details L00000002: failed",
+                                        "source L00000002: failed", "progress 0.000000"}));
+    // After an exit, the last bytes are one more exit, without a yield.
+    EXPECT_EQ(WalkRecord().Walk({0x13, 0x14}, 2),
+              (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
+                                        "progress 0.500000", "details L00000001: ", "source L00000001: ",
+                                        "progress 0.000000"}));
+}
+
+TEST(PcodeWalk, AControlThatSaysStopEndsTheWalkAtOnce) {
+    WalkRecord record;
+    record.yieldsLeft = 1;
+    EXPECT_EQ(record.Walk({0xF4, 0x05, 0xF4, 0x06}, 4),
+              (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield"}))
+        << "no progress reset: the run stops";
 }
 
 TEST(PcodeWalk, AnAbortEndsTheWalkAfterTheCurrentInstruction) {

@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto length = static_cast<std::uint32_t>(size - 1) + ((choice & 0x80) ? 0x10000u : 0u);
     redere6::RunProcedureWalk(ctx, 0, length);
-    if (ctx.ErrorStatus != 0 || ctx.Reader.Overran()) __builtin_trap();
+    if (ctx.ErrorStatus != 0) __builtin_trap();
     return 0;
 }

@@ -7,11 +7,11 @@
 
 #include "pcode/InstructionDecoder.h"
 #include "pcode/OpcodeTables.h"
-#include "pcode/ProcedureWalk.h"
 #include "platform/FileStore.h"
 #include "platform/Beeper.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
+#include "target/run/ProcedureEmitter.h"
 #include "target/run/RunContext.h"
 
 namespace {
@@ -102,7 +102,7 @@ void BM_DescribeWithFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::uint32_t start = 0;
         for (const std::uint32_t end : stream.procedureEnds) {
-            WalkProcedureCode(ctx, start, end - start);
+            RunProcedureWalk(ctx, start, end - start);
             window.CurrentSourceList().Lines.Clear();
             start = end;
         }

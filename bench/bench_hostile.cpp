@@ -130,9 +130,9 @@ void BM_RuntimeImportLookups(benchmark::State& state) {
     for (std::uint32_t i = 0; i < count; ++i) names.push_back("rtcCall" + std::to_string(i));
     for (std::uint32_t i = 0; i < count; ++i) ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
     for (auto _ : state) {
-        IndexRuntimeImports(ctx);
+        IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
         std::size_t named = 0;
-        for (std::uint32_t i = 0; i < count; ++i) named += RuntimeImportName(ctx, 0x1000 + 4 * i).size();
+        for (std::uint32_t i = 0; i < count; ++i) named += RuntimeImportName(ctx.Pcode, 0x1000 + 4 * i).size();
         benchmark::DoNotOptimize(named);
     }
 }

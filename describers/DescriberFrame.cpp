@@ -2,31 +2,23 @@
 
 #include <exception>
 
-#include "pcode/CompositeLine.h"
-#include "pcode/ExitInstructions.h"
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/NumberText.h"
 #include "pcode/OpcodeTables.h"
-#include "target/output/Report.h"
+#include "target/model/HexText.h"
 
 namespace redere6 {
 
 namespace {
 
-void AppendHexByte(std::string& text, std::uint8_t byte) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0xF];
-}
-
 // Four blanks, "'", the lead byte and a blank for a lead-byte instruction, the opcode, the
 // mnemonic and each operand byte, all joined by ", ". A lead byte without its opcode byte stands
 // alone.
-std::string OpcodeLine(const DecodedInstruction& instruction) {
-    std::string line = "    '";
+void FormOpcodeLine(const DecodedInstruction& instruction, std::string& line) {
+    line.assign("    '");
     if (instruction.Lead != 0) {
         AppendHexByte(line, instruction.Lead);
-        if (!instruction.Row) return line;
+        if (!instruction.Row) return;
         line += ' ';
     }
     AppendHexByte(line, instruction.Opcode);
@@ -36,7 +28,6 @@ std::string OpcodeLine(const DecodedInstruction& instruction) {
         line += ", ";
         AppendHexByte(line, byte);
     }
-    return line;
 }
 
 void SetUnassignedLines(OpcodeDescription& d) {
@@ -47,19 +38,6 @@ void SetUnassignedLines(OpcodeDescription& d) {
     d.SetLine(5, "'Program operation will terminate.");
 }
 
-void SetExitFlags(PcodeState& state, const DecodedInstruction& instruction) {
-    switch (ExitKindOf(instruction.Lead, instruction.Opcode)) {
-        case ExitKind::ValueExit:
-            state.ProcedureIsFunction = true;
-            [[fallthrough]];
-        case ExitKind::Exit:
-            state.ProcedureEndSeen = true;
-            break;
-        case ExitKind::None:
-            break;
-    }
-}
-
 // The row whose description is line 1 of the instruction.
 const OpcodeEntry& LineOneRowOf(const OpcodeDescription& d, const Describer& describer) {
     for (const LineOneRow& alias : describer.LineOneRows)
@@ -68,22 +46,20 @@ const OpcodeEntry& LineOneRowOf(const OpcodeDescription& d, const Describer& des
     return d.Row;
 }
 
-// The label and the description of the opcode; false when the description failed.
+// The description of the opcode; false when it failed.
 bool DescribeOpcode(OpcodeDescription& d, const Describer& describer) {
-    RunContext& ctx = d.Ctx;
     const DecodedInstruction& instruction = d.Instruction;
-    ctx.Pcode.OpcodeLabel = OpcodeLabelOf(instruction.Offset);
     if (!instruction.Whole) return false;  // its bytes run past the procedure or the file
-    ctx.Reader.ClearOverrun();             // so that every read of the details is checked here
+    d.Pcode.ReadOutside = false;           // so that every read of the details is checked here
     try {
         if (describer.Unassigned.Contains(instruction.Opcode)) {
             SetUnassignedLines(d);
             return true;
         }
-        d.Lines[1].assign("    '").append(LineOneRowOf(d, describer).Description);
+        d.Out.Lines[1].assign("    '").append(LineOneRowOf(d, describer).Description);
         if (describer.Details) describer.Details(d);
-        if (ctx.Reader.Overran()) return false;
-        SetExitFlags(ctx.Pcode, instruction);
+        if (d.Pcode.ReadOutside) return false;
+        d.Out.Exit = ExitKindOf(instruction.Lead, instruction.Opcode);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -91,46 +67,33 @@ bool DescribeOpcode(OpcodeDescription& d, const Describer& describer) {
 }
 
 void ReplaceFailedDescription(OpcodeDescription& d, const Describer& describer) {
-    RunContext& ctx = d.Ctx;
-    ctx.ErrorStatus = kInvalidCodeFlowStatus;
-    SetInvalidCodeFlow(d.Lines);
+    SetInvalidCodeFlow(d.Out.Lines);
     d.SetDatum(describer.FailureSentence);
-    ctx.Reader.ClearOverrun();
-    ctx.ErrorStatus = 0;
-}
-
-void AddObjectDetails(RunContext& ctx, const OpcodeDescription& d, std::string opcodeLine, bool leadByte) {
-    const int option = ctx.Options().ObjectDetailsOption;
-    if (option < 1 || option > 3) return;
-    OutputList& details = ctx.Out.ObjectDetails;
-    details.Add(ctx.Pcode.OpcodeLabel);
-    details.Add(std::move(opcodeLine));
-    if (option == 1) return;
-    for (const std::string& line : d.Lines)
-        if (!line.empty()) details.Add(line);
-    if (option == 3 && leadByte) details.Add("");
+    d.Out.Exit = ExitKind::None;
+    d.Out.Failed = true;
+    d.Pcode.ReadOutside = false;
 }
 
 }  // namespace
 
-void DescribeInstruction(RunContext& ctx, const Describer& describer) {
-    DecodedInstruction& instruction = ctx.Pcode.CurrentOpcode;
+void DescribeInstruction(PcodeContext& pcode, const DecodedInstruction& instruction, const Describer& describer,
+                         Description& out) {
     // A lead byte cut off from its opcode byte has no row; it is never described past its label.
     static constexpr OpcodeEntry kNoRow{1, "", ""};
     const OpcodeEntry& row = instruction.Row ? *instruction.Row : kNoRow;
-    ScriptWriter script(ctx);
-    OpcodeDescription description{ctx, instruction, row, script, {}, {}};
-    std::string opcodeLine = OpcodeLine(instruction);
-    PositionGuard position(ctx.Reader);
-    if (instruction.Row) script.AnnotateOpcode(row.Mnemonic, row.Description);
+    out.Clear();
+    out.Label = OpcodeLabelOf(instruction.Offset);
+    FormOpcodeLine(instruction, out.HeadLine);
+    out.SetApart = describer.Lead != 0;
+    out.Script.Address = pcode.State.OpcodeAddress;
+    if (instruction.Lead != 0) out.Script.LeadBytes = instruction.Row ? 2 : 1;
+    if (instruction.Row) {
+        out.Script.Named = true;
+        out.Script.Name = row.Mnemonic;
+        out.Script.Comment = row.Description;
+    }
+    OpcodeDescription description{pcode, instruction, row, out};
     if (!DescribeOpcode(description, describer)) ReplaceFailedDescription(description, describer);
-    AddObjectDetails(ctx, description, std::move(opcodeLine), describer.Lead != 0);
-    script.AnnotateOpcodeDescription(ctx.Pcode.OpcodeLabel, description.Lines);
-    SpillObjectDetails(ctx);
-    ctx.Out.ObjectDetails.SelectLast();
-    if (ctx.Options().CompositeOption == 4 && !description.Datum.empty())
-        AddCompositeLine(ctx, EscapeLineBreaks(description.Datum));
-    instruction.Offset += instruction.Length;
 }
 
 }  // namespace redere6

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "describers/Description.h"
 #include "describers/Describers.h"
-#include "target/run/RunContext.h"
+#include "pcode/PcodeContext.h"
 
 namespace redere6 {
 
-// Describes CurrentOpcode with its describer, the one frame all 24 share: the opcode line, the
-// label and the description lines go to Object Details by ObjectDetailsOption, the datum to the
-// current source list when CompositeOption is 4, the items to the script; exits set the walk's
-// flags; Offset moves past the instruction and the reading position is put back.
+// Describes an instruction with its describer, the one frame all 24 share, into `out` (emptied
+// first; the walk hands one value from instruction to instruction so that its texts keep their
+// storage): the label, the opcode line, the description lines, the datum, the script items and
+// the exit kind.
 //
 // A description that fails (an instruction cut off by the procedure's end, a read outside the
 // target, a DescriptionFailure or any other exception of the details) is replaced by the INVALID
-// CODE FLOW lines and the describer's failure sentence as datum; ErrorStatus holds 581 meanwhile
-// and 0 again afterwards, and the reader is left without an overrun.
-void DescribeInstruction(RunContext& ctx, const Describer& describer);
+// CODE FLOW lines and the describer's failure sentence as datum, with no exit kind, and marked
+// Failed; the context's ReadOutside is cleared again.
+void DescribeInstruction(PcodeContext& pcode, const DecodedInstruction& instruction, const Describer& describer,
+                         Description& out);
 
 }  // namespace redere6

@@ -1,31 +1,26 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "idc/ScriptWriter.h"
+#include "describers/Description.h"
 #include "pcode/DecodedInstruction.h"
-#include "pcode/DescriptionLines.h"
-#include "target/run/RunContext.h"
+#include "pcode/PcodeContext.h"
 
 namespace redere6 {
 
 struct OpcodeEntry;
 
-// One instruction's description while its describer builds it: the frame forms the label and
-// line 1, the describer's details add the rest.
+// One instruction while its describer builds its description: the frame forms the label and
+// line 1, the describer's details add the rest to `Out`.
 struct OpcodeDescription {
-    RunContext& Ctx;
+    PcodeContext& Pcode;
     const DecodedInstruction& Instruction;
     const OpcodeEntry& Row;
-    ScriptWriter& Script;
-    DescriptionLines Lines;
-    // The comment line for the rebuilt source file; "" for none.
-    std::string Datum;
+    Description& Out;
 
     // Line `number` as four blanks and the sentence.
-    void SetLine(int number, std::string_view sentence) { Lines[number].assign("    ").append(sentence); }
-    void SetDatum(std::string_view sentence) { Datum.assign("    ").append(sentence); }
+    void SetLine(int number, std::string_view sentence) { Out.Lines[number].assign("    ").append(sentence); }
+    void SetDatum(std::string_view sentence) { Out.Datum.assign("    ").append(sentence); }
 };
 
 // A describer's own part of a description: lines 2 onward, the datum, the operand items of the

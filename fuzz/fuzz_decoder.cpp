@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "pcode/ProcedureWalk.h"
 #include "platform/FileStore.h"
 #include "platform/Beeper.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
+#include "target/run/ProcedureEmitter.h"
 #include "target/run/RunContext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ctx.Model.ImageBase = 0x400000;
 
     const auto length = static_cast<std::uint32_t>(size - 1) + ((choice & 0x80) ? 0x10000u : 0u);
-    redere6::WalkProcedureCode(ctx, 0, length);
-    if (ctx.ErrorStatus != 0 || ctx.Reader.Overran()) __builtin_trap();
+    redere6::RunProcedureWalk(ctx, 0, length);
+    if (ctx.ErrorStatus != 0) __builtin_trap();
     return 0;
 }

@@ -6,11 +6,18 @@ void ScriptWriter::WriteHeader() {}
 
 void ScriptWriter::WriteFooter() {}
 
-void ScriptWriter::AnnotateLeadBytes(int) {}
+void ScriptWriter::Take(const Description& description) {
+    const ScriptItems& items = description.Script;
+    if (items.LeadBytes != 0) AnnotateLeadBytes(items.Address, items.LeadBytes);
+    if (items.Named) AnnotateOpcode(items.Address, items.Name, items.Comment);
+    AnnotateOpcodeDescription(items.Address, description.Label, description.Lines);
+}
 
-void ScriptWriter::AnnotateOpcode(std::string_view, std::string_view) {}
+void ScriptWriter::AnnotateLeadBytes(std::uint64_t, int) {}
 
-void ScriptWriter::AnnotateOpcodeDescription(const std::string&, DescriptionLines&) {}
+void ScriptWriter::AnnotateOpcode(std::uint64_t, std::string_view, std::string_view) {}
+
+void ScriptWriter::AnnotateOpcodeDescription(std::uint64_t, const std::string&, const DescriptionLines&) {}
 
 void ScriptWriter::WriteProcedureBegin(std::uint32_t, std::uint32_t, const std::string&) {}
 

@@ -1,7 +1,6 @@
 #include "pcode/DataPool.h"
 
 #include "platform/CodePage.h"
-#include "target/model/ReadChecks.h"
 
 namespace redere6 {
 
@@ -11,27 +10,28 @@ constexpr std::uint32_t kDataPoolField = 0x34;
 
 }  // namespace
 
-std::uint32_t ReadDataPoolSlot(RunContext& ctx, std::uint32_t byteOffset) {
-    PositionGuard position(ctx.Reader);
-    ctx.Reader.Seek(static_cast<std::uint64_t>(ctx.ObjectInfoOffset) + kDataPoolField);
-    const std::uint32_t pool = ctx.Reader.ReadDWord();
-    ctx.Reader.Seek(FileOffsetOf(ctx, pool) + byteOffset);
-    const std::uint32_t value = ctx.Reader.ReadDWord();
-    ctx.LastReadValue = value;
+std::uint32_t ReadDataPoolSlot(PcodeContext& pcode, std::uint32_t byteOffset) {
+    Cursor cursor(pcode.File, pcode.ObjectInfo + kDataPoolField);
+    const std::uint32_t pool = cursor.ReadDWord();
+    cursor.Seek(pcode.OffsetOf(pool) + byteOffset);
+    const std::uint32_t value = cursor.ReadDWord();
+    pcode.Finish(cursor);
+    pcode.State.LastReadValue = value;
     return value;
 }
 
-std::int64_t DataPoolSlotFileOffset(RunContext& ctx, std::uint32_t byteOffset) {
-    const std::uint32_t value = ReadDataPoolSlot(ctx, byteOffset);
-    const std::int64_t offset = value == 0 ? 0 : static_cast<std::int64_t>(value) - ctx.Model.ImageBase;
-    ctx.LastReadValue = static_cast<double>(offset);
+std::int64_t DataPoolSlotFileOffset(PcodeContext& pcode, std::uint32_t byteOffset) {
+    const std::uint32_t value = ReadDataPoolSlot(pcode, byteOffset);
+    const std::int64_t offset = value == 0 ? 0 : static_cast<std::int64_t>(value) - pcode.Model.ImageBase;
+    pcode.State.LastReadValue = static_cast<double>(offset);
     return offset;
 }
 
-std::string ReadUnicodeStringAt(RunContext& ctx, std::uint32_t address) {
-    PositionGuard position(ctx.Reader);
-    ctx.Reader.Seek(FileOffsetOf(ctx, address));
-    return ToCodePage(ctx.Reader.ReadUtf16Z(), ctx.Model.CodePage);
+std::string ReadUnicodeStringAt(PcodeContext& pcode, std::uint32_t address) {
+    Cursor cursor(pcode.File, pcode.OffsetOf(address));
+    const std::u16string text = cursor.ReadUtf16Z();
+    pcode.Finish(cursor);
+    return ToCodePage(text, pcode.Model.CodePage);
 }
 
 }  // namespace redere6

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "target/run/RunContext.h"
+#include "pcode/PcodeContext.h"
 
 namespace redere6 {
 
 // The GUID of the 16 bytes at a file offset in the system's one text form: 8, 4 and 4 upper-case
 // hexadecimal digits of the little-endian fields, then the last eight bytes in file order, joined
-// by "-" ("33AD4ED1-6699-11CF-B70C00AA0060D393"). Puts the reading position back; bytes past the
-// end of the file mark the reader as overrun.
-std::string FormatGuid(RunContext& ctx, std::uint64_t fileOffset);
+// by "-" ("33AD4ED1-6699-11CF-B70C00AA0060D393"). Bytes past the end of the file mark the
+// context's ReadOutside.
+std::string FormatGuid(PcodeContext& pcode, FileOffset at);
 
 }  // namespace redere6

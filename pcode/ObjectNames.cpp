@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "target/model/ReadChecks.h"
-
 namespace redere6 {
 
 namespace {
@@ -22,38 +20,40 @@ const std::string* FindIn(const std::vector<std::uint32_t>& offsets, const std::
 
 }  // namespace
 
-std::string ObjectNameByInfo(const RunContext& ctx, std::uint32_t infoOffset) {
-    const ProjectModel& m = ctx.Model;
-    const std::size_t forms = std::min(m.FormInfoOffsets.size(), m.FormNames.size());
-    const std::size_t modules = std::min(m.ModuleInfoOffsets.size(), m.ModuleNames.size());
+std::string ObjectNameByInfo(const ProjectModel& model, std::uint32_t infoOffset) {
+    const std::size_t forms = std::min(model.FormInfoOffsets.size(), model.FormNames.size());
+    const std::size_t modules = std::min(model.ModuleInfoOffsets.size(), model.ModuleNames.size());
     for (std::size_t i = 0; i < std::max(forms, modules); ++i) {
-        if (i < forms && m.FormInfoOffsets[i] == infoOffset) return m.FormNames[i];
-        if (i < modules && m.ModuleInfoOffsets[i] == infoOffset) return m.ModuleNames[i];
+        if (i < forms && model.FormInfoOffsets[i] == infoOffset) return model.FormNames[i];
+        if (i < modules && model.ModuleInfoOffsets[i] == infoOffset) return model.ModuleNames[i];
     }
     return "";
 }
 
-std::string ObjectNameByAddress(const RunContext& ctx, std::uint32_t infoAddress) {
-    const ProjectModel& m = ctx.Model;
-    const std::uint64_t offset = FileOffsetOf(ctx, infoAddress);
-    if (const std::string* name = FindIn(m.FormInfoOffsets, m.FormNames, offset)) return *name;
-    if (const std::string* name = FindIn(m.ModuleInfoOffsets, m.ModuleNames, offset)) return *name;
+std::string ObjectNameByAddress(const ProjectModel& model, std::uint32_t infoAddress) {
+    // An address below the image base names no object.
+    if (infoAddress < model.ImageBase) return "(Unknown)";
+    const std::uint64_t offset = infoAddress - model.ImageBase;
+    if (const std::string* name = FindIn(model.FormInfoOffsets, model.FormNames, offset)) return *name;
+    if (const std::string* name = FindIn(model.ModuleInfoOffsets, model.ModuleNames, offset)) return *name;
     return "(Unknown)";
 }
 
-std::string ObjectNameFromTable(RunContext& ctx, std::uint32_t infoAddress) {
-    PositionGuard position(ctx.Reader);
-    TargetReader& r = ctx.Reader;
-    for (std::uint32_t i = 0; i < ctx.Model.Map.ObjectCount; ++i) {
-        const std::uint64_t descriptor =
-            ctx.Model.Map.ObjectArrayOffset + static_cast<std::uint64_t>(kDescriptorSize) * i;
-        r.Seek(descriptor);
-        if (r.ReadDWord() != infoAddress) continue;
-        r.Seek(descriptor + kDescriptorNameField);
-        r.Seek(FileOffsetOf(ctx, r.ReadDWord()));
-        return r.ReadName();
+std::string ObjectNameFromTable(PcodeContext& pcode, std::uint32_t infoAddress) {
+    const TargetMap& map = pcode.Model.Map;
+    Cursor cursor(pcode.File, FileOffset(map.ObjectArrayOffset));
+    std::string name;
+    for (std::uint32_t i = 0; i < map.ObjectCount; ++i) {
+        const FileOffset descriptor = FileOffset(map.ObjectArrayOffset) + std::uint64_t{kDescriptorSize} * i;
+        cursor.Seek(descriptor);
+        if (cursor.ReadDWord() != infoAddress) continue;
+        cursor.Seek(descriptor + kDescriptorNameField);
+        cursor.Seek(pcode.OffsetOf(cursor.ReadDWord()));
+        name = cursor.ReadName();
+        break;
     }
-    return "";
+    pcode.Finish(cursor);
+    return name;
 }
 
 }  // namespace redere6

@@ -19,8 +19,6 @@ struct InterfaceReference {
 // What the P-code decoding carries from one instruction to the next within a run.
 struct PcodeState {
     DecodedInstruction CurrentOpcode;
-    // "L", the instruction's offset as eight decimal digits, ": "; set by the describer.
-    std::string OpcodeLabel;
     // The opcode byte (never the lead byte) of the instruction described before; -1 at first.
     int PreviousOpcode = -1;
     // The object that the last object-loading instruction referenced.
@@ -32,6 +30,8 @@ struct PcodeState {
     bool ProcedureIsFunction = false;
     // Image address of the first byte of the instruction being decoded.
     std::uint64_t OpcodeAddress = 0;
+    // The last value the walk or an operand service read, as the error report of the run keeps it.
+    double LastReadValue = 0;
     // The run-time routines' names by import-address-table value (IndexRuntimeImports): views into
     // the run's import names or the run-time library's export table.
     std::unordered_map<std::uint32_t, std::string_view> RuntimeImportNames;

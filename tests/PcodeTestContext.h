@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "describers/Description.h"
+#include "idc/ScriptWriter.h"
+#include "pcode/PcodeContext.h"
 #include "platform/FileStore.h"
 #include "platform/Beeper.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
+#include "target/output/ObjectDetailsSink.h"
+#include "target/output/SourceDatumSink.h"
+#include "target/run/ProcedureEmitter.h"
 #include "target/run/RunContext.h"
 
 namespace pcodetest {
@@ -32,6 +38,20 @@ struct PcodeRun {
         ctx.Image = redere6::TargetImage(std::move(bytes));
         ctx.Reader.Attach(&ctx.Image);
     }
+
+    // What the operand services read, as a walk of the run sees it.
+    redere6::PcodeContext Pcode() {
+        return {ctx.Reader.File(), ctx.Model, ctx.Pcode, redere6::FileOffset(ctx.ObjectInfoOffset)};
+    }
+
+    // A description handed to the sinks of the run's walks.
+    void Deliver(const redere6::Description& description) {
+        redere6::ObjectDetailsSink(ctx).Take(description);
+        redere6::ScriptWriter(ctx).Take(description);
+        redere6::SourceDatumSink(ctx).Take(description);
+    }
+
+    void Walk(std::uint32_t codeOffset, std::uint32_t length) { redere6::RunProcedureWalk(ctx, codeOffset, length); }
 
     const std::vector<std::string>& Details() const { return window.ObjectDetails.Lines(); }
     const std::vector<std::string>& SourceLines() { return window.CurrentSourceList().Lines.Lines(); }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "describers/DescriberFrame.h"
+#include "describers/ProcedureWalk.h"
 #include "pcode/DataPool.h"
 #include "pcode/InstructionDecoder.h"
-#include "pcode/OpcodeDispatch.h"
 #include "pcode/OpcodeTables.h"
-#include "pcode/ProcedureWalk.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
@@ -37,19 +36,33 @@ std::vector<std::string> Join(std::vector<std::string> head, const std::vector<s
     return head;
 }
 
-// Decodes and describes the one instruction that the bytes hold, at an offset in its procedure.
-void DescribeOne(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
+std::span<const std::uint8_t> Code(const pcodetest::PcodeRun& run) {
+    return std::span(run.ctx.Image.data(), run.ctx.Image.size());
+}
+
+// Decodes and describes the one instruction that the bytes hold, at an offset in its procedure,
+// and hands the description to the run's sinks.
+Description DescribeOne(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
     run.ctx.Pcode.CurrentOpcode.Offset = offset;
-    run.ctx.Reader.Seek(0);
-    DecodeOpcode(run.ctx, run.ctx.Image.size());
+    PcodeContext pcode = run.Pcode();
+    Description description;
+    DescribeNextInstruction(pcode, Code(run), description);
+    run.Deliver(description);
+    return description;
 }
 
 // Describes the instruction at the start of the bytes with a describer of the test's own.
-void DescribeWith(pcodetest::PcodeRun& run, OpcodeDetails details, std::uint64_t offset = 0) {
+Description DescribeWith(pcodetest::PcodeRun& run, OpcodeDetails details, std::uint64_t offset = 0) {
     const Describer describer{"DescribeForTest", 0xFE, 0x80, OpcodeSet(""), "'FAILED.", details};
-    DecodeInstruction(std::span(run.ctx.Image.data(), run.ctx.Image.size()), run.ctx.Pcode.CurrentOpcode);
-    run.ctx.Pcode.CurrentOpcode.Offset = offset;
-    DescribeInstruction(run.ctx, describer);
+    DecodedInstruction instruction;
+    DecodeInstruction(Code(run), instruction);
+    instruction.Offset = offset;
+    PcodeContext pcode = run.Pcode();
+    Description description;
+    DescribeInstruction(pcode, instruction, describer, description);
+    EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
+    run.Deliver(description);
+    return description;
 }
 
 TEST(DescriberFrame, AnUnassignedOpcodeGetsTheFiveUnassignedLines) {
@@ -187,12 +200,11 @@ void FailAfterThreeLines(OpcodeDescription& d) {
     d.SetLine(2, "'Parameter 1 = 2 bytes.");
     d.SetLine(3, "'Parameter 1 is offset into memory.");
     d.SetDatum("'Flow control: Exit procedure.");
-    d.Ctx.Reader.Seek(1);
     throw DescriptionFailure("cannot go on");
 }
 
 void FollowAnAddressBelowTheImageBase(OpcodeDescription& d) {
-    d.SetLine(2, "'Text = " + ReadUnicodeStringAt(d.Ctx, 0x10) + ".");
+    d.SetLine(2, "'Text = " + ReadUnicodeStringAt(d.Pcode, 0x10) + ".");
 }
 
 void OutOfRangeOperand(OpcodeDescription& d) {
@@ -203,16 +215,12 @@ TEST(DescriberFrame, AFailedDescriptionBecomesInvalidCodeFlow) {
     for (OpcodeDetails failing : {FailAfterThreeLines, FollowAnAddressBelowTheImageBase, OutOfRangeOperand}) {
         pcodetest::PcodeRun run({0xFE, 0x9E, 0x01, 0x02, 0x03, 0x04, 0x14}, 2, 4);
         run.ctx.Model.ImageBase = 0x400000;
-        run.ctx.Reader.Seek(5);
-        DescribeWith(run, failing, 30);
+        const Description description = DescribeWith(run, failing, 30);
         EXPECT_EQ(run.Details(),
                   Join({"L00000030: ", "    'FE 9E, ExitProcFrameCb, 01, 02, 03, 04"}, kInvalidCodeFlowLines));
         EXPECT_EQ(run.SourceLines(), std::vector<std::string>{"    L00000030:      'FAILED."});
-        EXPECT_EQ(run.ctx.ErrorStatus, 0);
-        EXPECT_FALSE(run.ctx.Reader.Overran());
-        EXPECT_EQ(run.ctx.Reader.Position(), 5u);
-        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 36u);
-        EXPECT_FALSE(run.ctx.Pcode.ProcedureEndSeen) << "the exit's body did not finish";
+        EXPECT_TRUE(description.Failed);
+        EXPECT_EQ(description.Exit, ExitKind::None) << "the exit's body did not finish";
     }
 }
 
@@ -229,6 +237,35 @@ TEST(DescriberFrame, EachDescriberFailsWithItsOwnSentence) {
         pcodetest::PcodeRun run(bytes, 0, 4);
         DescribeOne(run);
         EXPECT_EQ(run.SourceLines(), std::vector<std::string>{sourceLine});
+    }
+}
+
+TEST(DescriberFrame, TheScriptItemsMarkTheLeadBytesAndNameTheRow) {
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        int leadBytes;
+        bool named;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {{0x14}, 0, true, "EndProc"},
+        {{0xFE, 0x06}, 2, true, "InvalidExcode"},
+        {{0xFF, 0x2D}, 2, true, "ZeroRetVal"},
+        {{0xFE}, 1, false, ""},  // a lead byte the code ends after: no row to name it by
+    };
+    for (const Case& c : cases) {
+        pcodetest::PcodeRun run(c.bytes, 0);
+        run.ctx.Pcode.OpcodeAddress = 0x401234;
+        const Description description = DescribeOne(run, 7);
+        EXPECT_EQ(description.Label, "L00000007: ");
+        EXPECT_EQ(description.SetApart, c.bytes[0] >= 0xFB);
+        EXPECT_EQ(description.Script.Address, 0x401234u);
+        EXPECT_EQ(description.Script.LeadBytes, c.leadBytes);
+        EXPECT_EQ(description.Script.Named, c.named);
+        EXPECT_EQ(description.Script.Name, c.name);
+        if (c.named) {
+            EXPECT_EQ(description.Script.Comment, run.ctx.Pcode.CurrentOpcode.Row->Description);
+        }
     }
 }
 
@@ -275,7 +312,7 @@ TEST(DescriberFrame, TheItemThatMakes25001SpillsTheListIntoTheReport) {
     // Two instructions of one procedure: the first makes 25,001 items.
     pcodetest::PcodeRun spilled({0xF4, 0x05, 0xF4, 0x06}, 1);
     for (int i = 0; i < 24999; ++i) spilled.window.ObjectDetails.Add("x");
-    WalkProcedureCode(spilled.ctx, 0, 4);
+    spilled.Walk(0, 4);
     const std::vector<std::string> expected{"******************************", "         LIST OVERFLOW        ",
                                             "******************************", "L00000002: ", "    'F4, LitI2_Byte, 06"};
     EXPECT_EQ(spilled.Details(), expected);

@@ -210,7 +210,7 @@ TEST(HostileTables, RuntimeImportsAreNamedFromAnIndexBuiltOnce) {
     bench.ctx.Model.Pe.LastImport.Functions.clear();
     for (const redere6::ImportedFunction& function : imports) {
         const std::string expected(function.Name.empty() ? redere6::RuntimeExportName(function.Ordinal) : function.Name);
-        ASSERT_EQ(redere6::RuntimeImportName(bench.ctx, function.ThunkValue), expected) << function.ThunkValue;
+        ASSERT_EQ(redere6::RuntimeImportName(bench.ctx.Pcode, function.ThunkValue), expected) << function.ThunkValue;
     }
 }
 

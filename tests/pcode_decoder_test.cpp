@@ -7,7 +7,6 @@
 #include "pcode/DescriptionFailure.h"
 #include "pcode/InstructionDecoder.h"
 #include "pcode/OpcodeTables.h"
-#include "pcode/ProcedureWalk.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
@@ -157,9 +156,8 @@ SyntheticProcedure EveryUsedRow() {
 TEST(PcodeDecoder, AProcedureOfEveryUsedRowDecodesIntoExactlyThoseInstructions) {
     const SyntheticProcedure procedure = EveryUsedRow();
     pcodetest::PcodeRun run(procedure.bytes, 1);
-    WalkProcedureCode(run.ctx, 0, static_cast<std::uint32_t>(procedure.bytes.size()));
+    run.Walk(0, static_cast<std::uint32_t>(procedure.bytes.size()));
     EXPECT_EQ(run.Details(), procedure.expectedDetails);
-    EXPECT_EQ(run.ctx.Reader.Position(), procedure.bytes.size());
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, procedure.bytes.size());
     EXPECT_EQ(run.ctx.ErrorStatus, 0);
 }

@@ -93,19 +93,19 @@ TEST(PcodeLiterals, CurrencyBehindOtherOperandBytesIsReadFromWhereItStands) {
     EXPECT_THROW(CurrencyToText(variant.instruction, 3), DescriptionFailure);
 }
 
-TEST(PcodeLiterals, GuidTextReadsItsFieldsLittleEndianAndPutsThePositionBack) {
+TEST(PcodeLiterals, GuidTextReadsItsFieldsLittleEndian) {
     std::vector<std::uint8_t> bytes{0xEE, 0xD1, 0x4E, 0xAD, 0x33, 0x99, 0x66, 0xCF, 0x11,
                                     0xB7, 0x0C, 0x00, 0xAA, 0x00, 0x60, 0xD3, 0x93};
     bytes.resize(40, 0);
     pcodetest::PcodeRun run(bytes);
-    run.ctx.Reader.Seek(7);
-    EXPECT_EQ(FormatGuid(run.ctx, 1), "33AD4ED1-6699-11CF-B70C00AA0060D393");
-    EXPECT_EQ(FormatGuid(run.ctx, 20), "00000000-0000-0000-0000000000000000");
-    EXPECT_EQ(run.ctx.Reader.Position(), 7u);
-    EXPECT_FALSE(run.ctx.Reader.Overran());
-    FormatGuid(run.ctx, 30);
-    EXPECT_TRUE(run.ctx.Reader.Overran()) << "a GUID past the end of the file is no GUID";
-    EXPECT_EQ(run.ctx.Reader.Position(), 7u);
+    PcodeContext pcode = run.Pcode();
+    EXPECT_EQ(FormatGuid(pcode, FileOffset(1)), "33AD4ED1-6699-11CF-B70C00AA0060D393");
+    EXPECT_EQ(pcode.State.LastReadValue, 0x93);
+    EXPECT_EQ(FormatGuid(pcode, FileOffset(20)), "00000000-0000-0000-0000000000000000");
+    EXPECT_EQ(FormatGuid(pcode, FileOffset(24)), "00000000-0000-0000-0000000000000000") << "the last byte of the file";
+    EXPECT_FALSE(pcode.ReadOutside);
+    FormatGuid(pcode, FileOffset(30));
+    EXPECT_TRUE(pcode.ReadOutside) << "a GUID past the end of the file is no GUID";
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "pcode/CompositeLine.h"
 #include "pcode/DataPool.h"
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/NumberText.h"
 #include "pcode/ObjectNames.h"
 #include "pcode/RuntimeImportName.h"
+#include "target/output/SourceDatumSink.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kImageBase = 0x400000;
 
 void PutDWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+    for (std::size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
 }
 
 // An ObjectInfo at 0x100 whose data pool lies at 0x200: slot 0 points to a wide text ("Hi") at
@@ -35,41 +35,48 @@ struct PoolTarget : pcodetest::PcodeRun {
         Load(bytes);
         ctx.Model.ImageBase = kImageBase;
         ctx.ObjectInfoOffset = 0x100;
-        ctx.Reader.Seek(0x33);
     }
 };
 
 TEST(PcodeOperandServices, DataPoolSlotsAreReadThroughTheObjectInfo) {
     PoolTarget t;
-    EXPECT_EQ(ReadDataPoolSlot(t.ctx, 0), kImageBase + 0x300);
-    EXPECT_EQ(t.ctx.LastReadValue, kImageBase + 0x300);
-    EXPECT_EQ(DataPoolSlotFileOffset(t.ctx, 0), 0x300);
-    EXPECT_EQ(DataPoolSlotFileOffset(t.ctx, 4), 0) << "a slot holding 0 gives 0, not minus the image base";
-    EXPECT_EQ(t.ctx.LastReadValue, 0);
-    EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "Hi");
-    EXPECT_EQ(t.ctx.Reader.Position(), 0x33u);
-    EXPECT_FALSE(t.ctx.Reader.Overran());
+    PcodeContext pcode = t.Pcode();
+    EXPECT_EQ(ReadDataPoolSlot(pcode, 0), kImageBase + 0x300);
+    EXPECT_EQ(pcode.State.LastReadValue, kImageBase + 0x300);
+    EXPECT_EQ(DataPoolSlotFileOffset(pcode, 0), 0x300);
+    EXPECT_EQ(DataPoolSlotFileOffset(pcode, 4), 0) << "a slot holding 0 gives 0, not minus the image base";
+    EXPECT_EQ(pcode.State.LastReadValue, 0);
+    EXPECT_EQ(ReadUnicodeStringAt(pcode, kImageBase + 0x300), "Hi");
+    EXPECT_FALSE(pcode.ReadOutside);
 }
 
 TEST(PcodeOperandServices, AWideStringComesBackInTheTargetsCodePage) {
     // "Да" then U+4E00, whose low byte is zero: the text ends only at the zero unit.
     PoolTarget t({0x14, 0x04, 0x30, 0x04, 0x00, 0x4E, 0x00, 0x00});
+    PcodeContext pcode = t.Pcode();
     t.ctx.Model.CodePage = 1251;
-    EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "\xC4\xE0?");
+    EXPECT_EQ(ReadUnicodeStringAt(pcode, kImageBase + 0x300), "\xC4\xE0?");
     t.ctx.Model.CodePage = 936;
-    EXPECT_EQ(ReadUnicodeStringAt(t.ctx, kImageBase + 0x300), "\xA7\xA5\xA7\xD1\xD2\xBB");
+    EXPECT_EQ(ReadUnicodeStringAt(pcode, kImageBase + 0x300), "\xA7\xA5\xA7\xD1\xD2\xBB");
 }
 
 TEST(PcodeOperandServices, AnAddressBelowTheImageBaseIsAFailedRead) {
     PoolTarget t;
-    ReadUnicodeStringAt(t.ctx, ReadDataPoolSlot(t.ctx, 8));
-    EXPECT_TRUE(t.ctx.Reader.Overran());
-    EXPECT_EQ(t.ctx.Reader.Position(), 0x33u);
+    PcodeContext pcode = t.Pcode();
+    ReadUnicodeStringAt(pcode, ReadDataPoolSlot(pcode, 8));
+    EXPECT_TRUE(pcode.ReadOutside);
 
     PoolTarget noPool;
     noPool.ctx.ObjectInfoOffset = 0x380;  // its pool address reads 0
-    ReadDataPoolSlot(noPool.ctx, 0);
-    EXPECT_TRUE(noPool.ctx.Reader.Overran());
+    PcodeContext noPoolContext = noPool.Pcode();
+    EXPECT_EQ(ReadDataPoolSlot(noPoolContext, 0), 0u);
+    EXPECT_TRUE(noPoolContext.ReadOutside);
+
+    PoolTarget pastTheEnd;
+    pastTheEnd.ctx.ObjectInfoOffset = 0x3D0;  // its pool address field lies past the file's end
+    PcodeContext pastTheEndContext = pastTheEnd.Pcode();
+    ReadDataPoolSlot(pastTheEndContext, 0);
+    EXPECT_TRUE(pastTheEndContext.ReadOutside);
 }
 
 TEST(PcodeOperandServices, ObjectNamesSearchTheirListsInTheirOwnOrder) {
@@ -80,13 +87,13 @@ TEST(PcodeOperandServices, ObjectNamesSearchTheirListsInTheirOwnOrder) {
     m.FormInfoOffsets = {0x400, 0x700};
     m.ModuleNames = {"Module1"};
     m.ModuleInfoOffsets = {0x700};
-    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0x700), "Module1") << "object by object, form entry then module entry";
-    EXPECT_EQ(ObjectNameByAddress(run.ctx, kImageBase + 0x700), "Form2") << "every form before the modules";
-    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0x400), "Form1");
-    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0x999), "");
-    EXPECT_EQ(ObjectNameByInfo(run.ctx, 0), "");
-    EXPECT_EQ(ObjectNameByAddress(run.ctx, kImageBase + 0x999), "(Unknown)");
-    EXPECT_EQ(ObjectNameByAddress(run.ctx, 0x700), "(Unknown)") << "below the image base";
+    EXPECT_EQ(ObjectNameByInfo(run.ctx.Model, 0x700), "Module1") << "object by object, form entry then module entry";
+    EXPECT_EQ(ObjectNameByAddress(run.ctx.Model, kImageBase + 0x700), "Form2") << "every form before the modules";
+    EXPECT_EQ(ObjectNameByInfo(run.ctx.Model, 0x400), "Form1");
+    EXPECT_EQ(ObjectNameByInfo(run.ctx.Model, 0x999), "");
+    EXPECT_EQ(ObjectNameByInfo(run.ctx.Model, 0), "");
+    EXPECT_EQ(ObjectNameByAddress(run.ctx.Model, kImageBase + 0x999), "(Unknown)");
+    EXPECT_EQ(ObjectNameByAddress(run.ctx.Model, 0x700), "(Unknown)") << "below the image base";
 }
 
 TEST(PcodeOperandServices, ObjectNameFromTableFollowsTheMatchingDescriptor) {
@@ -95,16 +102,21 @@ TEST(PcodeOperandServices, ObjectNameFromTableFollowsTheMatchingDescriptor) {
     PutDWord(bytes, 0x40 + 24, kImageBase + 0x180);
     PutDWord(bytes, 0x70, kImageBase + 0x222);
     PutDWord(bytes, 0x70 + 24, kImageBase + 0x190);
+    PutDWord(bytes, 0xA0, kImageBase + 0x333);  // a third descriptor, its name below the image base
+    PutDWord(bytes, 0xA0 + 24, 0x10);
     const std::string name = "Module1";
     std::copy(name.begin(), name.end(), bytes.begin() + 0x190);
     pcodetest::PcodeRun run(bytes);
     run.ctx.Model.ImageBase = kImageBase;
     run.ctx.Model.Map.ObjectArrayOffset = 0x40;
     run.ctx.Model.Map.ObjectCount = 2;
-    run.ctx.Reader.Seek(5);
-    EXPECT_EQ(ObjectNameFromTable(run.ctx, kImageBase + 0x222), "Module1");
-    EXPECT_EQ(ObjectNameFromTable(run.ctx, kImageBase + 0x333), "");
-    EXPECT_EQ(run.ctx.Reader.Position(), 5u);
+    PcodeContext pcode = run.Pcode();
+    EXPECT_EQ(ObjectNameFromTable(pcode, kImageBase + 0x222), "Module1");
+    EXPECT_EQ(ObjectNameFromTable(pcode, kImageBase + 0x333), "");
+    EXPECT_FALSE(pcode.ReadOutside);
+    run.ctx.Model.Map.ObjectCount = 3;
+    EXPECT_EQ(ObjectNameFromTable(pcode, kImageBase + 0x333), "");
+    EXPECT_TRUE(pcode.ReadOutside);
 }
 
 TEST(PcodeOperandServices, RuntimeImportsAreNamedByNameOrByOrdinal) {
@@ -121,10 +133,10 @@ TEST(PcodeOperandServices, RuntimeImportsAreNamedByNameOrByOrdinal) {
         {0x1000, "rtcMidCharBstr"},        {0x2000, ""}, {0x3000, "__vbaFreeStr"},
         {0x4000, "VBDllUnRegisterServer"}, {0x5000, ""},
     };
-    IndexRuntimeImports(run.ctx);
+    IndexRuntimeImports(run.ctx.Pcode, run.ctx.Model.Pe.LastImport);
     // Named from the index alone: the imports are not searched again at each call.
     run.ctx.Model.Pe.LastImport.Functions.clear();
-    for (const auto& [value, name] : cases) EXPECT_EQ(RuntimeImportName(run.ctx, value), name) << value;
+    for (const auto& [value, name] : cases) EXPECT_EQ(RuntimeImportName(run.ctx.Pcode, value), name) << value;
 }
 
 TEST(PcodeOperandServices, LineBreaksAreWrittenOut) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "pcode/OpcodeDispatch.h"
+#include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
-#include "pcode/ProcedureWalk.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
@@ -27,7 +27,7 @@ Walked Walk(std::vector<std::uint8_t> code, std::uint32_t length) {
     code.insert(code.begin(), kCodeStart, 0xEE);
     pcodetest::PcodeRun run(code, 1);
     run.ctx.Model.ImageBase = kImageBase;
-    WalkProcedureCode(run.ctx, kCodeStart, length);
+    run.Walk(kCodeStart, length);
     Walked walked{{}, run.ctx.Pcode.OpcodeAddress - kImageBase - kCodeStart};
     for (std::size_t i = 0; i < run.Details().size(); i += 2) walked.labels.push_back(run.Details()[i]);
     return walked;
@@ -63,7 +63,7 @@ TEST(PcodeWalk, AfterAnExitTheLastThreeBytesAreDescribedOnlyAsAnExit) {
 TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
     // LitStr needs three bytes; the procedure has two left. The file holds more.
     pcodetest::PcodeRun run({0xF4, 0x05, 0x1B, 0x0A, 0x00, 0x14, 0x14}, 2);
-    WalkProcedureCode(run.ctx, 0, 4);
+    run.Walk(0, 4);
     const std::vector<std::string> expected{
         "L00000000: ",
         "    'F4, LitI2_Byte, 05",
@@ -81,11 +81,11 @@ TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
 }
 
 TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
-    for (const std::uint8_t lead : {0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
+    for (const std::uint8_t lead : std::initializer_list<std::uint8_t>{0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
         SCOPED_TRACE(static_cast<int>(lead));
         // The file holds a byte after the lead; the procedure does not.
         pcodetest::PcodeRun run({0xF4, 0x05, lead, 0x6D, 0x00}, 1, 4);
-        WalkProcedureCode(run.ctx, 0, 3);
+        run.Walk(0, 3);
         char leadLine[8];
         std::snprintf(leadLine, sizeof leadLine, "    '%02X", lead);
         EXPECT_EQ(run.Details(), (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
@@ -107,31 +107,82 @@ TEST(PcodeWalk, NeitherAHugeCountWordNorTheFileEndLeadsPastTheData) {
 
 TEST(PcodeWalk, ExitsTellTheCallerHowToCloseTheProcedure) {
     pcodetest::PcodeRun run({0xFD, 0x95, 0x02, 0x00, 0xF4, 0x01, 0xF4, 0x02, 0x14}, 0);
-    WalkProcedureCode(run.ctx, 0, 9);
+    run.Walk(0, 9);
     EXPECT_TRUE(run.ctx.Pcode.ProcedureIsFunction) << "the walk never clears it";
     EXPECT_TRUE(run.ctx.Pcode.ProcedureEndSeen);
-    EXPECT_EQ(run.ctx.Reader.Position(), 9u);
     EXPECT_EQ(run.window.Progress.ProcedureProgressFraction, 0);
 }
 
 TEST(PcodeWalk, PreviousOpcodeKeepsTheOpcodeByteAcrossProcedures) {
     pcodetest::PcodeRun run({0xFD, 0xF7, 0x01, 0x00, 0xF7, 0x02, 0x00, 0x14}, 0);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, -1) << "nothing described yet";
-    WalkProcedureCode(run.ctx, 0, 4);
+    run.Walk(0, 4);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "the byte after the lead";
-    WalkProcedureCode(run.ctx, 4, 3);
+    run.Walk(4, 3);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7);
-    ResetOpcodeState(run.ctx);
+    ResetOpcodeState(run.ctx.Pcode);
     EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF7) << "a new procedure sees the last opcode of the one before";
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0u);
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Mnemonic(), "");
+}
+
+// Two sinks and the run's side of a walk, writing down what the walk hands and asks them, in order.
+struct WalkRecord final : WalkControl {
+    struct Sink final : DescriptionSink {
+        Sink(WalkRecord& owner, std::string sinkName) : record(owner), name(std::move(sinkName)) {}
+        void Take(const Description& d) override {
+            record.events.push_back(name + " " + d.Label + (d.Failed ? "failed" : ""));
+        }
+        WalkRecord& record;
+        std::string name;
+    };
+
+    void Progress(double fraction) override { events.push_back("progress " + std::to_string(fraction)); }
+    bool Yield() override {
+        events.push_back("yield");
+        return --yieldsLeft > 0;
+    }
+    void DescriptionFailed() override { events.push_back("failed"); }
+
+    std::vector<std::string> Walk(const std::vector<std::uint8_t>& bytes, std::uint32_t length) {
+        pcodetest::PcodeRun run(bytes, 0);
+        PcodeContext pcode = run.Pcode();
+        Sink first(*this, "details"), second(*this, "source");
+        const std::array<DescriptionSink*, 2> sinks{&first, &second};
+        WalkProcedureCode(pcode, FileOffset(0), length, sinks, *this);
+        return events;
+    }
+
+    std::vector<std::string> events;
+    int yieldsLeft = 100;
+};
+
+TEST(PcodeWalk, EachDescriptionGoesToEverySinkInTurnBetweenProgressAndYield) {
+    // LitI2_Byte, then a LitStr cut off by the procedure's end.
+    EXPECT_EQ(WalkRecord().Walk({0xF4, 0x05, 0x1B, 0x0A, 0x00}, 4),
+              (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
+                                        "progress 0.500000", "failed", "details L00000002: failed",
+                                        "source L00000002: failed", "progress 0.000000"}));
+    // After an exit, the last bytes are one more exit, without a yield.
+    EXPECT_EQ(WalkRecord().Walk({0x13, 0x14}, 2),
+              (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
+                                        "progress 0.500000", "details L00000001: ", "source L00000001: ",
+                                        "progress 0.000000"}));
+}
+
+TEST(PcodeWalk, AControlThatSaysStopEndsTheWalkAtOnce) {
+    WalkRecord record;
+    record.yieldsLeft = 1;
+    EXPECT_EQ(record.Walk({0xF4, 0x05, 0xF4, 0x06}, 4),
+              (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield"}))
+        << "no progress reset: the run stops";
 }
 
 TEST(PcodeWalk, AnAbortEndsTheWalkAfterTheCurrentInstruction) {
     pcodetest::PcodeRun run({0x14, 0xF4, 0x01, 0x14}, 1);
     const std::atomic<bool> abort{true};
     run.ctx.AbortRequested = &abort;
-    WalkProcedureCode(run.ctx, 0, 4);
+    run.Walk(0, 4);
     EXPECT_EQ(run.ctx.ErrorStatus, 492);
     EXPECT_EQ(run.Details().size(), 2u);
 }

@@ -38,6 +38,12 @@ std::string Hex(std::uint64_t value) {
     return buffer;
 }
 
+void AppendHexByte(std::string& text, std::uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0xF];
+}
+
 std::string NumberToHex32(double value) {
     const double whole = std::nearbyint(value);  // half to even, as the run time rounds
     if (!(whole >= 0)) return "0";

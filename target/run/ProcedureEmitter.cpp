@@ -1,16 +1,36 @@
 #include "target/run/ProcedureEmitter.h"
 
 #include <algorithm>
+#include <array>
 
+#include "describers/ProcedureWalk.h"
 #include "idc/ScriptWriter.h"
-#include "pcode/ProcedureWalk.h"
 #include "target/model/HexText.h"
 #include "target/model/ReadChecks.h"
+#include "target/output/ObjectDetailsSink.h"
 #include "target/output/Report.h"
+#include "target/output/SourceDatumSink.h"
 
 namespace redere6 {
 
 namespace {
+
+// The run's side of a walk: the procedure's progress bar, a yield after each instruction, and
+// the run status a failed description held.
+class RunWalkControl final : public WalkControl {
+public:
+    explicit RunWalkControl(RunContext& ctx) : ctx_(ctx) {}
+
+    void Progress(double fraction) override { ctx_.Out.Progress.ProcedureProgressFraction = fraction; }
+    bool Yield() override {
+        ctx_.Yield();
+        return ctx_.ErrorStatus == 0;
+    }
+    void DescriptionFailed() override { ctx_.ErrorStatus = 0; }
+
+private:
+    RunContext& ctx_;
+};
 
 void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
     if (!ctx.Options().ShowOffsets) return;
@@ -40,7 +60,7 @@ bool WalkInstructions(RunContext& ctx, std::uint64_t codeStart, std::uint32_t le
     ctx.Pcode.ProcedureIsFunction = false;
     ctx.Out.Progress.ProcedureProgressTextVisible = true;
     ScriptWriter(ctx).WriteProcedureBegin(static_cast<std::uint32_t>(codeStart), length, bannerName);
-    WalkProcedureCode(ctx, static_cast<std::uint32_t>(codeStart), length);
+    RunProcedureWalk(ctx, static_cast<std::uint32_t>(codeStart), length);
     if (ctx.ErrorStatus != 0) return false;
     ctx.Out.Progress.ProcedureProgressFraction = 0;
     return true;
@@ -72,6 +92,16 @@ bool EndsWithParentheses(const std::string& name) {
 }
 
 }  // namespace
+
+void RunProcedureWalk(RunContext& ctx, std::uint32_t codeOffset, std::uint32_t length) {
+    ObjectDetailsSink details(ctx);
+    ScriptWriter script(ctx);
+    SourceDatumSink source(ctx);
+    const std::array<DescriptionSink*, 3> sinks{&details, &script, &source};
+    RunWalkControl control(ctx);
+    PcodeContext pcode{ctx.Reader.File(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset)};
+    WalkProcedureCode(pcode, FileOffset(codeOffset), length, sinks, control);
+}
 
 std::int64_t CodeStartOfDescriptor(RunContext& ctx, std::uint64_t descriptorOffset) {
     TargetReader& r = ctx.Reader;

@@ -69,7 +69,7 @@ RunError SectionsAndImports(RunContext& ctx) {
     const RunError sections = ReadSectionTable(File(ctx), ctx.Model);
     const RunError imports = ReadImports(File(ctx), ctx.Model);
     ShowImportedLibraries(ctx.Out, ctx.Model.Pe);
-    IndexRuntimeImports(ctx);
+    IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
     return imports != RunError::None ? imports : sections;
 }
 

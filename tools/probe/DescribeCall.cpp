@@ -2,7 +2,7 @@
 // interface touches the probe here only.
 #include "tools/probe/DescribeCall.h"
 
-#include "pcode/OpcodeDispatch.h"
+#include "describers/ProcedureWalk.h"
 #include "tests/PcodeTestContext.h"
 
 namespace probe {
@@ -23,8 +23,10 @@ Described DescribeBytes(std::span<const std::uint8_t> code) {
     image.resize(image.size() + kTrailingZeros, 0);
     pcodetest::PcodeRun run(std::move(image), 3, 4);
     run.ctx.Model.ImageBase = kImageBase;
-    run.ctx.Reader.Seek(kCodeOffset);
-    redere6::DecodeOpcode(run.ctx, static_cast<std::uint32_t>(code.size()));
+    redere6::PcodeContext pcode = run.Pcode();
+    redere6::Description description;
+    redere6::DescribeNextInstruction(pcode, std::span(run.ctx.Image.data() + kCodeOffset, code.size()), description);
+    run.Deliver(description);
     return {run.Details(), run.SourceLines()};
 }
 

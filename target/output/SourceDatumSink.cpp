@@ -1,4 +1,4 @@
-#include "pcode/CompositeLine.h"
+#include "target/output/SourceDatumSink.h"
 
 namespace redere6 {
 
@@ -16,10 +16,11 @@ std::string EscapeLineBreaks(std::string_view text) {
     return escaped;
 }
 
-void AddCompositeLine(RunContext& ctx, std::string_view datum) {
-    std::string line = "    " + ctx.Pcode.OpcodeLabel + " ";
-    line += datum;
-    ctx.Out.CurrentSourceList().Lines.Add(std::move(line));
+void SourceDatumSink::Take(const Description& description) {
+    if (out_.Options().CompositeOption != 4 || description.Datum.empty()) return;
+    std::string line = "    " + description.Label + " ";
+    line += EscapeLineBreaks(description.Datum);
+    out_.Out.CurrentSourceList().Lines.Add(std::move(line));
 }
 
 }  // namespace redere6

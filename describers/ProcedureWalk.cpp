@@ -1,0 +1,96 @@
+#include "describers/ProcedureWalk.h"
+
+#include <algorithm>
+
+#include "describers/DescriberFrame.h"
+#include "describers/Describers.h"
+#include "pcode/ExitInstructions.h"
+#include "pcode/InstructionDecoder.h"
+
+namespace redere6 {
+
+namespace {
+
+// The procedure's bytes from `at` that the file holds, at most `bytesLeft` of them.
+std::span<const std::uint8_t> CodeAt(const PcodeContext& pcode, FileOffset at, std::uint32_t bytesLeft) {
+    const std::span<const std::uint8_t> inFile = pcode.File.BytesFrom(at);
+    return inFile.first(std::min<std::size_t>(bytesLeft, inFile.size()));
+}
+
+// The byte `ahead` bytes into the code when the procedure still holds it, else 0.
+std::uint8_t PeekByte(std::span<const std::uint8_t> code, std::size_t ahead) {
+    return ahead < code.size() ? code[ahead] : 0;
+}
+
+void ApplyExit(PcodeState& state, ExitKind exit) {
+    switch (exit) {
+        case ExitKind::ValueExit:
+            state.ProcedureIsFunction = true;
+            [[fallthrough]];
+        case ExitKind::Exit:
+            state.ProcedureEndSeen = true;
+            break;
+        case ExitKind::None:
+            break;
+    }
+}
+
+void Deliver(const Description& description, DescriptionSinks sinks, WalkControl& control) {
+    if (description.Failed) control.DescriptionFailed();
+    for (DescriptionSink* sink : sinks) sink->Take(description);
+}
+
+}  // namespace
+
+void ResetOpcodeState(PcodeState& state) {
+    state.CurrentOpcode = DecodedInstruction();
+}
+
+void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> code, Description& out) {
+    DecodedInstruction& instruction = pcode.State.CurrentOpcode;
+    DecodeInstruction(code, instruction);
+    DescribeInstruction(pcode, instruction, DescriberFor(instruction.Lead, instruction.Opcode), out);
+    ApplyExit(pcode.State, out.Exit);
+    // A lead byte without its opcode byte leaves no opcode behind.
+    if (instruction.Row) pcode.State.PreviousOpcode = instruction.Opcode;
+    instruction.Offset += instruction.Length;
+}
+
+void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t length, DescriptionSinks sinks,
+                       WalkControl& control) {
+    PcodeState& state = pcode.State;
+    ResetOpcodeState(state);
+    state.ProcedureEndSeen = false;
+    Description description;
+
+    std::uint32_t walked = 0;
+    while (walked < length) {
+        const std::uint32_t bytesLeft = length - walked;
+        const std::span<const std::uint8_t> code = CodeAt(pcode, codeOffset + walked, bytesLeft);
+        state.OpcodeAddress = pcode.Model.ImageBase + codeOffset.Value() + walked;
+        control.Progress(static_cast<double>(walked) / length);
+        if (state.ProcedureEndSeen && bytesLeft <= 3) {
+            // The last bytes of a procedure after an exit: described only when they begin an exit.
+            const std::uint8_t first = PeekByte(code, 0);
+            const bool lead = IsLeadByte(first);
+            const std::uint8_t opcode = lead ? PeekByte(code, 1) : first;
+            state.LastReadValue = opcode;
+            if (EndsProcedureTail(lead ? first : 0, opcode)) {
+                DescribeNextInstruction(pcode, code, description);
+                Deliver(description, sinks, control);
+                state.OpcodeAddress += 1;
+            }
+            break;
+        }
+        state.ProcedureEndSeen = false;
+        state.LastReadValue = PeekByte(code, 0);
+        DescribeNextInstruction(pcode, code, description);
+        Deliver(description, sinks, control);
+        if (!state.CurrentOpcode.Whole) break;
+        walked += state.CurrentOpcode.Length;
+        if (!control.Yield()) return;
+    }
+    control.Progress(0);
+}
+
+}  // namespace redere6

@@ -35,8 +35,7 @@ void ApplyExit(PcodeState& state, ExitKind exit) {
     }
 }
 
-void Deliver(const Description& description, DescriptionSinks sinks, WalkControl& control) {
-    if (description.Failed) control.DescriptionFailed();
+void Deliver(const Description& description, DescriptionSinks sinks) {
     for (DescriptionSink* sink : sinks) sink->Take(description);
 }
 
@@ -77,7 +76,7 @@ void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t
             state.LastReadValue = opcode;
             if (EndsProcedureTail(lead ? first : 0, opcode)) {
                 DescribeNextInstruction(pcode, code, description);
-                Deliver(description, sinks, control);
+                Deliver(description, sinks);
                 state.OpcodeAddress += 1;
             }
             break;
@@ -85,7 +84,7 @@ void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t
         state.ProcedureEndSeen = false;
         state.LastReadValue = PeekByte(code, 0);
         DescribeNextInstruction(pcode, code, description);
-        Deliver(description, sinks, control);
+        Deliver(description, sinks);
         if (!state.CurrentOpcode.Whole) break;
         walked += state.CurrentOpcode.Length;
         if (!control.Yield()) return;

@@ -10,8 +10,6 @@ public:
     virtual void Progress(double fraction) = 0;
     // Lets the run catch up after each instruction; false stops the walk (an Abort, a failed write).
     virtual bool Yield() = 0;
-    // A description failed and was replaced: the run status the failure held is cleared again.
-    virtual void DescriptionFailed() = 0;
 };
 
 }  // namespace redere6

@@ -142,7 +142,6 @@ struct WalkRecord final : WalkControl {
         events.push_back("yield");
         return --yieldsLeft > 0;
     }
-    void DescriptionFailed() override { events.push_back("failed"); }
 
     std::vector<std::string> Walk(const std::vector<std::uint8_t>& bytes, std::uint32_t length) {
         pcodetest::PcodeRun run(bytes, 0);
@@ -161,7 +160,7 @@ TEST(PcodeWalk, EachDescriptionGoesToEverySinkInTurnBetweenProgressAndYield) {
     // LitI2_Byte, then a LitStr cut off by the procedure's end.
     EXPECT_EQ(WalkRecord().Walk({0xF4, 0x05, 0x1B, 0x0A, 0x00}, 4),
               (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
-                                        "progress 0.500000", "failed", "details L00000002: failed",
+                                        "progress 0.500000", "details L00000002: failed",
                                         "source L00000002: failed", "progress 0.000000"}));
     // After an exit, the last bytes are one more exit, without a yield.
     EXPECT_EQ(WalkRecord().Walk({0x13, 0x14}, 2),
@@ -185,6 +184,19 @@ TEST(PcodeWalk, AnAbortEndsTheWalkAfterTheCurrentInstruction) {
     run.Walk(0, 4);
     EXPECT_EQ(run.ctx.ErrorStatus, 492);
     EXPECT_EQ(run.Details().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A failed description used to clear the run status, so a failure already pending (a report that
+// could not be written) let the walk go on as if the run were sound.
+TEST(PcodeWalk, AFailedDescriptionLeavesAPendingRunStatus) {
+    pcodetest::PcodeRun run({0xF4, 0x05, 0x1B, 0x0A}, 1);
+    run.ctx.ErrorStatus = 290;
+    run.Walk(2, 2);  // a LitStr cut off by the procedure's end
+    EXPECT_EQ(run.ctx.ErrorStatus, 290);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace redere6 {
 
 namespace {
 
-// The run's side of a walk: the procedure's progress bar, a yield after each instruction, and
-// the run status a failed description held.
+// The run's side of a walk: the procedure's progress bar and a yield after each instruction. A
+// failed description is the walk's own matter: it leaves the run status as it was.
 class RunWalkControl final : public WalkControl {
 public:
     explicit RunWalkControl(RunContext& ctx) : ctx_(ctx) {}
@@ -26,7 +26,6 @@ public:
         ctx_.Yield();
         return ctx_.ErrorStatus == 0;
     }
-    void DescriptionFailed() override { ctx_.ErrorStatus = 0; }
 
 private:
     RunContext& ctx_;

@@ -47,7 +47,7 @@ public:
         ctx.ObjectInfoOffset = built_.layout.objects.at(object).objectInfo;
         ctx.Form.CurrentFormName = name;
         ctx.Procedures = redere6::ProcedurePassState{};
-        ctx.Procedures.CurrentObjectIndex = redere6::ObjectIndexByName(ctx, name);
+        ctx.Procedures.CurrentObjectIndex = redere6::ObjectIndexByName(ctx.Model, name, ctx.ObjectInfoOffset);
         ctx.EventCodeList.clear();
         ctx.ErrorStatus = 0;
         window_.ObjectDetails.Clear();

@@ -7,14 +7,17 @@
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
-#include "target/model/ReadChecks.h"
 #include "target/output/Report.h"
+#include "target/output/ShowDeclares.h"
+#include "target/output/ShowFormHeader.h"
 #include "target/read/DeclaredRoutines.h"
+#include "target/read/ObjectInfoReader.h"
 #include "target/read/ObjectTable.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"
 #include "target/run/RunExtraction.h"
+#include "target/run/StepStatus.h"
 
 namespace redere6 {
 
@@ -39,8 +42,40 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // end is refused at once with 207; an Abort waits for the object's own check, so that its error
 // block goes into the object's own source list.
 bool DataPoolAddressRead(RunContext& ctx) {
-    ctx.DataPoolAddress = ReadDataPoolAddress(ctx);
-    return !(ctx.Reader.Overran() && Failed(ctx));
+    ImageAddress pool;
+    const RunError read = ReadObjectDataPool(ctx.Reader.File(), FileOffset(ctx.ObjectInfoOffset), pool);
+    ctx.DataPoolAddress = pool.Value();
+    ctx.LastReadValue = pool.Value();
+    return !(FailKeepingPending(ctx, read) && Failed(ctx));
+}
+
+// The Declare statements in the constant pool of the object at ObjectInfoOffset.
+void RecoverDeclares(RunContext& ctx, DeclareOwner owner) {
+    const TargetView& file = ctx.Reader.File();
+    const FileOffset info(ctx.ObjectInfoOffset);
+    DeclarePoolHead head;
+    if (FailKeepingPending(ctx, ReadDeclarePoolHead(file, info, owner, head))) return;
+    DeclareScan scan;
+    if (FailReplacingPending(ctx, ScanDeclarePool(file, ctx.Model.ImageBase, ctx.PoolEntries, info, owner, head, scan)))
+        return;
+    ShowDeclares(ctx, *ctx.Catalogue, owner, scan);
+}
+
+// Reads the object header of the form data at the 1-based position and begins the form's source
+// file. An unknown kind replaces a pending Abort; a header outside the file does not.
+void BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
+    FormHeader header;
+    const RunError read = ReadFormHeader(ctx.Reader.File(), FileOffset(formDataPosition - 1ull), header);
+    ctx.Form.CurrentFormName = header.Name;
+    ctx.Form.FormName = header.Name;
+    ctx.Form.Kind = header.Kind;
+    ctx.Form.Body = header.Body;
+    if (read == RunError::UnknownFormType) {
+        FailReplacingPending(ctx, read);
+        return;
+    }
+    if (FailKeepingPending(ctx, read)) return;
+    ShowFormHeader(ctx, header);
 }
 
 bool IsProcedurePassFormType(std::uint32_t type) {
@@ -57,12 +92,12 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     for (std::size_t j = 0; j < m.FormCount(); ++j) {
         if (m.FormNames[j] != formName || seen++ != occurrence) continue;
         ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
-        const std::size_t owner = ObjectIndexByName(ctx, formName);
+        const std::size_t owner = ObjectIndexByName(m, formName, ctx.ObjectInfoOffset);
         if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
         ctx.Walk.CurrentObjectName = formName;
         if (!DataPoolAddressRead(ctx)) return false;
-        RecoverDeclares(ctx, ctx.ObjectInfoOffset);
+        RecoverDeclares(ctx, DeclareOwner::FormKind);
         if (Failed(ctx)) return false;
         WalkEventSinks(ctx);
         if (Failed(ctx)) return false;
@@ -96,7 +131,7 @@ bool PassOne(RunContext& ctx) {
         ResetControlModules(ctx);
         ctx.Form.NestingDepth = 1;
         ctx.Form.NestingKinds[1] = "FORM";
-        basKoruForm::ReadObjectHeader(ctx, m.FormDataPositions[i - 1]);
+        BeginForm(ctx, m.FormDataPositions[i - 1]);
         if (Failed(ctx)) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;
@@ -182,10 +217,10 @@ bool PassTwo(RunContext& ctx) {
             source.Add(VbNameLine(name));
             source.Add(" ");
         }
-        RecoverModuleDeclares(ctx, ctx.ObjectInfoOffset);
+        RecoverDeclares(ctx, DeclareOwner::Module);
         if (Failed(ctx)) return false;
         if (isClass) {
-            ReadClassEvents(ctx);
+            FindClassEvents(ctx);
             ListClassProcedures(ctx, i);
             if (Failed(ctx)) return false;
         } else {
@@ -228,12 +263,4 @@ void FinishRun(RunContext& ctx) {
     EndPoolsWithBlankLine(w);
 }
 
-std::uint32_t ReadDataPoolAddress(RunContext& ctx) {
-    BeginReads(ctx);
-    ctx.Reader.Seek(static_cast<std::uint64_t>(ctx.ObjectInfoOffset) + 52);
-    const std::uint32_t address = ctx.Reader.ReadDWord();
-    FailedOnOverrun(ctx, kInternalFileError);
-    ctx.LastReadValue = address;
-    return address;
-}
 }  // namespace redere6

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "target/model/ProjectModel.h"
 #include "target/run/RunContext.h"
 
 namespace redere6 {
@@ -13,10 +15,10 @@ void ListFormProcedures(RunContext& ctx);
 void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex);
 void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex);
 // Finds a class's Class_Initialize, Class_Terminate and Class_GetDataMember procedures.
-void ReadClassEvents(RunContext& ctx);
+void FindClassEvents(RunContext& ctx);
 
-// The 1-based index of the object record of that name whose ObjectInfo is at ctx.ObjectInfoOffset,
-// else of the first of that name; 0 when none.
-std::size_t ObjectIndexByName(const RunContext& ctx, const std::string& name);
+// The 1-based index of the object record of that name whose ObjectInfo is at `infoOffset`, else of
+// the first of that name; 0 when none.
+std::size_t ObjectIndexByName(const ProjectModel& model, const std::string& name, std::uint32_t infoOffset);
 
 }  // namespace redere6

@@ -91,11 +91,14 @@ RunError ScanDeclarePool(const TargetView& file, std::uint32_t imageBase, EntryA
     if (head.Methods > static_cast<std::uint32_t>(kMaxMethods)) return RunError::TooManyProcedures;
     // A module without constants scans nothing; with nothing to scan the pool's address is never used.
     if (owner == DeclareOwner::Module && head.Entries == 0) return RunError::None;
-    scan.Scanned = true;
-    if (head.Entries == 0) return RunError::None;
+    if (head.Entries == 0) {
+        scan.Scanned = true;
+        return RunError::None;
+    }
     const std::uint64_t length = ConstantPoolLayout::EntrySize * head.Entries;
     const auto pool = OffsetOfAddress(head.Pool, imageBase, file);
     if (!pool || !file.Holds(*pool, length)) return RunError::InternalFileError;
+    scan.Scanned = true;
     const std::uint32_t scanned = poolEntries.Take(file.Length(), head.Entries);
     Cursor entries(file.Slice(*pool, length), *pool);
     for (std::uint32_t j = 0; j < scanned; ++j) {

@@ -25,7 +25,12 @@ namespace {
 
 const std::string kRule(58, '=');
 
-bool Failed(RunContext& ctx) { return ReportIfFailed(ctx); }
+// The one error path of the passes: a step's own error joins the run status (a pending status keeps
+// its number), and a status is reported into the current source list. True when the pass stops.
+bool Failed(RunContext& ctx, RunError step = RunError::None) {
+    FailKeepingPending(ctx, step);
+    return ReportIfFailed(ctx);
+}
 
 void ClearWalkNames(RunContext& ctx) { ctx.Walk = WalkNames{}; }
 
@@ -41,41 +46,41 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // Reads the data-pool address of the object at ObjectInfoOffset. An ObjectInfo too near the file's
 // end is refused at once with 207; an Abort waits for the object's own check, so that its error
 // block goes into the object's own source list.
-bool DataPoolAddressRead(RunContext& ctx) {
+[[nodiscard]] RunError ReadDataPool(RunContext& ctx) {
     ImageAddress pool;
     const RunError read = ReadObjectDataPool(ctx.Reader.File(), FileOffset(ctx.ObjectInfoOffset), pool);
     ctx.DataPoolAddress = pool.Value();
     ctx.LastReadValue = pool.Value();
-    return !(FailKeepingPending(ctx, read) && Failed(ctx));
+    return read;
 }
 
-// The Declare statements in the constant pool of the object at ObjectInfoOffset.
-void RecoverDeclares(RunContext& ctx, DeclareOwner owner) {
+// The Declare statements in the constant pool of the object at ObjectInfoOffset. Refusing the pool
+// (too many methods, entries outside the file) replaces a pending Abort; an ObjectInfo outside the
+// file does not.
+[[nodiscard]] RunError RecoverDeclares(RunContext& ctx, DeclareOwner owner) {
     const TargetView& file = ctx.Reader.File();
     const FileOffset info(ctx.ObjectInfoOffset);
     DeclarePoolHead head;
-    if (FailKeepingPending(ctx, ReadDeclarePoolHead(file, info, owner, head))) return;
+    if (const RunError read = ReadDeclarePoolHead(file, info, owner, head); read != RunError::None) return read;
     DeclareScan scan;
-    if (FailReplacingPending(ctx, ScanDeclarePool(file, ctx.Model.ImageBase, ctx.PoolEntries, info, owner, head, scan)))
-        return;
+    const RunError scanned = ScanDeclarePool(file, ctx.Model.ImageBase, ctx.PoolEntries, info, owner, head, scan);
+    if (FailReplacingPending(ctx, scanned)) return scanned;
     ShowDeclares(ctx, *ctx.Catalogue, owner, scan);
+    return RunError::None;
 }
 
 // Reads the object header of the form data at the 1-based position and begins the form's source
 // file. An unknown kind replaces a pending Abort; a header outside the file does not.
-void BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
+[[nodiscard]] RunError BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
     FormHeader header;
     const RunError read = ReadFormHeader(ctx.Reader.File(), FileOffset(formDataPosition - 1ull), header);
     ctx.Form.CurrentFormName = header.Name;
     ctx.Form.FormName = header.Name;
     ctx.Form.Kind = header.Kind;
     ctx.Form.Body = header.Body;
-    if (read == RunError::UnknownFormType) {
-        FailReplacingPending(ctx, read);
-        return;
-    }
-    if (FailKeepingPending(ctx, read)) return;
-    ShowFormHeader(ctx, header);
+    if (read == RunError::UnknownFormType) FailReplacingPending(ctx, read);
+    if (read == RunError::None) ShowFormHeader(ctx, header);
+    return read;
 }
 
 bool IsProcedurePassFormType(std::uint32_t type) {
@@ -96,9 +101,8 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
         if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
         ctx.Walk.CurrentObjectName = formName;
-        if (!DataPoolAddressRead(ctx)) return false;
-        RecoverDeclares(ctx, DeclareOwner::FormKind);
-        if (Failed(ctx)) return false;
+        if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
+        if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::FormKind))) return false;
         WalkEventSinks(ctx);
         if (Failed(ctx)) return false;
         ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
@@ -131,8 +135,7 @@ bool PassOne(RunContext& ctx) {
         ResetControlModules(ctx);
         ctx.Form.NestingDepth = 1;
         ctx.Form.NestingKinds[1] = "FORM";
-        BeginForm(ctx, m.FormDataPositions[i - 1]);
-        if (Failed(ctx)) return false;
+        if (Failed(ctx, BeginForm(ctx, m.FormDataPositions[i - 1]))) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;
         ctx.Yield();
@@ -198,7 +201,7 @@ bool PassTwo(RunContext& ctx) {
         ShowModuleProgress(ctx, i + 1);
         const std::string& name = m.ModuleNames[i];
         ctx.ObjectInfoOffset = m.ModuleInfoOffsets[i];
-        if (!DataPoolAddressRead(ctx)) return false;
+        if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
         const bool isClass = m.ModuleKinds[i] == ObjectType::ClassModule;
         w.ObjectDetailsCaption = "Module Details [" + name + "]";
         ctx.Walk.CurrentObjectName = name;
@@ -217,8 +220,7 @@ bool PassTwo(RunContext& ctx) {
             source.Add(VbNameLine(name));
             source.Add(" ");
         }
-        RecoverDeclares(ctx, DeclareOwner::Module);
-        if (Failed(ctx)) return false;
+        if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::Module))) return false;
         if (isClass) {
             FindClassEvents(ctx);
             ListClassProcedures(ctx, i);

@@ -33,7 +33,8 @@ struct FormHeader {
     FormKind Kind = FormKind::Form;
     // A designer's class name, which chooses its class identifier.
     std::string DesignerClass;
-    // Past the kind byte: the object's property stream, or the designer data.
+    // Past the kind byte: the object's property stream, or the designer data. Where the name or
+    // the kind byte ran out of the file, the place the reads stopped.
     FileOffset Body;
 };
 

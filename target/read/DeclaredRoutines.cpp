@@ -82,6 +82,7 @@ RunError ReadDeclarePoolHead(const TargetView& file, FileOffset objectInfo, Decl
     }
     info.Seek(objectInfo + ObjectInfoLayout::ConstantPoolAddress);
     head.Pool = ImageAddress(info.ReadDWord());
+    head.Stop = info.Offset();
     return info.Finish(RunError::InternalFileError);
 }
 

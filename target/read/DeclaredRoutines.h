@@ -30,6 +30,8 @@ struct DeclarePoolHead {
     std::uint32_t Methods = 0;
     std::uint32_t Entries = 0;
     ImageAddress Pool;
+    // Where the reads stopped: an error of the head or of the scan is shown there.
+    FileOffset Stop;
 };
 
 // One Declare found in the pool.

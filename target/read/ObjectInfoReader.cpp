@@ -82,9 +82,10 @@ std::optional<FileOffset> After(std::optional<FileOffset> at, std::uint64_t coun
 
 }  // namespace
 
-RunError ReadObjectDataPool(const TargetView& file, FileOffset objectInfo, ImageAddress& pool) {
+RunError ReadObjectDataPool(const TargetView& file, FileOffset objectInfo, DataPoolField& field) {
     Cursor info(file.Slice(objectInfo, ObjectInfoLayout::Span), objectInfo + ObjectInfoLayout::ConstantPoolAddress);
-    pool = ImageAddress(info.ReadDWord());
+    field.Pool = ImageAddress(info.ReadDWord());
+    field.Stop = info.Offset();
     return info.Finish(RunError::InternalFileError);
 }
 
@@ -94,6 +95,7 @@ RunError ReadMethodTableHead(const TargetView& file, FileOffset objectInfo, Meth
     head.Count = width == MethodCountWidth::Word ? info.ReadWord() : info.ReadDWord();
     info.Seek(objectInfo + ObjectInfoLayout::MethodTableAddress);
     head.Table = ImageAddress(info.ReadDWord());
+    head.Stop = info.Offset();
     return info.Finish(RunError::InternalFileError);
 }
 

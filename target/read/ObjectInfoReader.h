@@ -22,6 +22,8 @@ enum class MethodCountWidth { Word, DWord };
 struct MethodTableHead {
     std::uint32_t Count = 0;
     ImageAddress Table;
+    // Where the reads stopped: an error of the head or of the table is shown there.
+    FileOffset Stop;
 };
 
 struct MethodEntry {
@@ -36,9 +38,14 @@ struct MethodTable {
     std::vector<MethodEntry> Entries;
 };
 
+struct DataPoolField {
+    ImageAddress Pool;
+    FileOffset Stop;  // where the read stopped
+};
+
 // Reads the address of the object's data pool (its constant pool); InternalFileError when the
 // ObjectInfo lies outside the file.
-[[nodiscard]] RunError ReadObjectDataPool(const TargetView& file, FileOffset objectInfo, ImageAddress& pool);
+[[nodiscard]] RunError ReadObjectDataPool(const TargetView& file, FileOffset objectInfo, DataPoolField& field);
 
 // Reads the method count and the table's address from the ObjectInfo; InternalFileError when it
 // lies outside the file.

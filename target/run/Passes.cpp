@@ -12,7 +12,6 @@
 #include "target/output/ShowFormHeader.h"
 #include "target/read/DeclaredRoutines.h"
 #include "target/read/ObjectInfoReader.h"
-#include "target/read/ObjectTable.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"
@@ -47,11 +46,11 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // end is refused at once with 207; an Abort waits for the object's own check, so that its error
 // block goes into the object's own source list.
 [[nodiscard]] RunError ReadDataPool(RunContext& ctx) {
-    ImageAddress pool;
-    const RunError read = ReadObjectDataPool(ctx.Reader.File(), FileOffset(ctx.ObjectInfoOffset), pool);
-    ctx.DataPoolAddress = pool.Value();
-    ctx.LastReadValue = pool.Value();
-    return read;
+    DataPoolField field;
+    const RunError read = ReadObjectDataPool(ctx.Reader.File(), FileOffset(ctx.ObjectInfoOffset), field);
+    ctx.DataPoolAddress = field.Pool.Value();
+    ctx.LastReadValue = field.Pool.Value();
+    return LeaveReaderAt(ctx, read, field.Stop);
 }
 
 // The Declare statements in the constant pool of the object at ObjectInfoOffset. Refusing the pool
@@ -61,10 +60,11 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
     const TargetView& file = ctx.Reader.File();
     const FileOffset info(ctx.ObjectInfoOffset);
     DeclarePoolHead head;
-    if (const RunError read = ReadDeclarePoolHead(file, info, owner, head); read != RunError::None) return read;
+    if (const RunError read = ReadDeclarePoolHead(file, info, owner, head); read != RunError::None)
+        return LeaveReaderAt(ctx, read, head.Stop);
     DeclareScan scan;
     const RunError scanned = ScanDeclarePool(file, ctx.Model.ImageBase, ctx.PoolEntries, info, owner, head, scan);
-    if (FailReplacingPending(ctx, scanned)) return scanned;
+    if (FailReplacingPending(ctx, scanned)) return LeaveReaderAt(ctx, scanned, head.Stop);
     ShowDeclares(ctx, *ctx.Catalogue, owner, scan);
     return RunError::None;
 }
@@ -78,6 +78,8 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
     ctx.Form.FormName = header.Name;
     ctx.Form.Kind = header.Kind;
     ctx.Form.Body = header.Body;
+    // The control tree goes on from the end of the header, and an error is shown there.
+    ctx.Reader.Seek(header.Body.Value());
     if (read == RunError::UnknownFormType) FailReplacingPending(ctx, read);
     if (read == RunError::None) ShowFormHeader(ctx, header);
     return read;

@@ -41,11 +41,11 @@ void ListMethods(RunContext& ctx, const std::string& objectName, MethodCountWidt
     ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(m, objectName, ctx.ObjectInfoOffset);
     const std::size_t index = ctx.Procedures.CurrentObjectIndex;
     MethodTableHead head;
-    if (FailKeepingPending(ctx, ReadMethodTableHead(file, info, width, head))) return;
+    if (FailKeepingPending(ctx, LeaveReaderAt(ctx, ReadMethodTableHead(file, info, width, head), head.Stop))) return;
     MethodTable table;
     ObjectRecord* owner = index != 0 ? &m.ObjectRecords[index - 1] : nullptr;
-    if (FailReplacingPending(ctx, ReadMethodTable(file, m.ImageBase, ctx.ProcedureEntries, info, head, owner, table)))
-        return;
+    const RunError read = ReadMethodTable(file, m.ImageBase, ctx.ProcedureEntries, info, head, owner, table);
+    if (FailReplacingPending(ctx, LeaveReaderAt(ctx, read, head.Stop))) return;
     if (head.Count == 0) return;
 
     const auto listed = static_cast<std::uint32_t>(table.Entries.size());

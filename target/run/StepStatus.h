@@ -20,4 +20,11 @@ inline bool FailReplacingPending(RunState& run, RunError error) {
     return true;
 }
 
+// The error dialog shows where the run's reader stands: a step that failed leaves it where its
+// own reads stopped.
+inline RunError LeaveReaderAt(TargetContext& target, RunError error, FileOffset stop) {
+    if (error != RunError::None) target.Reader.Seek(stop.Value());
+    return error;
+}
+
 }  // namespace redere6

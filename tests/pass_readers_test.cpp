@@ -117,6 +117,14 @@ TEST(FormHeaderReader, AHeaderThatRunsOutOfTheFileIsError207) {
 
 constexpr std::uint64_t kInfo = 0x100;
 
+DeclarePoolHead PoolHead(std::uint32_t methods, std::uint32_t entries, std::uint32_t pool) {
+    DeclarePoolHead head;
+    head.Methods = methods;
+    head.Entries = entries;
+    head.Pool = ImageAddress(pool);
+    return head;
+}
+
 TEST(DeclarePool, AFormCountsMethodsAndEventsAModuleItsConstants) {
     Bytes file(0x200);
     file.DWord(kInfo + ObjectInfoLayout::MethodCount, 0x00050003);  // a word 3; a double word 0x50003
@@ -163,7 +171,7 @@ TEST(DeclarePool, TheScanFindsStubsInPoolOrderAmongItsFirstEntries) {
 
     EntryAllowance allowance;
     DeclareScan scan;
-    const DeclarePoolHead head{3, 5, ImageAddress(kBase + pool)};
+    const DeclarePoolHead head = PoolHead(3, 5, kBase + pool);
     ASSERT_EQ(ScanDeclarePool(file.View(), kBase, allowance, FileOffset(kInfo), DeclareOwner::FormKind, head, scan),
               RunError::None);
     EXPECT_TRUE(scan.Scanned);
@@ -178,7 +186,7 @@ TEST(DeclarePool, TheScanFindsStubsInPoolOrderAmongItsFirstEntries) {
     // Only the first entries are scanned: of two, the second is the only stub.
     DeclareScan two;
     ASSERT_EQ(ScanDeclarePool(file.View(), kBase, allowance, FileOffset(kInfo), DeclareOwner::FormKind,
-                              {0, 2, ImageAddress(kBase + pool)}, two),
+                              PoolHead(0, 2, kBase + pool), two),
               RunError::None);
     ASSERT_EQ(two.Declares.size(), 1u);
     EXPECT_EQ(two.Declares[0].Routine.Routine, "Sleep");
@@ -186,7 +194,7 @@ TEST(DeclarePool, TheScanFindsStubsInPoolOrderAmongItsFirstEntries) {
 
 TEST(DeclarePool, RefusalsAndEmptyPools) {
     Bytes file(0x200);
-    const ImageAddress inside(kBase + 0x180);
+    constexpr std::uint32_t inside = kBase + 0x180;
     struct Case {
         const char* Name;
         DeclareOwner Owner;
@@ -194,12 +202,12 @@ TEST(DeclarePool, RefusalsAndEmptyPools) {
         RunError Expected;
         bool Scanned;
     } const cases[] = {
-        {"581 methods", DeclareOwner::Module, {581, 1, inside}, RunError::TooManyProcedures, false},
-        {"580 methods", DeclareOwner::Module, {580, 1, inside}, RunError::None, true},
-        {"module without constants", DeclareOwner::Module, {0, 0, ImageAddress(0)}, RunError::None, false},
-        {"form with nothing to scan", DeclareOwner::FormKind, {0, 0, ImageAddress(0)}, RunError::None, true},
-        {"pool below the image", DeclareOwner::FormKind, {0, 1, ImageAddress(0x10)}, RunError::InternalFileError, false},
-        {"pool past the file", DeclareOwner::Module, {0, 0x21, inside}, RunError::InternalFileError, false},
+        {"581 methods", DeclareOwner::Module, PoolHead(581, 1, inside), RunError::TooManyProcedures, false},
+        {"580 methods", DeclareOwner::Module, PoolHead(580, 1, inside), RunError::None, true},
+        {"module without constants", DeclareOwner::Module, PoolHead(0, 0, 0), RunError::None, false},
+        {"form with nothing to scan", DeclareOwner::FormKind, PoolHead(0, 0, 0), RunError::None, true},
+        {"pool below the image", DeclareOwner::FormKind, PoolHead(0, 1, 0x10), RunError::InternalFileError, false},
+        {"pool past the file", DeclareOwner::Module, PoolHead(0, 0x21, inside), RunError::InternalFileError, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -217,7 +225,7 @@ TEST(DeclarePool, AnAllowanceSpentCutsTheScan) {
     ASSERT_EQ(allowance.Take(file.data.size(), 0x7E), 0x7Eu);
     DeclareScan scan;
     ASSERT_EQ(ScanDeclarePool(file.View(), kBase, allowance, FileOffset(kInfo), DeclareOwner::Module,
-                              {0, 3, ImageAddress(kBase + 0x180)}, scan),
+                              PoolHead(0, 3, kBase + 0x180), scan),
               RunError::None);
     EXPECT_TRUE(scan.Cut);
 }
@@ -225,6 +233,13 @@ TEST(DeclarePool, AnAllowanceSpentCutsTheScan) {
 // --- The method and class event tables ----------------------------------------------------------
 
 constexpr std::uint64_t kTable = 0x200;
+
+MethodTableHead TableHead(std::uint32_t count, std::uint32_t table) {
+    MethodTableHead head;
+    head.Count = count;
+    head.Table = ImageAddress(table);
+    return head;
+}
 
 // An object at kInfo whose method table lists: its own procedure, a procedure of another object,
 // 0, an address outside the image, and a descriptor at the file's very end.
@@ -279,10 +294,10 @@ TEST(MethodTable, RefusalsComeBeforeTheTableIsRead) {
         MethodTableHead Head;
         RunError Expected;
     } const cases[] = {
-        {"581 methods", {581, ImageAddress(kBase + kTable)}, RunError::TooManyProcedures},
-        {"no method", {0, ImageAddress(0)}, RunError::None},
-        {"table below the image", {1, ImageAddress(0x10)}, RunError::InternalFileError},
-        {"table past the file", {0x81, ImageAddress(kBase + kTable)}, RunError::InternalFileError},
+        {"581 methods", TableHead(581, kBase + kTable), RunError::TooManyProcedures},
+        {"no method", TableHead(0, 0), RunError::None},
+        {"table below the image", TableHead(1, 0x10), RunError::InternalFileError},
+        {"table past the file", TableHead(0x81, kBase + kTable), RunError::InternalFileError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -300,7 +315,7 @@ TEST(MethodTable, AnAllowanceSpentListsFewerEntries) {
     EntryAllowance allowance;
     ASSERT_EQ(allowance.Take(file.data.size(), 0xFE), 0xFEu);
     MethodTable table;
-    ASSERT_EQ(ReadMethodTable(file.View(), kBase, allowance, FileOffset(kInfo), {5, ImageAddress(kBase + kTable)},
+    ASSERT_EQ(ReadMethodTable(file.View(), kBase, allowance, FileOffset(kInfo), TableHead(5, kBase + kTable),
                               nullptr, table),
               RunError::None);
     EXPECT_EQ(table.Entries.size(), 2u);

@@ -3,16 +3,11 @@
 #include "target/model/Cursor.h"
 #include "target/model/LayoutsObjectInfo.h"
 #include "target/model/ProjectModel.h"
+#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 
 namespace {
-
-// The file offset of an address strictly inside the image (past ImageBase, before the file's end).
-std::optional<FileOffset> InsideImage(const TargetView& file, std::uint32_t imageBase, ImageAddress address) {
-    if (address.Value() <= imageBase) return std::nullopt;
-    return OffsetOfAddress(address, imageBase, file);
-}
 
 bool IsDeclareStub(const TargetView& file, FileOffset stub) {
     if (!file.Holds(stub, DeclareStubLayout::Size)) return false;
@@ -38,12 +33,11 @@ std::optional<std::string> NameAt(const TargetView& file, std::uint32_t imageBas
 }  // namespace
 
 std::optional<DeclaredRoutine> DeclareStubAt(const TargetView& file, std::uint32_t imageBase, ImageAddress address) {
-    const auto stub = InsideImage(file, imageBase, address);
+    const auto stub = OffsetInsideImage(file, imageBase, address);
     if (!stub || !IsDeclareStub(file, *stub)) return std::nullopt;
     Cursor stubCursor(file.Slice(*stub, DeclareStubLayout::Size), *stub + DeclareStubLayout::RecordAddress);
     const auto record = OffsetOfAddress(ImageAddress(stubCursor.ReadDWord()), imageBase, file);
-    (void)stubCursor.Finish(RunError::None);
-    if (!record) return std::nullopt;
+    if (stubCursor.Finish(RunError::InternalFileError) != RunError::None || !record) return std::nullopt;
     Cursor fields(file.Slice(*record, DeclareRecordLayout::Size), *record + DeclareRecordLayout::LibraryAddress);
     const std::uint32_t libraryAddress = fields.ReadDWord();
     fields.Seek(*record + DeclareRecordLayout::RoutineAddress);

@@ -2,32 +2,27 @@
 
 #include "target/model/Cursor.h"
 #include "target/model/LayoutsObjectInfo.h"
+#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 
 namespace {
 
-// The file offset of an image address past ImageBase, whether or not the file reaches it.
-std::optional<FileOffset> OffsetPastBase(std::uint32_t address, std::uint32_t imageBase) {
-    if (address < imageBase) return std::nullopt;
-    return FileOffset(address - imageBase);
-}
-
-// The file offset of an address strictly inside the image (past ImageBase, before the file's end).
-std::optional<FileOffset> InsideImage(const TargetView& file, std::uint32_t imageBase, std::uint32_t address) {
-    if (address <= imageBase) return std::nullopt;
-    return OffsetOfAddress(ImageAddress(address), imageBase, file);
-}
-
 // True when the descriptor at `descriptor` names `objectInfo` as its owner.
 bool OwnedBy(const TargetView& file, std::uint32_t imageBase, FileOffset descriptor, FileOffset objectInfo) {
     Cursor cursor(file.Slice(descriptor, ProcedureDescriptorLayout::Size),
                   descriptor + ProcedureDescriptorLayout::OwnerInfoAddress);
-    const auto owner = OffsetPastBase(cursor.ReadDWord(), imageBase);
+    const auto owner = OffsetPastBase(ImageAddress(cursor.ReadDWord()), imageBase);
     // A descriptor that runs out of the file owns nothing: its entry is listed as a Declare.
     const bool read = !cursor.Failed();
     cursor.Forgive();
     return read && owner == objectInfo;
+}
+
+// The place `count` bytes past a place, when there is one.
+std::optional<FileOffset> After(std::optional<FileOffset> at, std::uint64_t count) {
+    if (!at) return std::nullopt;
+    return *at + count;
 }
 
 // The class event reads share one mark, as they always have: a read outside the file leaves its
@@ -43,13 +38,12 @@ public:
     // The descriptor of a class event stub: the address at stub + 10, when it names a procedure
     // of the class at `objectInfo`; 0 otherwise.
     std::uint64_t ClassEventDescriptor(std::uint32_t stubAddress, FileOffset objectInfo) {
-        const auto stub = InsideImage(file_, imageBase_, stubAddress);
+        const auto stub = OffsetInsideImage(file_, imageBase_, ImageAddress(stubAddress));
         if (!stub) return 0;
-        const auto descriptor = OffsetPastBase(DWordAt(*stub + EventStubLayout::DescriptorAddress), imageBase_);
-        const auto owner =
-            OffsetPastBase(DWordAt(descriptor ? std::optional(*descriptor + ProcedureDescriptorLayout::OwnerInfoAddress)
-                                              : std::nullopt),
-                           imageBase_);
+        const auto descriptor =
+            OffsetPastBase(ImageAddress(DWordAt(*stub + EventStubLayout::DescriptorAddress)), imageBase_);
+        const auto owner = OffsetPastBase(
+            ImageAddress(DWordAt(After(descriptor, ProcedureDescriptorLayout::OwnerInfoAddress))), imageBase_);
         if (overran_ || owner != objectInfo) {
             overran_ = false;
             return 0;
@@ -74,11 +68,6 @@ private:
     std::uint32_t imageBase_;
     bool overran_ = false;
 };
-
-std::optional<FileOffset> After(std::optional<FileOffset> at, std::uint64_t count) {
-    if (!at) return std::nullopt;
-    return *at + count;
-}
 
 }  // namespace
 
@@ -105,7 +94,7 @@ RunError ReadMethodTable(const TargetView& file, std::uint32_t imageBase, EntryA
     if (head.Count > static_cast<std::uint32_t>(kMaxMethods)) return RunError::TooManyProcedures;
     if (head.Count == 0) return RunError::None;
     const std::uint64_t length = MethodTableLayout::EntrySize * head.Count;
-    const auto at = OffsetPastBase(head.Table.Value(), imageBase);
+    const auto at = OffsetPastBase(head.Table, imageBase);
     if (!at || !file.Holds(*at, length)) return RunError::InternalFileError;
     const std::uint32_t listed = entries.Take(file.Length(), head.Count);
     if (owner && owner->Procedures.size() < listed + 1) owner->Procedures.resize(listed + 1);
@@ -114,7 +103,7 @@ RunError ReadMethodTable(const TargetView& file, std::uint32_t imageBase, EntryA
     table.Entries.reserve(listed);
     for (std::uint32_t k = 0; k < listed; ++k) {
         MethodEntry entry{ImageAddress(cursor.ReadDWord()), std::nullopt};
-        const auto descriptor = InsideImage(file, imageBase, entry.Address.Value());
+        const auto descriptor = OffsetInsideImage(file, imageBase, entry.Address);
         if (descriptor && OwnedBy(file, imageBase, *descriptor, objectInfo)) entry.Descriptor = descriptor;
         table.Entries.push_back(entry);
     }
@@ -131,11 +120,11 @@ RunError ReadClassEvents(const TargetView& file, std::uint32_t imageBase, FileOf
         return RunError::None;
     }
     info.Seek(objectInfo + ObjectInfoLayout::MethodTableAddress);
-    const auto methodTable = OffsetPastBase(info.ReadDWord(), imageBase);
+    const auto methodTable = OffsetPastBase(ImageAddress(info.ReadDWord()), imageBase);
     info.Seek(objectInfo + ObjectInfoLayout::EventCount);
     const std::uint16_t eventCount = info.ReadWord();
     info.Seek(objectInfo + ObjectInfoLayout::EventTableAddress);
-    const auto eventTable = OffsetPastBase(info.ReadDWord(), imageBase);
+    const auto eventTable = OffsetPastBase(ImageAddress(info.ReadDWord()), imageBase);
     reads.Mark(info.Failed());
     info.Forgive();
 

@@ -1,47 +1,39 @@
 #include "formdata/FormHeaderReader.h"
 
-#include "sourcefiles/CompositeFiles.h"
-#include "target/model/ReadChecks.h"
+#include "target/model/Cursor.h"
 
-namespace basKoruForm {
-
-using namespace redere6;
+namespace redere6 {
 
 namespace {
-constexpr int kUnknownFormType = 133;
-constexpr std::uint32_t kNameOffset = 98;
-}  // namespace
 
-void ReadObjectHeader(RunContext& ctx, std::uint32_t formDataPosition) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    r.Seek(static_cast<std::uint64_t>(formDataPosition) - 1 + kNameOffset);
-    r.ReadWord();  // the name length is not used: the name ends at its 0 byte
-    const std::string name = r.ReadName();
-    const std::uint8_t kind = r.ReadByte();
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    ctx.Form.CurrentFormName = name;
-    ctx.Form.FormKind = kind;
-    ctx.Form.FormName = name;
-    switch (kind) {
-        case 13:
-        case 20:
-        case 40:
-        case 41:
-        case 42: basKoruCompositeFiles::BeginFormFile(ctx, name, kind); break;
-        case 255: {
-            std::string className;
-            {
-                PositionGuard guard(r);
-                r.ReadWord();
-                className = r.ReadName();
-            }
-            if (FailedOnOverrun(ctx, kInternalFileError)) return;
-            basKoruCompositeFiles::BeginFormFile(ctx, name, kind, basKoruCompositeFiles::DesignerClassGuid(className));
-            break;
-        }
-        default: ctx.ErrorStatus = kUnknownFormType;
+bool IsFormKind(std::uint8_t kind) {
+    switch (static_cast<FormKind>(kind)) {
+        case FormKind::Form:
+        case FormKind::MdiForm:
+        case FormKind::UserControl:
+        case FormKind::PropertyPage:
+        case FormKind::UserDocument:
+        case FormKind::Designer: return true;
     }
+    return false;
 }
 
-}  // namespace basKoruForm
+}  // namespace
+
+RunError ReadFormHeader(const TargetView& file, FileOffset block, FormHeader& header) {
+    header = FormHeader{};
+    Cursor cursor(file.From(block), block + FormHeaderLayout::Name);
+    header.Name = cursor.ReadName();
+    const std::uint8_t kind = cursor.ReadByte();
+    header.Body = cursor.Offset();
+    if (const RunError read = cursor.Finish(RunError::InternalFileError); read != RunError::None) return read;
+    if (!IsFormKind(kind)) return RunError::UnknownFormType;
+    header.Kind = static_cast<FormKind>(kind);
+    if (header.Kind == FormKind::Designer) {
+        cursor.Seek(header.Body + FormHeaderLayout::ClassNameAfterKind);
+        header.DesignerClass = cursor.ReadName();
+    }
+    return cursor.Finish(RunError::InternalFileError);
+}
+
+}  // namespace redere6

@@ -1,13 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "target/run/RunContext.h"
+#include "target/model/Offsets.h"
+#include "target/model/RunError.h"
+#include "target/model/TargetView.h"
 
-namespace basKoruForm {
+namespace redere6 {
 
-// Reads the header of the form object whose data starts at the 1-based position, and begins
-// its source file.
-void ReadObjectHeader(redere6::RunContext& ctx, std::uint32_t formDataPosition);
+// The kinds of form-kind object a form-data block holds, by the byte after its name.
+enum class FormKind : std::uint8_t {
+    Form = 13,
+    MdiForm = 20,
+    UserControl = 40,
+    PropertyPage = 41,
+    UserDocument = 42,
+    Designer = 255,
+};
 
-}  // namespace basKoruForm
+// The object header of a form-data block: a name length (not used: the name ends at its 0 byte),
+// the name, the kind byte; a designer's class name follows, after a length word.
+struct FormHeaderLayout {
+    static constexpr std::uint64_t NameLength = 98;
+    static constexpr std::uint64_t Name = 100;
+    // Past the kind byte, behind its length word.
+    static constexpr std::uint64_t ClassNameAfterKind = 2;
+};
+
+struct FormHeader {
+    std::string Name;
+    FormKind Kind = FormKind::Form;
+    // A designer's class name, which chooses its class identifier.
+    std::string DesignerClass;
+    // Past the kind byte: the object's property stream, or the designer data. Where the name or
+    // the kind byte ran out of the file, the place the reads stopped.
+    FileOffset Body;
+};
+
+// Reads the header of the form-data block at `block`: InternalFileError when it runs out of the
+// file, UnknownFormType for a kind byte of no form kind (the name is read then).
+[[nodiscard]] RunError ReadFormHeader(const TargetView& file, FileOffset block, FormHeader& header);
+
+}  // namespace redere6

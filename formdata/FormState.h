@@ -1,16 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "formdata/FormHeaderReader.h"
 
 namespace redere6 {
 
 // The reading state of the form object being decoded.
 struct FormState {
     std::string CurrentFormName;
-    std::uint32_t FormKind = 0;
+    FormKind Kind = FormKind::Form;
     std::string FormName;  // the form record's Name
+    // Where the form's property stream (or designer data) begins.
+    FileOffset Body;
     int NestingDepth = 0;
     std::vector<std::string> NestingKinds = std::vector<std::string>(201);
 };

@@ -13,6 +13,10 @@ using testrun::PassBench;
 
 namespace {
 
+std::optional<redere6::DeclaredRoutine> Stub(const PassBench& bench, std::uint32_t address) {
+    return redere6::DeclareStubAt(bench.ctx.Reader.File(), bench.ctx.Model.ImageBase, redere6::ImageAddress(address));
+}
+
 TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {
     ObjectSpec module = Object("modMain", objecttype::Module, {Unnamed()});
     module.declares = {{"kernel32", "GetTickCount"}, {"user32", std::nullopt}};
@@ -21,12 +25,12 @@ TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {
     const std::uint32_t stub = bench.Target().layout.objects[0].declareStubs[0];
     const std::uint32_t address = bench.Target().AddressOf(stub);
 
-    const auto found = redere6::DeclareStubAt(bench.ctx, address);
+    const auto found = Stub(bench, address);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Library, "kernel32");
     EXPECT_EQ(found->Routine, "GetTickCount");
     const auto unnamed =
-        redere6::DeclareStubAt(bench.ctx, bench.Target().AddressOf(bench.Target().layout.objects[0].declareStubs[1]));
+        Stub(bench, bench.Target().AddressOf(bench.Target().layout.objects[0].declareStubs[1]));
     ASSERT_TRUE(unnamed);
     EXPECT_EQ(unnamed->Routine, "(unknown)");
 
@@ -38,12 +42,12 @@ TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {
         SCOPED_TRACE(at);
         const bool tested = at == 0 || at == 5 || at == 7 || at == 9 || at == 11;
         flip(at);
-        EXPECT_EQ(redere6::DeclareStubAt(bench.ctx, address).has_value(), !tested);
+        EXPECT_EQ(Stub(bench, address).has_value(), !tested);
         flip(at);
     }
     const std::uint32_t end = bench.Target().AddressOf(static_cast<std::uint32_t>(bench.Target().bytes.size()));
     for (const std::uint32_t outside : {0u, bench.Target().imageBase, end, 0xFFFFFFFFu})
-        EXPECT_FALSE(redere6::DeclareStubAt(bench.ctx, outside)) << std::hex << outside;
+        EXPECT_FALSE(Stub(bench, outside)) << std::hex << outside;
 }
 
 TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {

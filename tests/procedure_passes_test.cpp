@@ -33,7 +33,7 @@ const std::vector<PassCase>& ThreePasses() {
         {"module", 1, [](PassBench& b) { redere6::ListModuleProcedures(b.ctx, b.ModuleIndex("modMain")); }, false},
         {"class", 2,
          [](PassBench& b) {
-             redere6::ReadClassEvents(b.ctx);
+             redere6::FindClassEvents(b.ctx);
              redere6::ListClassProcedures(b.ctx, b.ModuleIndex("clsMain"));
          },
          true},

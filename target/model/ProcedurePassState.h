@@ -5,13 +5,9 @@
 
 namespace redere6 {
 
-// The class event procedures of the class being listed.
+// The descriptors (file offsets) of the class event procedures of the class being listed; 0 for
+// an event the class does not have.
 struct ClassEventInfo {
-    std::uint16_t MethodCount = 0;
-    std::uint64_t MethodTableOffset = 0;
-    std::uint16_t EventCount = 0;
-    std::uint64_t EventTableOffset = 0;
-    std::uint16_t ClassEventCount = 0;
     std::uint64_t InitializeDescriptor = 0;
     std::uint64_t TerminateDescriptor = 0;
     std::uint64_t GetDataMemberDescriptor = 0;

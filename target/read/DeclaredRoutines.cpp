@@ -1,121 +1,109 @@
 #include "target/read/DeclaredRoutines.h"
 
-#include "target/model/ReadChecks.h"
-#include "target/output/Report.h"
+#include "target/model/Cursor.h"
+#include "target/model/LayoutsObjectInfo.h"
+#include "target/model/ProjectModel.h"
+#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 
 namespace {
 
-struct PoolScan {
-    std::uint32_t Pool = 0;
-    std::uint32_t Entries = 0;
-};
-
-// Reads the constant pool's entries and appends one Declare line per stub among them; false when
-// the entries lie outside the file.
-template <typename Emit>
-bool ScanPool(RunContext& ctx, const PoolScan& scan, Emit emit) {
-    // With nothing to scan the pool's address is never used.
-    if (scan.Entries == 0) return true;
-    TargetReader& r = ctx.Reader;
-    const std::uint64_t pool = FileOffsetOf(ctx, scan.Pool);
-    if (!r.Holds(pool, 4ull * scan.Entries)) {
-        ctx.ErrorStatus = kInternalFileError;
-        return false;
-    }
-    const std::uint32_t scanned = ctx.PoolEntries.Take(r.FileLength(), scan.Entries);
-    std::uint32_t found = 0;
-    for (std::uint32_t j = 0; j < scanned; ++j) {
-        r.Seek(pool + 4ull * j);
-        const auto routine = DeclareStubAt(ctx, r.ReadDWord());
-        if (!routine) continue;
-        emit(ctx.Catalogue->LookupApiDeclare(routine->Library, routine->Routine));
-        if (++found == scan.Entries) break;
-    }
-    if (scanned < scan.Entries)
-        AddObjectDetails(ctx, {"Declares not recovered: constant pools claim more entries than the target holds"});
+bool IsDeclareStub(const TargetView& file, FileOffset stub) {
+    if (!file.Holds(stub, DeclareStubLayout::Size)) return false;
+    const auto bytes = file.BytesFrom(stub);
+    for (const auto& tested : DeclareStubLayout::Tested)
+        if (bytes[static_cast<std::size_t>(tested.At)] != tested.Value) return false;
     return true;
+}
+
+std::optional<std::string> NameAt(const TargetView& file, std::uint32_t imageBase, std::uint32_t address) {
+    const auto at = OffsetOfAddress(ImageAddress(address), imageBase, file);
+    if (!at) return std::nullopt;
+    Cursor name(file.From(*at), *at);
+    std::string text = name.ReadName();
+    if (name.Failed()) {
+        // A record whose name runs out of the file names no routine.
+        name.Forgive();
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
 
-std::optional<DeclaredRoutine> DeclareStubAt(RunContext& ctx, std::uint32_t address) {
-    if (!InsideImage(ctx, address)) return std::nullopt;
-    TargetReader& r = ctx.Reader;
-    PositionGuard guard(r);
-    const bool overranBefore = r.Overran();
-    const std::uint64_t stub = FileOffsetOf(ctx, address);
-    std::optional<DeclaredRoutine> routine;
-    static constexpr std::pair<int, std::uint8_t> kTested[] = {{0, 0xA1}, {5, 0x0B}, {7, 0x74}, {9, 0xFF}, {11, 0x68}};
-    bool matches = r.Holds(stub, 16);
-    for (const auto& [at, byte] : kTested) {
-        if (!matches) break;
-        r.Seek(stub + static_cast<std::uint64_t>(at));
-        matches = r.ReadByte() == byte;
-    }
-    if (matches) {
-        r.Seek(stub + 12);
-        r.Seek(FileOffsetOf(ctx, r.ReadDWord()));
-        const std::uint32_t libraryAddress = r.ReadDWord();
-        const std::uint32_t routineAddress = r.ReadDWord();
-        r.Seek(FileOffsetOf(ctx, libraryAddress));
-        DeclaredRoutine found{r.ReadName(), "(unknown)"};
-        if (routineAddress != 0) {
-            r.Seek(FileOffsetOf(ctx, routineAddress));
-            found.Routine = r.ReadName();
-        }
+std::optional<DeclaredRoutine> DeclareStubAt(const TargetView& file, std::uint32_t imageBase, ImageAddress address) {
+    const auto stub = OffsetInsideImage(file, imageBase, address);
+    if (!stub || !IsDeclareStub(file, *stub)) return std::nullopt;
+    Cursor stubCursor(file.Slice(*stub, DeclareStubLayout::Size), *stub + DeclareStubLayout::RecordAddress);
+    const auto record = OffsetOfAddress(ImageAddress(stubCursor.ReadDWord()), imageBase, file);
+    if (stubCursor.Finish(RunError::InternalFileError) != RunError::None || !record) return std::nullopt;
+    Cursor fields(file.Slice(*record, DeclareRecordLayout::Size), *record + DeclareRecordLayout::LibraryAddress);
+    const std::uint32_t libraryAddress = fields.ReadDWord();
+    fields.Seek(*record + DeclareRecordLayout::RoutineAddress);
+    const std::uint32_t routineAddress = fields.ReadDWord();
+    if (fields.Failed()) {
         // A stub whose record lies outside the file names no routine.
-        if (!r.Overran()) routine = found;
+        fields.Forgive();
+        return std::nullopt;
     }
-    if (!overranBefore) r.ClearOverrun();
-    return routine;
+    DeclaredRoutine found{{}, "(unknown)"};
+    const auto library = NameAt(file, imageBase, libraryAddress);
+    if (!library) return std::nullopt;
+    found.Library = *library;
+    if (routineAddress != 0) {
+        const auto routine = NameAt(file, imageBase, routineAddress);
+        if (!routine) return std::nullopt;
+        found.Routine = *routine;
+    }
+    return found;
 }
 
-void RecoverDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 96);
-    const std::uint16_t events = r.ReadWord();
-    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 32);
-    const std::uint16_t methods = r.ReadWord();
-    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 52);
-    const std::uint32_t pool = r.ReadDWord();
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    if (methods > kMaxMethods) {
-        ctx.ErrorStatus = 283;
-        return;
+RunError ReadDeclarePoolHead(const TargetView& file, FileOffset objectInfo, DeclareOwner owner, DeclarePoolHead& head) {
+    Cursor info(file.Slice(objectInfo, ObjectInfoLayout::Span), objectInfo);
+    head = DeclarePoolHead{};
+    if (owner == DeclareOwner::FormKind) {
+        info.Seek(objectInfo + ObjectInfoLayout::EventCount);
+        const std::uint16_t events = info.ReadWord();
+        info.Seek(objectInfo + ObjectInfoLayout::MethodCount);
+        head.Methods = info.ReadWord();
+        head.Entries = head.Methods + events;
+    } else {
+        info.Seek(objectInfo + ObjectInfoLayout::ConstantCount);
+        head.Entries = info.ReadWord();
+        info.Seek(objectInfo + ObjectInfoLayout::MethodCount);
+        head.Methods = info.ReadDWord();
     }
-    OutputList& source = ctx.Out.CurrentSourceList().Lines;
-    const bool scanned =
-        ScanPool(ctx, {pool, static_cast<std::uint32_t>(methods) + events}, [&](const std::string& statement) {
-            source.Add("Private " + statement);
-            AddObjectDetails(ctx, {" ", "Private " + statement});
-        });
-    if (scanned) source.Add(" ");
+    info.Seek(objectInfo + ObjectInfoLayout::ConstantPoolAddress);
+    head.Pool = ImageAddress(info.ReadDWord());
+    head.Stop = info.Offset();
+    return info.Finish(RunError::InternalFileError);
 }
 
-void RecoverModuleDeclares(RunContext& ctx, std::uint32_t objectInfoOffset) {
-    BeginReads(ctx);
-    TargetReader& r = ctx.Reader;
-    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 40);
-    const std::uint16_t constants = r.ReadWord();
-    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 32);
-    const std::uint32_t methods = r.ReadDWord();
-    r.Seek(static_cast<std::uint64_t>(objectInfoOffset) + 52);
-    const std::uint32_t pool = r.ReadDWord();
-    if (FailedOnOverrun(ctx, kInternalFileError)) return;
-    if (methods > static_cast<std::uint32_t>(kMaxMethods)) {
-        ctx.ErrorStatus = 283;
-        return;
+RunError ScanDeclarePool(const TargetView& file, std::uint32_t imageBase, EntryAllowance& poolEntries,
+                         FileOffset objectInfo, DeclareOwner owner, const DeclarePoolHead& head, DeclareScan& scan) {
+    scan = DeclareScan{};
+    if (head.Methods > static_cast<std::uint32_t>(kMaxMethods)) return RunError::TooManyProcedures;
+    // A module without constants scans nothing; with nothing to scan the pool's address is never used.
+    if (owner == DeclareOwner::Module && head.Entries == 0) return RunError::None;
+    if (head.Entries == 0) {
+        scan.Scanned = true;
+        return RunError::None;
     }
-    if (constants < 1) return;
-    OutputList& source = ctx.Out.CurrentSourceList().Lines;
-    const bool scanned = ScanPool(ctx, {pool, constants}, [&](const std::string& statement) {
-        source.Add(statement);
-        AddObjectDetails(ctx, {" ", statement, " "});
-    });
-    if (scanned) source.Add(" ");
+    const std::uint64_t length = ConstantPoolLayout::EntrySize * head.Entries;
+    const auto pool = OffsetOfAddress(head.Pool, imageBase, file);
+    if (!pool || !file.Holds(*pool, length)) return RunError::InternalFileError;
+    scan.Scanned = true;
+    const std::uint32_t scanned = poolEntries.Take(file.Length(), head.Entries);
+    Cursor entries(file.Slice(*pool, length), *pool);
+    for (std::uint32_t j = 0; j < scanned; ++j) {
+        const auto routine = DeclareStubAt(file, imageBase, ImageAddress(entries.ReadDWord()));
+        if (!routine) continue;
+        scan.Declares.push_back({*routine, objectInfo});
+        if (scan.Declares.size() == head.Entries) break;
+    }
+    scan.Cut = scanned < head.Entries;
+    return entries.Finish(RunError::InternalFileError);
 }
 
 }  // namespace redere6

@@ -7,14 +7,17 @@
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
-#include "target/model/ReadChecks.h"
 #include "target/output/Report.h"
+#include "target/output/ShowDeclares.h"
+#include "target/output/ShowFormHeader.h"
 #include "target/read/DeclaredRoutines.h"
+#include "target/read/ObjectInfoReader.h"
 #include "target/read/ObjectTable.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"
 #include "target/run/RunExtraction.h"
+#include "target/run/StepStatus.h"
 
 namespace redere6 {
 
@@ -22,7 +25,12 @@ namespace {
 
 const std::string kRule(58, '=');
 
-bool Failed(RunContext& ctx) { return ReportIfFailed(ctx); }
+// The one error path of the passes: a step's own error joins the run status (a pending status keeps
+// its number), and a status is reported into the current source list. True when the pass stops.
+bool Failed(RunContext& ctx, RunError step = RunError::None) {
+    FailKeepingPending(ctx, step);
+    return ReportIfFailed(ctx);
+}
 
 void ClearWalkNames(RunContext& ctx) { ctx.Walk = WalkNames{}; }
 
@@ -38,9 +46,44 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // Reads the data-pool address of the object at ObjectInfoOffset. An ObjectInfo too near the file's
 // end is refused at once with 207; an Abort waits for the object's own check, so that its error
 // block goes into the object's own source list.
-bool DataPoolAddressRead(RunContext& ctx) {
-    ctx.DataPoolAddress = ReadDataPoolAddress(ctx);
-    return !(ctx.Reader.Overran() && Failed(ctx));
+[[nodiscard]] RunError ReadDataPool(RunContext& ctx) {
+    DataPoolField field;
+    const RunError read = ReadObjectDataPool(ctx.Reader.File(), FileOffset(ctx.ObjectInfoOffset), field);
+    ctx.DataPoolAddress = field.Pool.Value();
+    ctx.LastReadValue = field.Pool.Value();
+    return LeaveReaderAt(ctx, read, field.Stop);
+}
+
+// The Declare statements in the constant pool of the object at ObjectInfoOffset. Refusing the pool
+// (too many methods, entries outside the file) replaces a pending Abort; an ObjectInfo outside the
+// file does not.
+[[nodiscard]] RunError RecoverDeclares(RunContext& ctx, DeclareOwner owner) {
+    const TargetView& file = ctx.Reader.File();
+    const FileOffset info(ctx.ObjectInfoOffset);
+    DeclarePoolHead head;
+    if (const RunError read = ReadDeclarePoolHead(file, info, owner, head); read != RunError::None)
+        return LeaveReaderAt(ctx, read, head.Stop);
+    DeclareScan scan;
+    const RunError scanned = ScanDeclarePool(file, ctx.Model.ImageBase, ctx.PoolEntries, info, owner, head, scan);
+    if (FailReplacingPending(ctx, scanned)) return LeaveReaderAt(ctx, scanned, head.Stop);
+    ShowDeclares(ctx, *ctx.Catalogue, owner, scan);
+    return RunError::None;
+}
+
+// Reads the object header of the form data at the 1-based position and begins the form's source
+// file. An unknown kind replaces a pending Abort; a header outside the file does not.
+[[nodiscard]] RunError BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
+    FormHeader header;
+    const RunError read = ReadFormHeader(ctx.Reader.File(), FileOffset(formDataPosition - 1ull), header);
+    ctx.Form.CurrentFormName = header.Name;
+    ctx.Form.FormName = header.Name;
+    ctx.Form.Kind = header.Kind;
+    ctx.Form.Body = header.Body;
+    // The control tree goes on from the end of the header, and an error is shown there.
+    ctx.Reader.Seek(header.Body.Value());
+    if (read == RunError::UnknownFormType) FailReplacingPending(ctx, read);
+    if (read == RunError::None) ShowFormHeader(ctx, header);
+    return read;
 }
 
 bool IsProcedurePassFormType(std::uint32_t type) {
@@ -57,13 +100,12 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     for (std::size_t j = 0; j < m.FormCount(); ++j) {
         if (m.FormNames[j] != formName || seen++ != occurrence) continue;
         ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
-        const std::size_t owner = ObjectIndexByName(ctx.Model, formName, ctx.ObjectInfoOffset);
+        const std::size_t owner = ObjectIndexByName(m, formName, ctx.ObjectInfoOffset);
         if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
         ctx.Walk.CurrentObjectName = formName;
-        if (!DataPoolAddressRead(ctx)) return false;
-        RecoverDeclares(ctx, ctx.ObjectInfoOffset);
-        if (Failed(ctx)) return false;
+        if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
+        if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::FormKind))) return false;
         WalkEventSinks(ctx);
         if (Failed(ctx)) return false;
         ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
@@ -96,8 +138,7 @@ bool PassOne(RunContext& ctx) {
         ResetControlModules(ctx);
         ctx.Form.NestingDepth = 1;
         ctx.Form.NestingKinds[1] = "FORM";
-        basKoruForm::ReadObjectHeader(ctx, m.FormDataPositions[i - 1]);
-        if (Failed(ctx)) return false;
+        if (Failed(ctx, BeginForm(ctx, m.FormDataPositions[i - 1]))) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;
         ctx.Yield();
@@ -163,7 +204,7 @@ bool PassTwo(RunContext& ctx) {
         ShowModuleProgress(ctx, i + 1);
         const std::string& name = m.ModuleNames[i];
         ctx.ObjectInfoOffset = m.ModuleInfoOffsets[i];
-        if (!DataPoolAddressRead(ctx)) return false;
+        if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
         const bool isClass = m.ModuleKinds[i] == ObjectType::ClassModule;
         w.ObjectDetailsCaption = "Module Details [" + name + "]";
         ctx.Walk.CurrentObjectName = name;
@@ -182,10 +223,9 @@ bool PassTwo(RunContext& ctx) {
             source.Add(VbNameLine(name));
             source.Add(" ");
         }
-        RecoverModuleDeclares(ctx, ctx.ObjectInfoOffset);
-        if (Failed(ctx)) return false;
+        if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::Module))) return false;
         if (isClass) {
-            ReadClassEvents(ctx);
+            FindClassEvents(ctx);
             ListClassProcedures(ctx, i);
             if (Failed(ctx)) return false;
         } else {
@@ -228,12 +268,4 @@ void FinishRun(RunContext& ctx) {
     EndPoolsWithBlankLine(w);
 }
 
-std::uint32_t ReadDataPoolAddress(RunContext& ctx) {
-    BeginReads(ctx);
-    ctx.Reader.Seek(static_cast<std::uint64_t>(ctx.ObjectInfoOffset) + 52);
-    const std::uint32_t address = ctx.Reader.ReadDWord();
-    FailedOnOverrun(ctx, kInternalFileError);
-    ctx.LastReadValue = address;
-    return address;
-}
 }  // namespace redere6

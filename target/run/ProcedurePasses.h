@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "target/model/ProjectModel.h"
 #include "target/run/RunContext.h"
 
 namespace redere6 {
@@ -13,6 +15,6 @@ void ListFormProcedures(RunContext& ctx);
 void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex);
 void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex);
 // Finds a class's Class_Initialize, Class_Terminate and Class_GetDataMember procedures.
-void ReadClassEvents(RunContext& ctx);
+void FindClassEvents(RunContext& ctx);
 
 }  // namespace redere6

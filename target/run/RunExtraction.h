@@ -10,9 +10,6 @@ void RunExtraction(RunContext& ctx);
 // The fifteen project texts, the start-up text and the code type, cleared.
 void ResetProjectStrings(RunContext& ctx);
 
-// Reads the data-pool address of the current object (ObjectInfo + 52).
-std::uint32_t ReadDataPoolAddress(RunContext& ctx);
-
 // The output folder and file names of a target file title.
 std::string TargetBaseNameOf(const std::string& fileTitle);
 

@@ -1,0 +1,25 @@
+#include "target/output/ShowDeclares.h"
+
+#include "target/output/Report.h"
+
+namespace redere6 {
+
+void ShowDeclares(OutputContext& ctx, const ApiCatalogue& catalogue, DeclareOwner owner, const DeclareScan& scan) {
+    if (!scan.Scanned) return;
+    OutputList& source = ctx.Out.CurrentSourceList().Lines;
+    for (const DeclareRecord& found : scan.Declares) {
+        const std::string statement = catalogue.LookupApiDeclare(found.Routine.Library, found.Routine.Routine);
+        if (owner == DeclareOwner::FormKind) {
+            source.Add("Private " + statement);
+            AddObjectDetails(ctx, {" ", "Private " + statement});
+        } else {
+            source.Add(statement);
+            AddObjectDetails(ctx, {" ", statement, " "});
+        }
+    }
+    if (scan.Cut)
+        AddObjectDetails(ctx, {"Declares not recovered: constant pools claim more entries than the target holds"});
+    source.Add(" ");
+}
+
+}  // namespace redere6

@@ -97,7 +97,7 @@ void BM_DescribeWithFrame(benchmark::State& state) {
     RunObserver observer;
     RunContext ctx(window, window.Options, files);
     ctx.Image = TargetImage(stream.bytes);
-    ctx.Reader.Attach(&ctx.Image);
+    ctx.Target.Attach(&ctx.Image);
     ctx.Report = std::make_unique<DiscardedFile>();
     for (auto _ : state) {
         std::uint32_t start = 0;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     redere6::RunObserver observer;
     redere6::RunContext ctx(window, window.Options, files);
     ctx.Image = redere6::TargetImage(std::vector<std::uint8_t>(data + 1, data + size));
-    ctx.Reader.Attach(&ctx.Image);
+    ctx.Target.Attach(&ctx.Image);
     ctx.Report = files.Open("/report.txt", redere6::FileStore::Mode::Create);
     ctx.Model.ImageBase = 0x400000;
 

@@ -38,7 +38,7 @@ public:
     void Patch(const std::function<void(testsupport::BuiltTarget&)>& patch) {
         patch(built_);
         ctx.Image = redere6::TargetImage(built_.bytes);
-        ctx.Reader.Attach(&ctx.Image);
+        ctx.Target.Attach(&ctx.Image);
     }
 
     // Makes the object (by its index in the description) the one being listed, as the driver

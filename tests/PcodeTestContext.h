@@ -36,12 +36,12 @@ struct PcodeRun {
 
     void Load(std::vector<std::uint8_t> bytes) {
         ctx.Image = redere6::TargetImage(std::move(bytes));
-        ctx.Reader.Attach(&ctx.Image);
+        ctx.Target.Attach(&ctx.Image);
     }
 
     // What the operand services read, as a walk of the run sees it.
     redere6::PcodeContext Pcode() {
-        return {ctx.Reader.File(), ctx.Model, ctx.Pcode, redere6::FileOffset(ctx.ObjectInfoOffset)};
+        return {ctx.Target.View(), ctx.Model, ctx.Pcode, redere6::FileOffset(ctx.ObjectInfoOffset)};
     }
 
     // A description handed to the sinks of the run's walks.

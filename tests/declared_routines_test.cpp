@@ -14,7 +14,7 @@ using testrun::PassBench;
 namespace {
 
 std::optional<redere6::DeclaredRoutine> Stub(const PassBench& bench, std::uint32_t address) {
-    return redere6::DeclareStubAt(bench.ctx.Reader.File(), bench.ctx.Model.ImageBase, redere6::ImageAddress(address));
+    return redere6::DeclareStubAt(bench.ctx.Target.View(), bench.ctx.Model.ImageBase, redere6::ImageAddress(address));
 }
 
 TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {

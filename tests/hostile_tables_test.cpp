@@ -7,7 +7,8 @@
 
 #include "pcode/RuntimeExports.h"
 #include "pcode/RuntimeImportName.h"
-#include "target/model/TargetReader.h"
+#include "target/model/Cursor.h"
+#include "target/model/TargetFile.h"
 #include "tests/PassBench.h"
 #include "tests/TextLines.h"
 #include "tests/support/HostileTargets.h"
@@ -184,7 +185,7 @@ TEST(HostileTables, ClassesSharingOneNameTableKeepNoMoreNamesThanTheFileHolds) {
 // Before, each entry's names were read to their terminator (60 kB each; 32,767 entries read about
 // 2 GB); now each is read no further than the name cap (256 bytes), and cut there.
 TEST(HostileTables, DeclareNamesAreReadNoFurtherThanTheNameCap) {
-    const std::string declare = "Declare " + std::string(redere6::TargetReader::kMaxNameLength, 'L') + ":Sleep";
+    const std::string declare = "Declare " + std::string(redere6::Cursor::kMaxNameLength, 'L') + ":Sleep";
     {
         testrun::PassBench bench(DeclaresNamingOneLongName(2000, 60000, true));
         ASSERT_EQ(bench.RunStatus, 0);

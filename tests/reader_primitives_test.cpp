@@ -1,84 +1,72 @@
 #include <gtest/gtest.h>
 
+#include "target/model/Cursor.h"
 #include "target/model/HexText.h"
-#include "target/model/TargetReader.h"
 
 using namespace redere6;
 
 namespace {
 
-TargetImage ImageOf(std::initializer_list<std::uint8_t> bytes) { return TargetImage(std::vector<std::uint8_t>(bytes)); }
+// A cursor over the whole of `bytes`.
+struct Over {
+    explicit Over(std::initializer_list<std::uint8_t> list) : bytes(list), cursor(TargetView(bytes), FileOffset(0)) {}
+    ~Over() { static_cast<void>(cursor.Finish(RunError::InternalFileError)); }
+    std::uint64_t At() const { return cursor.Offset().Value(); }
+    std::vector<std::uint8_t> bytes;
+    Cursor cursor;
+};
 
-TEST(TargetReader, NumbersAreUnsignedLittleEndian) {
-    const TargetImage image = ImageOf({0xFF, 0xFF, 0xFF, 0xFF, 0x34, 0x12});
-    TargetReader r(&image);
-    EXPECT_EQ(r.ReadDWord(), 4294967295u);
-    EXPECT_EQ(r.ReadWord(), 0x1234);
-    EXPECT_FALSE(r.Overran());
+TEST(CursorReads, NumbersAreUnsignedLittleEndian) {
+    Over r{0xFF, 0xFF, 0xFF, 0xFF, 0x34, 0x12};
+    EXPECT_EQ(r.cursor.ReadDWord(), 4294967295u);
+    EXPECT_EQ(r.cursor.ReadWord(), 0x1234);
+    EXPECT_FALSE(r.cursor.Failed());
 }
 
-TEST(TargetReader, ReadPastTheEndYieldsZeroAndMarksTheReader) {
-    const TargetImage image = ImageOf({0x41});
-    TargetReader r(&image);
-    EXPECT_EQ(r.ReadWord(), 0x41);
-    EXPECT_TRUE(r.Overran());
-    r.ClearOverrun();
-    r.Seek(1000);
-    EXPECT_EQ(r.ReadDWord(), 0u);
-    EXPECT_TRUE(r.Overran());
+TEST(CursorReads, ReadPastTheEndYieldsZeroAndMarksTheCursor) {
+    Over r{0x41};
+    EXPECT_EQ(r.cursor.ReadWord(), 0x41);
+    EXPECT_TRUE(r.cursor.Failed());
+    r.cursor.Forgive();
+    r.cursor.Seek(FileOffset(1000));
+    EXPECT_EQ(r.cursor.ReadDWord(), 0u);
+    EXPECT_TRUE(r.cursor.Failed());
 }
 
-TEST(TargetReader, AnsiTextEndsAtZeroWhichIsConsumed) {
-    const TargetImage image = ImageOf({'V', 'B', 0, 'X'});
-    TargetReader r(&image);
-    EXPECT_EQ(r.ReadAnsiZ(), "VB");
-    EXPECT_EQ(r.Position(), 3u);
+TEST(CursorReads, AnsiTextEndsAtZeroWhichIsConsumed) {
+    Over r{'V', 'B', 0, 'X'};
+    EXPECT_EQ(r.cursor.ReadAnsiZ(), "VB");
+    EXPECT_EQ(r.At(), 3u);
 }
 
-TEST(TargetReader, AnsiTextWithoutTerminatorStopsAtTheFileEnd) {
-    const TargetImage image = ImageOf({'a', 'b', 'c'});
-    TargetReader r(&image);
-    EXPECT_EQ(r.ReadAnsiZ(), "abc");
-    EXPECT_TRUE(r.Overran());
+TEST(CursorReads, AnsiTextWithoutTerminatorStopsAtTheFileEnd) {
+    Over r{'a', 'b', 'c'};
+    EXPECT_EQ(r.cursor.ReadAnsiZ(), "abc");
+    EXPECT_TRUE(r.cursor.Failed());
 }
 
-TEST(TargetReader, WideTextKeepsEveryUnitAndEndsAtAZeroUnit) {
+TEST(CursorReads, WideTextKeepsEveryUnitAndEndsAtAZeroUnit) {
     // U+4E00 has a zero low byte: only a zero unit ends the text.
-    const TargetImage both = ImageOf({0x41, 0x00, 0x00, 0x4E, 0x42, 0x01, 0x00, 0x00, 0x43, 0x00});
-    TargetReader r(&both);
-    EXPECT_EQ(r.ReadUtf16Z(), std::u16string(u"A\u4E00\u0142"));
-    EXPECT_EQ(r.Position(), 8u);
+    Over r{0x41, 0x00, 0x00, 0x4E, 0x42, 0x01, 0x00, 0x00, 0x43, 0x00};
+    EXPECT_EQ(r.cursor.ReadUtf16Z(), std::u16string(u"A\u4E00\u0142"));
+    EXPECT_EQ(r.At(), 8u);
 
-    TargetReader limited(&both);
-    EXPECT_EQ(limited.ReadUtf16Z(2), std::u16string(u"A\u4E00"));
-    EXPECT_EQ(limited.Position(), 4u);
+    Over limited{0x41, 0x00, 0x00, 0x4E, 0x42, 0x01, 0x00, 0x00, 0x43, 0x00};
+    EXPECT_EQ(limited.cursor.ReadUtf16Z(2), std::u16string(u"A\u4E00"));
+    EXPECT_EQ(limited.At(), 4u);
 
-    const TargetImage cut = ImageOf({0x41, 0x00, 0x42});
-    TargetReader s(&cut);
-    EXPECT_EQ(s.ReadUtf16Z(), std::u16string(u"A"));
-    EXPECT_TRUE(s.Overran());
+    Over cut{0x41, 0x00, 0x42};
+    EXPECT_EQ(cut.cursor.ReadUtf16Z(), std::u16string(u"A"));
+    EXPECT_TRUE(cut.cursor.Failed());
 }
 
-TEST(TargetReader, WideCountedTextKeepsZeroCharacters) {
-    const TargetImage image = ImageOf({'x', 0, 0, 0, 'y', 0x04});
-    TargetReader r(&image);
-    EXPECT_EQ(r.ReadUtf16N(0), std::u16string());
-    EXPECT_EQ(r.Position(), 0u);
-    EXPECT_EQ(r.ReadUtf16N(3), std::u16string(u"x\0\u0479", 3));
-    EXPECT_EQ(r.ReadUtf16N(1), std::u16string());
-    EXPECT_TRUE(r.Overran());
-}
-
-TEST(TargetReader, PositionGuardRestoresOnEveryPath) {
-    const TargetImage image = ImageOf({1, 2, 3, 4});
-    TargetReader r(&image);
-    r.Seek(2);
-    {
-        PositionGuard guard(r);
-        r.Seek(0);
-        r.ReadDWord();
-    }
-    EXPECT_EQ(r.Position(), 2u);
+TEST(CursorReads, WideCountedTextKeepsZeroCharacters) {
+    Over r{'x', 0, 0, 0, 'y', 0x04};
+    EXPECT_EQ(r.cursor.ReadUtf16N(0), std::u16string());
+    EXPECT_EQ(r.At(), 0u);
+    EXPECT_EQ(r.cursor.ReadUtf16N(3), std::u16string(u"x\0\u0479", 3));
+    EXPECT_EQ(r.cursor.ReadUtf16N(1), std::u16string());
+    EXPECT_TRUE(r.cursor.Failed());
 }
 
 TEST(HexText, TextToNumber) {

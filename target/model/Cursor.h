@@ -61,6 +61,12 @@ public:
         checked_ = true;
         return failed_ ? code : RunError::None;
     }
+    // Ends reads whose failure is not an error of the run (an optional structure): true when every
+    // read stayed inside the view.
+    [[nodiscard]] bool Ok() {
+        checked_ = true;
+        return !failed_;
+    }
     // The step has dealt with a failed read its own way (an optional field left at 0): the mark
     // goes, and the cursor reads on.
     void Forgive() {

@@ -37,10 +37,13 @@ struct ConstantPoolLayout {
     static constexpr std::uint64_t EntrySize = 4;
 };
 
-// A procedure's descriptor starts with the image address of its owner's ObjectInfo.
+// A procedure's descriptor starts with the image address of its owner's ObjectInfo; the word at
+// CodeLength counts the P-code bytes that stand right before the descriptor.
 struct ProcedureDescriptorLayout {
     static constexpr std::uint64_t OwnerInfoAddress = 0;
     static constexpr std::uint64_t Size = 4;
+    static constexpr std::uint64_t CodeLength = 8;
+    static constexpr std::uint64_t CodeLengthEnd = 10;
 };
 
 // An event stub holds the image address of its procedure's descriptor.

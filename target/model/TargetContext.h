@@ -4,7 +4,7 @@
 #include "target/model/EntryAllowance.h"
 #include "target/model/ProjectModel.h"
 #include "target/model/RunOptions.h"
-#include "target/model/TargetReader.h"
+#include "target/model/TargetFile.h"
 
 namespace redere6 {
 
@@ -24,7 +24,7 @@ struct TargetContext : virtual RunState {
     explicit TargetContext(const RunOptions& options) : RunState(options) {}
 
     TargetImage Image;
-    TargetReader Reader;
+    TargetFile Target;
     ProjectModel Model;
     // Table entries this run has listed: method-table entries and event handlers, constant-pool
     // entries scanned for Declares, method names.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "target/model/Offsets.h"
@@ -20,6 +21,17 @@ inline std::optional<FileOffset> OffsetInsideImage(const TargetView& file, std::
                                                    ImageAddress address) {
     if (address.Value() <= imageBase) return std::nullopt;
     return OffsetOfAddress(address, imageBase, file);
+}
+
+// The file offset of an image address (address minus ImageBase); an address below ImageBase has
+// one that no file holds.
+inline FileOffset FileOffsetOfAddress(std::uint32_t address, std::uint32_t imageBase) {
+    return OffsetPastBase(ImageAddress(address), imageBase).value_or(FileOffset(std::numeric_limits<std::uint64_t>::max() / 2));
+}
+
+// True when the address lies strictly between ImageBase and ImageBase + file length.
+inline bool AddressInsideImage(std::uint32_t address, std::uint32_t imageBase, const TargetView& file) {
+    return address > imageBase && address < static_cast<std::uint64_t>(imageBase) + file.Length();
 }
 
 }  // namespace redere6

@@ -2,6 +2,7 @@
 
 #include "target/model/Cursor.h"
 #include "target/model/Layouts.h"
+#include "target/read/ImagePlaces.h"
 #include "target/read/ReadStep.h"
 
 namespace redere6 {

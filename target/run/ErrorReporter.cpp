@@ -14,7 +14,7 @@ void ReportError(RunContext& ctx) {
     for (const std::string& line : {std::string(" "), std::string(">>BEGIN ERROR DATA<<"), ctx.ErrorText,
                                     std::string(">>END ERROR DATA<<"), std::string(" ")})
         current.Add(line);
-    ctx.ErrorFilePosition = ctx.Reader.LastReadEnd().Position1();
+    ctx.ErrorFilePosition = ctx.Target.LastReadEnd().Position1();
     ctx.TargetOpen = false;
     if (ctx.Report) {
         ctx.Report->Close();

@@ -48,7 +48,7 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // block goes into the object's own source list.
 [[nodiscard]] RunError ReadDataPool(RunContext& ctx) {
     DataPoolField field;
-    const RunError read = ReadObjectDataPool(ctx.Reader.File(), FileOffset(ctx.ObjectInfoOffset), field);
+    const RunError read = ReadObjectDataPool(ctx.Target.View(), FileOffset(ctx.ObjectInfoOffset), field);
     ctx.DataPoolAddress = field.Pool.Value();
     ctx.LastReadValue = field.Pool.Value();
     return LeaveReaderAt(ctx, read, field.Stop);
@@ -58,7 +58,7 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // (too many methods, entries outside the file) replaces a pending Abort; an ObjectInfo outside the
 // file does not.
 [[nodiscard]] RunError RecoverDeclares(RunContext& ctx, DeclareOwner owner) {
-    const TargetView& file = ctx.Reader.File();
+    const TargetView& file = ctx.Target.View();
     const FileOffset info(ctx.ObjectInfoOffset);
     DeclarePoolHead head;
     if (const RunError read = ReadDeclarePoolHead(file, info, owner, head); read != RunError::None)
@@ -74,13 +74,13 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 // file. An unknown kind replaces a pending Abort; a header outside the file does not.
 [[nodiscard]] RunError BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
     FormHeader header;
-    const RunError read = ReadFormHeader(ctx.Reader.File(), FileOffset(formDataPosition - 1ull), header);
+    const RunError read = ReadFormHeader(ctx.Target.View(), FileOffset(formDataPosition - 1ull), header);
     ctx.Form.CurrentFormName = header.Name;
     ctx.Form.FormName = header.Name;
     ctx.Form.Kind = header.Kind;
     ctx.Form.Body = header.Body;
     // The control tree goes on from the end of the header, and an error is shown there.
-    ctx.Reader.Seek(header.Body.Value());
+    ctx.Target.MarkAt(header.Body);
     if (read == RunError::UnknownFormType) FailReplacingPending(ctx, read);
     if (read == RunError::None) ShowFormHeader(ctx, header);
     return read;

@@ -6,7 +6,8 @@
 #include "describers/ProcedureWalk.h"
 #include "idc/ScriptWriter.h"
 #include "target/model/HexText.h"
-#include "target/model/ReadChecks.h"
+#include "target/model/LayoutsObjectInfo.h"
+#include "target/read/ImagePlaces.h"
 #include "target/output/ObjectDetailsSink.h"
 #include "target/output/Report.h"
 #include "target/output/SourceDatumSink.h"
@@ -44,7 +45,7 @@ bool WalkWanted(const RunContext& ctx) { return ctx.Options().ObjectDetailsOptio
 constexpr std::uint64_t kWalkedBytesPerFileByte = 2;
 
 bool WithinWalkBudget(RunContext& ctx, std::uint32_t length) {
-    const std::uint64_t budget = kWalkedBytesPerFileByte * ctx.Reader.FileLength();
+    const std::uint64_t budget = kWalkedBytesPerFileByte * ctx.Target.Length();
     if (ctx.CodeBytesWalked + length > budget) {
         AddObjectDetails(ctx, {"Procedure not walked: procedures claim more code than the target holds"});
         return false;
@@ -98,16 +99,16 @@ void RunProcedureWalk(RunContext& ctx, std::uint32_t codeOffset, std::uint32_t l
     SourceDatumSink source(ctx);
     const std::array<DescriptionSink*, 3> sinks{&details, &script, &source};
     RunWalkControl control(ctx);
-    PcodeContext pcode{ctx.Reader.File(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset)};
+    PcodeContext pcode{ctx.Target.View(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset)};
     WalkProcedureCode(pcode, FileOffset(codeOffset), length, sinks, control);
 }
 
 std::int64_t CodeStartOfDescriptor(RunContext& ctx, std::uint64_t descriptorOffset) {
-    TargetReader& r = ctx.Reader;
-    if (!r.Holds(descriptorOffset, 10)) return -1;
-    PositionGuard guard(r);
-    r.Seek(descriptorOffset + 8);
-    const std::int64_t start = static_cast<std::int64_t>(descriptorOffset) - r.ReadWord();
+    const TargetView& file = ctx.Target.View();
+    const FileOffset descriptor(descriptorOffset);
+    if (!file.Holds(descriptor, ProcedureDescriptorLayout::CodeLengthEnd)) return -1;
+    Cursor length(file, descriptor + ProcedureDescriptorLayout::CodeLength);
+    const std::int64_t start = static_cast<std::int64_t>(descriptorOffset) - length.ReadWord();
     return start > 0 ? start : -1;
 }
 
@@ -119,19 +120,19 @@ void AddInconsistentCodeLines(RunContext& ctx) {
 void AddNativeCodeNotice(RunContext& ctx) { AddObjectDetails(ctx, {"Found NATIVE code - use disassembler)"}); }
 
 void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
-    TargetReader& r = ctx.Reader;
+    const TargetView& file = ctx.Target.View();
     // Each handler listed is an event-table entry: the method entries' allowance bounds them too.
-    if (ctx.ProcedureEntries.Take(r.FileLength(), 1) == 0) {
+    if (ctx.ProcedureEntries.Take(file.Length(), 1) == 0) {
         if (!ctx.HandlersCutNoted)
             AddObjectDetails(ctx, {"Event handlers not listed: event tables claim more entries than the target holds"});
         ctx.HandlersCutNoted = true;
         return;
     }
-    r.Seek(stubOffset + 10);
-    const std::uint64_t descriptor = FileOffsetOf(ctx, r.ReadDWord());
+    Cursor stub(file, FileOffset(stubOffset + EventStubLayout::DescriptorAddress));
+    const ImageAddress descriptorAddress(stub.ReadDWord());
+    const std::uint64_t descriptor = FileOffsetOfAddress(descriptorAddress.Value(), ctx.Model.ImageBase).Value();
     const std::int64_t codeStart = CodeStartOfDescriptor(ctx, descriptor);
-    if (codeStart < 0 || r.Overran()) {
-        r.ClearOverrun();
+    if (!stub.Ok() || codeStart < 0) {
         AddInconsistentCodeLines(ctx);
         return;
     }
@@ -139,7 +140,7 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     const auto& handlers = ctx.EventCodeList;
     const bool walkedBefore = std::find(handlers.begin(), handlers.end(), static_cast<std::uint64_t>(codeStart)) != handlers.end();
     if (!walkedBefore) ctx.EventCodeList.push_back(static_cast<std::uint64_t>(codeStart));
-    r.Seek(static_cast<std::uint64_t>(codeStart));
+    ctx.Target.MarkAt(FileOffset(static_cast<std::uint64_t>(codeStart)));
     AddCodeOffsetLine(ctx, static_cast<std::uint64_t>(codeStart));
     if (walkedBefore || !WalkWanted(ctx)) return;
     const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
@@ -221,7 +222,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     }
     AddCodeOffsetLine(ctx, codeStart);
 
-    ctx.Reader.Seek(codeStart);
+    ctx.Target.MarkAt(FileOffset(codeStart));
     ctx.Pcode.ProcedureIsFunction = false;
     if (WalkWanted(ctx) && WithinWalkBudget(ctx, length)) {
         if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;

@@ -37,7 +37,7 @@ void NameClassEvent(RunContext& ctx, std::uint64_t descriptor, ProcedureSlot& sl
 // entry by entry.
 void ListMethods(RunContext& ctx, const std::string& objectName, MethodCountWidth width, bool namesClassEvents) {
     ProjectModel& m = ctx.Model;
-    const TargetView& file = ctx.Reader.File();
+    const TargetView& file = ctx.Target.View();
     const FileOffset info(ctx.ObjectInfoOffset);
     ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(m, objectName, ctx.ObjectInfoOffset);
     const std::size_t index = ctx.Procedures.CurrentObjectIndex;
@@ -113,7 +113,7 @@ void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex) {
 
 void FindClassEvents(RunContext& ctx) {
     if (!ctx.PseudoCode()) return;
-    FailKeepingPending(ctx, ReadClassEvents(ctx.Reader.File(), ctx.Model.ImageBase, FileOffset(ctx.ObjectInfoOffset),
+    FailKeepingPending(ctx, ReadClassEvents(ctx.Target.View(), ctx.Model.ImageBase, FileOffset(ctx.ObjectInfoOffset),
                                             ctx.Procedures.ClassEvents));
 }
 

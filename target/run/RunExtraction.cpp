@@ -56,7 +56,7 @@ private:
     std::vector<std::string> objectLines_;
 };
 
-const TargetView& File(const RunContext& ctx) { return ctx.Reader.File(); }
+const TargetView& File(const RunContext& ctx) { return ctx.Target.View(); }
 
 RunError Yielded(RunContext& ctx) {
     ctx.Yield();
@@ -246,7 +246,7 @@ void ResetProjectStrings(RunContext& ctx) {
 }
 
 void RunExtraction(RunContext& ctx) {
-    ctx.Reader.Attach(&ctx.Image);
+    ctx.Target.Attach(&ctx.Image);
     ctx.TargetOpen = true;
     // Until the target's code page is chosen, the one given, else the default.
     ctx.Model.CodePage = ctx.Options().CodePage != 0 ? ctx.Options().CodePage : kDefaultCodePage;

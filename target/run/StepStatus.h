@@ -23,7 +23,7 @@ inline bool FailReplacingPending(RunState& run, RunError error) {
 // The error dialog shows where the run's reader stands: a step that failed leaves it where its
 // own reads stopped.
 inline RunError LeaveReaderAt(TargetContext& target, RunError error, FileOffset stop) {
-    if (error != RunError::None) target.Reader.Seek(stop.Value());
+    if (error != RunError::None) target.Target.MarkAt(stop);
     return error;
 }
 

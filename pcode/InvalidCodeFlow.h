@@ -4,9 +4,6 @@
 
 namespace redere6 {
 
-// The run status a failing description holds until its frame has replaced the description.
-inline constexpr int kInvalidCodeFlowStatus = 581;
-
 // Replaces a description that could not be completed: empties every line, then fills lines 1 to 4
 // with the INVALID CODE FLOW texts (written without leading blanks).
 void SetInvalidCodeFlow(DescriptionLines& lines);

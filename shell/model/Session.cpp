@@ -47,7 +47,7 @@ private:
 };
 
 // The file error of a target that cannot be opened for reading.
-constexpr int kTargetFileError = 290;
+constexpr int kTargetFileError = ErrorNumber(RunError::FileError);
 
 // True for a regular file that opens for reading. O_NONBLOCK: a FIFO opens at once and is then
 // refused, rather than waiting for a writer.
@@ -118,7 +118,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     } else {
         // Too large to be an executable of this kind; otherwise the target can no longer be read
         // (removed or locked since it was opened).
-        ctx.ErrorStatus = load == TargetImage::LoadResult::TooLarge ? 201 : kTargetFileError;
+        ctx.ErrorStatus = load == TargetImage::LoadResult::TooLarge ? ErrorNumber(RunError::NotExecutable) : kTargetFileError;
         ReportError(ctx);
     }
     if (ctx.ErrorStatus == 0)

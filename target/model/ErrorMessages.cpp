@@ -70,7 +70,7 @@ std::string ErrorMessage(int status, std::string_view runtimeDllName) {
     if (reason == 6 && runtimeDllName == "MSVBVM50.DLL")
         return Join("Not proper VB interpreter.", "(REDERE6 will not analyze VB5 files)");
     // The version-entry step's code names its own failure; reason 10 has no row of its own.
-    if (status == 210) return Join("Resource Data Not Valid.", kObfuscation);
+    if (status == ErrorNumber(RunError::VersionResourceData)) return Join("Resource Data Not Valid.", kObfuscation);
     if (reason == 99)
         return Join("Unknown EXTERNAL LIBRARY command or bad EXTERNAL LIBRARY data.", kFlawed);
     if (reason >= 11 && reason <= 32) {

@@ -9,7 +9,7 @@ namespace redere6 {
 
 namespace {
 
-constexpr int kFileError = 290;
+constexpr int kFileError = ErrorNumber(RunError::FileError);
 
 void WriteLines(OutputContext& ctx, std::initializer_list<std::string> lines) {
     if (!ctx.Report) {

@@ -263,7 +263,7 @@ void FinishRun(RunContext& ctx) {
     written = CompositeSaveAll(ctx) && written;
     // A file that could not be written is an error, once everything that could be written was; a
     // status already pending (an Abort at the last yields, a failed report write) keeps its number.
-    if (ctx.ErrorStatus == 0 && !written) ctx.ErrorStatus = 290;
+    if (ctx.ErrorStatus == 0 && !written) ctx.ErrorStatus = ErrorNumber(RunError::FileError);
     if (Failed(ctx)) return;
     EndPoolsWithBlankLine(w);
 }

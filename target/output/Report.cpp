@@ -4,6 +4,7 @@
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
 #include "target/model/HexText.h"
+#include "target/model/RunError.h"
 
 namespace redere6 {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "bench/HeapPeak.h"
 #include "bench/BenchSession.h"
+#include "bench/HeapPeak.h"
 #include "pcode/RuntimeImportName.h"
 #include "platform/FileStore.h"
 #include "shell/model/OutputList.h"
@@ -67,10 +67,10 @@ void BM_ExportsNamingOneLongName(benchmark::State& state) {
 // `count` distinct exports named in descending order, each sorted into the Externals Pool.
 void BM_ExportsInDescendingOrder(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
-        testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
-        for (std::int64_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
-        return testsupport::BuildTarget(spec);
-    }));
+                 testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
+                 for (std::int64_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
+                 return testsupport::BuildTarget(spec);
+             }));
 }
 
 // The sorted list alone: `count` lines in descending order, then one read.
@@ -97,21 +97,27 @@ void BM_OverlappingProcedures(benchmark::State& state) {
 // procedures and whose constant pool holds 580 entries leading to one Declare: 48 bytes of file
 // per copy, 65,535 copies in about 3 MB.
 void BM_ObjectsSharingOneObjectInfo(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
+    RunWhole(state, Cached(state.range(0),
+                           [](std::int64_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
 }
 
 // `count` modules of distinct names, one method each: each module's records are found by name.
 void BM_ModulesOfDistinctNames(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
-        testsupport::LargeTargetShape shape{.forms = 0, .modules = static_cast<std::size_t>(n), .classes = 0,
-                                            .methodsPerObject = 1, .declaresPerModule = 0, .statementsPerMethod = 1};
-        return testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(shape));
-    }));
+                 testsupport::LargeTargetShape shape{.forms = 0,
+                                                     .modules = static_cast<std::size_t>(n),
+                                                     .classes = 0,
+                                                     .methodsPerObject = 1,
+                                                     .declaresPerModule = 0,
+                                                     .statementsPerMethod = 1};
+                 return testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(shape));
+             }));
 }
 
 // 32,767 Declare entries that all lead to one library name of `length` letters.
 void BM_DeclaresNamingOneLongName(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
+    RunWhole(state, Cached(state.range(0),
+                           [](std::int64_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
 }
 
 // `count` run-time imports, each named once: instructions that each name a run-time call, one per
@@ -125,7 +131,8 @@ void BM_RuntimeImportLookups(benchmark::State& state) {
     const auto count = static_cast<std::uint32_t>(state.range(0));
     std::vector<std::string> names;
     for (std::uint32_t i = 0; i < count; ++i) names.push_back("rtcCall" + std::to_string(i));
-    for (std::uint32_t i = 0; i < count; ++i) ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
+    for (std::uint32_t i = 0; i < count; ++i)
+        ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
     for (auto _ : state) {
         IndexRuntimeImports(ctx);
         std::size_t named = 0;
@@ -141,8 +148,18 @@ BENCHMARK(BM_ModulesOfDistinctNames)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(ben
 BENCHMARK(BM_DeclaresNamingOneLongName)->Arg(255)->Arg(4000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuntimeImportLookups)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPointingImportBlock)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportsNamingOneLongName)
+    ->Arg(125000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Arg(8000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportsNamingOneLongName)
+    ->Arg(125000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Arg(8000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportsInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedListInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlappingProcedures)->Arg(10)->Arg(40)->Arg(160)->Arg(579)->Unit(benchmark::kMillisecond);

@@ -9,9 +9,7 @@
 
 namespace redere6 {
 
-void ResetOpcodeState(RunContext& ctx) {
-    ctx.Pcode.CurrentOpcode = DecodedInstruction();
-}
+void ResetOpcodeState(RunContext& ctx) { ctx.Pcode.CurrentOpcode = DecodedInstruction(); }
 
 std::uint32_t DecodeOpcode(RunContext& ctx, std::uint32_t bytesLeft) {
     const std::uint64_t position = ctx.Reader.Position();

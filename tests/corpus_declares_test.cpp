@@ -42,9 +42,9 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
                 if (declare.Conditional) continue;
                 const std::string text = declare.Library + ":" + declare.Routine;
                 // The library is kept as the program spells it, which VB6 does not change.
-                EXPECT_TRUE(std::any_of(externals.begin(), externals.end(),
-                                        [&](const std::string& line) { return EqualIgnoringCase(line, "Declare " + text); }))
-                    << text;
+                EXPECT_TRUE(std::any_of(externals.begin(), externals.end(), [&](const std::string& line) {
+                    return EqualIgnoringCase(line, "Declare " + text);
+                })) << text;
                 if (program.Mode == "P-code" && IsCalled(declare.Name, sources)) {
                     ASSERT_NE(rebuilt, run.Files.end());
                     EXPECT_NE(rebuilt->second.find("'Declare " + text + "\r\n"), std::string::npos) << text;

@@ -60,7 +60,8 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
             EXPECT_NE(rebuiltFile->second.find("Attribute VB_Name = \"" + object.Name + "\"\r\n"), std::string::npos);
             const auto rebuilt = RebuiltProcedures(rebuiltFile->second);
             const auto source = SourceProcedures(object.SourcePath);
-            const auto conditional = std::count_if(source.begin(), source.end(), [](const auto& p) { return p.Conditional; });
+            const auto conditional =
+                std::count_if(source.begin(), source.end(), [](const auto& p) { return p.Conditional; });
             EXPECT_GE(rebuilt.size(), source.size() - static_cast<std::size_t>(conditional));
             EXPECT_LE(rebuilt.size(), source.size());
             ++objects;
@@ -71,7 +72,8 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
             std::map<std::string, std::pair<int, int>> rebuiltByName;  // name -> functions, subs
             for (const auto& procedure : rebuilt)
                 if (!procedure.PublicName.empty())
-                    (procedure.Function ? rebuiltByName[procedure.PublicName].first : rebuiltByName[procedure.PublicName].second)++;
+                    (procedure.Function ? rebuiltByName[procedure.PublicName].first
+                                        : rebuiltByName[procedure.PublicName].second)++;
             std::map<std::string, std::pair<int, int>> sourceByName;
             for (const auto& procedure : source)
                 (procedure.ReturnsValue() ? sourceByName[procedure.Name].first : sourceByName[procedure.Name].second)++;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <vector>
 #include <set>
+#include <vector>
 
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -49,8 +49,9 @@ bool CompiledDifferently(const std::string& key, const std::string& original, co
     if (key == "Title" && original == "\"\"") return rebuilt == rebuiltKeys.at("Name");
     // Characters outside the compiler's code page become "?" in the version texts.
     if (original.size() == rebuilt.size() + 1 || original.size() == rebuilt.size()) {
-        return rebuilt.find('?') != std::string::npos &&
-               std::any_of(original.begin(), original.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        return rebuilt.find('?') != std::string::npos && std::any_of(original.begin(), original.end(), [](char c) {
+                   return static_cast<unsigned char>(c) >= 0x80;
+               });
     }
     return false;
 }
@@ -75,11 +76,12 @@ TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
         const auto projects = ProjectFilesOf(program);
         ASSERT_FALSE(projects.empty());
         const OriginalProject original = ReadOriginalProject(projects.front());
-        const auto edited = kSourceEditedAfterBuild.count(program.LocalPath) ? kSourceEditedAfterBuild.at(program.LocalPath)
-                                                                              : std::set<std::string>{};
-        for (const char* key : {"Name", "Title", "ExeName32", "Startup", "CompilationType", "VersionComments",
-                                "VersionCompanyName", "VersionFileDescription", "VersionLegalCopyright",
-                                "VersionLegalTrademarks", "VersionProductName"}) {
+        const auto edited = kSourceEditedAfterBuild.count(program.LocalPath)
+                                ? kSourceEditedAfterBuild.at(program.LocalPath)
+                                : std::set<std::string>{};
+        for (const char* key :
+             {"Name", "Title", "ExeName32", "Startup", "CompilationType", "VersionComments", "VersionCompanyName",
+              "VersionFileDescription", "VersionLegalCopyright", "VersionLegalTrademarks", "VersionProductName"}) {
             if (edited.count(key)) continue;
             const auto found = original.Keys.find(key);
             const std::string expected = found != original.Keys.end() ? found->second : "\"\"";
@@ -112,7 +114,8 @@ TEST_F(CorpusTest, NonVb6FilesAreRefusedWithTheirNumber) {
         const auto run = testrun::ExtractFile(program.ExePath);
         if (program.IsVb5()) {
             EXPECT_EQ(run.Status, 206);
-            EXPECT_NE(run.Window.Error.Text.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"), std::string::npos);
+            EXPECT_NE(run.Window.Error.Text.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"),
+                      std::string::npos);
         } else {
             EXPECT_GT(run.Status, 0);
         }

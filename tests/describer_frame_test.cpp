@@ -154,9 +154,7 @@ TEST(DescriberFrame, ObjectDetailsOptionChoosesTheLines) {
     }
 }
 
-void ExitDatum(OpcodeDescription& d) {
-    d.SetDatum("'Flow control: Exit procedure.");
-}
+void ExitDatum(OpcodeDescription& d) { d.SetDatum("'Flow control: Exit procedure."); }
 
 void StringDatum(OpcodeDescription& d) {
     d.SetLine(2, "'String = \"a\r\nb\".");
@@ -195,9 +193,7 @@ void FollowAnAddressBelowTheImageBase(OpcodeDescription& d) {
     d.SetLine(2, "'Text = " + ReadUnicodeStringAt(d.Ctx, 0x10) + ".");
 }
 
-void OutOfRangeOperand(OpcodeDescription& d) {
-    d.SetLine(2, std::to_string(d.Instruction.Operand(6)));
-}
+void OutOfRangeOperand(OpcodeDescription& d) { d.SetLine(2, std::to_string(d.Instruction.Operand(6))); }
 
 TEST(DescriberFrame, AFailedDescriptionBecomesInvalidCodeFlow) {
     for (OpcodeDetails failing : {FailAfterThreeLines, FollowAnAddressBelowTheImageBase, OutOfRangeOperand}) {

@@ -88,7 +88,8 @@ TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
         WalkProcedureCode(run.ctx, 0, 3);
         char leadLine[8];
         std::snprintf(leadLine, sizeof leadLine, "    '%02X", lead);
-        EXPECT_EQ(run.Details(), (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
+        EXPECT_EQ(run.Details(),
+                  (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
         EXPECT_EQ(run.SourceLines().back(),
                   "    L00000002:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.");
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Row, nullptr);

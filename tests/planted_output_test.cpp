@@ -74,7 +74,8 @@ TEST_P(PlantedOutput, EndsInDoneOrRefusesAndTouchesNothingOutside) {
     EXPECT_EQ(Snapshot(outside), before);
     EXPECT_EQ(ReadFile(victim), "keep");
     if (GetParam().Status != 0) return;
-    for (const char* file : {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
+    for (const char* file :
+         {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
         EXPECT_TRUE(IsRegularFile(out + "/" + file)) << file;
 }
 

@@ -69,7 +69,8 @@ TEST_P(VersionLayouts, OleSelfRegisterMakesAnActiveXExe) {
 INSTANTIATE_TEST_SUITE_P(VersionResource, VersionLayouts,
                          ::testing::Values(VersionLayout::VarFileInfoFirst, VersionLayout::StringFileInfoFirst),
                          [](const auto& info) {
-                             return info.param == VersionLayout::VarFileInfoFirst ? "VarFileInfoFirst" : "StringFileInfoFirst";
+                             return info.param == VersionLayout::VarFileInfoFirst ? "VarFileInfoFirst"
+                                                                                  : "StringFileInfoFirst";
                          });
 
 TEST(VersionResource, AStringEntryLongerThanItsTableIsRefusedWith210) {

@@ -20,10 +20,11 @@ namespace {
 using namespace redere6;
 using testsupport::BuiltTarget;
 
-// Built once per size: building is not what is measured.
+// Built once per size: building is not what is measured. The sizes are the benchmarks' own, never negative.
 template <typename Make>
-const BuiltTarget& Cached(std::int64_t size, Make make) {
-    static std::map<std::int64_t, BuiltTarget> built;
+const BuiltTarget& Cached(std::int64_t range, Make make) {
+    static std::map<std::size_t, BuiltTarget> built;
+    const auto size = static_cast<std::size_t>(range);
     auto found = built.find(size);
     if (found == built.end()) found = built.emplace(size, make(size)).first;
     return found->second;
@@ -50,25 +51,25 @@ void RunWhole(benchmark::State& state, const BuiltTarget& target, int objectDeta
 
 // dwords / 5 descriptors sharing one lookup table of `dwords` entries.
 void BM_SelfPointingImportBlock(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::SelfPointingImportBlock(n); }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::SelfPointingImportBlock(n); }));
 }
 
 // `count` lookup entries that all name one 255-character import: 4 bytes of file each, so that
 // 8,000,000 make a 32 MB file.
 void BM_ImportsNamingOneLongName(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ImportsNamingOneName(n, 255); }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::ImportsNamingOneName(n, 255); }));
 }
 
 // `count` export name pointers that all lead to one 255-character name, 4 bytes of file each.
 void BM_ExportsNamingOneLongName(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ExportsNamingOneName(n, 255); }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::ExportsNamingOneName(n, 255); }));
 }
 
 // `count` distinct exports named in descending order, each sorted into the Externals Pool.
 void BM_ExportsInDescendingOrder(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) {
                  testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
-                 for (std::int64_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
+                 for (std::size_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
                  return testsupport::BuildTarget(spec);
              }));
 }
@@ -89,7 +90,7 @@ void BM_SortedListInDescendingOrder(benchmark::State& state) {
 // Object Details on.
 void BM_OverlappingProcedures(benchmark::State& state) {
     RunWhole(state,
-             Cached(state.range(0), [](std::int64_t n) { return testsupport::OverlappingProcedures(13000, n, 65534); }),
+             Cached(state.range(0), [](std::size_t n) { return testsupport::OverlappingProcedures(13000, n, 65534); }),
              1);
 }
 
@@ -98,14 +99,14 @@ void BM_OverlappingProcedures(benchmark::State& state) {
 // per copy, 65,535 copies in about 3 MB.
 void BM_ObjectsSharingOneObjectInfo(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0),
-                           [](std::int64_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
+                           [](std::size_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
 }
 
 // `count` modules of distinct names, one method each: each module's records are found by name.
 void BM_ModulesOfDistinctNames(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) {
                  testsupport::LargeTargetShape shape{.forms = 0,
-                                                     .modules = static_cast<std::size_t>(n),
+                                                     .modules = n,
                                                      .classes = 0,
                                                      .methodsPerObject = 1,
                                                      .declaresPerModule = 0,
@@ -117,7 +118,7 @@ void BM_ModulesOfDistinctNames(benchmark::State& state) {
 // 32,767 Declare entries that all lead to one library name of `length` letters.
 void BM_DeclaresNamingOneLongName(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0),
-                           [](std::int64_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
+                           [](std::size_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
 }
 
 // `count` run-time imports, each named once: instructions that each name a run-time call, one per

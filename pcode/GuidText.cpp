@@ -23,13 +23,13 @@ std::string FormatGuid(RunContext& ctx, std::uint64_t fileOffset) {
 
     std::string text;
     text.reserve(35);
-    for (int k : {3, 2, 1, 0}) AppendByte(text, b[k]);
+    for (unsigned k : {3u, 2u, 1u, 0u}) AppendByte(text, b[k]);
     text += '-';
-    for (int k : {5, 4}) AppendByte(text, b[k]);
+    for (unsigned k : {5u, 4u}) AppendByte(text, b[k]);
     text += '-';
-    for (int k : {7, 6}) AppendByte(text, b[k]);
+    for (unsigned k : {7u, 6u}) AppendByte(text, b[k]);
     text += '-';
-    for (int k = 8; k < 16; ++k) AppendByte(text, b[k]);
+    for (std::size_t k = 8; k < b.size(); ++k) AppendByte(text, b[k]);
     return text;
 }
 

@@ -31,8 +31,8 @@ std::set<int> Opcodes(std::string_view list) {
 std::set<int> RowsWhere(OpcodeTable table, bool (*test)(const OpcodeEntry&)) {
     std::set<int> out;
     const auto& rows = OpcodeRows(table);
-    for (int op = 0; op < 256; ++op)
-        if (test(rows[op])) out.insert(op);
+    for (std::size_t op = 0; op < rows.size(); ++op)
+        if (test(rows[op])) out.insert(static_cast<int>(op));
     return out;
 }
 
@@ -105,7 +105,7 @@ TEST(OpcodeTables, DistinctDescriptionsPerTableAndInAll) {
 TEST(OpcodeTables, EveryRowIsWellFormed) {
     const std::regex mnemonic("[A-Za-z0-9_]{1,22}");
     for (const TableFacts& facts : kFacts) {
-        for (int op = 0; op < 256; ++op) {
+        for (std::size_t op = 0; op < 256; ++op) {
             const OpcodeEntry& row = OpcodeRows(facts.Table)[op];
             const std::string where = std::string(facts.Name) + " row " + std::to_string(op);
             EXPECT_TRUE(std::regex_match(std::string(row.Mnemonic), mnemonic)) << where;
@@ -119,7 +119,7 @@ TEST(OpcodeTables, EveryRowIsWellFormed) {
 TEST(OpcodeTables, SampleRowsHaveTheListedLengthAndMnemonic) {
     struct Case {
         OpcodeTable Table;
-        int Opcode;
+        std::size_t Opcode;
         int Length;
         std::string_view Mnemonic;
     };
@@ -149,7 +149,7 @@ TEST(OpcodeTables, SampleRowsHaveTheListedLengthAndMnemonic) {
 TEST(OpcodeTables, QuotedDescriptionsAreByteExact) {
     struct Case {
         OpcodeTable Table;
-        int Opcode;
+        std::size_t Opcode;
         std::string_view Description;
     };
     const Case cases[] = {
@@ -191,8 +191,8 @@ TEST(OpcodeTables, RowsThatTheDescribersShareAreEqual) {
     // A describer prints line 1 from another row than the opcode's own; these pairs must agree.
     struct Pair {
         OpcodeTable Table;
-        int Own;
-        int Shown;
+        std::size_t Own;
+        std::size_t Shown;
     };
     const Pair pairs[] = {
         {OpcodeTable::LeadFB, 0x1B, 0x19}, {OpcodeTable::LeadFB, 0x88, 0x87}, {OpcodeTable::LeadFC, 0x3F, 0x40},

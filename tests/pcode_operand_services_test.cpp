@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kImageBase = 0x400000;
 
 void PutDWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+    for (std::size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
 }
 
 // An ObjectInfo at 0x100 whose data pool lies at 0x200: slot 0 points to a wide text ("Hi") at

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
 }
 
 TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
-    for (const std::uint8_t lead : {0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
+    for (const std::uint8_t lead : std::initializer_list<std::uint8_t>{0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
         SCOPED_TRACE(static_cast<int>(lead));
         // The file holds a byte after the lead; the procedure does not.
         pcodetest::PcodeRun run({0xF4, 0x05, lead, 0x6D, 0x00}, 1, 4);

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlantedOutput,
                                            PlantCase{"the output folder a link", 290},
                                            PlantCase{"the Extract folder a link", 290},
                                            PlantCase{"the output folder a dangling link", 290}),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& instance) {
+                             std::string name = instance.param.Name;
                              for (char& c : name)
                                  if (c == ' ') c = '_';
                              return name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "target/ProcedureEmitter.h"
@@ -205,7 +206,7 @@ TEST(ProcedureWalk, EveryWalkEndsWithinItsProcedure) {
     // and instructions cut off by the procedure's end.
     std::vector<std::vector<std::uint8_t>> codes{{kLitI2Byte}, {0xFF}, {}};
     for (int b = 0; b < 256; ++b) codes.back().push_back(static_cast<std::uint8_t>(b));
-    for (const std::uint8_t lead : {0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
+    for (const std::uint8_t lead : std::initializer_list<std::uint8_t>{0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
         codes.emplace_back();
         for (int b = 0; b < 256; ++b)
             codes.back().insert(codes.back().end(), {lead, static_cast<std::uint8_t>(b), 0, 0});

@@ -40,8 +40,8 @@ std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& 
             case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
             case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
             case 2: {
-                const std::uint32_t value =
-                    kEdges[random() % std::size(kEdges)] + (random() % 3 == 0 ? bytes.size() : 0);
+                const auto value = static_cast<std::uint32_t>(kEdges[random() % std::size(kEdges)] +
+                                                              (random() % 3 == 0 ? bytes.size() : 0));
                 for (int b = 0; b < 4 && at + static_cast<std::size_t>(b) < bytes.size(); ++b)
                     bytes[at + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(value >> (8 * b));
                 break;

@@ -80,7 +80,8 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
                 std::count_if(source.begin(), source.end(), [](const auto& p) { return p.Conditional; });
             // Only an object in the table may lack stubs, and only those of its #If procedures.
             const auto excused = [&] { return exceptions.Covers(program.LocalPath, object.Name, kConditional); };
-            if (rebuilt.size() != source.size() && !excused()) EXPECT_EQ(rebuilt.size(), source.size());
+            if (rebuilt.size() != source.size() && !excused())
+                ADD_FAILURE() << rebuilt.size() << " stubs for " << source.size() << " procedures";
             EXPECT_GE(rebuilt.size(), source.size() - static_cast<std::size_t>(conditional));
             EXPECT_LE(rebuilt.size(), source.size());
             ++objects;

@@ -7,8 +7,8 @@
 
 #include "pcode/InstructionDecoder.h"
 #include "pcode/OpcodeTables.h"
-#include "platform/FileStore.h"
 #include "platform/Beeper.h"
+#include "platform/FileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/ProcedureEmitter.h"

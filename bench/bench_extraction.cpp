@@ -28,7 +28,7 @@ void RunWhole(benchmark::State& state, const std::vector<std::uint8_t>& bytes, i
         if (status != 0) state.SkipWithError("the run did not end in Done");
         benchmark::DoNotOptimize(files.Files().size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<std::size_t>(state.iterations()) * bytes.size()));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 

@@ -5,15 +5,15 @@
 #include <map>
 #include <string>
 
-#include "bench/HeapPeak.h"
 #include "bench/BenchSession.h"
+#include "bench/HeapPeak.h"
 #include "pcode/RuntimeImportName.h"
-#include "platform/FileStore.h"
-#include "target/output/OutputList.h"
-#include "shell/model/Session.h"
 #include "platform/Beeper.h"
+#include "platform/FileStore.h"
 #include "shell/model/RunObserver.h"
+#include "shell/model/Session.h"
 #include "shell/model/WindowModel.h"
+#include "target/output/OutputList.h"
 #include "target/run/RunContext.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
@@ -23,10 +23,11 @@ namespace {
 using namespace redere6;
 using testsupport::BuiltTarget;
 
-// Built once per size: building is not what is measured.
+// Built once per size: building is not what is measured. The sizes are the benchmarks' own, never negative.
 template <typename Make>
-const BuiltTarget& Cached(std::int64_t size, Make make) {
-    static std::map<std::int64_t, BuiltTarget> built;
+const BuiltTarget& Cached(std::int64_t range, Make make) {
+    static std::map<std::size_t, BuiltTarget> built;
+    const auto size = static_cast<std::size_t>(range);
     auto found = built.find(size);
     if (found == built.end()) found = built.emplace(size, make(size)).first;
     return found->second;
@@ -53,27 +54,27 @@ void RunWhole(benchmark::State& state, const BuiltTarget& target, int objectDeta
 
 // dwords / 5 descriptors sharing one lookup table of `dwords` entries.
 void BM_SelfPointingImportBlock(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::SelfPointingImportBlock(n); }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::SelfPointingImportBlock(n); }));
 }
 
 // `count` lookup entries that all name one 255-character import: 4 bytes of file each, so that
 // 8,000,000 make a 32 MB file.
 void BM_ImportsNamingOneLongName(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ImportsNamingOneName(n, 255); }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::ImportsNamingOneName(n, 255); }));
 }
 
 // `count` export name pointers that all lead to one 255-character name, 4 bytes of file each.
 void BM_ExportsNamingOneLongName(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ExportsNamingOneName(n, 255); }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::ExportsNamingOneName(n, 255); }));
 }
 
 // `count` distinct exports named in descending order, each sorted into the Externals Pool.
 void BM_ExportsInDescendingOrder(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
-        testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
-        for (std::int64_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
-        return testsupport::BuildTarget(spec);
-    }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) {
+                 testsupport::TargetSpec spec = testsupport::MakeSampleTargetSpec();
+                 for (std::size_t i = n; i > 0; --i) spec.exports.push_back("Export" + std::to_string(1000000 + i));
+                 return testsupport::BuildTarget(spec);
+             }));
 }
 
 // The sorted list alone: `count` lines in descending order, then one read.
@@ -92,7 +93,7 @@ void BM_SortedListInDescendingOrder(benchmark::State& state) {
 // Object Details on.
 void BM_OverlappingProcedures(benchmark::State& state) {
     RunWhole(state,
-             Cached(state.range(0), [](std::int64_t n) { return testsupport::OverlappingProcedures(13000, n, 65534); }),
+             Cached(state.range(0), [](std::size_t n) { return testsupport::OverlappingProcedures(13000, n, 65534); }),
              1);
 }
 
@@ -100,21 +101,27 @@ void BM_OverlappingProcedures(benchmark::State& state) {
 // procedures and whose constant pool holds 580 entries leading to one Declare: 48 bytes of file
 // per copy, 65,535 copies in about 3 MB.
 void BM_ObjectsSharingOneObjectInfo(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
+    RunWhole(state, Cached(state.range(0),
+                           [](std::size_t n) { return testsupport::ObjectsSharingOneObjectInfo(n, 580, 580); }));
 }
 
 // `count` modules of distinct names, one method each: each module's records are found by name.
 void BM_ModulesOfDistinctNames(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) {
-        testsupport::LargeTargetShape shape{.forms = 0, .modules = static_cast<std::size_t>(n), .classes = 0,
-                                            .methodsPerObject = 1, .declaresPerModule = 0, .statementsPerMethod = 1};
-        return testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(shape));
-    }));
+    RunWhole(state, Cached(state.range(0), [](std::size_t n) {
+                 testsupport::LargeTargetShape shape{.forms = 0,
+                                                     .modules = n,
+                                                     .classes = 0,
+                                                     .methodsPerObject = 1,
+                                                     .declaresPerModule = 0,
+                                                     .statementsPerMethod = 1};
+                 return testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(shape));
+             }));
 }
 
 // 32,767 Declare entries that all lead to one library name of `length` letters.
 void BM_DeclaresNamingOneLongName(benchmark::State& state) {
-    RunWhole(state, Cached(state.range(0), [](std::int64_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
+    RunWhole(state, Cached(state.range(0),
+                           [](std::size_t n) { return testsupport::DeclaresNamingOneLongName(32767, n, true); }));
 }
 
 // `count` run-time imports, each named once: instructions that each name a run-time call, one per
@@ -128,7 +135,8 @@ void BM_RuntimeImportLookups(benchmark::State& state) {
     const auto count = static_cast<std::uint32_t>(state.range(0));
     std::vector<std::string> names;
     for (std::uint32_t i = 0; i < count; ++i) names.push_back("rtcCall" + std::to_string(i));
-    for (std::uint32_t i = 0; i < count; ++i) ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
+    for (std::uint32_t i = 0; i < count; ++i)
+        ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
     for (auto _ : state) {
         IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
         std::size_t named = 0;
@@ -144,8 +152,18 @@ BENCHMARK(BM_ModulesOfDistinctNames)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(ben
 BENCHMARK(BM_DeclaresNamingOneLongName)->Arg(255)->Arg(4000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuntimeImportLookups)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPointingImportBlock)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportsNamingOneLongName)->Arg(125000)->Arg(500000)->Arg(2000000)->Arg(8000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportsNamingOneLongName)
+    ->Arg(125000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Arg(8000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportsNamingOneLongName)
+    ->Arg(125000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Arg(8000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportsInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedListInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlappingProcedures)->Arg(10)->Arg(40)->Arg(160)->Arg(579)->Unit(benchmark::kMillisecond);

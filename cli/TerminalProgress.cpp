@@ -22,8 +22,7 @@ void TerminalProgress::OnYield(const WindowModel& window) {
     lastDraw_ = now;
     lastPass_ = p.PassCaption;
     drawn_ = true;
-    const std::string line =
-        p.PassCaption + " " + p.ControlPct + " " + p.ProcPct + " " + window.ObjectDetailsCaption;
+    const std::string line = p.PassCaption + " " + p.ControlPct + " " + p.ProcPct + " " + window.ObjectDetailsCaption;
     std::fprintf(out_, "\r\033[K%s", TerminalSafe(line).c_str());
     std::fflush(out_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "describers/Description.h"
 #include "describers/Describers.h"
+#include "describers/Description.h"
 #include "pcode/PcodeContext.h"
 
 namespace redere6 {

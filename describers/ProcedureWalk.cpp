@@ -24,14 +24,9 @@ std::uint8_t PeekByte(std::span<const std::uint8_t> code, std::size_t ahead) {
 
 void ApplyExit(PcodeState& state, ExitKind exit) {
     switch (exit) {
-        case ExitKind::ValueExit:
-            state.ProcedureIsFunction = true;
-            [[fallthrough]];
-        case ExitKind::Exit:
-            state.ProcedureEndSeen = true;
-            break;
-        case ExitKind::None:
-            break;
+        case ExitKind::ValueExit: state.ProcedureIsFunction = true; [[fallthrough]];
+        case ExitKind::Exit: state.ProcedureEndSeen = true; break;
+        case ExitKind::None: break;
     }
 }
 
@@ -41,9 +36,7 @@ void Deliver(const Description& description, DescriptionSinks sinks) {
 
 }  // namespace
 
-void ResetOpcodeState(PcodeState& state) {
-    state.CurrentOpcode = DecodedInstruction();
-}
+void ResetOpcodeState(PcodeState& state) { state.CurrentOpcode = DecodedInstruction(); }
 
 void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> code, Description& out) {
     DecodedInstruction& instruction = pcode.State.CurrentOpcode;

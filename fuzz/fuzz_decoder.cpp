@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/FileStore.h"
 #include "platform/Beeper.h"
+#include "platform/FileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/ProcedureEmitter.h"

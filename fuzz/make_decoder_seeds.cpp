@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
                 const fs::path seed = fs::path(argv[2]) / (file.stem().string() + "-" + std::to_string(i + 1));
                 std::ofstream out(seed, std::ios::binary);
                 out.put(static_cast<char>(kChoice));
-                out.write(reinterpret_cast<const char*>(cases[i].data()), static_cast<std::streamsize>(cases[i].size()));
+                out.write(reinterpret_cast<const char*>(cases[i].data()),
+                          static_cast<std::streamsize>(cases[i].size()));
                 if (!out) throw std::runtime_error("cannot write " + seed.string());
             }
         }

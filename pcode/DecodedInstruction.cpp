@@ -5,9 +5,7 @@
 
 namespace redere6 {
 
-std::string_view DecodedInstruction::Mnemonic() const {
-    return Row ? Row->Mnemonic : std::string_view();
-}
+std::string_view DecodedInstruction::Mnemonic() const { return Row ? Row->Mnemonic : std::string_view(); }
 
 std::uint8_t DecodedInstruction::Operand(std::size_t k) const {
     if (k > Count) throw DescriptionFailure("operand " + std::to_string(k) + " lies past the instruction");

@@ -30,12 +30,8 @@ double DecodeSingle(const DecodedInstruction& instruction) {
     return std::floor(value * 1000000 + 0.5) / 1000000;
 }
 
-double DecodeDouble(const DecodedInstruction& instruction) {
-    return DoubleAt(instruction, 2);
-}
+double DecodeDouble(const DecodedInstruction& instruction) { return DoubleAt(instruction, 2); }
 
-double DoubleFromBytes(const DecodedInstruction& instruction) {
-    return DoubleAt(instruction, 0);
-}
+double DoubleFromBytes(const DecodedInstruction& instruction) { return DoubleAt(instruction, 0); }
 
 }  // namespace redere6

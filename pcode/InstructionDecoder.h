@@ -8,9 +8,7 @@
 namespace redere6 {
 
 // True for the bytes FB to FF, which select a lead table instead of being an instruction.
-constexpr bool IsLeadByte(std::uint8_t byte) {
-    return byte >= 0xFB;
-}
+constexpr bool IsLeadByte(std::uint8_t byte) { return byte >= 0xFB; }
 
 // Splits off the instruction that begins at code[0]; `code` holds the bytes the procedure has
 // left, as far as the file holds them. Fills everything but the Offset. Each instruction's length

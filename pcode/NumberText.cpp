@@ -38,8 +38,6 @@ std::string LabelOf(std::uint64_t offset) {
     return label.append(Digits8(offset));
 }
 
-std::string OpcodeLabelOf(std::uint64_t offset) {
-    return LabelOf(offset).append(": ");
-}
+std::string OpcodeLabelOf(std::uint64_t offset) { return LabelOf(offset).append(": "); }
 
 }  // namespace redere6

@@ -23,14 +23,13 @@ struct LanguageCodePage {
 
 // Languages written in one script, by primary language id.
 constexpr LanguageCodePage kLanguages[] = {
-    {0x01, 1256}, {0x02, 1251}, {0x03, 1252}, {0x05, 1250}, {0x06, 1252}, {0x07, 1252}, {0x08, 1253},
-    {0x09, 1252}, {0x0A, 1252}, {0x0B, 1252}, {0x0C, 1252}, {0x0D, 1255}, {0x0E, 1250}, {0x0F, 1252},
-    {0x10, 1252}, {0x11, 932},  {0x12, 949},  {0x13, 1252}, {0x14, 1252}, {0x15, 1250}, {0x16, 1252},
-    {0x17, 1252}, {0x18, 1250}, {0x19, 1251}, {0x1B, 1250}, {0x1C, 1250}, {0x1D, 1252}, {0x1E, 874},
-    {0x1F, 1254}, {0x20, 1256}, {0x21, 1252}, {0x22, 1251}, {0x23, 1251}, {0x24, 1250}, {0x25, 1257},
-    {0x26, 1257}, {0x27, 1257}, {0x29, 1256}, {0x2A, 1258}, {0x2D, 1252}, {0x2F, 1251}, {0x36, 1252},
-    {0x38, 1252}, {0x3E, 1252}, {0x3F, 1251}, {0x40, 1251}, {0x41, 1252}, {0x44, 1251}, {0x50, 1251},
-    {0x56, 1252},
+    {0x01, 1256}, {0x02, 1251}, {0x03, 1252}, {0x05, 1250}, {0x06, 1252}, {0x07, 1252}, {0x08, 1253}, {0x09, 1252},
+    {0x0A, 1252}, {0x0B, 1252}, {0x0C, 1252}, {0x0D, 1255}, {0x0E, 1250}, {0x0F, 1252}, {0x10, 1252}, {0x11, 932},
+    {0x12, 949},  {0x13, 1252}, {0x14, 1252}, {0x15, 1250}, {0x16, 1252}, {0x17, 1252}, {0x18, 1250}, {0x19, 1251},
+    {0x1B, 1250}, {0x1C, 1250}, {0x1D, 1252}, {0x1E, 874},  {0x1F, 1254}, {0x20, 1256}, {0x21, 1252}, {0x22, 1251},
+    {0x23, 1251}, {0x24, 1250}, {0x25, 1257}, {0x26, 1257}, {0x27, 1257}, {0x29, 1256}, {0x2A, 1258}, {0x2D, 1252},
+    {0x2F, 1251}, {0x36, 1252}, {0x38, 1252}, {0x3E, 1252}, {0x3F, 1251}, {0x40, 1251}, {0x41, 1252}, {0x44, 1251},
+    {0x50, 1251}, {0x56, 1252},
 };
 
 class Converter {
@@ -136,7 +135,8 @@ int AnsiCodePageOfLanguage(std::uint16_t languageId) {
         case kSerbianCroatianBosnian: {
             // The Cyrillic sublanguages of Serbian and Bosnian; the others are written in Latin.
             constexpr std::uint16_t kCyrillic[] = {0x03, 0x07, 0x08, 0x0A, 0x0C, 0x19, 0x1B};
-            const bool cyrillic = std::find(std::begin(kCyrillic), std::end(kCyrillic), sublanguage) != std::end(kCyrillic);
+            const bool cyrillic =
+                std::find(std::begin(kCyrillic), std::end(kCyrillic), sublanguage) != std::end(kCyrillic);
             return cyrillic ? 1251 : 1250;
         }
         case kAzeri:

@@ -1,13 +1,13 @@
 #include "platform/FileStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace redere6 {
 
@@ -15,9 +15,12 @@ std::string OneLine(std::string_view line) {
     std::string out;
     out.reserve(line.size());
     for (char c : line) {
-        if (c == '\r') out += "<CR>";
-        else if (c == '\n') out += "<LF>";
-        else if (c != '\0') out.push_back(c);
+        if (c == '\r')
+            out += "<CR>";
+        else if (c == '\n')
+            out += "<LF>";
+        else if (c != '\0')
+            out.push_back(c);
     }
     return out;
 }

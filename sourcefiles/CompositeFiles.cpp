@@ -40,7 +40,12 @@ std::string ProjectTypeText(int projectType) {
         case 3: return "OleDll";
         case 4: return "Control";
         case 0:
-        case 5: case 6: case 7: case 8: case 9: case 10:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
         case 12:
         case 13: return "unknown";
         default: return {};
@@ -66,11 +71,26 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, co
     std::string extension;
     switch (formKind) {
         case 13:
-        case 20: begin = "Begin VB.Form "; extension = ".frm"; break;
-        case 40: begin = "Begin VB.UserControl "; extension = ".ctl"; break;
-        case 41: begin = "Begin VB.PropertyPage "; extension = ".pag"; break;
-        case 42: begin = "Begin VB.UserDocument "; extension = ".dob"; break;
-        case 255: begin = "Begin {" + designerGuid + "} "; extension = ".Dsr"; break;
+        case 20:
+            begin = "Begin VB.Form ";
+            extension = ".frm";
+            break;
+        case 40:
+            begin = "Begin VB.UserControl ";
+            extension = ".ctl";
+            break;
+        case 41:
+            begin = "Begin VB.PropertyPage ";
+            extension = ".pag";
+            break;
+        case 42:
+            begin = "Begin VB.UserDocument ";
+            extension = ".dob";
+            break;
+        case 255:
+            begin = "Begin {" + designerGuid + "} ";
+            extension = ".Dsr";
+            break;
         default: return;
     }
     BeginList(ctx, ctx.FileNames.ForSourceList(name, extension), {"VERSION 5.00", begin + VbIdentifier(name)});

@@ -6,7 +6,7 @@ namespace redere6 {
 
 std::string CleanStem(std::string_view name, std::size_t limit) {
     std::string stem;
-    for (unsigned char c : name.substr(0, limit)) stem.push_back(IsAsciiWordByte(c) ? static_cast<char>(c) : '_');
+    for (const char c : name.substr(0, limit)) stem.push_back(IsAsciiWordByte(static_cast<unsigned char>(c)) ? c : '_');
     if (stem.empty()) stem = "_";
     return stem;
 }

@@ -7,8 +7,9 @@ namespace redere6 {
 std::string VbIdentifier(std::string_view name) {
     std::string identifier;
     identifier.reserve(name.size());
-    for (unsigned char c : name) {
-        identifier.push_back(IsAsciiWordByte(c) || c > 127 ? static_cast<char>(c) : '_');
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        identifier.push_back(IsAsciiWordByte(byte) || byte > 127 ? c : '_');
     }
     return identifier;
 }

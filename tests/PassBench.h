@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/read/ObjectTable.h"
 #include "target/run/ProcedurePasses.h"
-#include "platform/Beeper.h"
-#include "shell/model/RunObserver.h"
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"
 #include "tests/support/TargetBuilder.h"

@@ -20,10 +20,16 @@ TEST(CliOptions, EveryOptionOfTheDialogAndTheScript) {
 }
 
 TEST(CliOptions, UsageErrors) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {},  {"--composite", "5", "t.exe"}, {"--idc"}, {"--object-details", "x", "t.exe"}, {"--bogus", "t.exe"},
-        {"a.exe", "b.exe"}, {"--codepage", "12345", "t.exe"}, {"--codepage", "-1", "t.exe"},
-        {"--codepage", "936x", "t.exe"}, {"--codepage"}};
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"--composite", "5", "t.exe"},
+                                                         {"--idc"},
+                                                         {"--object-details", "x", "t.exe"},
+                                                         {"--bogus", "t.exe"},
+                                                         {"a.exe", "b.exe"},
+                                                         {"--codepage", "12345", "t.exe"},
+                                                         {"--codepage", "-1", "t.exe"},
+                                                         {"--codepage", "936x", "t.exe"},
+                                                         {"--codepage"}};
     for (const auto& args : wrong) {
         std::string error;
         EXPECT_FALSE(ParseCliOptions(args, error));
@@ -36,12 +42,11 @@ TEST(CliOptions, UsageErrors) {
 }
 
 TEST(CliOptions, DashDashEndsTheOptions) {
-    const std::pair<std::vector<std::string>, std::string> targets[] = {
-        {{"--", "-target.exe"}, "-target.exe"},
-        {{"--offsets", "--", "--help"}, "--help"},
-        {{"--", "-"}, "-"},
-        {{"-"}, "-"},
-        {{"--app-folder", "-app", "--", "--"}, "--"}};
+    const std::pair<std::vector<std::string>, std::string> targets[] = {{{"--", "-target.exe"}, "-target.exe"},
+                                                                        {{"--offsets", "--", "--help"}, "--help"},
+                                                                        {{"--", "-"}, "-"},
+                                                                        {{"-"}, "-"},
+                                                                        {{"--app-folder", "-app", "--", "--"}, "--"}};
     for (const auto& [args, target] : targets) {
         std::string error;
         const auto options = ParseCliOptions(args, error);

@@ -40,7 +40,7 @@ TEST(CodePage, ACharacterTheCodePageCannotHoldBecomesAQuestionMark) {
     const TextCase cases[] = {
         {u"Привет", 1252, "??????"},
         {u"a你b", 1251, "a?b"},
-        {u"a\U0001F600b", 1252, "a?b"},  // a surrogate pair is one character
+        {u"a\U0001F600b", 1252, "a?b"},                                 // a surrogate pair is one character
         {std::u16string(u"a") + char16_t(0xD800) + u"b", 1252, "a?b"},  // a lone surrogate
         {u"日本", 1253, "??"},
     };
@@ -58,6 +58,8 @@ TEST(CodePage, BytesWithoutACharacterKeepTheirValue) {
 }
 
 TEST(CodePage, EveryLanguageHasItsWindowsAnsiCodePage) {
+    // The rows keep their columns, a language family to a row.
+    // clang-format off
     const std::pair<std::uint16_t, int> cases[] = {
         {0x0804, 936},  {0x1004, 936},  {0x0004, 936},  {0x0404, 950},  {0x0C04, 950},  {0x1404, 950},
         {0x0411, 932},  {0x0412, 949},  {0x0419, 1251}, {0x0422, 1251}, {0x0402, 1251}, {0x0405, 1250},
@@ -71,6 +73,7 @@ TEST(CodePage, EveryLanguageHasItsWindowsAnsiCodePage) {
         {0x042B, 0},  // Armenian has no ANSI code page
         {0x0000, 0},
     };
+    // clang-format on
     for (const auto& [language, codePage] : cases)
         EXPECT_EQ(AnsiCodePageOfLanguage(language), codePage) << std::hex << language;
     EXPECT_TRUE(IsEnglishLanguage(0x0409));
@@ -79,7 +82,7 @@ TEST(CodePage, EveryLanguageHasItsWindowsAnsiCodePage) {
 }
 
 TEST(CodePage, TheEnvironmentNamesOnlyAKnownCodePage) {
-    const std::pair<const char*, int> cases[] = {{"1251", 1251}, {"936", 936}, {"", 0},     {"abc", 0},
+    const std::pair<const char*, int> cases[] = {{"1251", 1251}, {"936", 936}, {"", 0},      {"abc", 0},
                                                  {"1251x", 0},   {"-1", 0},    {"99999", 0}, {"12345", 0}};
     for (const auto& [text, codePage] : cases) {
         ::setenv("REDERE6_CODEPAGE", text, 1);

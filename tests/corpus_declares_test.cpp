@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
 
@@ -18,13 +20,24 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-// Documented differences:
-// - A Declare inside an #If block is compiled or not by the project's constants: it is looked
-//   for only when it stands outside one.
-// - A Declare that nothing calls keeps its external-table record but gets no stub in any
-//   object: it comes back in the Externals Pool only.
+// Why a Declare of a source does not come back.
+constexpr std::string_view kConditional = "a Declare inside an #If block is compiled or not by the project's constants";
+constexpr std::string_view kNotCalled =
+    "a Declare that nothing calls keeps its external-table record but gets no stub in any object: "
+    "it comes back in the Externals Pool only";
+
+// Every object of a program with a Declare that does not come back, with the reason.
+constexpr CorpusException kExceptions[] = {
+    {"badcodes-vb6/Hardcore/Hardcore.exe", "MDeclare", kConditional},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", "MTestSysMenu", kConditional},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "CSocketMaster", kNotCalled},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "modSocketMaster", kNotCalled},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "eWinDesligar", kNotCalled},
+};
+
 TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
     int declares = 0;
+    CorpusExceptions exceptions(kExceptions);
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative() || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
@@ -39,21 +52,31 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
             SCOPED_TRACE(object.Name);
             const auto rebuilt = run.Files.find(object.Name + RebuiltExtension(object.Kind));
             for (const SourceDeclare& declare : SourceDeclares(object.SourcePath)) {
-                if (declare.Conditional) continue;
                 const std::string text = declare.Library + ":" + declare.Routine;
+                // Whether the table explains why the Declare is missing; only a missing one uses an entry.
+                const auto excused = [&](std::string_view reason) {
+                    return (reason == kConditional ? declare.Conditional : !IsCalled(declare.Name, sources)) &&
+                           exceptions.Covers(program.LocalPath, object.Name, reason);
+                };
                 // The library is kept as the program spells it, which VB6 does not change.
-                EXPECT_TRUE(std::any_of(externals.begin(), externals.end(),
-                                        [&](const std::string& line) { return EqualIgnoringCase(line, "Declare " + text); }))
-                    << text;
-                if (program.Mode == "P-code" && IsCalled(declare.Name, sources)) {
-                    ASSERT_NE(rebuilt, run.Files.end());
-                    EXPECT_NE(rebuilt->second.find("'Declare " + text + "\r\n"), std::string::npos) << text;
+                const bool inPool = std::any_of(externals.begin(), externals.end(), [&](const std::string& line) {
+                    return EqualIgnoringCase(line, "Declare " + text);
+                });
+                if (!inPool && !excused(kConditional)) ADD_FAILURE() << "not in the Externals Pool: " << text;
+                if (program.Mode == "P-code") {
+                    const bool inObject = rebuilt != run.Files.end() &&
+                                          rebuilt->second.find("'Declare " + text + "\r\n") != std::string::npos;
+                    if (!inObject && !excused(kConditional) && !excused(kNotCalled)) {
+                        ASSERT_NE(rebuilt, run.Files.end());
+                        ADD_FAILURE() << "not in the rebuilt object: " << text;
+                    }
                 }
-                ++declares;
+                if (!declare.Conditional) ++declares;
             }
         }
     }
     EXPECT_GT(declares, 0);
+    exceptions.ExpectEveryEntryUsed();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <regex>
+#include <string_view>
 
+#include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
@@ -34,15 +36,29 @@ std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
     return procedures;
 }
 
-// Documented differences between a source and its rebuilt stubs:
-// - Procedures inside #If blocks are compiled or not by the project's constants: the count lies
-//   between the unconditional procedures and all of them.
+// Differences between a source and its rebuilt stubs that hold for every program:
 // - Functions of standard modules and forms return their value through the frame and end like a
 //   Sub: their stubs read Sub. Only public procedures of classes, which return through the
 //   call's result, are told apart as Function or Sub.
 // - Private procedures keep no name in the program: their stubs are named Proc_h + address.
+
+// Why an object has fewer stubs than its source has procedures.
+constexpr std::string_view kConditional = "procedures inside #If blocks are compiled or not by the project's constants";
+
+// Every object of a program with a procedure that has no stub, with the reason.
+constexpr CorpusException kExceptions[] = {
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", "MErrors", kConditional},
+    {"badcodes-vb6/TBezier/TBezier.exe", "MBytes", kConditional},
+    {"badcodes-vb6/TBezier/TBezier.exe", "MErrors", kConditional},
+    {"badcodes-vb6/TBezier/TBezier.exe", "MUtility", kConditional},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", "MBytes", kConditional},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", "MErrors", kConditional},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", "MUtility", kConditional},
+};
+
 TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
     int objects = 0;
+    CorpusExceptions exceptions(kExceptions);
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.Mode != "P-code" || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
@@ -60,7 +76,12 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
             EXPECT_NE(rebuiltFile->second.find("Attribute VB_Name = \"" + object.Name + "\"\r\n"), std::string::npos);
             const auto rebuilt = RebuiltProcedures(rebuiltFile->second);
             const auto source = SourceProcedures(object.SourcePath);
-            const auto conditional = std::count_if(source.begin(), source.end(), [](const auto& p) { return p.Conditional; });
+            const auto conditional =
+                std::count_if(source.begin(), source.end(), [](const auto& p) { return p.Conditional; });
+            // Only an object in the table may lack stubs, and only those of its #If procedures.
+            const auto excused = [&] { return exceptions.Covers(program.LocalPath, object.Name, kConditional); };
+            if (rebuilt.size() != source.size() && !excused())
+                ADD_FAILURE() << rebuilt.size() << " stubs for " << source.size() << " procedures";
             EXPECT_GE(rebuilt.size(), source.size() - static_cast<std::size_t>(conditional));
             EXPECT_LE(rebuilt.size(), source.size());
             ++objects;
@@ -71,23 +92,25 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
             std::map<std::string, std::pair<int, int>> rebuiltByName;  // name -> functions, subs
             for (const auto& procedure : rebuilt)
                 if (!procedure.PublicName.empty())
-                    (procedure.Function ? rebuiltByName[procedure.PublicName].first : rebuiltByName[procedure.PublicName].second)++;
+                    (procedure.Function ? rebuiltByName[procedure.PublicName].first
+                                        : rebuiltByName[procedure.PublicName].second)++;
             std::map<std::string, std::pair<int, int>> sourceByName;
             for (const auto& procedure : source)
                 (procedure.ReturnsValue() ? sourceByName[procedure.Name].first : sourceByName[procedure.Name].second)++;
             for (const auto& [name, counts] : rebuiltByName) EXPECT_EQ(sourceByName[name], counts) << name;
             for (const auto& procedure : source) {
                 const bool isPublic = procedure.Scope.empty() || procedure.Scope == "Public";
-                if (isPublic && !procedure.Conditional) {
-                    EXPECT_TRUE(rebuiltByName.count(procedure.Name)) << procedure.Name;
-                }
-                if (procedure.Name.rfind("Class_", 0) == 0 && !procedure.Conditional) {
-                    EXPECT_NE(rebuiltFile->second.find("Private Sub " + procedure.Name + "()\r\n"), std::string::npos);
-                }
+                const auto missing = [&](bool found) { return !found && !(procedure.Conditional && excused()); };
+                if (isPublic && missing(rebuiltByName.count(procedure.Name) != 0))
+                    ADD_FAILURE() << "no stub: " << procedure.Name;
+                if (procedure.Name.rfind("Class_", 0) == 0 &&
+                    missing(rebuiltFile->second.find("Private Sub " + procedure.Name + "()\r\n") != std::string::npos))
+                    ADD_FAILURE() << "no stub: " << procedure.Name;
             }
         }
     }
     EXPECT_GT(objects, 0);
+    exceptions.ExpectEveryEntryUsed();
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <vector>
 #include <set>
+#include <string_view>
+#include <vector>
 
+#include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
@@ -31,32 +33,78 @@ std::string BaseName(const std::string& path) {
     return title.size() > 4 && title[title.size() - 4] == '.' ? title.substr(0, title.size() - 4) : title;
 }
 
-// Programs whose source was changed after the build that the corpus holds: these keys differ
-// between the original project file and the program, and the program is right.
-const std::map<std::string, std::set<std::string>> kSourceEditedAfterBuild = {
-    {"mralex6204-vb6projects/USB-native/USB Aplication.exe",
-     {"CompilationType", "VersionComments", "VersionCompanyName", "Objects"}},
-    {"chuckbolin-vb6/Football_08_29_04/Football.exe", {"Objects"}},
-    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", {"Startup", "Objects"}},
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", {"ExeName32"}},
+// Why a rebuilt project key differs from the original project file.
+constexpr std::string_view kSourceEdited =
+    "the source was changed after the build that the corpus holds, and the program is right";
+constexpr std::string_view kProductNameIsTitle = "VB6 compiles an empty product name as the title";
+constexpr std::string_view kTitleIsName = "VB6 compiles an empty title as the project name";
+constexpr std::string_view kOutsideCodePage = "VB6 compiles characters outside its code page as \"?\"";
+constexpr std::string_view kReasons[] = {kProductNameIsTitle, kTitleIsName, kOutsideCodePage, kSourceEdited};
+
+// Every key in which a program differs from its original project file, with the reason;
+// "Objects" stands for the program's list of objects.
+constexpr CorpusException kExceptions[] = {
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", "VersionLegalCopyright", kOutsideCodePage},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", "VersionLegalTrademarks", kOutsideCodePage},
+    {"badcodes-vb6/AppPath/AppPath.Exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/Browse/Browse.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/Hardcore/Hardcore.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TBezier/TBezier.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TCollect/TCollect.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TDictionary/TDictionary.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TEdge/TEdge.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TFolder/TFolder.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TIcon/TIcon.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TImage/TImage.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TMessage/TMessage.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TSort/TSort.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", "VersionProductName", kProductNameIsTitle},
+    {"badcodes-vb6/TThread/TThread.exe", "VersionProductName", kProductNameIsTitle},
+    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "Objects", kSourceEdited},
+    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "Title", kTitleIsName},
+    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "VersionProductName", kProductNameIsTitle},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", "Title", kTitleIsName},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", "VersionProductName", kProductNameIsTitle},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "VersionProductName", kProductNameIsTitle},
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Objects", kSourceEdited},
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Startup", kSourceEdited},
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Title", kTitleIsName},
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "VersionProductName", kProductNameIsTitle},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "CompilationType", kSourceEdited},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Objects", kSourceEdited},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "VersionComments", kSourceEdited},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "VersionCompanyName", kSourceEdited},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "VersionProductName", kProductNameIsTitle},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "ExeName32", kSourceEdited},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "VersionProductName", kProductNameIsTitle},
+    {"tannerhelland-vb6-code/Hidden-Markov-model/HMM.exe", "VersionProductName", kProductNameIsTitle},
+    {"tannerhelland-vb6-code/Scanner-TWAIN/VB_Scanner_Support.exe", "VersionProductName", kProductNameIsTitle},
+    {"tannerhelland-vb6-code/Transparency-2D/Transparency.exe", "VersionProductName", kProductNameIsTitle},
 };
 
-// What VB6 itself writes into a program for a project key left empty, or cannot keep.
-bool CompiledDifferently(const std::string& key, const std::string& original, const std::string& rebuilt,
-                         const std::map<std::string, std::string>& rebuiltKeys) {
-    // An empty product name is compiled as the title, an empty title as the project name.
-    if (key == "VersionProductName" && original == "\"\"") return rebuilt == rebuiltKeys.at("Title");
-    if (key == "Title" && original == "\"\"") return rebuilt == rebuiltKeys.at("Name");
-    // Characters outside the compiler's code page become "?" in the version texts.
-    if (original.size() == rebuilt.size() + 1 || original.size() == rebuilt.size()) {
-        return rebuilt.find('?') != std::string::npos &&
-               std::any_of(original.begin(), original.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    }
-    return false;
+// Whether what VB6 writes into a program for a key, for the reason given, is the rebuilt value.
+bool CompiledAs(std::string_view reason, const std::string& key, const std::string& original,
+                const std::string& rebuilt, const std::map<std::string, std::string>& rebuiltKeys) {
+    if (reason == kProductNameIsTitle)
+        return key == "VersionProductName" && original == "\"\"" && rebuilt == rebuiltKeys.at("Title");
+    if (reason == kTitleIsName) return key == "Title" && original == "\"\"" && rebuilt == rebuiltKeys.at("Name");
+    if (reason == kOutsideCodePage)
+        return (original.size() == rebuilt.size() + 1 || original.size() == rebuilt.size()) &&
+               rebuilt.find('?') != std::string::npos && std::any_of(original.begin(), original.end(), [](char c) {
+                   return static_cast<unsigned char>(c) >= 0x80;
+               });
+    return reason == kSourceEdited;
 }
 
 TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
     int checked = 0;
+    CorpusExceptions exceptions(kExceptions);
     // The version texts below come back in the code page each program was given: a wrong choice
     // would show as a text that differs from the original project file.
     std::map<int, std::vector<std::string>> codePages;
@@ -75,28 +123,33 @@ TEST_F(CorpusTest, EveryVb6ProgramRunsToDoneWithItsOriginalProjectData) {
         const auto projects = ProjectFilesOf(program);
         ASSERT_FALSE(projects.empty());
         const OriginalProject original = ReadOriginalProject(projects.front());
-        const auto edited = kSourceEditedAfterBuild.count(program.LocalPath) ? kSourceEditedAfterBuild.at(program.LocalPath)
-                                                                              : std::set<std::string>{};
-        for (const char* key : {"Name", "Title", "ExeName32", "Startup", "CompilationType", "VersionComments",
-                                "VersionCompanyName", "VersionFileDescription", "VersionLegalCopyright",
-                                "VersionLegalTrademarks", "VersionProductName"}) {
-            if (edited.count(key)) continue;
+        for (const char* key :
+             {"Name", "Title", "ExeName32", "Startup", "CompilationType", "VersionComments", "VersionCompanyName",
+              "VersionFileDescription", "VersionLegalCopyright", "VersionLegalTrademarks", "VersionProductName"}) {
             const auto found = original.Keys.find(key);
             const std::string expected = found != original.Keys.end() ? found->second : "\"\"";
             const std::string actual = rebuilt.count(key) ? rebuilt.at(key) : std::string("(missing)");
-            if (expected != actual && !CompiledDifferently(key, expected, actual, rebuilt))
-                ADD_FAILURE() << key << ": original " << expected << ", rebuilt " << actual;
+            if (expected == actual) continue;
+            const bool covered = std::any_of(std::begin(kReasons), std::end(kReasons), [&](std::string_view reason) {
+                return CompiledAs(reason, key, expected, actual, rebuilt) &&
+                       exceptions.Covers(program.LocalPath, key, reason);
+            });
+            if (!covered) ADD_FAILURE() << key << ": original " << expected << ", rebuilt " << actual;
         }
 
-        if (edited.count("Objects")) continue;
-        EXPECT_TRUE(original.UnresolvedFiles.empty());
         std::multiset<std::string> pool(run.Window.ObjectPool.Lines().begin(), run.Window.ObjectPool.Lines().end());
         for (const char* extra : {"--End of module list--", " "}) pool.erase(extra);
         pool.erase("--Item count: " + std::to_string(original.ObjectNames.size()) + "--");
-        EXPECT_EQ(pool, std::multiset<std::string>(original.ObjectNames.begin(), original.ObjectNames.end()));
+        const std::multiset<std::string> originalPool(original.ObjectNames.begin(), original.ObjectNames.end());
+        if ((!original.UnresolvedFiles.empty() || pool != originalPool) &&
+            exceptions.Covers(program.LocalPath, "Objects", kSourceEdited))
+            continue;
+        EXPECT_TRUE(original.UnresolvedFiles.empty());
+        EXPECT_EQ(pool, originalPool);
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    exceptions.ExpectEveryEntryUsed();
     for (const auto& [codePage, programs] : codePages) {
         std::cout << "code page " << codePage << ": " << programs.size() << " programs";
         if (programs.size() <= 3)
@@ -112,7 +165,8 @@ TEST_F(CorpusTest, NonVb6FilesAreRefusedWithTheirNumber) {
         const auto run = testrun::ExtractFile(program.ExePath);
         if (program.IsVb5()) {
             EXPECT_EQ(run.Status, 206);
-            EXPECT_NE(run.Window.Error.Text.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"), std::string::npos);
+            EXPECT_NE(run.Window.Error.Text.find("Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"),
+                      std::string::npos);
         } else {
             EXPECT_GT(run.Status, 0);
         }

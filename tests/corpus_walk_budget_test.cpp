@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/FileStore.h"
 #include "platform/Beeper.h"
+#include "platform/FileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"

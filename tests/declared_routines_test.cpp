@@ -29,8 +29,7 @@ TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Library, "kernel32");
     EXPECT_EQ(found->Routine, "GetTickCount");
-    const auto unnamed =
-        Stub(bench, bench.Target().AddressOf(bench.Target().layout.objects[0].declareStubs[1]));
+    const auto unnamed = Stub(bench, bench.Target().AddressOf(bench.Target().layout.objects[0].declareStubs[1]));
     ASSERT_TRUE(unnamed);
     EXPECT_EQ(unnamed->Routine, "(unknown)");
 

@@ -167,9 +167,7 @@ TEST(DescriberFrame, ObjectDetailsOptionChoosesTheLines) {
     }
 }
 
-void ExitDatum(OpcodeDescription& d) {
-    d.SetDatum("'Flow control: Exit procedure.");
-}
+void ExitDatum(OpcodeDescription& d) { d.SetDatum("'Flow control: Exit procedure."); }
 
 void StringDatum(OpcodeDescription& d) {
     d.SetLine(2, "'String = \"a\r\nb\".");
@@ -207,9 +205,7 @@ void FollowAnAddressBelowTheImageBase(OpcodeDescription& d) {
     d.SetLine(2, "'Text = " + ReadUnicodeStringAt(d.Pcode, 0x10) + ".");
 }
 
-void OutOfRangeOperand(OpcodeDescription& d) {
-    d.SetLine(2, std::to_string(d.Instruction.Operand(6)));
-}
+void OutOfRangeOperand(OpcodeDescription& d) { d.SetLine(2, std::to_string(d.Instruction.Operand(6))); }
 
 TEST(DescriberFrame, AFailedDescriptionBecomesInvalidCodeFlow) {
     for (OpcodeDetails failing : {FailAfterThreeLines, FollowAnAddressBelowTheImageBase, OutOfRangeOperand}) {

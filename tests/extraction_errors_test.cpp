@@ -70,17 +70,22 @@ const std::vector<ErrorCase>& Cases() {
          "target.dll"},
         {"no VB5! header", 205, [] { return WithSpec([](TargetSpec& s) { s.overrides.vbSignature = "VB6!"; }); }},
         {"VB5 run time", 206, [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "MSVBVM50.DLL"; }); }},
-        {"run time in lower case", 206, [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "msvbvm60.dll"; }); }},
+        {"run time in lower case", 206,
+         [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "msvbvm60.dll"; }); }},
         {"object array outside the file", 207,
          [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.objectTable + 48, 0x7FFF0000); }); }},
         {"Sub Main outside the image", 208,
          [] { return WithSpec([](TargetSpec& s) { s.overrides.subMainAddress = 0x7FFF0000; }); }},
         {"unknown version key", 210,
-         [] { return WithSpec([](TargetSpec& s) { s.version->precedingStrings = {{"PrivateBuild", "x"}}; }); }},
-        {"ProjectInfo version", 234, [] { return WithSpec([](TargetSpec& s) { s.overrides.projectInfoVersion = 499; }); }},
+         [] { return WithSpec([](TargetSpec& s) {
+                  s.version->precedingStrings = {{"PrivateBuild", "x"}};
+              }); }},
+        {"ProjectInfo version", 234,
+         [] { return WithSpec([](TargetSpec& s) { s.overrides.projectInfoVersion = 499; }); }},
         {"EXE stub in a DLL", 236, [] { return Built(Sample()); }, "target.dll"},
         {"two sections", 278, [] { return WithSpec([](TargetSpec& s) { s.overrides.numberOfSections = 2; }); }},
-        {"ninety-seven sections", 278, [] { return WithSpec([](TargetSpec& s) { s.overrides.numberOfSections = 97; }); }},
+        {"ninety-seven sections", 278,
+         [] { return WithSpec([](TargetSpec& s) { s.overrides.numberOfSections = 97; }); }},
         {"exports outside the file", 280,
          [] {
              return WithSpec([](TargetSpec& s) {
@@ -95,14 +100,22 @@ const std::vector<ErrorCase>& Cases() {
         {"2,048 import dwords that all point at themselves", 282, [] { return SelfPointingImportBlock(2048).bytes; }},
         // A failing section table is reported after the import walk, which replaces it with its own code.
         {"two sections, then an import name outside the file", 282,
-         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.importDirectory + 12, FileEnd(b)); }, TwoSections()); }},
+         [] {
+             return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.importDirectory + 12, FileEnd(b)); },
+                            TwoSections());
+         }},
         {"two sections, then an import hint outside the file", 282,
-         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.runtimeImportLookup, FileEnd(b)); }, TwoSections()); }},
+         [] {
+             return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.runtimeImportLookup, FileEnd(b)); },
+                            TwoSections());
+         }},
         {"two sections, then an import table outside the file", 206,
-         [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.importDirectory, FileEnd(b)); }, TwoSections()); }},
-        {"external count too large", 282, [] { return WithSpec([](TargetSpec& s) { s.overrides.externalCount = 40000; }); }},
-        {"581 methods", 283,
-         [] { return WithSpec([](TargetSpec& s) { s.objects[3].descriptorMethodCount = 581; }); }},
+         [] {
+             return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.importDirectory, FileEnd(b)); }, TwoSections());
+         }},
+        {"external count too large", 282,
+         [] { return WithSpec([](TargetSpec& s) { s.overrides.externalCount = 40000; }); }},
+        {"581 methods", 283, [] { return WithSpec([](TargetSpec& s) { s.objects[3].descriptorMethodCount = 581; }); }},
         {"unknown object type", 287, [] { return WithSpec([](TargetSpec& s) { s.objects[1].typeFlags = 0x12345; }); }},
         {"unknown object type with its ObjectInfo outside the file", 287,
          [] {
@@ -113,7 +126,9 @@ const std::vector<ErrorCase>& Cases() {
         {"ObjectInfo outside the file", 207,
          [] { return Patched([](BuiltTarget& b) { b.PatchDword(b.layout.objects[1].descriptor, 0x7FFF0000); }); }},
         {"start-up form without its second word", 288,
-         [] { return Patched([](BuiltTarget& b) { b.PatchWord(b.layout.formData[0] + 2, 0x32); }, StartingWithForm()); }},
+         [] {
+             return Patched([](BuiltTarget& b) { b.PatchWord(b.layout.formData[0] + 2, 0x32); }, StartingWithForm());
+         }},
         {"801 GUI-table entries", 291,
          [] {
              return WithSpec([](TargetSpec& s) {
@@ -169,8 +184,8 @@ TEST(ExtractionErrors, AbortEndsTheRunWith492) {
         if (running) running->RequestAbort();
     };
     const auto result = Extract(
-        Built(Sample()), "target.exe", [&](redere6::Session& session, redere6::MemoryFileStore&) { running = &session; },
-        &observer);
+        Built(Sample()), "target.exe",
+        [&](redere6::Session& session, redere6::MemoryFileStore&) { running = &session; }, &observer);
     EXPECT_EQ(result.Status, 492);
     EXPECT_EQ(result.Window.Error.Caption, "Error #492");
     EXPECT_EQ(observer.ErrorShown, 1);
@@ -183,7 +198,8 @@ TEST(ExtractionErrors, ErrorBlockGoesIntoTheCurrentSourceList) {
     const auto& lines = result.Window.CompositeFiles[0].Lines.Lines();
     ASSERT_GE(lines.size(), 5u);
     const std::vector<std::string> tail(lines.end() - 5, lines.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{" ", ">>BEGIN ERROR DATA<<", "Unknown Module Type", ">>END ERROR DATA<<", " "}));
+    EXPECT_EQ(tail, (std::vector<std::string>{" ", ">>BEGIN ERROR DATA<<", "Unknown Module Type", ">>END ERROR DATA<<",
+                                              " "}));
 }
 
 }  // namespace

@@ -24,9 +24,13 @@ TEST(ExtractionRoad, WithoutVersionResourceTheProjectDataSaysNoData) {
     EXPECT_EQ(report[16], "Disc File Name: No data available");
     EXPECT_EQ(report[18], "Project Description: ");
     EXPECT_EQ(result.Window.Panel.Comments, "") << "the panel stays empty";
-    const std::vector<std::string> project{"CompilationType=-1", "Class=clsCounter; clsCounter.cls",
-                                           "Module=modMain; modMain.bas", "Form=frmAbout.frm",
-                                           "Form=frmMain.frm", "Startup=\"Sub Main\"", " "};
+    const std::vector<std::string> project{"CompilationType=-1",
+                                           "Class=clsCounter; clsCounter.cls",
+                                           "Module=modMain; modMain.bas",
+                                           "Form=frmAbout.frm",
+                                           "Form=frmMain.frm",
+                                           "Startup=\"Sub Main\"",
+                                           " "};
     EXPECT_EQ(TextLines(result.Files.at("target.vbp")), project);
 }
 
@@ -87,7 +91,7 @@ TEST(ExtractionRoad, PoolsAreSortedAndCounted) {
     spec.externals.push_back({.kind = 7, .declare = {"shell32", std::nullopt}});
     const auto result = Extract(spec);
     ASSERT_EQ(result.Status, 0);
-    const std::vector<std::string> pool{"clsCounter", "frmAbout", "frmMain", "modMain", "--End of module list--",
+    const std::vector<std::string> pool{"clsCounter",        "frmAbout", "frmMain", "modMain", "--End of module list--",
                                         "--Item count: 4--", " "};
     EXPECT_EQ(result.Window.ObjectPool.Lines(), pool);
     const auto& externals = result.Window.ExternalsPool.Lines();
@@ -101,12 +105,15 @@ TEST(ExtractionRoad, PoolsAreSortedAndCounted) {
 }
 
 TEST(ExtractionRoad, ModuleAndClassBannersInObjectDetails) {
-    auto optionsOn = [](redere6::Session& session, redere6::MemoryFileStore&) { session.Window().Options.ShowOffsets = true; };
+    auto optionsOn = [](redere6::Session& session, redere6::MemoryFileStore&) {
+        session.Window().Options.ShowOffsets = true;
+    };
     const auto result = Extract(BuildTarget(MakeSampleTargetSpec()).bytes, "target.exe", optionsOn);
     ASSERT_EQ(result.Status, 0);
     const auto report = result.Files.at("target.txt");
     const std::string rule(58, '=');
-    EXPECT_NE(report.find(" \r\n" + rule + "\r\n----------Begin MODULE----------\r\n \r\n(Offset d/h: "), std::string::npos);
+    EXPECT_NE(report.find(" \r\n" + rule + "\r\n----------Begin MODULE----------\r\n \r\n(Offset d/h: "),
+              std::string::npos);
     EXPECT_NE(report.find(" \r\n" + rule + "\r\n----------Begin CLASS----------\r\n(Offset d/h: "), std::string::npos);
     EXPECT_NE(report.find(" \r\n----------End CLASS---------\r\n" + rule + "\r\n"), std::string::npos);
     EXPECT_NE(report.find(" \r\n----------End FORM---------\r\n" + rule + "\r\n"), std::string::npos);
@@ -125,7 +132,7 @@ TEST(ExtractionRoad, MethodScopesFollowTheObjectStyle) {
     ctx.Paths.TargetPath = "target.exe";
     redere6::RunExtraction(ctx);
     ASSERT_EQ(ctx.ErrorStatus, 0);
-    const auto& form = ctx.Model.ObjectRecords[0];    // frmMain: an unnamed method, then Refresh
+    const auto& form = ctx.Model.ObjectRecords[0];     // frmMain: an unnamed method, then Refresh
     const auto& counter = ctx.Model.ObjectRecords[3];  // clsCounter: Increment, Value, an unnamed one
     EXPECT_EQ(form.Procedures[1].Scope, "");
     EXPECT_EQ(form.Procedures[2].Name, "Refresh");
@@ -139,15 +146,19 @@ TEST(ExtractionRoad, MethodScopesFollowTheObjectStyle) {
 
 TEST(ExtractionRoad, ObjectTypeFlagsMapToTheirKind) {
     const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-        {0x180A3, 0x18083}, {0x180E3, 0x18083}, {0x1DA843, 0x1DA003}, {0x118023, 0x118003},
+        {0x180A3, 0x18083},  {0x180E3, 0x18083}, {0x1DA843, 0x1DA003},   {0x118023, 0x118003},
         {0x18023, 0x118003}, {0x18061, 0x18001}, {0x1018003, 0x1018083}, {0x12345, 0x12345}};
     for (const auto& [raw, canonical] : cases) EXPECT_EQ(redere6::CanonicalType(raw), canonical) << std::hex << raw;
 }
 
 TEST(ExtractionRoad, TargetBaseNameDropsAnExtensionOnly) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"AddressOMatic.exe", "AddressOMatic"}, {"a.exe", "a"}, {"x.ex", "x.ex"}, {".exe", ".exe"},
-        {"name", "name"}, {"...exe", "__"}, {"USB Aplication.exe", "USB Aplication"}};
+    const std::pair<const char*, const char*> cases[] = {{"AddressOMatic.exe", "AddressOMatic"},
+                                                         {"a.exe", "a"},
+                                                         {"x.ex", "x.ex"},
+                                                         {".exe", ".exe"},
+                                                         {"name", "name"},
+                                                         {"...exe", "__"},
+                                                         {"USB Aplication.exe", "USB Aplication"}};
     for (const auto& [title, base] : cases) EXPECT_EQ(redere6::TargetBaseNameOf(title), base) << title;
 }
 

@@ -109,9 +109,9 @@ TEST(ExtractionStatus, TheImagePoolScrollBarFollowsDoneAndAbortOnly) {
 BuiltTarget TwoOfEach() {
     ObjectSpec modTwo = Object("modTwo", objecttype::Module, {Unnamed()});
     modTwo.declares = {{"kernel32", "Sleep"}};
-    return BuildTarget(Project({Object("frmOne", objecttype::Form, {Unnamed()}),
-                                Object("frmTwo", objecttype::Form, {Unnamed()}),
-                                Object("modOne", objecttype::Module, {Unnamed()}), modTwo}));
+    return BuildTarget(
+        Project({Object("frmOne", objecttype::Form, {Unnamed()}), Object("frmTwo", objecttype::Form, {Unnamed()}),
+                 Object("modOne", objecttype::Module, {Unnamed()}), modTwo}));
 }
 
 TEST(ExtractionStatus, AnAbortAtAnObjectsFirstYieldIsReportedIntoItsOwnSourceList) {
@@ -190,8 +190,8 @@ public:
 };
 
 TEST(ExtractionStatus, EachFormStartsWithoutTheInterfaceOfTheFormBefore) {
-    const BuiltTarget t = BuildTarget(Project({Object("frmOne", objecttype::Form, {Unnamed()}),
-                                               Object("frmTwo", objecttype::Form, {Unnamed()})}));
+    const BuiltTarget t = BuildTarget(
+        Project({Object("frmOne", objecttype::Form, {Unnamed()}), Object("frmTwo", objecttype::Form, {Unnamed()})}));
     redere6::WindowModel window = redere6::NewWindowModel();
     redere6::MemoryFileStore files;
     ContextObserver observer;

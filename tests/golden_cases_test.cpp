@@ -51,7 +51,8 @@ void CompareCases(const fs::path& in, const Answer& answer) {
         if (expected.compare(at, actual.size(), actual) != 0) {
             const std::size_t end = std::min(expected.size(), at + actual.size());
             FAIL() << "case " << i + 1 << " (" << probe::HexText(cases[i]) << ") differs\n expected:\n"
-                   << expected.substr(at, end - at) << " actual:\n" << actual;
+                   << expected.substr(at, end - at) << " actual:\n"
+                   << actual;
         }
         at += actual.size();
     }

@@ -61,8 +61,9 @@ TEST(HostileTables, ExportsNamingOneLongNameAreListedNoMoreThanTheFileHolds) {
     ASSERT_LT(kept, kExports);
     EXPECT_EQ(CountOf(bench.Window().ExternalsPool.Lines(), std::string(kLongName, 'x')), kept);
     const auto report = TextLines(bench.File("target.txt"));
-    const auto line = std::find(report.begin(), report.end(),
-                                std::to_string(kExports - kept) + " export names left out: more than the file can justify");
+    const auto line =
+        std::find(report.begin(), report.end(),
+                  std::to_string(kExports - kept) + " export names left out: more than the file can justify");
     ASSERT_NE(line, report.end());
     EXPECT_EQ(*(line + 1), "--------------END EXTERNAL LIBRARY LIST-------------");
     EXPECT_EQ(bench.ctx.Model.Pe.Names.Count(), 1 + NamedImports(DefaultRuntimeImports()))
@@ -151,7 +152,8 @@ TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds
     EXPECT_LE(CountStartingWith(report, "Declare Sub Sleep"), allowance);
     EXPECT_EQ(CountOf(report, "Declares not recovered: constant pools claim more entries than the target holds"),
               kCopies + 1 - (allowance - samplePool) / kPool);
-    EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1) << "the sample's module and every copy";
+    EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1)
+        << "the sample's module and every copy";
 
     // The project file names every copy, the last read first.
     const auto project = TextLines(bench.File("target.vbp"));
@@ -202,7 +204,8 @@ TEST(HostileTables, DeclareNamesAreReadNoFurtherThanTheNameCap) {
 // imports). The import walk now indexes them once, and every call is named from the index alone.
 TEST(HostileTables, RuntimeImportsAreNamedFromAnIndexBuiltOnce) {
     TargetSpec spec = MakeSampleTargetSpec();
-    for (int i = 0; i < 20000; ++i) spec.runtimeImports.push_back(ImportedFunction::ByName("rtcCall" + std::to_string(i)));
+    for (int i = 0; i < 20000; ++i)
+        spec.runtimeImports.push_back(ImportedFunction::ByName("rtcCall" + std::to_string(i)));
     spec.runtimeImports.push_back(ImportedFunction::ByOrdinal(631));
     testrun::PassBench bench(BuildTarget(spec));
     ASSERT_EQ(bench.RunStatus, 0);
@@ -210,7 +213,8 @@ TEST(HostileTables, RuntimeImportsAreNamedFromAnIndexBuiltOnce) {
     ASSERT_EQ(imports.size(), spec.runtimeImports.size());
     bench.ctx.Model.Pe.LastImport.Functions.clear();
     for (const redere6::ImportedFunction& function : imports) {
-        const std::string expected(function.Name.empty() ? redere6::RuntimeExportName(function.Ordinal) : function.Name);
+        const std::string expected(function.Name.empty() ? redere6::RuntimeExportName(function.Ordinal)
+                                                         : function.Name);
         ASSERT_EQ(redere6::RuntimeImportName(bench.ctx.Pcode, function.ThunkValue), expected) << function.ThunkValue;
     }
 }

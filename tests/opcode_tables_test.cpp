@@ -32,8 +32,8 @@ std::set<int> Opcodes(std::string_view list) {
 std::set<int> RowsWhere(OpcodeTable table, bool (*test)(const OpcodeEntry&)) {
     std::set<int> out;
     const auto& rows = OpcodeRows(table);
-    for (int op = 0; op < 256; ++op)
-        if (test(rows[op])) out.insert(op);
+    for (std::size_t op = 0; op < rows.size(); ++op)
+        if (test(rows[op])) out.insert(static_cast<int>(op));
     return out;
 }
 
@@ -60,8 +60,8 @@ const TableFacts kFacts[] = {
     {OpcodeTable::LeadFD, "LeadFDOpcodes", "1E-1F, 4F, 65-66, 6D, 7E-7F, 92, 97-98, AE-AF, DE-DF", 241, "",
      "05-06, 08-09, 12-13, 17-18, 2B-2E, 32-3C, 40-4E, 50-60, 63, 87, 8C-8E, BB-BE, EB-EE, F9, FC", 70, 102},
     {OpcodeTable::LeadFE, "LeadFEOpcodes",
-     "06, 0B, 16, 1B, 26, 2B, 30-3C, 3E-4C, 50-5C, 5F, 69, 71, 7F, 87, 94, CA-CB, DE-DF, F3-F4", 197,
-     "95-96, B2-B4", "1F, 2E-2F, 97, A6-AD, B1, CC, CE-DD, E0-F0", 47, 76},
+     "06, 0B, 16, 1B, 26, 2B, 30-3C, 3E-4C, 50-5C, 5F, 69, 71, 7F, 87, 94, CA-CB, DE-DF, F3-F4", 197, "95-96, B2-B4",
+     "1F, 2E-2F, 97, A6-AD, B1, CC, CE-DD, E0-F0", 47, 76},
     {OpcodeTable::LeadFF, "LeadFFOpcodes", "05, 11, 1D, 1F-29, 3F-40, 46-FF", 54, "",
      "03-04, 08-0B, 31-35, 37-38, 3A-3C", 16, 28},
 };
@@ -70,8 +70,7 @@ const TableFacts kFacts[] = {
 
 TEST(OpcodeTables, UnusedRowsAreTheListedOnes) {
     for (const TableFacts& facts : kFacts) {
-        const std::set<int> unused =
-            RowsWhere(facts.Table, [](const OpcodeEntry& e) { return e == kUnusedOpcode; });
+        const std::set<int> unused = RowsWhere(facts.Table, [](const OpcodeEntry& e) { return e == kUnusedOpcode; });
         EXPECT_EQ(unused, Opcodes(facts.Unused)) << facts.Name;
         EXPECT_EQ(256 - unused.size(), facts.UsedRows) << facts.Name;
     }
@@ -107,7 +106,7 @@ TEST(OpcodeTables, DistinctDescriptionsPerTableAndInAll) {
 TEST(OpcodeTables, EveryRowIsWellFormed) {
     const std::regex mnemonic("[A-Za-z0-9_]{1,22}");
     for (const TableFacts& facts : kFacts) {
-        for (int op = 0; op < 256; ++op) {
+        for (std::size_t op = 0; op < 256; ++op) {
             const OpcodeEntry& row = OpcodeRows(facts.Table)[op];
             const std::string where = std::string(facts.Name) + " row " + std::to_string(op);
             EXPECT_TRUE(std::regex_match(std::string(row.Mnemonic), mnemonic)) << where;
@@ -121,7 +120,7 @@ TEST(OpcodeTables, EveryRowIsWellFormed) {
 TEST(OpcodeTables, SampleRowsHaveTheListedLengthAndMnemonic) {
     struct Case {
         OpcodeTable Table;
-        int Opcode;
+        std::size_t Opcode;
         int Length;
         std::string_view Mnemonic;
     };
@@ -151,7 +150,7 @@ TEST(OpcodeTables, SampleRowsHaveTheListedLengthAndMnemonic) {
 TEST(OpcodeTables, QuotedDescriptionsAreByteExact) {
     struct Case {
         OpcodeTable Table;
-        int Opcode;
+        std::size_t Opcode;
         std::string_view Description;
     };
     const Case cases[] = {
@@ -171,8 +170,7 @@ TEST(OpcodeTables, QuotedDescriptionsAreByteExact) {
         {OpcodeTable::LeadFB, 0x62, "Perform <LessThan> operation on two Currencys."},
         {OpcodeTable::LeadFB, 0x87, "Use 4-byte Real data types for CASE statement range values."},
         {OpcodeTable::LeadFB, 0xEF, "Perform <Concatination> operation on two Variants."},
-        {OpcodeTable::LeadFC, 0x53,
-         "Convert to Boolean data type from 4-Byte data value data type."},
+        {OpcodeTable::LeadFC, 0x53, "Convert to Boolean data type from 4-Byte data value data type."},
         {OpcodeTable::LeadFC, 0x66, "Define FALSE"},
         {OpcodeTable::LeadFC, 0xAB, "Store single element of array."},
         {OpcodeTable::LeadFD, 0x4E, "(unknown)"},
@@ -183,31 +181,26 @@ TEST(OpcodeTables, QuotedDescriptionsAreByteExact) {
         {OpcodeTable::LeadFE, 0x2D, "Call external routine."},
         {OpcodeTable::LeadFE, 0x62, "Begin 1-Byte-Byte based FOR/NEXT loop."},
         {OpcodeTable::LeadFE, 0xBB, "Define 8-Byte literal Data type."},
-        {OpcodeTable::LeadFE, 0xF7,
-         "Copy VariantData into memory, erase reference to original variant."},
+        {OpcodeTable::LeadFE, 0xF7, "Copy VariantData into memory, erase reference to original variant."},
         {OpcodeTable::LeadFF, 0x30, "Exit procedure with return values."},
         {OpcodeTable::LeadFF, 0x45, "Assign PropertyValue to property."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(OpcodeRows(c.Table)[c.Opcode].Description, c.Description) << c.Opcode;
+    for (const Case& c : cases) EXPECT_EQ(OpcodeRows(c.Table)[c.Opcode].Description, c.Description) << c.Opcode;
 }
 
 TEST(OpcodeTables, RowsThatTheDescribersShareAreEqual) {
     // A describer prints line 1 from another row than the opcode's own; these pairs must agree.
     struct Pair {
         OpcodeTable Table;
-        int Own;
-        int Shown;
+        std::size_t Own;
+        std::size_t Shown;
     };
     const Pair pairs[] = {
-        {OpcodeTable::LeadFB, 0x1B, 0x19}, {OpcodeTable::LeadFB, 0x88, 0x87},
-        {OpcodeTable::LeadFC, 0x3F, 0x40}, {OpcodeTable::LeadFC, 0x3A, 0x3B},
-        {OpcodeTable::LeadFC, 0xD5, 0xD3}, {OpcodeTable::LeadFD, 0x18, 0x17},
-        {OpcodeTable::LeadFD, 0xCD, 0xCB}, {OpcodeTable::LeadFE, 0xB9, 0xB8},
-        {OpcodeTable::LeadFE, 0xBE, 0xBD},
+        {OpcodeTable::LeadFB, 0x1B, 0x19}, {OpcodeTable::LeadFB, 0x88, 0x87}, {OpcodeTable::LeadFC, 0x3F, 0x40},
+        {OpcodeTable::LeadFC, 0x3A, 0x3B}, {OpcodeTable::LeadFC, 0xD5, 0xD3}, {OpcodeTable::LeadFD, 0x18, 0x17},
+        {OpcodeTable::LeadFD, 0xCD, 0xCB}, {OpcodeTable::LeadFE, 0xB9, 0xB8}, {OpcodeTable::LeadFE, 0xBE, 0xBD},
     };
-    for (const Pair& p : pairs)
-        EXPECT_EQ(OpcodeRows(p.Table)[p.Own], OpcodeRows(p.Table)[p.Shown]) << p.Own;
+    for (const Pair& p : pairs) EXPECT_EQ(OpcodeRows(p.Table)[p.Own], OpcodeRows(p.Table)[p.Shown]) << p.Own;
     EXPECT_EQ(LeadFEOpcodes()[0xF7].Description, LeadFFOpcodes()[0x39].Description);
     EXPECT_NE(LeadFCOpcodes()[0x54].Description, LeadFCOpcodes()[0x53].Description);
 }
@@ -250,8 +243,8 @@ TEST(OpcodeTables, EachDefFileKeysEveryByteInOrderAndIsItsTable) {
     for (std::size_t t = 0; t < std::size(kFacts); ++t) {
         const std::vector<DefRow>& rows = kDefRows[t];
         ASSERT_EQ(rows.size(), 256u) << kFacts[t].Name;
-        for (int op = 0; op < 256; ++op) {
-            EXPECT_EQ(rows[op].Key, op) << kFacts[t].Name;
+        for (std::size_t op = 0; op < 256; ++op) {
+            EXPECT_EQ(static_cast<std::size_t>(rows[op].Key), op) << kFacts[t].Name;
             EXPECT_EQ(rows[op].Row, OpcodeRows(kFacts[t].Table)[op]) << kFacts[t].Name << " row " << op;
         }
     }

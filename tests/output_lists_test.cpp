@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/AsciiCase.h"
-#include "target/output/OutputList.h"
 #include "sourcefiles/SafeFileNames.h"
+#include "target/output/OutputList.h"
 
 using namespace redere6;
 
@@ -14,8 +14,8 @@ TEST(SortedOutputList, SortsWithoutCaseAndKeepsTiesInOrder) {
     for (const char* line : {"b", "B", "a", "MSVBVM60.DLL", "kernel32.dll", "KERNEL32.DLL"}) list.Add(line);
     list.AddUnsorted("--End of module list--");
     list.Add("c");
-    const std::vector<std::string> expected{"a", "b", "B", "c", "kernel32.dll", "KERNEL32.DLL", "MSVBVM60.DLL",
-                                            "--End of module list--"};
+    const std::vector<std::string> expected{
+        "a", "b", "B", "c", "kernel32.dll", "KERNEL32.DLL", "MSVBVM60.DLL", "--End of module list--"};
     EXPECT_EQ(list.Lines(), expected);
 }
 
@@ -61,8 +61,8 @@ TEST(OutputList, ABlockGoesInBeforeTheIndexInItsOrderAsOneChange) {
     const std::size_t generation = list.Generation();
     list.Insert(1, std::vector<std::string>{"Module=b; b.bas", "Module=a; a.bas"});
     list.Insert(9, std::vector<std::string>{"Last"});
-    EXPECT_EQ(list.Lines(),
-              (std::vector<std::string>{"Type=Exe", "Module=b; b.bas", "Module=a; a.bas", "Startup=\"Sub Main\"", "Last"}));
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"Type=Exe", "Module=b; b.bas", "Module=a; a.bas",
+                                                      "Startup=\"Sub Main\"", "Last"}));
     EXPECT_EQ(list.Generation(), generation + 2);
 }
 
@@ -84,8 +84,8 @@ TEST(SafeFileNames, CleansCutsAndKeepsNamesUnique) {
 TEST(SafeFileNames, DeviceNamesOfWindowsGetAnUnderscore) {
     SafeFileNames names;
     const std::pair<const char*, const char*> cases[] = {
-        {"CON", "CON_.bas"},   {"nul", "nul_.bas"},   {"Aux", "Aux_.bas"},   {"PRN", "PRN_.frm"},
-        {"COM1", "COM1_.cls"}, {"com9", "com9_.bas"}, {"LPT1", "LPT1_.bas"}, {"lpt9", "lpt9_.ctl"},
+        {"CON", "CON_.bas"},   {"nul", "nul_.bas"},    {"Aux", "Aux_.bas"},        {"PRN", "PRN_.frm"},
+        {"COM1", "COM1_.cls"}, {"com9", "com9_.bas"},  {"LPT1", "LPT1_.bas"},      {"lpt9", "lpt9_.ctl"},
         {"COM0", "COM0.bas"},  {"COM10", "COM10.bas"}, {"CONSOLE", "CONSOLE.bas"}, {"LPT", "LPT.bas"}};
     for (const auto& [name, file] : cases) {
         const std::string fileName(file);
@@ -118,7 +118,8 @@ TEST(SafeFileNames, SuffixesStayUniqueWhenStemsAndSuffixesMeet) {
     const std::string longName(70, 'y');
     EXPECT_EQ(names.For(longName, ".bas", 9), std::string(64, 'y') + ".bas");
     for (std::size_t k = 0; k < 8; ++k) names.For(longName, ".bas", k);
-    EXPECT_EQ(names.For(longName, ".bas", 10), std::string(61, 'y') + "_10.bas") << "a longer suffix cuts the stem more";
+    EXPECT_EQ(names.For(longName, ".bas", 10), std::string(61, 'y') + "_10.bas")
+        << "a longer suffix cuts the stem more";
 
     SafeFileNames repeats;
     std::set<std::string> files;

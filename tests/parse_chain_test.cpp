@@ -45,7 +45,8 @@ private:
 
 // The chain up to the external table, over a built target.
 struct ReadTarget {
-    explicit ReadTarget(const testsupport::TargetSpec& spec) : bytes(testsupport::BuildTarget(spec).bytes), file(bytes) {
+    explicit ReadTarget(const testsupport::TargetSpec& spec)
+        : bytes(testsupport::BuildTarget(spec).bytes), file(bytes) {
         using namespace redere6;
         for (auto step : {CheckDosSignature, ReadDosHeader, CheckPeSignature, ReadFileHeader, ReadOptionalHeader,
                           ReadSectionTable, ReadImports, ReadExports})
@@ -116,7 +117,8 @@ TEST(ParseChain, AnAbortEndsATableWithUserAbort) {
         ReadTarget target(SpecWithExternals());
         RecordingVisitor visitor;
         visitor.AbortObjectAt = 2;
-        EXPECT_EQ(redere6::ReadObjectTable(target.file, target.model, target.methodNames, visitor), RunError::UserAbort);
+        EXPECT_EQ(redere6::ReadObjectTable(target.file, target.model, target.methodNames, visitor),
+                  RunError::UserAbort);
         const auto& records = target.model.ObjectRecords;
         ASSERT_EQ(records.size(), 4u);
         EXPECT_EQ(visitor.Calls, (std::vector<std::string>{"named " + records[0].Name, "read " + records[0].Name,

@@ -53,9 +53,9 @@ struct HeaderCase {
 
 TEST(FormHeaderReader, EachFormKindIsReadAndAnyOtherByteIsRefused) {
     const HeaderCase cases[] = {
-        {"form", 13, RunError::None},          {"mdi form", 20, RunError::None},
-        {"user control", 40, RunError::None},  {"property page", 41, RunError::None},
-        {"user document", 42, RunError::None}, {"unknown", 99, RunError::UnknownFormType},
+        {"form", 13, RunError::None},           {"mdi form", 20, RunError::None},
+        {"user control", 40, RunError::None},   {"property page", 41, RunError::None},
+        {"user document", 42, RunError::None},  {"unknown", 99, RunError::UnknownFormType},
         {"zero", 0, RunError::UnknownFormType},
     };
     for (const HeaderCase& c : cases) {
@@ -315,9 +315,9 @@ TEST(MethodTable, AnAllowanceSpentListsFewerEntries) {
     EntryAllowance allowance;
     ASSERT_EQ(allowance.Take(file.data.size(), 0xFE), 0xFEu);
     MethodTable table;
-    ASSERT_EQ(ReadMethodTable(file.View(), kBase, allowance, FileOffset(kInfo), TableHead(5, kBase + kTable),
-                              nullptr, table),
-              RunError::None);
+    ASSERT_EQ(
+        ReadMethodTable(file.View(), kBase, allowance, FileOffset(kInfo), TableHead(5, kBase + kTable), nullptr, table),
+        RunError::None);
     EXPECT_EQ(table.Entries.size(), 2u);
 }
 

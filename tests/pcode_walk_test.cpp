@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
         run.Walk(0, 3);
         char leadLine[8];
         std::snprintf(leadLine, sizeof leadLine, "    '%02X", lead);
-        EXPECT_EQ(run.Details(), (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
+        EXPECT_EQ(run.Details(),
+                  (std::vector<std::string>{"L00000000: ", "    'F4, LitI2_Byte, 05", "L00000002: ", leadLine}));
         EXPECT_EQ(run.SourceLines().back(),
                   "    L00000002:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.");
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Row, nullptr);
@@ -160,13 +162,13 @@ TEST(PcodeWalk, EachDescriptionGoesToEverySinkInTurnBetweenProgressAndYield) {
     // LitI2_Byte, then a LitStr cut off by the procedure's end.
     EXPECT_EQ(WalkRecord().Walk({0xF4, 0x05, 0x1B, 0x0A, 0x00}, 4),
               (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
-                                        "progress 0.500000", "details L00000002: failed",
-                                        "source L00000002: failed", "progress 0.000000"}));
+                                        "progress 0.500000", "details L00000002: failed", "source L00000002: failed",
+                                        "progress 0.000000"}));
     // After an exit, the last bytes are one more exit, without a yield.
     EXPECT_EQ(WalkRecord().Walk({0x13, 0x14}, 2),
               (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
-                                        "progress 0.500000", "details L00000001: ", "source L00000001: ",
-                                        "progress 0.000000"}));
+                                        "progress 0.500000",
+                                        "details L00000001: ", "source L00000001: ", "progress 0.000000"}));
 }
 
 TEST(PcodeWalk, AControlThatSaysStopEndsTheWalkAtOnce) {

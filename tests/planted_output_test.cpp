@@ -74,7 +74,8 @@ TEST_P(PlantedOutput, EndsInDoneOrRefusesAndTouchesNothingOutside) {
     EXPECT_EQ(Snapshot(outside), before);
     EXPECT_EQ(ReadFile(victim), "keep");
     if (GetParam().Status != 0) return;
-    for (const char* file : {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
+    for (const char* file :
+         {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
         EXPECT_TRUE(IsRegularFile(out + "/" + file)) << file;
 }
 
@@ -83,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlantedOutput,
                                            PlantCase{"the output folder a link", 290},
                                            PlantCase{"the Extract folder a link", 290},
                                            PlantCase{"the output folder a dangling link", 290}),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& instance) {
+                             std::string name = instance.param.Name;
                              for (char& c : name)
                                  if (c == ' ') c = '_';
                              return name;

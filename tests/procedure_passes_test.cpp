@@ -59,7 +59,8 @@ TEST(ProcedureWalkPasses, MoreThan580MethodsIsError283BeforeTheMethodTable) {
         c.List(bench);
         EXPECT_EQ(bench.ctx.ErrorStatus, 283);
         const std::string& name = spec.objects[c.Object].name;
-        EXPECT_EQ(ProcedureLines(bench.Details(), name), (c.Closes ? std::vector<std::string>{" "} : std::vector<std::string>{}));
+        EXPECT_EQ(ProcedureLines(bench.Details(), name),
+                  (c.Closes ? std::vector<std::string>{" "} : std::vector<std::string>{}));
         EXPECT_EQ(Has(bench.Details(), "---End " + name + " contained procedures---"), c.Closes);
         EXPECT_TRUE(bench.Source().empty());
     }
@@ -83,8 +84,8 @@ TEST(ProcedureWalkPasses, APendingStatusStopsEachWalkNotThePass) {
         const auto& t = bench.Target();
         std::vector<std::string> expected;
         for (std::size_t k = 0; k < 2; ++k) {
-            expected.insert(expected.end(), {" ", scope + "Proc " + ProcName(t, c.Object, k) + "( )", "L00000000: ",
-                                             "    'F4, LitI2_Byte, 01"});
+            expected.insert(expected.end(), {" ", scope + "Proc " + ProcName(t, c.Object, k) + "( )",
+                                             "L00000000: ", "    'F4, LitI2_Byte, 01"});
         }
         if (c.Closes) expected.push_back(" ");
         EXPECT_EQ(ProcedureLines(bench.Details(), name), expected);

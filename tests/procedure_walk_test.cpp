@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "target/run/ProcedureEmitter.h"
@@ -186,8 +187,8 @@ TEST(ProcedureWalk, ProcedureOfLengthZeroHasHeaderAndClosingOnly) {
 }
 
 TEST(ProcedureWalk, ARepeatedMethodEntryIsWrittenOncePerEntry) {
-    BuiltTarget t = BuildTarget(
-        Project({Object("modMain", objecttype::Module, {Unnamed(), Unnamed({kLitI2Byte, 0x07, kEndProc}), Unnamed()})}));
+    BuiltTarget t = BuildTarget(Project(
+        {Object("modMain", objecttype::Module, {Unnamed(), Unnamed({kLitI2Byte, 0x07, kEndProc}), Unnamed()})}));
     const std::uint32_t table = t.layout.objects[0].methodTable;
     t.PatchDword(table + 8, t.Dword(table + 4));
     const auto result = Extracted(t, kWalked);
@@ -289,9 +290,11 @@ TEST(ProcedureWalk, HandlersListedStayWithinWhatTheFileHolds) {
     bench.Select(0);
 
     const std::size_t left = t.bytes.size() / 4 - bench.ctx.ProcedureEntries.Taken();
-    for (std::size_t i = 0; i < left + 3; ++i) redere6::ListEventProcedure(bench.ctx, t.layout.objects[0].eventStubs[0]);
+    for (std::size_t i = 0; i < left + 3; ++i)
+        redere6::ListEventProcedure(bench.ctx, t.layout.objects[0].eventStubs[0]);
     const auto& details = bench.Details();
-    EXPECT_EQ(static_cast<std::size_t>(std::count(details.begin(), details.end(), OffsetLine(CodeStart(t, 0, 0)))), left);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(details.begin(), details.end(), OffsetLine(CodeStart(t, 0, 0)))),
+              left);
     EXPECT_EQ(std::count(details.begin(), details.end(),
                          "Event handlers not listed: event tables claim more entries than the target holds"),
               1);
@@ -316,7 +319,8 @@ TEST(ProcedureWalk, AfterAnAbortEachMethodLeftGetsItsHeaderAndOneInstruction) {
     EXPECT_EQ(result.Status, 492);
     const auto& details = result.Window.ObjectDetails.Lines();
     const auto lines = ProcedureLines(details, "modMain");
-    const std::vector<std::string> headers{first, "Proc " + ProcName(t, 0, 1) + "( )", "Proc " + ProcName(t, 0, 2) + "( )"};
+    const std::vector<std::string> headers{first, "Proc " + ProcName(t, 0, 1) + "( )",
+                                           "Proc " + ProcName(t, 0, 2) + "( )"};
     for (std::size_t k = 0; k < headers.size(); ++k) {
         SCOPED_TRACE(k);
         const auto header = std::find(lines.begin(), lines.end(), headers[k]);

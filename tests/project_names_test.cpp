@@ -30,7 +30,7 @@ TEST(ProjectNames, NoPathOrQuoteReachesAProjectOrVbNameLine) {
     spec.objects[0].name = "F\"; Form=\\\\host\\x";  // frmMain
     spec.guiForms[0].name = spec.objects[0].name;
     spec.objects[2].name = "M; \\\\host\\share\\evil.bas; ";  // modMain
-    spec.objects[3].name = "C\r\nModule=y; y.bas";          // clsCounter
+    spec.objects[3].name = "C\r\nModule=y; y.bas";            // clsCounter
     spec.startup = StartupSpec::Form(spec.objects[0].name);
     const auto result = Extract(spec);
     ASSERT_EQ(result.Status, 0);
@@ -41,8 +41,8 @@ TEST(ProjectNames, NoPathOrQuoteReachesAProjectOrVbNameLine) {
     EXPECT_TRUE(Holds(project, "Startup=\"F___Form___host_x\"")) << project;
     EXPECT_EQ(project.find('\\'), std::string::npos) << project;
 
-    EXPECT_TRUE(Holds(result.Files.at("M____host_share_evil_bas__.bas"),
-                      "Attribute VB_Name = \"M____host_share_evil_bas__\""));
+    EXPECT_TRUE(
+        Holds(result.Files.at("M____host_share_evil_bas__.bas"), "Attribute VB_Name = \"M____host_share_evil_bas__\""));
     EXPECT_TRUE(Holds(result.Files.at("C__Module_y__y_bas.cls"), "Attribute VB_Name = \"C__Module_y__y_bas\""));
     const std::string& form = result.Files.at("F___Form___host_x.frm");
     EXPECT_TRUE(Holds(form, "Begin VB.Form F___Form___host_x")) << form;
@@ -102,7 +102,7 @@ TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     EXPECT_TRUE(Holds(otherForm, "Sub Delta()")) << otherForm;
     EXPECT_FALSE(Holds(otherForm, "Sub Gamma()")) << otherForm;
     EXPECT_EQ(result.Files.at("frmMain.frm").find("VERSION 5.00", 1), std::string::npos) << "no second form appended";
-    const std::vector<std::string> fileList{"target.vbp",   "frmMain.frm",    "frmMain_2.frm",
+    const std::vector<std::string> fileList{"target.vbp",  "frmMain.frm",    "frmMain_2.frm",
                                             "modMain.bas", "clsCounter.cls", "clsCounter_2.cls"};
     EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
 }

@@ -85,7 +85,8 @@ TEST(HexText, TextToNumber) {
 
 TEST(HexText, NumberToHex32) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {65535, "FFFF"}, {65536, "10000"}, {1048577, "100001"}, {4294967295.0, "FFFFFFFF"}, {2.5, "2"}, {3.5, "4"}};
+        {0, "0"},   {65535, "FFFF"}, {65536, "10000"}, {1048577, "100001"}, {4294967295.0, "FFFFFFFF"},
+        {2.5, "2"}, {3.5, "4"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(NumberToHex32(value), text) << value;
 }
 

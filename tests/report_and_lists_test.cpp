@@ -1,10 +1,10 @@
 // The report and source-list services: spills, offset lines, file headers and saving.
 #include <gtest/gtest.h>
 
-#include "sourcefiles/CompositeFiles.h"
 #include "platform/Beeper.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
+#include "sourcefiles/CompositeFiles.h"
 #include "target/output/Report.h"
 #include "target/run/RunContext.h"
 
@@ -73,8 +73,10 @@ TEST_F(ListsTest, FormFilesBeginByKind) {
         const char* Begin;
         const char* Tag;
     };
-    const Case cases[] = {{13, "Begin VB.Form F13", "F13.frm"},         {20, "Begin VB.Form F20", "F20.frm"},
-                          {40, "Begin VB.UserControl F40", "F40.ctl"},  {41, "Begin VB.PropertyPage F41", "F41.pag"},
+    const Case cases[] = {{13, "Begin VB.Form F13", "F13.frm"},
+                          {20, "Begin VB.Form F20", "F20.frm"},
+                          {40, "Begin VB.UserControl F40", "F40.ctl"},
+                          {41, "Begin VB.PropertyPage F41", "F41.pag"},
                           {42, "Begin VB.UserDocument F42", "F42.dob"}};
     for (const Case& c : cases) {
         basKoruCompositeFiles::BeginFormFile(ctx, "F" + std::to_string(c.Kind), c.Kind);
@@ -104,14 +106,12 @@ TEST_F(ListsTest, SavingSkipsBannerLinesExceptInTheProjectFile) {
 }
 
 TEST(ProjectTypeText, ByProjectType) {
-    const std::pair<int, const char*> cases[] = {{1, "Exe"},       {2, "OleExe"},  {11, "OleExe"}, {3, "OleDll"},
-                                                 {4, "Control"},   {0, "unknown"}, {8, "unknown"}, {13, "unknown"},
-                                                 {14, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "Exe"},     {2, "OleExe"},   {11, "OleExe"},
+                                                 {3, "OleDll"},  {4, "Control"},  {0, "unknown"},
+                                                 {8, "unknown"}, {13, "unknown"}, {14, ""}};
     for (const auto& [type, text] : cases) EXPECT_EQ(basKoruCompositeFiles::ProjectTypeText(type), text) << type;
 }
 
-TEST(OneLine, LineBreaksAndNulsCannotBreakALine) {
-    EXPECT_EQ(OneLine(std::string("a\r\nb\0c", 6)), "a<CR><LF>bc");
-}
+TEST(OneLine, LineBreaksAndNulsCannotBreakALine) { EXPECT_EQ(OneLine(std::string("a\r\nb\0c", 6)), "a<CR><LF>bc"); }
 
 }  // namespace

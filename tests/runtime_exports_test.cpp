@@ -10,20 +10,26 @@ using namespace redere6;
 
 TEST(RuntimeExports, NamesByOrdinal) {
     const std::pair<int, std::string_view> cases[] = {
-        {100, "ThunRTMain"},        {101, "VBDllUnRegisterServer"}, {186, "ProcCallEngine"},
-        {644, "VarPtr"},            {728, "_allmul"},               {999, "TipInvokeMethod2"},
-        {16, "TipInvokeMethod"},    {24, "IID_IVbaHost"},           {25, "EbGetObjConnectionCounts"},
-        {0, "CreateIExprSrvObj"},   {10, "EbGetVBAObject"},
+        {100, "ThunRTMain"},
+        {101, "VBDllUnRegisterServer"},
+        {186, "ProcCallEngine"},
+        {644, "VarPtr"},
+        {728, "_allmul"},
+        {999, "TipInvokeMethod2"},
+        {16, "TipInvokeMethod"},
+        {24, "IID_IVbaHost"},
+        {25, "EbGetObjConnectionCounts"},
+        {0, "CreateIExprSrvObj"},
+        {10, "EbGetVBAObject"},
     };
     for (const auto& [ordinal, name] : cases) EXPECT_EQ(RuntimeExportName(ordinal), name) << ordinal;
 }
 
 TEST(RuntimeExports, OrdinalsWithoutAnExportHaveNoName) {
-    const std::pair<int, int> gaps[] = {{1, 9},       {11, 15},       {17, 23},      {26, 99},
-                                        {729, 998},   {1000, 1100},   {32767, 32767}, {-32768, -1}};
+    const std::pair<int, int> gaps[] = {{1, 9},     {11, 15},     {17, 23},       {26, 99},
+                                        {729, 998}, {1000, 1100}, {32767, 32767}, {-32768, -1}};
     for (const auto& [first, last] : gaps)
-        for (int ordinal = first; ordinal <= last; ++ordinal)
-            EXPECT_EQ(RuntimeExportName(ordinal), "") << ordinal;
+        for (int ordinal = first; ordinal <= last; ++ordinal) EXPECT_EQ(RuntimeExportName(ordinal), "") << ordinal;
 }
 
 TEST(RuntimeExports, RowsRunFrom100To728ThenTheSixOthers) {

@@ -21,9 +21,9 @@ namespace {
 class TargetFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("redere6-image-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("redere6-image-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -79,7 +79,8 @@ TEST_F(TargetFile, OnlyARegularFileIsLoaded) {
     const std::string fifo = (folder_ / "fifo.exe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Without a writer, a blocking open of the FIFO would never return.
-    for (const std::string& path : {fifo, folder_.string(), std::string("/dev/null"), (folder_ / "missing.exe").string()}) {
+    for (const std::string& path :
+         {fifo, folder_.string(), std::string("/dev/null"), (folder_ / "missing.exe").string()}) {
         TargetImage image;
         EXPECT_EQ(image.Load(path), Result::Unreadable) << path;
         EXPECT_TRUE(image.empty()) << path;

@@ -44,7 +44,7 @@ TEST_F(TargetOpen, WhatIsNoRegularFileIsRefusedWithErrorNumber290) {
     Session session(files, beeper);
     session.StartUp("/app");
     ASSERT_TRUE(session.Open(sample));
-    const std::string refused[] = {temp.Path() + "/folder.exe", fifo, "/dev/null", temp.Path() + "/dangling.exe",
+    const std::string refused[] = {temp.Path() + "/folder.exe",  fifo, "/dev/null", temp.Path() + "/dangling.exe",
                                    temp.Path() + "/missing.exe", ""};
     for (const std::string& path : refused) {
         const OpenResult result = session.Open(path);
@@ -91,8 +91,8 @@ CliRun RunCli(const std::string& folder, const std::vector<std::string>& args, c
 TEST_F(TargetOpen, CommandLinePrintsTheNumberedErrorAndTakesATargetAfterDashDash) {
     const std::string app = temp.Path() + "/app";
     const std::string err = temp.Path() + "/stderr.txt";
-    for (const std::string& target : {temp.Path() + "/folder.exe", fifo, std::string("/dev/null"),
-                                      temp.Path() + "/dangling.exe"}) {
+    for (const std::string& target :
+         {temp.Path() + "/folder.exe", fifo, std::string("/dev/null"), temp.Path() + "/dangling.exe"}) {
         const CliRun run = RunCli(temp.Path(), {"--app-folder", app, target}, err);
         EXPECT_EQ(run.Exit, 1) << target;
         EXPECT_EQ(run.Out, "Error #290\nUnknown File Error\n") << target;

@@ -44,7 +44,7 @@ Headers FindHeaders(const BuiltTarget& t) {
     return h;
 }
 
-uint32_t DataDirectoryRva(const BuiltTarget& t, int index) {
+uint32_t DataDirectoryRva(const BuiltTarget& t, uint32_t index) {
     return t.Dword(FindHeaders(t).optionalHeader + 96 + 8 * index);
 }
 
@@ -340,7 +340,7 @@ TEST(TargetBuilderObjects, ClassEventSlotsLeadToStubsThatNameTheirProcedures) {
     const uint32_t info = ObjectInfo(t, 2);
     const uint32_t methodTable = At(t, t.Dword(info + 36));
     EXPECT_EQ(t.Word(methodTable + 4 * 2 + 10), 3);  // three stubs: GetDataMember too
-    const uint32_t slots = At(t, t.Dword(info + 104)) + 4 * (t.Word(info + 96) + 6);
+    const uint32_t slots = At(t, t.Dword(info + 104)) + 4u * (t.Word(info + 96) + 6u);
     EXPECT_EQ(t.Dword(slots + 4), 0u);
     const std::pair<uint32_t, uint32_t> stubs[] = {{0, 1}, {2, 0}};  // slot, method
     for (const auto& [slot, method] : stubs) {

@@ -17,7 +17,9 @@ TEST(TerminalText, ControlBytesBecomeQuestionMarks) {
         {"a\x1B]0;owned\x07z", "a?]0;owned?z"},  // a new window title
         {"\x1B[2J\x1B[H", "?[2J?[H"},            // a cleared screen
         {std::string("n\0l\r\n\t\x7F", 7), "n?l????"},
-        {"\xC2\x9B" "2J", "??2J"},  // CSI as a C1 control in UTF-8
+        {"\xC2\x9B"
+         "2J",
+         "??2J"},                                                    // CSI as a C1 control in UTF-8
         {"caf\xE9 \xC2\xA0 \xC4\xE3", "caf\xE9 \xC2\xA0 \xC4\xE3"},  // other high bytes stay
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(TerminalSafe(text), shown) << text;
@@ -48,7 +50,8 @@ TEST(TerminalText, ProgressLineShowsNamesWithoutEscapes) {
     std::string written;
     for (int c; (c = std::fgetc(out)) != EOF;) written.push_back(static_cast<char>(c));
     std::fclose(out);
-    EXPECT_EQ(written, "\r\x1B[KPass #2 - Modules and Classes (1/1) (000/000) Module Details [M?]0;owned??[2J]\r\x1B[K");
+    EXPECT_EQ(written,
+              "\r\x1B[KPass #2 - Modules and Classes (1/1) (000/000) Module Details [M?]0;owned??[2J]\r\x1B[K");
 }
 
 }  // namespace

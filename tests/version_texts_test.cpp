@@ -68,8 +68,9 @@ TEST_P(VersionLayouts, OleSelfRegisterMakesAnActiveXExe) {
 
 INSTANTIATE_TEST_SUITE_P(VersionResource, VersionLayouts,
                          ::testing::Values(VersionLayout::VarFileInfoFirst, VersionLayout::StringFileInfoFirst),
-                         [](const auto& info) {
-                             return info.param == VersionLayout::VarFileInfoFirst ? "VarFileInfoFirst" : "StringFileInfoFirst";
+                         [](const auto& instance) {
+                             return instance.param == VersionLayout::VarFileInfoFirst ? "VarFileInfoFirst"
+                                                                                      : "StringFileInfoFirst";
                          });
 
 TEST(VersionResource, AStringEntryLongerThanItsTableIsRefusedWith210) {
@@ -131,7 +132,7 @@ TEST_P(TargetCodePage, VersionTextsComeBackAsBytesOfTheChosenCodePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VersionResource, TargetCodePage, ::testing::ValuesIn(kCodePageCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST(TargetCodePage, WithoutTranslationTheStringTablesLanguageCounts) {
     TargetSpec spec = MakeSampleTargetSpec();

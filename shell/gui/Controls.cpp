@@ -44,8 +44,7 @@ OutputListView::OutputListView(QWidget* parent) : QListView(parent), model_(new 
     setSelectionMode(SingleSelection);
 }
 
-void OutputListView::Sync(const std::vector<std::string>& lines, std::size_t generation, long selected,
-                          int codePage) {
+void OutputListView::Sync(const std::vector<std::string>& lines, std::size_t generation, long selected, int codePage) {
     model_->SetCodePage(codePage);
     model_->Sync(lines, generation);
     // The writer's selection moves the list to its end; a line the user picked stays picked.

@@ -44,7 +44,9 @@ public:
     explicit OutputListView(QWidget* parent);
 
     // Shows the list's lines, decoded with the target's code page.
-    void Show(const OutputList& list, int codePage) { Sync(list.Lines(), list.Generation(), list.Selected(), codePage); }
+    void Show(const OutputList& list, int codePage) {
+        Sync(list.Lines(), list.Generation(), list.Selected(), codePage);
+    }
     void Show(const SortedOutputList& list, int codePage) {
         Sync(list.Lines(), list.Generation(), list.Selected(), codePage);
     }

@@ -29,9 +29,9 @@
 #include "shell/gui/ImagePoolView.h"
 #include "shell/gui/PCodeOptionsDialog.h"
 #include "shell/gui/PasswordDialog.h"
+#include "shell/gui/TargetText.h"
 #include "shell/gui/VisualBell.h"
 #include "shell/gui/WindowRunObserver.h"
-#include "shell/gui/TargetText.h"
 
 namespace redere6 {
 

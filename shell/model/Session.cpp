@@ -1,9 +1,9 @@
 #include "shell/model/Session.h"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "platform/CodePage.h"
 #include "platform/Version.h"
@@ -118,7 +118,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     } else {
         // Too large to be an executable of this kind; otherwise the target can no longer be read
         // (removed or locked since it was opened).
-        ctx.ErrorStatus = load == TargetImage::LoadResult::TooLarge ? ErrorNumber(RunError::NotExecutable) : kTargetFileError;
+        ctx.ErrorStatus =
+            load == TargetImage::LoadResult::TooLarge ? ErrorNumber(RunError::NotExecutable) : kTargetFileError;
         ReportError(ctx);
     }
     if (ctx.ErrorStatus == 0)

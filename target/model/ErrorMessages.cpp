@@ -42,10 +42,28 @@ constexpr bool NumbersAscend() {
 static_assert(NumbersAscend(), "the named errors ascend, each number once");
 
 // Reasons 11 to 32: "Unknown X command or bad X data." by kind word.
-constexpr std::array<std::string_view, 22> kKindWords{
-    "FORM", "LABEL", "TEXTBOX", "FRAME", "COMMANDBUTTON", "PICTUREBOX", "OPTIONBUTTON", "CHECKBOX",
-    "COMBOBOX", "LISTBOX", "HORIZONTALSCROLLBAR", "VERTICALSCROLLBAR", "TIMER", "DRIVELISTBOX",
-    "DIRECTORYLISTBOX", "FILELISTBOX", "SHAPE", "LINE", "IMAGE", "DATA", "OLE", "FORMMENU"};
+constexpr std::array<std::string_view, 22> kKindWords{"FORM",
+                                                      "LABEL",
+                                                      "TEXTBOX",
+                                                      "FRAME",
+                                                      "COMMANDBUTTON",
+                                                      "PICTUREBOX",
+                                                      "OPTIONBUTTON",
+                                                      "CHECKBOX",
+                                                      "COMBOBOX",
+                                                      "LISTBOX",
+                                                      "HORIZONTALSCROLLBAR",
+                                                      "VERTICALSCROLLBAR",
+                                                      "TIMER",
+                                                      "DRIVELISTBOX",
+                                                      "DIRECTORYLISTBOX",
+                                                      "FILELISTBOX",
+                                                      "SHAPE",
+                                                      "LINE",
+                                                      "IMAGE",
+                                                      "DATA",
+                                                      "OLE",
+                                                      "FORMMENU"};
 
 std::string Join(std::string_view first, std::string_view second) {
     std::string text(first);
@@ -71,8 +89,7 @@ std::string ErrorMessage(int status, std::string_view runtimeDllName) {
         return Join("Not proper VB interpreter.", "(REDERE6 will not analyze VB5 files)");
     // The version-entry step's code names its own failure; reason 10 has no row of its own.
     if (status == ErrorNumber(RunError::VersionResourceData)) return Join("Resource Data Not Valid.", kObfuscation);
-    if (reason == 99)
-        return Join("Unknown EXTERNAL LIBRARY command or bad EXTERNAL LIBRARY data.", kFlawed);
+    if (reason == 99) return Join("Unknown EXTERNAL LIBRARY command or bad EXTERNAL LIBRARY data.", kFlawed);
     if (reason >= 11 && reason <= 32) {
         const std::string_view word = kKindWords[static_cast<std::size_t>(reason - 11)];
         return Join("Unknown " + std::string(word) + " command or bad " + std::string(word) + " data.", kFlawed);

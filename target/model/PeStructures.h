@@ -57,8 +57,8 @@ struct SectionEntry {
 };
 
 struct ImportedFunction {
-    std::string_view Name;      // kept in PeModel::Names; empty for an import by ordinal
-    std::int16_t Ordinal = 0;   // the hint of a named import, or the ordinal
+    std::string_view Name;     // kept in PeModel::Names; empty for an import by ordinal
+    std::int16_t Ordinal = 0;  // the hint of a named import, or the ordinal
     std::uint32_t ThunkValue = 0;
 };
 

@@ -33,7 +33,7 @@ struct TargetMap {
     // The start-up object the project file names: a form's name, or "Sub Main".
     std::optional<std::string> StartupName;
     std::uint32_t GuiTableStart = 0;
-    std::string CodeType;  // "Pseudo Code" or "Native Code"
+    std::string CodeType;                   // "Pseudo Code" or "Native Code"
     std::uint32_t ProjectInfoPosition = 0;  // 1-based
     std::uint32_t NativeCodeAddress = 0;
     std::uint32_t NativeCodeOffset = 0;
@@ -77,7 +77,7 @@ inline constexpr int kMaxMethods = 580;
 struct ProcedureSlot {
     double CodeOffset = 0;  // -1 when its code is inconsistent
     std::string Name;
-    std::string Scope;      // "Public", "Private" or empty
+    std::string Scope;  // "Public", "Private" or empty
 };
 
 struct ObjectRecord {
@@ -121,7 +121,7 @@ struct ProjectModel {
     std::string TargetLibraryName;
     double SubMainDescriptor = 0;
 
-    std::vector<ObjectRecord> ObjectRecords;   // 0-based here; object i of the Parts is index i-1
+    std::vector<ObjectRecord> ObjectRecords;  // 0-based here; object i of the Parts is index i-1
     // The 0-based indexes of the object records of each name, in table order.
     std::unordered_map<std::string, std::vector<std::size_t>> RecordsByName;
     std::vector<std::string> FormNames;

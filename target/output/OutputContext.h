@@ -12,10 +12,10 @@ namespace redere6 {
 
 // Where a run finds its target and writes its output.
 struct RunPaths {
-    std::string AppFolder;        // without a trailing separator
+    std::string AppFolder;  // without a trailing separator
     std::string TargetPath;
     std::string TargetFileTitle;
-    std::string TargetBaseName;   // names the output folder and files
+    std::string TargetBaseName;  // names the output folder and files
 
     std::string ExtractFolder() const { return AppFolder + "/Extract/"; }
     std::string OutputFolder() const { return ExtractFolder() + TargetBaseName + "/"; }

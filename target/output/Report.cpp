@@ -38,30 +38,30 @@ std::string OffsetText(std::uint64_t offset) {
 void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
     const ProjectStrings& s = model.Strings;
     WriteLines(ctx, {
-        std::string("KORU EXTRACTION FILE VERSION ") + kVersionText,
-        "Filename: " + ctx.Paths.TargetPath,
-        "--------------BEGIN PROJECT PROPERTIES-------------",
-        "Comments: " + s.Comments,
-        "Company Name: " + s.CompanyName,
-        "File Description: " + s.FileDescription,
-        "CopyRight: " + s.LegalCopyright,
-        "TradeMark: " + s.LegalTrademarks,
-        "Product Name: " + s.ProductName,
-        "File Version: " + s.FileVersion,
-        "Product Version: " + s.ProductVersion,
-        "Internal Name: " + s.InternalName,
-        "Original File Name: " + s.OriginalFilename,
-        "Application Title: " + s.AppTitle,
-        "HelpFile Name: " + s.HelpFile,
-        "Project Name: " + s.ProjectName,
-        "Disc File Name: " + s.ExeName,
-        "StartUp Module: " + model.Map.StartupModuleText,
-        "Project Description: " + s.ProjectDescription,
-        "Compile Type: " + ctx.Out.Panel.CodeType,
-        "Code Page: " + std::to_string(model.CodePage),
-        "--------------END PROJECT PROPERTIES-------------",
-        "--------------BEGIN MODULE POOL LIST-------------",
-    });
+                        std::string("KORU EXTRACTION FILE VERSION ") + kVersionText,
+                        "Filename: " + ctx.Paths.TargetPath,
+                        "--------------BEGIN PROJECT PROPERTIES-------------",
+                        "Comments: " + s.Comments,
+                        "Company Name: " + s.CompanyName,
+                        "File Description: " + s.FileDescription,
+                        "CopyRight: " + s.LegalCopyright,
+                        "TradeMark: " + s.LegalTrademarks,
+                        "Product Name: " + s.ProductName,
+                        "File Version: " + s.FileVersion,
+                        "Product Version: " + s.ProductVersion,
+                        "Internal Name: " + s.InternalName,
+                        "Original File Name: " + s.OriginalFilename,
+                        "Application Title: " + s.AppTitle,
+                        "HelpFile Name: " + s.HelpFile,
+                        "Project Name: " + s.ProjectName,
+                        "Disc File Name: " + s.ExeName,
+                        "StartUp Module: " + model.Map.StartupModuleText,
+                        "Project Description: " + s.ProjectDescription,
+                        "Compile Type: " + ctx.Out.Panel.CodeType,
+                        "Code Page: " + std::to_string(model.CodePage),
+                        "--------------END PROJECT PROPERTIES-------------",
+                        "--------------BEGIN MODULE POOL LIST-------------",
+                    });
     WriteList(ctx, ctx.Out.ObjectPool);
     WriteLines(ctx, {"--------------END MODULE POOL LIST-------------"});
 }
@@ -71,8 +71,10 @@ void WriteObjectDetails(OutputContext& ctx) { WriteList(ctx, ctx.Out.ObjectDetai
 void WriteExternalList(OutputContext& ctx, const PeModel& pe) {
     WriteLines(ctx, {"--------------BEGIN EXTERNAL LIBRARY LIST-------------"});
     WriteList(ctx, ctx.Out.ExternalsPool);
-    for (const auto& [count, kind] : {std::pair{pe.ImportNamesLeftOut, "import"}, std::pair{pe.ExportNamesLeftOut, "export"}})
-        if (count != 0) WriteLines(ctx, {std::to_string(count) + " " + kind + " names left out: more than the file can justify"});
+    for (const auto& [count, kind] :
+         {std::pair{pe.ImportNamesLeftOut, "import"}, std::pair{pe.ExportNamesLeftOut, "export"}})
+        if (count != 0)
+            WriteLines(ctx, {std::to_string(count) + " " + kind + " names left out: more than the file can justify"});
     WriteLines(ctx, {"--------------END EXTERNAL LIBRARY LIST-------------"});
 }
 

@@ -3,10 +3,20 @@
 namespace redere6 {
 
 const std::array<std::string, 14>& AppTypeNames() {
-    static const std::array<std::string, 14> names{
-        "Unknown Application Type", "Standard EXE", "ActiveX EXE", "ActiveX DLL", "ActiveX Control",
-        "VB Application Wizard", "VB Wizard Manager", "Data Project", "", "IIS Application",
-        "ActiveX Document Dll", "Activex Document EXE", "DHTML Application", "VB Enterprise Edition Controls"};
+    static const std::array<std::string, 14> names{"Unknown Application Type",
+                                                   "Standard EXE",
+                                                   "ActiveX EXE",
+                                                   "ActiveX DLL",
+                                                   "ActiveX Control",
+                                                   "VB Application Wizard",
+                                                   "VB Wizard Manager",
+                                                   "Data Project",
+                                                   "",
+                                                   "IIS Application",
+                                                   "ActiveX Document Dll",
+                                                   "Activex Document EXE",
+                                                   "DHTML Application",
+                                                   "VB Enterprise Edition Controls"};
     return names;
 }
 

@@ -5,8 +5,9 @@
 namespace redere6 {
 
 void ShowFormHeader(OutputContext& ctx, const FormHeader& header) {
-    const std::string guid =
-        header.Kind == FormKind::Designer ? basKoruCompositeFiles::DesignerClassGuid(header.DesignerClass) : std::string();
+    const std::string guid = header.Kind == FormKind::Designer
+                                 ? basKoruCompositeFiles::DesignerClassGuid(header.DesignerClass)
+                                 : std::string();
     basKoruCompositeFiles::BeginFormFile(ctx, header.Name, static_cast<int>(header.Kind), guid);
 }
 

@@ -75,7 +75,8 @@ void ShowStartupLine(RunOutputs& out, const ProjectModel& model) {
     const TargetMap& map = model.Map;
     if (!map.StartupName) return;
     const bool form = map.StartupKind != 1;
-    out.CompositeFiles[0].Lines.Insert(1, "Startup=\"" + (form ? VbIdentifier(*map.StartupName) : *map.StartupName) + "\"");
+    out.CompositeFiles[0].Lines.Insert(
+        1, "Startup=\"" + (form ? VbIdentifier(*map.StartupName) : *map.StartupName) + "\"");
 }
 
 void ShowStartupModule(RunOutputs& out, const ProjectModel& model) { out.Panel.SUM = model.Map.StartupModuleText; }

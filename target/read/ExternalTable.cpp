@@ -58,7 +58,8 @@ RunError ReadExternalTable(const TargetView& file, ProjectModel& model, ParseVis
         const FileOffset data = FileOffsetOfAddress(address, model.ImageBase);
         if (kind == ExternalEntryLayout::DeclaredRoutine) {
             std::string text;
-            if (const RunError error = ReadDeclaredRoutine(file, model, data, text); error != RunError::None) return error;
+            if (const RunError error = ReadDeclaredRoutine(file, model, data, text); error != RunError::None)
+                return error;
             visitor.DeclaredRoutine(text);
         } else if (kind == ExternalEntryLayout::OtherExternal) {
             Cursor c(file, data);

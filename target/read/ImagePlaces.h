@@ -26,7 +26,8 @@ inline std::optional<FileOffset> OffsetInsideImage(const TargetView& file, std::
 // The file offset of an image address (address minus ImageBase); an address below ImageBase has
 // one that no file holds.
 inline FileOffset FileOffsetOfAddress(std::uint32_t address, std::uint32_t imageBase) {
-    return OffsetPastBase(ImageAddress(address), imageBase).value_or(FileOffset(std::numeric_limits<std::uint64_t>::max() / 2));
+    return OffsetPastBase(ImageAddress(address), imageBase)
+        .value_or(FileOffset(std::numeric_limits<std::uint64_t>::max() / 2));
 }
 
 // True when the address lies strictly between ImageBase and ImageBase + file length.

@@ -110,7 +110,8 @@ RunError ReadMethodTable(const TargetView& file, std::uint32_t imageBase, EntryA
     return cursor.Finish(RunError::InternalFileError);
 }
 
-RunError ReadClassEvents(const TargetView& file, std::uint32_t imageBase, FileOffset objectInfo, ClassEventInfo& events) {
+RunError ReadClassEvents(const TargetView& file, std::uint32_t imageBase, FileOffset objectInfo,
+                         ClassEventInfo& events) {
     events = ClassEventInfo{};
     StickyReads reads(file, imageBase);
     Cursor info(file.Slice(objectInfo, ObjectInfoLayout::Span), objectInfo + ObjectInfoLayout::MethodCount);
@@ -134,7 +135,8 @@ RunError ReadClassEvents(const TargetView& file, std::uint32_t imageBase, FileOf
     const int slots = (classEventCount == 2 || classEventCount == 3) ? classEventCount : 3;
     std::uint64_t* descriptors[] = {&events.InitializeDescriptor, &events.TerminateDescriptor,
                                     &events.GetDataMemberDescriptor};
-    const auto stubs = After(eventTable, EventTableLayout::EntrySize * eventCount + EventTableLayout::ClassEventsAfterEnd);
+    const auto stubs =
+        After(eventTable, EventTableLayout::EntrySize * eventCount + EventTableLayout::ClassEventsAfterEnd);
     for (int i = 0; i < slots; ++i) {
         const std::uint32_t stub = reads.DWordAt(After(stubs, EventTableLayout::EntrySize * static_cast<unsigned>(i)));
         *descriptors[i] = reads.ClassEventDescriptor(stub, objectInfo);

@@ -15,18 +15,19 @@ struct TypeRow {
 };
 
 constexpr TypeRow kTypes[] = {
-    {0x18083, ObjectType::Form},          {0x180A3, ObjectType::Form},          {0x180C3, ObjectType::Form},
-    {0x158003, ObjectType::PropertyPage},
-    {0x1DA003, ObjectType::UserControl},  {0x1DA023, ObjectType::UserControl},  {0x1DA043, ObjectType::UserControl},
-    {0x1DA803, ObjectType::UserControl},  {0x1DA843, ObjectType::UserControl},  {0x1DE003, ObjectType::UserControl},
-    {0x158803, ObjectType::UserDocument},
-    {0x118003, ObjectType::ClassModule},  {0x18023, ObjectType::ClassModule},   {0x18803, ObjectType::ClassModule},
-    {0x118043, ObjectType::ClassModule},  {0x118803, ObjectType::ClassModule},  {0x118843, ObjectType::ClassModule},
-    {0x138003, ObjectType::ClassModule},  {0x138803, ObjectType::ClassModule},
-    {0x18001, ObjectType::StandardModule}, {0x18021, ObjectType::StandardModule}, {0x18041, ObjectType::StandardModule},
-    {0x18061, ObjectType::StandardModule},
-    {0x1018083, ObjectType::DataReport},  {0x1018003, ObjectType::DataReport},
-    {0x3018083, ObjectType::DataEnvironment},
+    {0x18083, ObjectType::Form},           {0x180A3, ObjectType::Form},
+    {0x180C3, ObjectType::Form},           {0x158003, ObjectType::PropertyPage},
+    {0x1DA003, ObjectType::UserControl},   {0x1DA023, ObjectType::UserControl},
+    {0x1DA043, ObjectType::UserControl},   {0x1DA803, ObjectType::UserControl},
+    {0x1DA843, ObjectType::UserControl},   {0x1DE003, ObjectType::UserControl},
+    {0x158803, ObjectType::UserDocument},  {0x118003, ObjectType::ClassModule},
+    {0x18023, ObjectType::ClassModule},    {0x18803, ObjectType::ClassModule},
+    {0x118043, ObjectType::ClassModule},   {0x118803, ObjectType::ClassModule},
+    {0x118843, ObjectType::ClassModule},   {0x138003, ObjectType::ClassModule},
+    {0x138803, ObjectType::ClassModule},   {0x18001, ObjectType::StandardModule},
+    {0x18021, ObjectType::StandardModule}, {0x18041, ObjectType::StandardModule},
+    {0x18061, ObjectType::StandardModule}, {0x1018083, ObjectType::DataReport},
+    {0x1018003, ObjectType::DataReport},   {0x3018083, ObjectType::DataEnvironment},
     {0x1118803, ObjectType::DHTMLPage},
 };
 
@@ -172,14 +173,16 @@ RunError FindObjectArray(const TargetView& file, ProjectModel& model) {
 }
 
 RunError ReadFirstDescriptorPointer(const TargetView& file, ProjectModel& model) {
-    Cursor c(file, FileOffset(static_cast<std::uint64_t>(model.Map.ObjectArrayOffset) + ObjectArrayLayout::FirstDescriptor));
+    Cursor c(file,
+             FileOffset(static_cast<std::uint64_t>(model.Map.ObjectArrayOffset) + ObjectArrayLayout::FirstDescriptor));
     const std::uint32_t address = c.ReadDWord();
     if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
     model.Map.FirstDescriptorPointer = address - model.ImageBase;
     return RunError::None;
 }
 
-RunError ReadObjectTable(const TargetView& file, ProjectModel& model, EntryAllowance& methodNames, ParseVisitor& visitor) {
+RunError ReadObjectTable(const TargetView& file, ProjectModel& model, EntryAllowance& methodNames,
+                         ParseVisitor& visitor) {
     FileOffset table;
     if (const RunError error = ObjectTableOffset(file, model, table); error != RunError::None) return error;
     Cursor c(file.Slice(table, ObjectTableLayout::Size), table + ObjectTableLayout::ObjectCount);
@@ -208,7 +211,8 @@ RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
     model.FormDataNames.assign(1, std::string());
     model.FormDataKinds.assign(1, 0);
     model.Map.GuiTableStart = 0;
-    Cursor header(file, FileOffset(static_cast<std::uint64_t>(model.Map.VBHeaderOffsetCopy) + VbHeaderLayout::GuiTable));
+    Cursor header(file,
+                  FileOffset(static_cast<std::uint64_t>(model.Map.VBHeaderOffsetCopy) + VbHeaderLayout::GuiTable));
     FileOffset entry = FileOffsetOfAddress(header.ReadDWord(), model.ImageBase);
     if (RunError error; !Finished(header, RunError::InternalFileError, error)) return error;
     for (int i = 1;; ++i, entry = entry + GuiEntryLayout::Size) {
@@ -225,7 +229,8 @@ RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
         if (data.Value() + FormDataLayout::Name >= file.Length()) return RunError::InternalFileError;
         std::string name;
         std::uint32_t kind = 0;
-        if (const RunError error = ReadFormDataNameAndKind(file, data, name, kind); error != RunError::None) return error;
+        if (const RunError error = ReadFormDataNameAndKind(file, data, name, kind); error != RunError::None)
+            return error;
         const auto index = static_cast<std::size_t>(i - 1);
         model.FormDataPositions[index] = static_cast<std::uint32_t>(data.Position1());
         model.FormDataNames[index] = name;

@@ -12,13 +12,13 @@ namespace redere6 {
 
 namespace {
 
-constexpr std::uint16_t kDosMagic = 0x5A4D;        // "MZ"
-constexpr std::uint32_t kPeSignature = 0x4550;     // "PE\0\0"
+constexpr std::uint16_t kDosMagic = 0x5A4D;     // "MZ"
+constexpr std::uint32_t kPeSignature = 0x4550;  // "PE\0\0"
 constexpr std::uint32_t kMinNewHeader = 64, kMaxNewHeader = 4096;
 
-constexpr std::array<const char*, 11> kDirectoryNames{
-    "EXPORT", "IMPORT", "RESOURCE", "EXCEPTION", "SECURITY", "BASERELOC",
-    "DEBUG", "COPYRIGHT", "GLOBALPTR", "TLS", "LOAD_CONFIG"};
+constexpr std::array<const char*, 11> kDirectoryNames{"EXPORT",    "IMPORT",    "RESOURCE",   "EXCEPTION",
+                                                      "SECURITY",  "BASERELOC", "DEBUG",      "COPYRIGHT",
+                                                      "GLOBALPTR", "TLS",       "LOAD_CONFIG"};
 
 std::string FileEnding(std::string_view path) {
     return AsciiLower(std::string(path.size() >= 3 ? path.substr(path.size() - 3) : path));
@@ -165,7 +165,8 @@ RunError ReadLookupTable(const TargetView& file, PeModel& pe, ImportRecord& reco
     for (std::uint32_t n = 0;; ++n) {
         if (entriesLeft == 0) return RunError::ImportData;
         --entriesLeft;
-        Cursor c(file, FileOffset(RvaToFileOffset(pe, static_cast<std::uint32_t>(record.OriginalFirstThunk + kEntry * n))));
+        Cursor c(file,
+                 FileOffset(RvaToFileOffset(pe, static_cast<std::uint32_t>(record.OriginalFirstThunk + kEntry * n))));
         const std::uint32_t v = c.ReadDWord();
         if (v == 0) return c.Finish(RunError::ImportData);
         ImportedFunction function;
@@ -196,7 +197,8 @@ RunError ReadLookupTable(const TargetView& file, PeModel& pe, ImportRecord& reco
 RunError WalkImportDescriptors(const TargetView& file, PeModel& pe, NameAllowance& libraryNames,
                                NameAllowance& functionNames) {
     const std::uint64_t length = file.Length();
-    std::uint64_t a = RvaToFileOffset(pe, pe.Optional.DataDirectories[OptionalHeaderLayout::ImportDirectory].VirtualAddress);
+    std::uint64_t a =
+        RvaToFileOffset(pe, pe.Optional.DataDirectories[OptionalHeaderLayout::ImportDirectory].VirtualAddress);
     if (a >= length) return RunError::ImportData;
     const std::uint64_t limit = static_cast<std::uint64_t>(pe.Optional.ImageBase) + length;
     // A lookup entry takes 4 bytes: the tables of all descriptors together, their closing entries
@@ -223,7 +225,8 @@ RunError WalkImportDescriptors(const TargetView& file, PeModel& pe, NameAllowanc
             record.DllName = *dllName;
             pe.ImportedLibraries.push_back(record.DllName);
         }
-        if (const RunError error = ReadLookupTable(file, pe, record, functionNames, entriesLeft); error != RunError::None)
+        if (const RunError error = ReadLookupTable(file, pe, record, functionNames, entriesLeft);
+            error != RunError::None)
             return error;
         pe.LastImport = std::move(record);
     }
@@ -267,7 +270,8 @@ RunError ReadExports(const TargetView& file, ProjectModel& model) {
     const std::uint64_t functionsLength = ExportDirectoryLayout::AddressEntrySize * e.NumberOfFunctions;
     const std::uint64_t namesLength = ExportDirectoryLayout::NameEntrySize * e.NumberOfNames;
     const std::uint64_t ordinalsLength = ExportDirectoryLayout::OrdinalEntrySize * e.NumberOfNames;
-    if (!file.Holds(functions, functionsLength) || !file.Holds(names, namesLength) || !file.Holds(ordinals, ordinalsLength))
+    if (!file.Holds(functions, functionsLength) || !file.Holds(names, namesLength) ||
+        !file.Holds(ordinals, ordinalsLength))
         return RunError::ExportData;
     const TargetView functionTable = file.Slice(functions, functionsLength);
     Cursor nameTable(file.Slice(names, namesLength), names);
@@ -373,7 +377,8 @@ RunError LocateVbHeader(const TargetView& file, ProjectModel& model) {
         c.Forgive();
     }
     if (type == 1 || type == 3 || type == 4) {
-        const std::optional<FileOffset> offset = OffsetOfAddress(ImageAddress(map.VBHeaderAddress), model.ImageBase, file);
+        const std::optional<FileOffset> offset =
+            OffsetOfAddress(ImageAddress(map.VBHeaderAddress), model.ImageBase, file);
         map.VBHeaderOffset = static_cast<std::uint32_t>(offset ? offset->Value() : file.Length());
     }
     return type == 1 ? RunError::None : RunError::NotStandardExe;

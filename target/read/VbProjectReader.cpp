@@ -8,8 +8,8 @@
 #include "platform/CodePage.h"
 #include "target/model/Cursor.h"
 #include "target/model/Layouts.h"
-#include "target/read/ObjectTable.h"
 #include "target/read/ImagePlaces.h"
+#include "target/read/ObjectTable.h"
 #include "target/read/ReadStep.h"
 
 namespace redere6 {
@@ -127,8 +127,10 @@ std::optional<std::uint16_t> TableLanguage(const std::u16string& key) {
     std::uint16_t language = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const char16_t c = key[i];
-        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                                            : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+        const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
+                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                                                   : -1;
         if (digit < 0) return std::nullopt;
         language = static_cast<std::uint16_t>(language * 16 + digit);
     }
@@ -138,8 +140,8 @@ std::optional<std::uint16_t> TableLanguage(const std::u16string& key) {
 // A String entry of the string table; VersionResourceData for a key outside the known ones.
 RunError ReadVersionEntry(const TargetView& resource, ProjectModel& model, const VersionBlock& entry) {
     static constexpr std::array<std::string_view, 10> kKeys{
-        "Comments",       "CompanyName",    "FileDescription", "LegalCopyright", "LegalTrademarks",
-        "ProductName",    "FileVersion",    "ProductVersion",  "InternalName",   "OriginalFilename"};
+        "Comments",    "CompanyName", "FileDescription", "LegalCopyright", "LegalTrademarks",
+        "ProductName", "FileVersion", "ProductVersion",  "InternalName",   "OriginalFilename"};
     if (KeyIs(entry.Key, "OLESelfRegister")) {
         // The entry VB6 adds for an ActiveX EXE, whose entry stub is that of a standard EXE.
         if (model.ProjectType == 1) model.ProjectType = 2;
@@ -159,16 +161,26 @@ RunError ReadVersionEntry(const TargetView& resource, ProjectModel& model, const
 }
 
 void StoreVersionString(ProjectStrings& s, const std::string& key, const std::string& value) {
-    if (key == "Comments") s.Comments = value;
-    else if (key == "CompanyName") s.CompanyName = value;
-    else if (key == "FileDescription") s.FileDescription = value;
-    else if (key == "LegalCopyright") s.LegalCopyright = value;
-    else if (key == "LegalTrademarks") s.LegalTrademarks = value;
-    else if (key == "ProductName") s.ProductName = value;
-    else if (key == "FileVersion") s.FileVersion = value;
-    else if (key == "ProductVersion") s.ProductVersion = value;
-    else if (key == "InternalName") s.InternalName = value;
-    else if (key == "OriginalFilename") s.OriginalFilename = value;
+    if (key == "Comments")
+        s.Comments = value;
+    else if (key == "CompanyName")
+        s.CompanyName = value;
+    else if (key == "FileDescription")
+        s.FileDescription = value;
+    else if (key == "LegalCopyright")
+        s.LegalCopyright = value;
+    else if (key == "LegalTrademarks")
+        s.LegalTrademarks = value;
+    else if (key == "ProductName")
+        s.ProductName = value;
+    else if (key == "FileVersion")
+        s.FileVersion = value;
+    else if (key == "ProductVersion")
+        s.ProductVersion = value;
+    else if (key == "InternalName")
+        s.InternalName = value;
+    else if (key == "OriginalFilename")
+        s.OriginalFilename = value;
 }
 
 // The language of the LCID the VB header keeps; 0 when it cannot be read.
@@ -194,7 +206,8 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
     TargetMap& map = model.Map;
     const PeModel& pe = model.Pe;
     const auto& sections = pe.Sections;
-    map.ResourceOffset = pe.ResourceSectionIndex < sections.size() ? sections[pe.ResourceSectionIndex].PointerToRawData : 0;
+    map.ResourceOffset =
+        pe.ResourceSectionIndex < sections.size() ? sections[pe.ResourceSectionIndex].PointerToRawData : 0;
     map.VersionResourceRva = 0;
     map.VersionResourceOffset = 0;
     if (pe.ResourceSectionIndex == 0) return RunError::None;  // no resource section: no version resource
@@ -244,7 +257,8 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
     const bool readFailed = c.Failed();
     c.Forgive();
     if (readFailed || rva < section.VirtualAddress) return RunError::None;
-    const std::uint64_t fileOffset = static_cast<std::uint64_t>(rva) - section.VirtualAddress + section.PointerToRawData;
+    const std::uint64_t fileOffset =
+        static_cast<std::uint64_t>(rva) - section.VirtualAddress + section.PointerToRawData;
     // A resource whose first block header lies outside the file counts as absent.
     if (fileOffset == 0 || !file.Holds(FileOffset(fileOffset), VersionBlockLayout::Header)) return RunError::None;
     map.VersionResourceRva = rva;
@@ -294,10 +308,11 @@ RunError ReadVersionResource(const TargetView& file, ProjectModel& model) {
             }
             stringsFound = true;
             tableLanguage = TableLanguage(table.Key);
-            const bool whole = ForEachChild(resource, base, table.ValueStart, table.End, [&](const VersionBlock& entry) {
-                error = ReadVersionEntry(resource, model, entry);
-                return error == RunError::None;
-            });
+            const bool whole =
+                ForEachChild(resource, base, table.ValueStart, table.End, [&](const VersionBlock& entry) {
+                    error = ReadVersionEntry(resource, model, entry);
+                    return error == RunError::None;
+                });
             if (!whole && error == RunError::None) error = RunError::VersionResourceData;
             return error == RunError::None;
         }
@@ -346,7 +361,8 @@ void MarkProjectTextsMissing(ProjectStrings& s) {
 
 RunError ReadVersionStrings(const TargetView& file, ProjectModel& model) {
     ProjectStrings& s = model.Strings;
-    for (const auto& [key, value] : model.Version.Entries) StoreVersionString(s, key, ToCodePage(value, model.CodePage));
+    for (const auto& [key, value] : model.Version.Entries)
+        StoreVersionString(s, key, ToCodePage(value, model.CodePage));
 
     // The four texts stored after the VB header.
     Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::Texts)));
@@ -425,7 +441,8 @@ RunError ReadProjectInfo(const TargetView& file, ProjectModel& model) {
     if (RunError error; !Finished(header, RunError::InvalidProjectHeader, error)) return error;
     Cursor c(file.Slice(start, ProjectInfoLayout::Size), start);
     // A project information of another version is refused once what it holds has been read.
-    const RunError version = c.ReadDWord() == ProjectInfoLayout::Version ? RunError::None : RunError::InvalidProjectHeader;
+    const RunError version =
+        c.ReadDWord() == ProjectInfoLayout::Version ? RunError::None : RunError::InvalidProjectHeader;
     c.Seek(start + ProjectInfoLayout::NativeCode);
     const std::uint32_t native = c.ReadDWord();
     if (RunError error; !Finished(c, RunError::InvalidProjectHeader, error)) return error;
@@ -458,7 +475,8 @@ RunError FindStartupModule(const TargetView& file, ProjectModel& model) {
     if (RunError error; !Finished(c, RunError::UnknownStartupModule, error)) return error;
     if (address == 0) {
         // A standard EXE without Sub Main starts with a form.
-        if (const auto form = FormDataAfterRegistration(file, model, registration)) return TakeStartupForm(file, model, *form);
+        if (const auto form = FormDataAfterRegistration(file, model, registration))
+            return TakeStartupForm(file, model, *form);
         map.StartupKind = 254;
         map.StartupModuleText = "(None)";
         return RunError::None;

@@ -123,8 +123,8 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
 
 // How many form data entries before entry i carry the same name.
 std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
-    return static_cast<std::size_t>(
-        std::count(m.FormDataNames.begin(), m.FormDataNames.begin() + static_cast<std::ptrdiff_t>(i), m.FormDataNames[i]));
+    return static_cast<std::size_t>(std::count(
+        m.FormDataNames.begin(), m.FormDataNames.begin() + static_cast<std::ptrdiff_t>(i), m.FormDataNames[i]));
 }
 
 }  // namespace

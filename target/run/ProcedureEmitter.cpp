@@ -7,10 +7,10 @@
 #include "idc/ScriptWriter.h"
 #include "target/model/HexText.h"
 #include "target/model/LayoutsObjectInfo.h"
-#include "target/read/ImagePlaces.h"
 #include "target/output/ObjectDetailsSink.h"
 #include "target/output/Report.h"
 #include "target/output/SourceDatumSink.h"
+#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 
@@ -37,7 +37,9 @@ void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
     AddObjectDetails(ctx, {"  " + OffsetText(codeStart)});
 }
 
-bool WalkWanted(const RunContext& ctx) { return ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0; }
+bool WalkWanted(const RunContext& ctx) {
+    return ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0;
+}
 
 // Real programs walk each byte of their code once at most; procedures claiming overlapping ranges
 // could each claim most of the file and multiply the output. The walks of one run stay within
@@ -138,7 +140,8 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     }
     // Members of a control array share one handler: it is walked once.
     const auto& handlers = ctx.EventCodeList;
-    const bool walkedBefore = std::find(handlers.begin(), handlers.end(), static_cast<std::uint64_t>(codeStart)) != handlers.end();
+    const bool walkedBefore =
+        std::find(handlers.begin(), handlers.end(), static_cast<std::uint64_t>(codeStart)) != handlers.end();
     if (!walkedBefore) ctx.EventCodeList.push_back(static_cast<std::uint64_t>(codeStart));
     ctx.Target.MarkAt(FileOffset(static_cast<std::uint64_t>(codeStart)));
     AddCodeOffsetLine(ctx, static_cast<std::uint64_t>(codeStart));

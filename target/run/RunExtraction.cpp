@@ -42,7 +42,8 @@ public:
     }
     void ObjectTableEnded(bool whole) override {
         if (whole) ShowObjectTableEnd(ctx_.Out, ctx_.Model.Map.ObjectCount);
-        ctx_.Out.CompositeFiles[0].Lines.Insert(1, std::vector<std::string>(objectLines_.rbegin(), objectLines_.rend()));
+        ctx_.Out.CompositeFiles[0].Lines.Insert(1,
+                                                std::vector<std::string>(objectLines_.rbegin(), objectLines_.rend()));
         objectLines_.clear();
     }
 
@@ -209,22 +210,21 @@ bool RunSteps(RunContext& ctx, std::span<const RunStep> steps) {
 }  // namespace
 
 std::string DoneCaption(const RunContext& ctx) {
-    return "Extraction Complete" + std::to_string(ctx.Model.FormCount()) + "_" + std::to_string(ctx.Model.ModuleCount()) +
-           (ctx.FormProperty63Seen ? "*" : "");
+    return "Extraction Complete" + std::to_string(ctx.Model.FormCount()) + "_" +
+           std::to_string(ctx.Model.ModuleCount()) + (ctx.FormProperty63Seen ? "*" : "");
 }
 
 std::string DoneText() {
     std::string text;
-    for (const char* line : {"Control Extraction completed.", " ----------------------------------",
-                             " Output files are located in the KORU <EXTRACT> subdirectory.",
-                             " ----------------------------------",
-                             " Click on the graphic image in the <IMAGE POOL> to display the",
-                             " image <GRAPHIC VIEW> details.  Click on the graphic image in the",
-                             " <GRAPHIC VIEW> details to return to <MODULE DETAILS>.",
-                             " Use the <VERTICAL SLIDE BAR> to select the desired image.",
-                             " If the image in <GRAPHIC VIEW> details is too large for full view,",
-                             " use the <U/D> and <L/R> slide bars to move the image position.",
-                             " ---------------------------------"}) {
+    for (const char* line :
+         {"Control Extraction completed.", " ----------------------------------",
+          " Output files are located in the KORU <EXTRACT> subdirectory.", " ----------------------------------",
+          " Click on the graphic image in the <IMAGE POOL> to display the",
+          " image <GRAPHIC VIEW> details.  Click on the graphic image in the",
+          " <GRAPHIC VIEW> details to return to <MODULE DETAILS>.",
+          " Use the <VERTICAL SLIDE BAR> to select the desired image.",
+          " If the image in <GRAPHIC VIEW> details is too large for full view,",
+          " use the <U/D> and <L/R> slide bars to move the image position.", " ---------------------------------"}) {
         text += line;
         text += "\r\n";
     }
@@ -233,7 +233,8 @@ std::string DoneText() {
 
 std::string TargetBaseNameOf(const std::string& fileTitle) {
     std::string base = fileTitle;
-    if (fileTitle.size() > 4 && fileTitle[fileTitle.size() - 4] == '.') base = fileTitle.substr(0, fileTitle.size() - 4);
+    if (fileTitle.size() > 4 && fileTitle[fileTitle.size() - 4] == '.')
+        base = fileTitle.substr(0, fileTitle.size() - 4);
     // A name made only of dots would name the folder itself or its parent.
     if (base.find_first_not_of('.') == std::string::npos) base = std::string(base.size(), '_');
     return base.empty() ? "_" : base;

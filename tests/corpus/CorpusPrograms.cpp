@@ -21,7 +21,8 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -64,7 +65,8 @@ std::optional<std::string> VbNameOf(const fs::path& file) {
     while (std::getline(in, line)) {
         line = Trim(line);
         const std::string key = "Attribute VB_Name = \"";
-        if (line.rfind(key, 0) == 0 && line.size() > key.size()) return line.substr(key.size(), line.size() - key.size() - 1);
+        if (line.rfind(key, 0) == 0 && line.size() > key.size())
+            return line.substr(key.size(), line.size() - key.size() - 1);
     }
     return std::nullopt;
 }
@@ -124,7 +126,8 @@ OriginalProject ReadOriginalProject(const std::string& vbpPath) {
             const std::string name = Trim(value.substr(0, value.find(';')));
             project.ObjectNames.push_back(name);
             const auto semicolon = value.find(';');
-            const auto file = semicolon == std::string::npos ? std::nullopt : Resolve(folder, Trim(value.substr(semicolon + 1)));
+            const auto file =
+                semicolon == std::string::npos ? std::nullopt : Resolve(folder, Trim(value.substr(semicolon + 1)));
             if (file) project.Objects.push_back({key, name, file->string()});
         } else if (key == "Form" || key == "UserControl" || key == "PropertyPage" || key == "UserDocument" ||
                    key == "Designer") {
@@ -193,7 +196,8 @@ std::vector<SourceProcedure> SourceProcedures(const std::string& sourcePath) {
         } else if (Is(word, "Property")) {
             const std::string which = NextWord(line, at);
             if (!Is(which, "Get") && !Is(which, "Let") && !Is(which, "Set")) continue;
-            procedure.Kind = "Property " + std::string(1, static_cast<char>(std::toupper(which[0]))) + Lower(which.substr(1));
+            procedure.Kind =
+                "Property " + std::string(1, static_cast<char>(std::toupper(which[0]))) + Lower(which.substr(1));
         } else {
             continue;
         }

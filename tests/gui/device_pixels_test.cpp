@@ -36,7 +36,7 @@ TEST_P(DevicePixels, ListBoxesShowAllFourBorders) {
 
 INSTANTIATE_TEST_SUITE_P(Items, DevicePixels,
                          ::testing::Values("mnuScale800", "mnuScale1024", "mnuScale1152", "mnuScale1280"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& instance) { return std::string(instance.param); });
 
 }  // namespace
 }  // namespace guitest

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PasswordHotSpot,
                                            PasswordCase{"Cancelled", {22, 7}, "QUORM", "CancelButton", true, 0},
                                            PasswordCase{"RightOfTheSpot", {24, 7}, nullptr, "OKButton", false, 0},
                                            PasswordCase{"BelowTheSpot", {22, 10}, nullptr, "OKButton", false, 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST(ErrorOffsetLine, GivesThePositionInDecimalAndHex) {
     EXPECT_EQ(redere6::ErrorDialog::OffsetLine(70000), " (Error offset at 70000d/11170h)");

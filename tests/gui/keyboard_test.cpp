@@ -36,7 +36,7 @@ TEST_P(KeyboardEnterKeys, EnterOnExtractAfterOpenRunsTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardEnterKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter),
-                         [](const auto& info) { return info.param == Qt::Key_Return ? "Return" : "Enter"; });
+                         [](const auto& instance) { return instance.param == Qt::Key_Return ? "Return" : "Enter"; });
 
 TEST_F(KeyboardMainWindow, EnterOnCloseEndsTheHelpText) {
     StartWindow();
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, KeyboardDialogs,
                                            DialogCase{"frmKoruDone", "cmdOK", true},
                                            DialogCase{"frmKoruError", "cmdOK", true},
                                            DialogCase{"frmKoruPCode", "cmdClose", false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 }  // namespace
 }  // namespace guitest

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedOpen,
                                            CancelCase{"CancelAfterOpen", true, false, false, true},
                                            CancelCase{"CancelAfterRun", true, true, false, false},
                                            CancelCase{"MissingFileAfterOpen", true, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 }  // namespace
 }  // namespace guitest

@@ -45,10 +45,10 @@ TEST_F(OpenDialogFolder, TheFileDialogOpensInTheFolderItIsGiven) {
     redere6::QtFileChooser fileDialog(window.get());
     QString shown;
     dialogActions.push_back([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(files, nullptr);
-        shown = files->directory().absolutePath();
-        files->reject();
+        auto* fileDialogWidget = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(fileDialogWidget, nullptr);
+        shown = fileDialogWidget->directory().absolutePath();
+        fileDialogWidget->reject();
     });
 
     EXPECT_FALSE(fileDialog.ChooseTarget(Folder("targets")).has_value());

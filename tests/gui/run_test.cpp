@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, RunToDone,
                                                     "Extraction Complete1_3",
                                                     "AddressOMatic",
                                                     {"FAddressOMatic", "MDebug", "MErrors", "MRandom"}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 using RunningWindow = WindowTest;
 

@@ -43,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"SmallerThanTheDesign", {1, 1}, {640, 400}, {360.0 / 402, 360.0 / 402}},
         // A room smaller than the frame leaves a quarter of the design.
         FitCase{"NoRoom", {1.28, 1.28}, {8, 8}, {0.25, 0.25}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& instance) { return std::string(instance.param.Name); });
 
 }  // namespace

@@ -75,8 +75,7 @@ TEST_P(ScaleMenu, DialogsOpenAtTheCheckedScale) {
     EXPECT_EQ(about, QSize(Px(3780, s.X), Px(2730, s.Y)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ScaleMenu,
-                         ScaleItems(), ScaleItemName);
+INSTANTIATE_TEST_SUITE_P(Items, ScaleMenu, ScaleItems(), ScaleItemName);
 
 using ScaleMenuEdges = WindowTest;
 

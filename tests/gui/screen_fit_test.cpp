@@ -72,8 +72,7 @@ TEST_P(OnScreen, DialogsOpenInsideTheScreen) {
     EXPECT_EQ(dialogs.back().Name, "frmKoruDone");
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, OnScreen,
-                         ScaleItems(), ScaleItemName);
+INSTANTIATE_TEST_SUITE_P(Items, OnScreen, ScaleItems(), ScaleItemName);
 
 }  // namespace
 }  // namespace guitest

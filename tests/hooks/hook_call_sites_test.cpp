@@ -85,16 +85,17 @@ testsupport::TargetSpec TwoFormsAndAModule() {
 
 TEST(HookCallSites, EachFormResetsTheControlReadersAfterItsProgressBeforeItsHeader) {
     // List 0 is the project file's; each form's list is begun after its reset.
-    EXPECT_EQ(HookCalls(TwoFormsAndAModule(), 0), (std::vector<std::string>{"reset (1/2) lists 1", "reset (2/2) lists 2"}));
+    EXPECT_EQ(HookCalls(TwoFormsAndAModule(), 0),
+              (std::vector<std::string>{"reset (1/2) lists 1", "reset (2/2) lists 2"}));
 }
 
 TEST(HookCallSites, TheScriptGetsItsHeaderWhenOpenedAndItsFooterBeforeItIsClosed) {
     for (const int option : {1, 2}) {
         SCOPED_TRACE(option);
-        EXPECT_EQ(HookCalls(TwoFormsAndAModule(), option),
-                  (std::vector<std::string>{"header script open, report empty", "reset (1/2) lists 1",
-                                            "reset (2/2) lists 2",
-                                            "footer script open, report closed, project absent"}));
+        EXPECT_EQ(
+            HookCalls(TwoFormsAndAModule(), option),
+            (std::vector<std::string>{"header script open, report empty", "reset (1/2) lists 1", "reset (2/2) lists 2",
+                                      "footer script open, report closed, project absent"}));
     }
 }
 

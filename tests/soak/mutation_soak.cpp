@@ -27,8 +27,9 @@ constexpr std::size_t kMemorySlack = 64u << 20;
 
 std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& random) {
     if (bytes.empty()) return bytes;
-    static constexpr std::uint32_t kEdges[] = {0, 1, 0x7F, 0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu,
-                                               0x400000, 0x3FFFFF, 580, 581, 800, 801, 32767, 32768};
+    static constexpr std::uint32_t kEdges[] = {0,          1,           0x7F,        0x80,     0xFF,     0xFFFF,
+                                               0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 0x400000, 0x3FFFFF, 580,
+                                               581,        800,         801,         32767,    32768};
     std::uniform_int_distribution<int> actions(0, 3);
     const int count = 1 + static_cast<int>(random() % 8);
     for (int i = 0; i < count; ++i) {
@@ -39,7 +40,8 @@ std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& 
             case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
             case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
             case 2: {
-                const std::uint32_t value = kEdges[random() % std::size(kEdges)] + (random() % 3 == 0 ? bytes.size() : 0);
+                const auto value = static_cast<std::uint32_t>(kEdges[random() % std::size(kEdges)] +
+                                                              (random() % 3 == 0 ? bytes.size() : 0));
                 for (int b = 0; b < 4 && at + static_cast<std::size_t>(b) < bytes.size(); ++b)
                     bytes[at + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(value >> (8 * b));
                 break;
@@ -87,8 +89,7 @@ void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, 
         EXPECT_LT(took, kRunLimit);
         observer.Sample();
         EXPECT_LE(observer.Peak(), kMemoryFactor * mutant.size() + kMemorySlack);
-        for (const auto& [path, bytes] : files.Files())
-            EXPECT_EQ(path.rfind("/app/Extract/mutant/", 0), 0u) << path;
+        for (const auto& [path, bytes] : files.Files()) EXPECT_EQ(path.rfind("/app/Extract/mutant/", 0), 0u) << path;
     }
 }
 
@@ -137,7 +138,8 @@ TEST(MutationSoak, PlantedLinksAndFifosInTheOutputFolder) {
         for (int n = 0; n < kPlantedMutantsPerSeed; ++n) {
             const std::vector<std::uint8_t> target = n == 0 ? seed : Mutate(seed, random);
             for (const bool linkedFolder : {false, true}) {
-                SCOPED_TRACE(name + " mutant " + std::to_string(n) + (linkedFolder ? ", linked folder" : ", planted files"));
+                SCOPED_TRACE(name + " mutant " + std::to_string(n) +
+                             (linkedFolder ? ", linked folder" : ", planted files"));
                 TempFolder temp;
                 ASSERT_FALSE(temp.Path().empty());
                 const std::string app = temp.Path() + "/app";

@@ -26,7 +26,7 @@ void ByteBuffer::Utf16Z(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<uint8_t>(utf8[i]);
         const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
         for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
             point = (point << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
         i += length;

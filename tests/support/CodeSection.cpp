@@ -42,12 +42,9 @@ uint32_t CodeSection::OffsetOf(Label codeLabel) const {
 uint32_t CodeSection::RvaOf(Label label, uint32_t dataRva) const {
     const Target& target = targets_.at(label.id);
     switch (target.where) {
-        case Where::Code:
-            return rva_ + target.offset;
-        case Where::Data:
-            return dataRva + target.offset;
-        case Where::Unbound:
-            break;
+        case Where::Code: return rva_ + target.offset;
+        case Where::Data: return dataRva + target.offset;
+        case Where::Unbound: break;
     }
     throw std::logic_error("reference to an unbound label");
 }
@@ -57,15 +54,9 @@ void CodeSection::Resolve(uint32_t imageBase, uint32_t dataRva) {
         uint32_t targetRva = RvaOf(fixup.target, dataRva);
         uint32_t value = 0;
         switch (fixup.kind) {
-            case Kind::Absolute:
-                value = imageBase + targetRva + fixup.addend;
-                break;
-            case Kind::Rva:
-                value = targetRva;
-                break;
-            case Kind::Rel32:
-                value = targetRva - (rva_ + static_cast<uint32_t>(fixup.at) + 4);
-                break;
+            case Kind::Absolute: value = imageBase + targetRva + fixup.addend; break;
+            case Kind::Rva: value = targetRva; break;
+            case Kind::Rel32: value = targetRva - (rva_ + static_cast<uint32_t>(fixup.at) + 4); break;
         }
         out_.PatchU32(fixup.at, value);
     }

@@ -15,27 +15,26 @@ TargetSpec ProceduresTargetSpec() {
     spec.projectName = "ProceduresProject";
     ObjectSpec module{.name = "modCode", .typeFlags = objecttype::Module};
     module.methods = {
-        {"Main",
-         {0x04, 0x08, 0x00,                          // FLdRfVar
-          0xF4, 0x05,                                // LitI2_Byte
-          0x70, 0xF8, 0xFF,                          // FStI2
-          0x1B, 0x0A, 0x00,                          // LitStr
-          0x36, 0x04, 0x00, 0xF0, 0xFE, 0xE8, 0xFE,  // FFreeVar of two variables
-          0x01,                                      // unassigned
-          0x14}},                                    // EndProc
-        {"Leads",
-         {0xFB, 0x07, 0x01, 0x02,                    // ImpVar
-          0xFC, 0xC4, 0x03,                          // LargeBos
-          0xFD, 0x4E,                                // unassigned although its row is used
-          0xFE, 0x95, 0x04, 0x00, 0x01, 0x00, 0x02, 0x00,  // OnGosub of two targets
-          0xFF, 0x2F, 0x08, 0x00, 0x04, 0x00}},      // ExitProcCbHresult
-        {"CutOff", {0xF4, 0x01, 0x04, 0x08}},        // FLdRfVar lacking a byte at the procedure's end
-        {"LeadLast", {0xF4, 0x01, 0xFE}},            // a lead byte as the procedure's last byte
+        {"Main", {0x04, 0x08, 0x00,                                 // FLdRfVar
+                  0xF4, 0x05,                                       // LitI2_Byte
+                  0x70, 0xF8, 0xFF,                                 // FStI2
+                  0x1B, 0x0A, 0x00,                                 // LitStr
+                  0x36, 0x04, 0x00, 0xF0, 0xFE, 0xE8, 0xFE,         // FFreeVar of two variables
+                  0x01,                                             // unassigned
+                  0x14}},                                           // EndProc
+        {"Leads", {0xFB, 0x07, 0x01, 0x02,                          // ImpVar
+                   0xFC, 0xC4, 0x03,                                // LargeBos
+                   0xFD, 0x4E,                                      // unassigned although its row is used
+                   0xFE, 0x95, 0x04, 0x00, 0x01, 0x00, 0x02, 0x00,  // OnGosub of two targets
+                   0xFF, 0x2F, 0x08, 0x00, 0x04, 0x00}},            // ExitProcCbHresult
+        {"CutOff", {0xF4, 0x01, 0x04, 0x08}},                       // FLdRfVar lacking a byte at the procedure's end
+        {"LeadLast", {0xF4, 0x01, 0xFE}},                           // a lead byte as the procedure's last byte
     };
     module.declares = {{"kernel32", "Sleep"}};
-    ObjectSpec counter{.name = "clsCounter",
-                       .typeFlags = objecttype::Class,
-                       .methods = {{"Increment", PcodeBody(2)}, {std::nullopt, {0xFE, 0xB2, 0x02, 0x00, 0x01, 0x02, 0x14}}}};
+    ObjectSpec counter{
+        .name = "clsCounter",
+        .typeFlags = objecttype::Class,
+        .methods = {{"Increment", PcodeBody(2)}, {std::nullopt, {0xFE, 0xB2, 0x02, 0x00, 0x01, 0x02, 0x14}}}};
     spec.objects = {module, counter};
     spec.startup = StartupSpec::SubMain("modCode");
     return spec;
@@ -46,9 +45,13 @@ TargetSpec ProceduresTargetSpec() {
 std::vector<GoldenTarget> GoldenTargets() {
     return {
         {"sample", "sample.exe", {}, BuildTarget(MakeSampleTargetSpec())},
-        {"procedures", "Procedures.exe", {"--object-details", "3", "--composite", "4", "--idc", "2", "--offsets"},
+        {"procedures",
+         "Procedures.exe",
+         {"--object-details", "3", "--composite", "4", "--idc", "2", "--offsets"},
          BuildTarget(ProceduresTargetSpec())},
-        {"overlapping-procedures", "overlap.exe", {"--object-details", "1", "--composite", "4"},
+        {"overlapping-procedures",
+         "overlap.exe",
+         {"--object-details", "1", "--composite", "4"},
          OverlappingProcedures(3, 2, 200)},
     };
 }

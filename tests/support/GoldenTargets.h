@@ -11,9 +11,9 @@
 namespace testsupport {
 
 struct GoldenTarget {
-    std::string caseName;             // the folder below tests/data/golden
-    std::string fileName;             // the target's file name; its output folder is named without the extension
-    std::vector<std::string> options; // redere6-cli options before the target
+    std::string caseName;              // the folder below tests/data/golden
+    std::string fileName;              // the target's file name; its output folder is named without the extension
+    std::vector<std::string> options;  // redere6-cli options before the target
     BuiltTarget target;
 };
 

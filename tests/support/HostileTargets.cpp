@@ -62,8 +62,8 @@ BuiltTarget ExportsNamingOneName(size_t count, size_t nameLength) {
     const uint32_t directory = *t.layout.exportDirectory;
     const uint32_t table = FillTable(t, count, t.Dword(t.Dword(directory + 32)));
     t.PatchDword(directory + 24, static_cast<uint32_t>(count));  // NumberOfNames
-    t.PatchDword(directory + 32, table);                          // AddressOfNames
-    t.PatchDword(directory + 36, table);                          // AddressOfNameOrdinals, overlapping it
+    t.PatchDword(directory + 32, table);                         // AddressOfNames
+    t.PatchDword(directory + 36, table);                         // AddressOfNameOrdinals, overlapping it
     return t;
 }
 
@@ -101,7 +101,8 @@ BuiltTarget ObjectsSharingOneObjectInfo(size_t copies, size_t methods, size_t po
         t.PatchByte(array + static_cast<uint32_t>(i), t.Byte(original + static_cast<uint32_t>(i)));
     for (size_t c = 0; c < copies; ++c)
         for (uint32_t i = 0; i < kDescriptorSize; ++i)
-            t.PatchByte(array + static_cast<uint32_t>(kDescriptorSize * (objects + c)) + i, t.Byte(shared.descriptor + i));
+            t.PatchByte(array + static_cast<uint32_t>(kDescriptorSize * (objects + c)) + i,
+                        t.Byte(shared.descriptor + i));
     const auto count = static_cast<uint16_t>(objects + copies);
     for (uint32_t at : {42u, 44u, 46u}) t.PatchWord(t.layout.objectTable + at, count);
     t.PatchDword(t.layout.objectTable + 48, t.AddressOf(array));  // the reader takes addresses as image base + offset

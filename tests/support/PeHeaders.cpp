@@ -1,6 +1,7 @@
 #include "tests/support/PeHeaders.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "tests/support/ByteBuffer.h"
@@ -49,7 +50,8 @@ void OptionalHeader(ByteBuffer& out, const TargetSpec& spec, const PeHeaderValue
     out.U32(spec.imageBase);
     out.U32(kAlignment);
     out.U32(kAlignment);
-    for (uint16_t version : {4, 0, 1, 0, 4, 0}) out.U16(version);  // OS, image, subsystem
+    for (uint16_t version : std::initializer_list<uint16_t>{4, 0, 1, 0, 4, 0})
+        out.U16(version);  // OS, image, subsystem
     out.U32(0);
     out.U32(values.sizeOfImage);
     out.U32(kSizeOfHeaders);
@@ -103,7 +105,7 @@ uint32_t PeChecksum(const std::vector<uint8_t>& file, uint32_t checksumOffset) {
     uint64_t sum = 0;
     for (size_t i = 0; i < file.size(); i += 2) {
         if (i == checksumOffset || i == checksumOffset + 2) continue;
-        uint32_t word = file[i] | (i + 1 < file.size() ? file[i + 1] << 8 : 0);
+        uint32_t word = file[i] | (i + 1 < file.size() ? uint32_t{file[i + 1]} << 8 : 0u);
         sum += word;
         sum = (sum & 0xFFFF) + (sum >> 16);
     }

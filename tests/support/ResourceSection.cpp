@@ -71,7 +71,8 @@ ResourceSectionImage BuildResourceSection(const TargetSpec& spec, uint32_t secti
 
     ByteBuffer out;
     uint16_t namedCount = 0;
-    for (const TypeGroup& group : groups) namedCount += group.name.empty() ? 0 : 1;
+    for (const TypeGroup& group : groups)
+        if (!group.name.empty()) ++namedCount;
     DirectoryHeader(out, spec.timeDateStamp, namedCount, static_cast<uint16_t>(groups.size() - namedCount));
     uint32_t nameOffset = names, typeOffset = typeDirectories;
     for (const TypeGroup& group : groups) {

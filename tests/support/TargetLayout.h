@@ -28,7 +28,7 @@ struct ObjectLayout {
     std::vector<uint32_t> declareRecords{};        // one per Declare
     std::vector<uint32_t> declareStubs{};
     std::optional<uint32_t> eventTable{};  // only objects with optional info have one
-    std::vector<uint32_t> eventStubs{};     // one per ObjectSpec::eventStubs entry, 0 for an empty slot
+    std::vector<uint32_t> eventStubs{};    // one per ObjectSpec::eventStubs entry, 0 for an empty slot
 };
 
 struct TargetLayout {

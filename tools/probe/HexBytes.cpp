@@ -13,9 +13,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r';
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
 
 }  // namespace
 

@@ -2,30 +2,25 @@
 
 #include <algorithm>
 
+#include "target/model/Layouts.h"
+
 namespace redere6 {
 
 namespace {
 
-constexpr std::uint32_t kDescriptorSize = 48;
-constexpr std::uint32_t kDescriptorNameField = 24;
-
-// The name of the first entry of a list whose offset matches, or null.
-const std::string* FindIn(const std::vector<std::uint32_t>& offsets, const std::vector<std::string>& names,
-                          std::uint64_t offset) {
-    const std::size_t count = std::min(offsets.size(), names.size());
-    for (std::size_t i = 0; i < count; ++i)
-        if (offsets[i] == offset) return &names[i];
+const std::string* NameAt(const std::vector<ObjectEntry>& entries, std::uint64_t offset) {
+    for (const ObjectEntry& entry : entries)
+        if (entry.InfoOffset == offset) return &entry.Name;
     return nullptr;
 }
 
 }  // namespace
 
 std::string ObjectNameByInfo(const ProjectModel& model, std::uint32_t infoOffset) {
-    const std::size_t forms = std::min(model.FormInfoOffsets.size(), model.FormNames.size());
-    const std::size_t modules = std::min(model.ModuleInfoOffsets.size(), model.ModuleNames.size());
-    for (std::size_t i = 0; i < std::max(forms, modules); ++i) {
-        if (i < forms && model.FormInfoOffsets[i] == infoOffset) return model.FormNames[i];
-        if (i < modules && model.ModuleInfoOffsets[i] == infoOffset) return model.ModuleNames[i];
+    // Forms and modules taken in turn, as the object table lists them side by side.
+    for (std::size_t i = 0; i < std::max(model.Forms.size(), model.Modules.size()); ++i) {
+        if (i < model.Forms.size() && model.Forms[i].InfoOffset == infoOffset) return model.Forms[i].Name;
+        if (i < model.Modules.size() && model.Modules[i].InfoOffset == infoOffset) return model.Modules[i].Name;
     }
     return "";
 }
@@ -34,8 +29,8 @@ std::string ObjectNameByAddress(const ProjectModel& model, std::uint32_t infoAdd
     // An address below the image base names no object.
     if (infoAddress < model.ImageBase) return "(Unknown)";
     const std::uint64_t offset = infoAddress - model.ImageBase;
-    if (const std::string* name = FindIn(model.FormInfoOffsets, model.FormNames, offset)) return *name;
-    if (const std::string* name = FindIn(model.ModuleInfoOffsets, model.ModuleNames, offset)) return *name;
+    if (const std::string* name = NameAt(model.Forms, offset)) return *name;
+    if (const std::string* name = NameAt(model.Modules, offset)) return *name;
     return "(Unknown)";
 }
 
@@ -44,10 +39,10 @@ std::string ObjectNameFromTable(PcodeContext& pcode, std::uint32_t infoAddress) 
     Cursor cursor(pcode.File, FileOffset(map.ObjectArrayOffset));
     std::string name;
     for (std::uint32_t i = 0; i < map.ObjectCount; ++i) {
-        const FileOffset descriptor = FileOffset(map.ObjectArrayOffset) + std::uint64_t{kDescriptorSize} * i;
+        const FileOffset descriptor = FileOffset(map.ObjectArrayOffset) + ObjectDescriptorLayout::Size * i;
         cursor.Seek(descriptor);
         if (cursor.ReadDWord() != infoAddress) continue;
-        cursor.Seek(descriptor + kDescriptorNameField);
+        cursor.Seek(descriptor + ObjectDescriptorLayout::Name);
         cursor.Seek(pcode.OffsetOf(cursor.ReadDWord()));
         name = cursor.ReadName();
         break;

@@ -58,8 +58,10 @@ public:
 
     // The index among the run's modules and classes, as the module and class passes take it.
     std::size_t ModuleIndex(const std::string& name) const {
-        const auto& names = ctx.Model.ModuleNames;
-        return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+        const auto& modules = ctx.Model.Modules;
+        return static_cast<std::size_t>(
+            std::find_if(modules.begin(), modules.end(), [&](const auto& module) { return module.Name == name; }) -
+            modules.begin());
     }
 
     const std::vector<std::string>& Details() const { return window_.ObjectDetails.Lines(); }

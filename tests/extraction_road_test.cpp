@@ -139,9 +139,10 @@ TEST(ExtractionRoad, MethodScopesFollowTheObjectStyle) {
     EXPECT_EQ(form.Procedures[2].Scope, "Public");
     EXPECT_EQ(counter.Procedures[1].Name, "Increment");
     EXPECT_EQ(counter.Procedures[3].Scope, "Private");
-    EXPECT_EQ(ctx.Model.FormDataNames[0], "frmMain");
-    EXPECT_EQ(ctx.Model.FormDataKinds[0], 13u);
-    EXPECT_EQ(ctx.Model.FormDataPositions.back(), 0u);
+    ASSERT_FALSE(ctx.Model.FormData.empty());
+    EXPECT_EQ(ctx.Model.FormData[0].Name, "frmMain");
+    EXPECT_EQ(ctx.Model.FormData[0].Kind, 13u);
+    EXPECT_NE(ctx.Model.FormData[0].Position, 0u);
 }
 
 TEST(ExtractionRoad, ObjectTypeFlagsMapToTheirKind) {

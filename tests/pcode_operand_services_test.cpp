@@ -83,10 +83,8 @@ TEST(PcodeOperandServices, ObjectNamesSearchTheirListsInTheirOwnOrder) {
     pcodetest::PcodeRun run;
     ProjectModel& m = run.ctx.Model;
     m.ImageBase = kImageBase;
-    m.FormNames = {"Form1", "Form2"};
-    m.FormInfoOffsets = {0x400, 0x700};
-    m.ModuleNames = {"Module1"};
-    m.ModuleInfoOffsets = {0x700};
+    m.Forms = {{"Form1", 0x400, ObjectType::Form}, {"Form2", 0x700, ObjectType::Form}};
+    m.Modules = {{"Module1", 0x700, ObjectType::StandardModule}};
     EXPECT_EQ(ObjectNameByInfo(run.ctx.Model, 0x700), "Module1") << "object by object, form entry then module entry";
     EXPECT_EQ(ObjectNameByAddress(run.ctx.Model, kImageBase + 0x700), "Form2") << "every form before the modules";
     EXPECT_EQ(ObjectNameByInfo(run.ctx.Model, 0x400), "Form1");

@@ -12,6 +12,9 @@
 
 namespace redere6 {
 
+// What the target's procedures are compiled to, once its project information is read.
+enum class CodeKind { Unknown, PseudoCode, NativeCode };
+
 // Positions found in the target.
 struct TargetMap {
     std::int16_t StartMarker = 0;
@@ -33,7 +36,7 @@ struct TargetMap {
     // The start-up object the project file names: a form's name, or "Sub Main".
     std::optional<std::string> StartupName;
     std::uint32_t GuiTableStart = 0;
-    std::string CodeType;                   // "Pseudo Code" or "Native Code"
+    CodeKind Code = CodeKind::Unknown;
     std::uint32_t ProjectInfoPosition = 0;  // 1-based
     std::uint32_t NativeCodeAddress = 0;
     std::uint32_t NativeCodeOffset = 0;
@@ -102,6 +105,20 @@ inline constexpr std::uint32_t DataEnvironment = 0x3018083;
 inline constexpr std::uint32_t DHTMLPage = 0x1118803;
 }  // namespace ObjectType
 
+// A form-kind object or a module of the object table.
+struct ObjectEntry {
+    std::string Name;
+    std::uint32_t InfoOffset = 0;  // the file offset of its ObjectInfo
+    std::uint32_t TypeFlags = 0;   // its canonical type
+};
+
+// One entry of the GUI table: where its form data begins (1-based), the form's name and kind.
+struct FormDataEntry {
+    std::uint32_t Position = 0;
+    std::string Name;
+    std::uint32_t Kind = 0;
+};
+
 struct ExternalRecord {
     std::uint32_t Kind = 0;    // 7 declared routine, 6 another external, 0 any other
     std::uint32_t Offset = 0;  // the entry's data address minus ImageBase
@@ -124,21 +141,17 @@ struct ProjectModel {
     std::vector<ObjectRecord> ObjectRecords;  // 0-based here; object i of the Parts is index i-1
     // The 0-based indexes of the object records of each name, in table order.
     std::unordered_map<std::string, std::vector<std::size_t>> RecordsByName;
-    std::vector<std::string> FormNames;
-    std::vector<std::uint32_t> FormInfoOffsets;
-    std::vector<std::string> ModuleNames;
-    std::vector<std::uint32_t> ModuleInfoOffsets;
-    std::vector<std::uint32_t> ModuleKinds;
+    // The form-kind objects and the modules, each in table order.
+    std::vector<ObjectEntry> Forms;
+    std::vector<ObjectEntry> Modules;
 
-    // One entry per GUI-table entry, then the closing entry (position 0).
-    std::vector<std::uint32_t> FormDataPositions{0};
-    std::vector<std::string> FormDataNames{std::string()};
-    std::vector<std::uint32_t> FormDataKinds{0};
+    // The GUI table's entries, in table order.
+    std::vector<FormDataEntry> FormData;
 
     std::vector<ExternalRecord> ExternalRecords;
 
-    std::size_t FormCount() const { return FormNames.size(); }
-    std::size_t ModuleCount() const { return ModuleNames.size(); }
+    std::size_t FormCount() const { return Forms.size(); }
+    std::size_t ModuleCount() const { return Modules.size(); }
 };
 
 }  // namespace redere6

@@ -30,7 +30,7 @@ struct TargetContext : virtual RunState {
     // entries scanned for Declares, method names.
     EntryAllowance ProcedureEntries, PoolEntries, MethodNameEntries;
 
-    bool PseudoCode() const { return Model.Map.CodeType == "Pseudo Code"; }
+    bool PseudoCode() const { return Model.Map.Code == CodeKind::PseudoCode; }
 };
 
 }  // namespace redere6

@@ -65,10 +65,9 @@ void ShowProjectTexts(OutputContext& ctx, const ProjectModel& model) {
 }
 
 void ShowCodeType(RunOutputs& out, const ProjectModel& model) {
-    const std::string& codeType = model.Map.CodeType;
-    if (codeType.empty()) return;
+    if (model.Map.Code == CodeKind::Unknown) return;
     out.CompositeFiles[0].Lines.Add(model.Map.NativeCodeAddress != 0 ? "CompilationType=0" : "CompilationType=-1");
-    out.Panel.CodeType = codeType;
+    out.Panel.CodeType = model.Map.Code == CodeKind::PseudoCode ? "Pseudo Code" : "Native Code";
 }
 
 void ShowStartupLine(RunOutputs& out, const ProjectModel& model) {

@@ -113,14 +113,7 @@ RunError ReadObject(const TargetView& file, ProjectModel& model, std::uint16_t i
     if (info.Value() >= file.Length()) return RunError::InternalFileError;
     const auto infoOffset = static_cast<std::uint32_t>(info.Value());
     record.InfoOffset = infoOffset;
-    if (IsFormKind(record.TypeFlags)) {
-        model.FormNames.push_back(record.Name);
-        model.FormInfoOffsets.push_back(infoOffset);
-    } else {
-        model.ModuleNames.push_back(record.Name);
-        model.ModuleInfoOffsets.push_back(infoOffset);
-        model.ModuleKinds.push_back(record.TypeFlags);
-    }
+    (IsFormKind(record.TypeFlags) ? model.Forms : model.Modules).push_back({record.Name, infoOffset, record.TypeFlags});
     visitor.ObjectRead(record);
     return RunError::None;
 }
@@ -193,11 +186,8 @@ RunError ReadObjectTable(const TargetView& file, ProjectModel& model, EntryAllow
         return RunError::InternalFileError;
     model.ObjectRecords.assign(count, ObjectRecord{});
     model.RecordsByName.clear();
-    model.FormNames.clear();
-    model.FormInfoOffsets.clear();
-    model.ModuleNames.clear();
-    model.ModuleInfoOffsets.clear();
-    model.ModuleKinds.clear();
+    model.Forms.clear();
+    model.Modules.clear();
 
     RunError error = RunError::None;
     for (std::uint16_t i = 0; i < count && error == RunError::None; ++i)
@@ -207,9 +197,7 @@ RunError ReadObjectTable(const TargetView& file, ProjectModel& model, EntryAllow
 }
 
 RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
-    model.FormDataPositions.assign(1, 0);
-    model.FormDataNames.assign(1, std::string());
-    model.FormDataKinds.assign(1, 0);
+    model.FormData.clear();
     model.Map.GuiTableStart = 0;
     Cursor header(file,
                   FileOffset(static_cast<std::uint64_t>(model.Map.VBHeaderOffsetCopy) + VbHeaderLayout::GuiTable));
@@ -231,13 +219,7 @@ RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
         std::uint32_t kind = 0;
         if (const RunError error = ReadFormDataNameAndKind(file, data, name, kind); error != RunError::None)
             return error;
-        const auto index = static_cast<std::size_t>(i - 1);
-        model.FormDataPositions[index] = static_cast<std::uint32_t>(data.Position1());
-        model.FormDataNames[index] = name;
-        model.FormDataKinds[index] = kind;
-        model.FormDataPositions.push_back(0);
-        model.FormDataNames.emplace_back();
-        model.FormDataKinds.push_back(0);
+        model.FormData.push_back({static_cast<std::uint32_t>(data.Position1()), name, kind});
     }
 }
 

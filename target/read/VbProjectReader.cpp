@@ -449,11 +449,11 @@ RunError ReadProjectInfo(const TargetView& file, ProjectModel& model) {
     map.ProjectInfoPosition = static_cast<std::uint32_t>(start.Position1());
     model.Header.ProjectInfoAddress = map.ProjectInfoPosition;
     if (native != 0) {
-        map.CodeType = "Native Code";
+        map.Code = CodeKind::NativeCode;
         map.NativeCodeAddress = native;
         map.NativeCodeOffset = native - model.ImageBase;
     } else {
-        map.CodeType = "Pseudo Code";
+        map.Code = CodeKind::PseudoCode;
         map.NativeCodeAddress = 0;
         map.NativeCodeOffset = 0;
     }
@@ -486,7 +486,7 @@ RunError FindStartupModule(const TargetView& file, ProjectModel& model) {
     map.StartupModuleText = "(Sub) Main [BAS]";
     map.StartupName = "Sub Main";
     model.SubMainDescriptor = address - model.ImageBase;
-    if (map.CodeType == "Pseudo Code") {
+    if (map.Code == CodeKind::PseudoCode) {
         c.Seek(FileOffset(address - model.ImageBase + 1));
         model.SubMainDescriptor = static_cast<double>(FileOffsetOfAddress(c.ReadDWord(), model.ImageBase).Value());
         return c.Finish(RunError::UnknownStartupModule);

@@ -98,8 +98,8 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     const std::string& formName = ctx.Form.FormName;
     std::size_t seen = 0;
     for (std::size_t j = 0; j < m.FormCount(); ++j) {
-        if (m.FormNames[j] != formName || seen++ != occurrence) continue;
-        ctx.ObjectInfoOffset = m.FormInfoOffsets[j];
+        if (m.Forms[j].Name != formName || seen++ != occurrence) continue;
+        ctx.ObjectInfoOffset = m.Forms[j].InfoOffset;
         const std::size_t owner = ObjectIndexByName(m, formName, ctx.ObjectInfoOffset);
         if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
@@ -123,8 +123,9 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
 
 // How many form data entries before entry i carry the same name.
 std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
-    return static_cast<std::size_t>(std::count(
-        m.FormDataNames.begin(), m.FormDataNames.begin() + static_cast<std::ptrdiff_t>(i), m.FormDataNames[i]));
+    return static_cast<std::size_t>(
+        std::count_if(m.FormData.begin(), m.FormData.begin() + static_cast<std::ptrdiff_t>(i),
+                      [&](const FormDataEntry& entry) { return entry.Name == m.FormData[i].Name; }));
 }
 
 }  // namespace
@@ -132,13 +133,13 @@ std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
 bool PassOne(RunContext& ctx) {
     ProjectModel& m = ctx.Model;
     RunOutputs& w = ctx.Out;
-    for (std::size_t i = 1; m.FormDataPositions[i - 1] != 0; ++i) {
+    for (std::size_t i = 1; i <= m.FormData.size(); ++i) {
         // An Abort at the progress yield is reported after the header, into the form's own list.
         ShowFormProgress(ctx, i);
         ResetControlModules(ctx);
         ctx.Form.NestingDepth = 1;
         ctx.Form.NestingKinds[1] = "FORM";
-        if (Failed(ctx, BeginForm(ctx, m.FormDataPositions[i - 1]))) return false;
+        if (Failed(ctx, BeginForm(ctx, m.FormData[i - 1].Position))) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;
         ctx.Yield();
@@ -202,10 +203,10 @@ bool PassTwo(RunContext& ctx) {
     for (std::size_t i = 0; i < m.ModuleCount(); ++i) {
         ClearWalkNames(ctx);
         ShowModuleProgress(ctx, i + 1);
-        const std::string& name = m.ModuleNames[i];
-        ctx.ObjectInfoOffset = m.ModuleInfoOffsets[i];
+        const std::string& name = m.Modules[i].Name;
+        ctx.ObjectInfoOffset = m.Modules[i].InfoOffset;
         if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
-        const bool isClass = m.ModuleKinds[i] == ObjectType::ClassModule;
+        const bool isClass = m.Modules[i].TypeFlags == ObjectType::ClassModule;
         w.ObjectDetailsCaption = "Module Details [" + name + "]";
         ctx.Walk.CurrentObjectName = name;
         ctx.Walk.CurrentControlKind = isClass ? "Class" : "Module";
@@ -214,7 +215,7 @@ bool PassTwo(RunContext& ctx) {
         else
             AddObjectDetails(ctx, {" ", kRule, "----------Begin MODULE----------", " "});
         if (ctx.Options().ShowOffsets) AddObjectDetails(ctx, {OffsetText(ctx.ObjectInfoOffset)});
-        basKoruCompositeFiles::BeginCodeFile(ctx, name, m.ModuleKinds[i]);
+        basKoruCompositeFiles::BeginCodeFile(ctx, name, m.Modules[i].TypeFlags);
         ctx.Yield();
         if (isClass) {
             OutputList& source = w.CurrentSourceList().Lines;

@@ -92,7 +92,7 @@ void ListFormProcedures(RunContext& ctx) {
 }
 
 void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex) {
-    const std::string& module = ctx.Model.ModuleNames[moduleIndex];
+    const std::string& module = ctx.Model.Modules[moduleIndex].Name;
     AddObjectDetails(ctx, {"Name: " + module + " (BAS)", "---Begin " + module + " contained procedures---"});
     ctx.Yield();
     if (ctx.PseudoCode()) {
@@ -104,7 +104,7 @@ void ListModuleProcedures(RunContext& ctx, std::size_t moduleIndex) {
 }
 
 void ListClassProcedures(RunContext& ctx, std::size_t moduleIndex) {
-    const std::string& module = ctx.Model.ModuleNames[moduleIndex];
+    const std::string& module = ctx.Model.Modules[moduleIndex].Name;
     AddObjectDetails(ctx, {" ", "Name: " + module + " (CLS)", "---Begin " + module + " contained procedures---"});
     ctx.Walk.ProcedureOwnerName = module;
     if (ctx.PseudoCode()) ListMethods(ctx, module, MethodCountWidth::DWord, true);

@@ -243,7 +243,7 @@ std::string TargetBaseNameOf(const std::string& fileTitle) {
 void ResetProjectStrings(RunContext& ctx) {
     ctx.Model.Strings = ProjectStrings{};
     ctx.Model.Map.StartupModuleText.clear();
-    ctx.Model.Map.CodeType.clear();
+    ctx.Model.Map.Code = CodeKind::Unknown;
 }
 
 void RunExtraction(RunContext& ctx) {

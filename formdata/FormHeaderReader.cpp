@@ -22,7 +22,7 @@ bool IsFormKind(std::uint8_t kind) {
 
 RunError ReadFormHeader(const TargetView& file, FileOffset block, FormHeader& header) {
     header = FormHeader{};
-    Cursor cursor(file.From(block), block + FormHeaderLayout::Name);
+    Cursor cursor(file.From(block), block + FormDataLayout::Name);
     header.Name = cursor.ReadName();
     const std::uint8_t kind = cursor.ReadByte();
     header.Body = cursor.Offset();
@@ -30,7 +30,7 @@ RunError ReadFormHeader(const TargetView& file, FileOffset block, FormHeader& he
     if (!IsFormKind(kind)) return RunError::UnknownFormType;
     header.Kind = static_cast<FormKind>(kind);
     if (header.Kind == FormKind::Designer) {
-        cursor.Seek(header.Body + FormHeaderLayout::ClassNameAfterKind);
+        cursor.Seek(header.Body + FormDataLayout::ClassNameAfterKind);
         header.DesignerClass = cursor.ReadName();
     }
     return cursor.Finish(RunError::InternalFileError);

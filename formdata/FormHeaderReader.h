@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "target/model/Layouts.h"
 #include "target/model/Offsets.h"
 #include "target/model/RunError.h"
 #include "target/model/TargetView.h"
@@ -17,15 +18,6 @@ enum class FormKind : std::uint8_t {
     PropertyPage = 41,
     UserDocument = 42,
     Designer = 255,
-};
-
-// The object header of a form-data block: a name length (not used: the name ends at its 0 byte),
-// the name, the kind byte; a designer's class name follows, after a length word.
-struct FormHeaderLayout {
-    static constexpr std::uint64_t NameLength = 98;
-    static constexpr std::uint64_t Name = 100;
-    // Past the kind byte, behind its length word.
-    static constexpr std::uint64_t ClassNameAfterKind = 2;
 };
 
 struct FormHeader {

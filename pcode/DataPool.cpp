@@ -1,17 +1,12 @@
 #include "pcode/DataPool.h"
 
 #include "platform/CodePage.h"
+#include "target/model/LayoutsObjectInfo.h"
 
 namespace redere6 {
 
-namespace {
-
-constexpr std::uint32_t kDataPoolField = 0x34;
-
-}  // namespace
-
 std::uint32_t ReadDataPoolSlot(PcodeContext& pcode, std::uint32_t byteOffset) {
-    Cursor cursor(pcode.File, pcode.ObjectInfo + kDataPoolField);
+    Cursor cursor(pcode.File, pcode.ObjectInfo + ObjectInfoLayout::ConstantPoolAddress);
     const std::uint32_t pool = cursor.ReadDWord();
     cursor.Seek(pcode.OffsetOf(pool) + byteOffset);
     const std::uint32_t value = cursor.ReadDWord();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "pcode/PcodeState.h"
 #include "target/model/Cursor.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/Offsets.h"
 #include "target/model/ProjectModel.h"
 #include "target/model/TargetView.h"
@@ -25,17 +25,13 @@ struct PcodeContext {
 
     // The file offset of an image address (address minus ImageBase); an address below ImageBase
     // gets an offset no file holds.
-    FileOffset OffsetOf(std::uint32_t address) const {
-        return address >= Model.ImageBase ? FileOffset(address - Model.ImageBase) : kNoFileOffset;
-    }
+    FileOffset OffsetOf(std::uint32_t address) const { return FileOffsetOfAddress(address, Model.ImageBase); }
 
     // Ends an operand service's reads: a read that left the file marks the description.
     void Finish(Cursor& cursor) {
         if (cursor.Failed()) ReadOutside = true;
         cursor.Forgive();
     }
-
-    static constexpr FileOffset kNoFileOffset{std::numeric_limits<std::uint64_t>::max() / 2};
 };
 
 }  // namespace redere6

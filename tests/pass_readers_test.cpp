@@ -63,26 +63,26 @@ TEST(FormHeaderReader, EachFormKindIsReadAndAnyOtherByteIsRefused) {
         // The block starts inside the file: its fields are read from the block, not from offset 0.
         constexpr std::uint64_t block = 7;
         Bytes file(300);
-        file.Text(block + FormHeaderLayout::Name, "frmMain");
-        file.data[block + FormHeaderLayout::Name + 8] = c.Kind;
+        file.Text(block + FormDataLayout::Name, "frmMain");
+        file.data[block + FormDataLayout::Name + 8] = c.Kind;
         FormHeader header;
         EXPECT_EQ(ReadFormHeader(file.View(), FileOffset(block), header), c.Expected);
         // The name is known even when the kind is not.
         EXPECT_EQ(header.Name, "frmMain");
         if (c.Expected == RunError::None) {
             EXPECT_EQ(static_cast<int>(header.Kind), c.Kind);
-            EXPECT_EQ(header.Body, FileOffset(block + FormHeaderLayout::Name + 9));
+            EXPECT_EQ(header.Body, FileOffset(block + FormDataLayout::Name + 9));
         }
     }
 }
 
 TEST(FormHeaderReader, ADesignerNamesItsClassBehindALengthWord) {
-    constexpr std::uint64_t name = FormHeaderLayout::Name;
+    constexpr std::uint64_t name = FormDataLayout::Name;
     Bytes file(200);
     file.Text(name, "dsrReport");
     file.data[name + 10] = 255;
     file.Word(name + 11, 0x1234);
-    file.Text(name + 11 + FormHeaderLayout::ClassNameAfterKind, "DataReport");
+    file.Text(name + 11 + FormDataLayout::ClassNameAfterKind, "DataReport");
     FormHeader header;
     ASSERT_EQ(ReadFormHeader(file.View(), FileOffset(0), header), RunError::None);
     EXPECT_EQ(header.Kind, FormKind::Designer);
@@ -92,7 +92,7 @@ TEST(FormHeaderReader, ADesignerNamesItsClassBehindALengthWord) {
 }
 
 TEST(FormHeaderReader, AHeaderThatRunsOutOfTheFileIsError207) {
-    constexpr std::uint64_t name = FormHeaderLayout::Name;
+    constexpr std::uint64_t name = FormDataLayout::Name;
     // The name without its terminator, the kind byte missing, and a designer's class name cut.
     Bytes noTerminator(name + 4);
     noTerminator.Text(name, "frm");

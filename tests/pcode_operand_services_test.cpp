@@ -10,6 +10,7 @@
 #include "pcode/NumberText.h"
 #include "pcode/ObjectNames.h"
 #include "pcode/RuntimeImportName.h"
+#include "platform/FileStore.h"
 #include "target/output/SourceDatumSink.h"
 #include "tests/PcodeTestContext.h"
 
@@ -138,9 +139,9 @@ TEST(PcodeOperandServices, RuntimeImportsAreNamedByNameOrByOrdinal) {
 }
 
 TEST(PcodeOperandServices, LineBreaksAreWrittenOut) {
-    EXPECT_EQ(EscapeLineBreaks("a\r\nb"), "a<CR><LF>b");
-    EXPECT_EQ(EscapeLineBreaks("\n\r"), "<LF><CR>");
-    EXPECT_EQ(EscapeLineBreaks("'Keyword: \"PRINT#\"."), "'Keyword: \"PRINT#\".");
+    EXPECT_EQ(OneLine("a\r\nb"), "a<CR><LF>b");
+    EXPECT_EQ(OneLine("\n\r"), "<LF><CR>");
+    EXPECT_EQ(OneLine("'Keyword: \"PRINT#\"."), "'Keyword: \"PRINT#\".");
 }
 
 TEST(PcodeOperandServices, InvalidCodeFlowReplacesEveryLine) {

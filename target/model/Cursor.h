@@ -24,6 +24,8 @@ public:
 
     Cursor() = default;
     Cursor(const TargetView& view, FileOffset at) : view_(view), at_(at.Value()) {}
+    // A cursor at the start of the `length` bytes of one structure: its reads stay inside them.
+    Cursor(const TargetView& file, FileOffset at, std::uint64_t length) : Cursor(file.Slice(at, length), at) {}
     Cursor(const Cursor&) = default;
     Cursor& operator=(const Cursor&) = default;
     ~Cursor();

@@ -152,7 +152,9 @@ struct GuiEntryLayout {
     static constexpr std::uint64_t Size = 80;  // also the value of its first dword
 };
 
-// A form's data block: its signature, its start-up flags, and its name behind a length word.
+// A form's data block: its signature, its start-up flags, and its object header: a name length
+// (not used: the name ends at its 0 byte), the name, the kind byte; a designer's class name
+// follows, after a length word.
 struct FormDataLayout {
     static constexpr std::uint32_t Signature = 0x0031CCFF;
     static constexpr std::uint16_t StartupMark = 0xCCFF;
@@ -160,6 +162,8 @@ struct FormDataLayout {
     static constexpr std::uint16_t FormFlags = 0x31;
     static constexpr std::uint64_t NameLength = 98;
     static constexpr std::uint64_t Name = 100;
+    // Past the kind byte, behind its length word.
+    static constexpr std::uint64_t ClassNameAfterKind = 2;
     // The name's length word of a COM registration block that starts with form data.
     static constexpr std::uint64_t RegistrationNameLength = 93;
     static constexpr std::uint64_t RegistrationAfterName = 94;

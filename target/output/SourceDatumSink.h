@@ -1,20 +1,13 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "describers/DescriptionSink.h"
 #include "target/output/OutputContext.h"
 
 namespace redere6 {
 
-// The text with every CR written as "<CR>" and every LF as "<LF>", so that a datum stays on one
-// source line.
-std::string EscapeLineBreaks(std::string_view text);
-
 // The datum of each description as a comment line of the current source list while
 // CompositeOption is 4: four blanks, the label, one blank and the datum with its line breaks
-// written out. A description without a datum adds no line.
+// written out (OneLine). A description without a datum adds no line.
 class SourceDatumSink final : public DescriptionSink {
 public:
     explicit SourceDatumSink(OutputContext& out) : out_(out) {}

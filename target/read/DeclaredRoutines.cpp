@@ -1,9 +1,9 @@
 #include "target/read/DeclaredRoutines.h"
 
 #include "target/model/Cursor.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/LayoutsObjectInfo.h"
 #include "target/model/ProjectModel.h"
-#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 
@@ -60,7 +60,7 @@ std::optional<DeclaredRoutine> DeclareStubAt(const TargetView& file, std::uint32
 }
 
 RunError ReadDeclarePoolHead(const TargetView& file, FileOffset objectInfo, DeclareOwner owner, DeclarePoolHead& head) {
-    Cursor info(file.Slice(objectInfo, ObjectInfoLayout::Span), objectInfo);
+    Cursor info(file, objectInfo, ObjectInfoLayout::Span);
     head = DeclarePoolHead{};
     if (owner == DeclareOwner::FormKind) {
         info.Seek(objectInfo + ObjectInfoLayout::EventCount);
@@ -95,7 +95,7 @@ RunError ScanDeclarePool(const TargetView& file, std::uint32_t imageBase, EntryA
     if (!pool || !file.Holds(*pool, length)) return RunError::InternalFileError;
     scan.Scanned = true;
     const std::uint32_t scanned = poolEntries.Take(file.Length(), head.Entries);
-    Cursor entries(file.Slice(*pool, length), *pool);
+    Cursor entries(file, *pool, length);
     for (std::uint32_t j = 0; j < scanned; ++j) {
         const auto routine = DeclareStubAt(file, imageBase, ImageAddress(entries.ReadDWord()));
         if (!routine) continue;

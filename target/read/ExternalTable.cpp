@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "target/model/Cursor.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/Layouts.h"
-#include "target/read/ImagePlaces.h"
 #include "target/read/ReadStep.h"
 
 namespace redere6 {
@@ -15,7 +15,7 @@ constexpr RunError kExternalsError = RunError::ImportData;
 
 // A declared routine's text, "library" or "library:routine", from the data at `data`.
 RunError ReadDeclaredRoutine(const TargetView& file, const ProjectModel& model, FileOffset data, std::string& text) {
-    Cursor c(file.Slice(data, DeclaredRoutineLayout::Size), data);
+    Cursor c(file, data, DeclaredRoutineLayout::Size);
     const std::uint32_t libraryAddress = c.ReadDWord();
     const std::uint32_t routineAddress = c.ReadDWord();
     if (RunError error; !Finished(c, kExternalsError, error)) return error;
@@ -32,7 +32,7 @@ RunError ReadDeclaredRoutine(const TargetView& file, const ProjectModel& model, 
 
 RunError ReadExternalTable(const TargetView& file, ProjectModel& model, ParseVisitor& visitor) {
     const FileOffset projectInfo(static_cast<std::uint64_t>(model.Header.ProjectInfoAddress) - 1);
-    Cursor info(file.Slice(projectInfo, ProjectInfoLayout::Size), projectInfo);
+    Cursor info(file, projectInfo, ProjectInfoLayout::Size);
     info.Seek(projectInfo + ProjectInfoLayout::ExternalCount);
     const std::uint32_t count = info.ReadDWord();
     info.Seek(projectInfo + ProjectInfoLayout::ExternalTable);
@@ -46,7 +46,7 @@ RunError ReadExternalTable(const TargetView& file, ProjectModel& model, ParseVis
     model.Map.ExternalCount = static_cast<std::uint16_t>(count);
     model.ExternalRecords.assign(count, ExternalRecord{});
     // The table lies in the file: its reads stay inside it.
-    Cursor entries(file.Slice(table, length), table);
+    Cursor entries(file, table, length);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t kind = entries.ReadDWord();
         const std::uint32_t address = entries.ReadDWord();

@@ -1,8 +1,8 @@
 #include "target/read/ObjectInfoReader.h"
 
 #include "target/model/Cursor.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/LayoutsObjectInfo.h"
-#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 
@@ -57,7 +57,7 @@ private:
             overran_ = true;
             return 0;
         }
-        Cursor cursor(file_.Slice(*at, size), *at);
+        Cursor cursor(file_, *at, size);
         const std::uint32_t value = size == 2 ? cursor.ReadWord() : cursor.ReadDWord();
         Mark(cursor.Failed());
         cursor.Forgive();
@@ -99,7 +99,7 @@ RunError ReadMethodTable(const TargetView& file, std::uint32_t imageBase, EntryA
     const std::uint32_t listed = entries.Take(file.Length(), head.Count);
     if (owner && owner->Procedures.size() < listed + 1) owner->Procedures.resize(listed + 1);
 
-    Cursor cursor(file.Slice(*at, length), *at);
+    Cursor cursor(file, *at, length);
     table.Entries.reserve(listed);
     for (std::uint32_t k = 0; k < listed; ++k) {
         MethodEntry entry{ImageAddress(cursor.ReadDWord()), std::nullopt};

@@ -1,8 +1,8 @@
 #include "target/read/ObjectTable.h"
 
 #include "target/model/Cursor.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/Layouts.h"
-#include "target/read/ImagePlaces.h"
 #include "target/read/ReadStep.h"
 
 namespace redere6 {
@@ -63,7 +63,7 @@ RunError ReadMethodNames(const TargetView& file, const ProjectModel& model, Curs
     // Names beyond what the file can hold are not read: their procedures keep unnamed slots.
     const std::uint32_t named = allowance.Take(file.Length(), count);
     record.Procedures.resize(named + 1);
-    Cursor entries(file.Slice(table, length), table);
+    Cursor entries(file, table, length);
     for (std::uint32_t k = 1; k <= named; ++k) {
         const std::uint32_t d = entries.ReadDWord();
         ProcedureSlot& slot = record.Procedures[k];
@@ -86,7 +86,7 @@ RunError ReadMethodNames(const TargetView& file, const ProjectModel& model, Curs
 RunError ReadObject(const TargetView& file, ProjectModel& model, std::uint16_t i, EntryAllowance& methodNames,
                     ParseVisitor& visitor) {
     const FileOffset at(model.Map.ObjectArrayOffset + ObjectDescriptorLayout::Size * i);
-    Cursor descriptor(file.Slice(at, ObjectDescriptorLayout::Size), at);
+    Cursor descriptor(file, at, ObjectDescriptorLayout::Size);
     ObjectRecord& record = model.ObjectRecords[i];
     // The texts of the object: its name and its method names; a failed read ends the object.
     descriptor.Seek(at + ObjectDescriptorLayout::Name);
@@ -204,7 +204,7 @@ RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
     FileOffset entry = FileOffsetOfAddress(header.ReadDWord(), model.ImageBase);
     if (RunError error; !Finished(header, RunError::InternalFileError, error)) return error;
     for (int i = 1;; ++i, entry = entry + GuiEntryLayout::Size) {
-        Cursor c(file.Slice(entry, GuiEntryLayout::Size), entry);
+        Cursor c(file, entry, GuiEntryLayout::Size);
         if (c.ReadDWord() != GuiEntryLayout::Size || c.Failed()) {
             c.Forgive();
             return RunError::None;  // the table has ended

@@ -24,11 +24,6 @@ std::string FileEnding(std::string_view path) {
     return AsciiLower(std::string(path.size() >= 3 ? path.substr(path.size() - 3) : path));
 }
 
-// A cursor over the `length` bytes of a structure at `at`.
-Cursor StructureAt(const TargetView& file, std::uint64_t at, std::uint64_t length) {
-    return Cursor(file.Slice(FileOffset(at), length), FileOffset(at));
-}
-
 }  // namespace
 
 std::uint64_t RvaToFileOffset(const PeModel& pe, std::uint32_t rva) {
@@ -42,7 +37,7 @@ std::uint64_t RvaToFileOffset(const PeModel& pe, std::uint32_t rva) {
 
 RunError CheckDosSignature(const TargetView& file, ProjectModel& model) {
     model.Map.StartMarker = 0;
-    Cursor c = StructureAt(file, 0, DosHeaderLayout::Size);
+    Cursor c(file, FileOffset(0), DosHeaderLayout::Size);
     model.Pe.Dos.e_magic = c.ReadWord();
     if (RunError error; !Finished(c, RunError::NotExecutable, error)) return error;
     return model.Pe.Dos.e_magic == kDosMagic ? RunError::None : RunError::NotExecutable;
@@ -50,7 +45,7 @@ RunError CheckDosSignature(const TargetView& file, ProjectModel& model) {
 
 RunError ReadDosHeader(const TargetView& file, ProjectModel& model) {
     DosHeader& dos = model.Pe.Dos;
-    Cursor c = StructureAt(file, 0, DosHeaderLayout::Size);
+    Cursor c(file, FileOffset(0), DosHeaderLayout::Size);
     c.Skip(2);
     for (auto& word : dos.words) word = c.ReadWord();
     dos.e_lfanew = c.ReadDWord();
@@ -60,7 +55,7 @@ RunError ReadDosHeader(const TargetView& file, ProjectModel& model) {
 
 RunError CheckPeSignature(const TargetView& file, ProjectModel& model) {
     const std::uint64_t at = model.Pe.Dos.e_lfanew;
-    Cursor c = StructureAt(file, at, PeSignatureLayout::Size);
+    Cursor c(file, FileOffset(at), PeSignatureLayout::Size);
     model.Pe.PeSignature = c.ReadDWord();
     if (RunError error; !Finished(c, RunError::NotPeFile, error)) return error;
     if (model.Pe.PeSignature != kPeSignature) return RunError::NotPeFile;
@@ -70,7 +65,7 @@ RunError CheckPeSignature(const TargetView& file, ProjectModel& model) {
 
 RunError ReadFileHeader(const TargetView& file, ProjectModel& model) {
     const std::uint32_t at = model.Map.CoffHeaderOffset;
-    Cursor c = StructureAt(file, at, FileHeaderLayout::Size);
+    Cursor c(file, FileOffset(at), FileHeaderLayout::Size);
     FileHeader& h = model.Pe.File;
     h.Machine = c.ReadWord();
     h.NumberOfSections = c.ReadWord();
@@ -86,7 +81,7 @@ RunError ReadFileHeader(const TargetView& file, ProjectModel& model) {
 
 RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model) {
     const std::uint32_t at = model.Map.OptionalHeaderOffset;
-    Cursor c = StructureAt(file, at, OptionalHeaderLayout::Size);
+    Cursor c(file, FileOffset(at), OptionalHeaderLayout::Size);
     OptionalHeader& h = model.Pe.Optional;
     h.Magic = c.ReadWord();
     h.MajorLinkerVersion = c.ReadByte();
@@ -134,7 +129,7 @@ RunError ReadSectionTable(const TargetView& file, ProjectModel& model) {
     pe.ResourceSectionIndex = 0;
     const std::uint16_t count = pe.File.NumberOfSections;
     if (count < 3 || count > kMaxSections) return RunError::SectionData;
-    Cursor c = StructureAt(file, model.Map.SectionTableOffset, SectionHeaderLayout::Size * count);
+    Cursor c(file, FileOffset(model.Map.SectionTableOffset), SectionHeaderLayout::Size * count);
     pe.Sections.assign(1, SectionEntry{});
     for (std::uint16_t i = 1; i <= count; ++i) {
         SectionEntry s;
@@ -207,7 +202,7 @@ RunError WalkImportDescriptors(const TargetView& file, PeModel& pe, NameAllowanc
     std::uint64_t entriesLeft = length / ImportDescriptorLayout::LookupEntrySize;
     // The file bounds the descriptor walk.
     for (; a + ImportDescriptorLayout::Size <= length; a += ImportDescriptorLayout::Size) {
-        Cursor descriptor = StructureAt(file, a, ImportDescriptorLayout::Size);
+        Cursor descriptor(file, FileOffset(a), ImportDescriptorLayout::Size);
         ImportRecord record;
         record.OriginalFirstThunk = descriptor.ReadDWord();
         if (record.OriginalFirstThunk == 0) return RunError::None;
@@ -250,7 +245,7 @@ RunError ReadExports(const TargetView& file, ProjectModel& model) {
     const std::uint64_t a = RvaToFileOffset(pe, directory);
     const std::uint64_t length = file.Length();
     if (a >= length) return RunError::ExportData;
-    Cursor c = StructureAt(file, a, ExportDirectoryLayout::Size);
+    Cursor c(file, FileOffset(a), ExportDirectoryLayout::Size);
     e.Characteristics = c.ReadDWord();
     e.TimeDateStamp = c.ReadDWord();
     e.MajorVersion = c.ReadWord();
@@ -274,8 +269,8 @@ RunError ReadExports(const TargetView& file, ProjectModel& model) {
         !file.Holds(ordinals, ordinalsLength))
         return RunError::ExportData;
     const TargetView functionTable = file.Slice(functions, functionsLength);
-    Cursor nameTable(file.Slice(names, namesLength), names);
-    Cursor ordinalTable(file.Slice(ordinals, ordinalsLength), ordinals);
+    Cursor nameTable(file, names, namesLength);
+    Cursor ordinalTable(file, ordinals, ordinalsLength);
     // The tables were checked above: their reads stay inside them.
     // The texts: the library's name, then each export's; a failed read stays until the step ends.
     Cursor text(file, FileOffset(RvaToFileOffset(pe, e.Name)));
@@ -334,7 +329,7 @@ RunError RecognizeEntryStub(const TargetView& file, ProjectModel& model, std::st
     model.Map.EntryPoint = pe.Optional.AddressOfEntryPoint;
     const std::string ending = FileEnding(targetPath);
     if (ending == "exe") {
-        Cursor c = StructureAt(file, model.Map.EntryPoint, ExeEntryStubLayout::Size);
+        Cursor c(file, FileOffset(model.Map.EntryPoint), ExeEntryStubLayout::Size);
         ExeEntryStub& s = pe.ExeStub;
         s.PushOpcode = c.ReadByte();
         s.PushedValue = c.ReadDWord();
@@ -344,7 +339,7 @@ RunError RecognizeEntryStub(const TargetView& file, ProjectModel& model, std::st
         if (s.PushOpcode != 0x68 || s.CallOpcode != 0xE8) return RunError::NotStandardExe;
         model.ProjectType = 1;
     } else if (ending == "dll" || ending == "ocx") {
-        Cursor c = StructureAt(file, model.Map.EntryPoint, DllEntryStubLayout::Size);
+        Cursor c(file, FileOffset(model.Map.EntryPoint), DllEntryStubLayout::Size);
         DllEntryStub& s = pe.DllStub;
         s.PopOpcode = c.ReadByte();
         s.Push1Opcode = c.ReadByte();

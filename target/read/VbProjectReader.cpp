@@ -7,8 +7,8 @@
 
 #include "platform/CodePage.h"
 #include "target/model/Cursor.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/Layouts.h"
-#include "target/read/ImagePlaces.h"
 #include "target/read/ObjectTable.h"
 #include "target/read/ReadStep.h"
 
@@ -196,7 +196,7 @@ std::uint16_t VbHeaderLanguage(const TargetView& file, const ProjectModel& model
 
 RunError CheckVBSignature(const TargetView& file, ProjectModel& model) {
     const FileOffset at(model.Map.VBHeaderOffset);
-    Cursor c(file.Slice(at, VbHeaderLayout::Size), at);
+    Cursor c(file, at, VbHeaderLayout::Size);
     model.Pe.Signatures.VBSignature = c.ReadFixed(VbHeaderLayout::SignatureLength);
     if (RunError error; !Finished(c, RunError::NotVbVersion, error)) return error;
     return model.Pe.Signatures.VBSignature == "VB5!" ? RunError::None : RunError::NotVbVersion;
@@ -213,7 +213,7 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
     if (pe.ResourceSectionIndex == 0) return RunError::None;  // no resource section: no version resource
 
     const std::uint64_t root = map.ResourceOffset;
-    Cursor header(file.Slice(FileOffset(root), ResourceDirectoryLayout::Entries), FileOffset(root));
+    Cursor header(file, FileOffset(root), ResourceDirectoryLayout::Entries);
     header.Skip(ResourceDirectoryLayout::NamedEntries);
     const std::uint16_t named = header.ReadWord();
     const std::uint16_t ids = header.ReadWord();
@@ -223,7 +223,7 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
     }
     // The type level: the entries with an id follow those with a name.
     const FileOffset idEntries(root + ResourceDirectoryLayout::Entries + ResourceDirectoryLayout::EntrySize * named);
-    Cursor entries(file.Slice(idEntries, ResourceDirectoryLayout::EntrySize * ids), idEntries);
+    Cursor entries(file, idEntries, ResourceDirectoryLayout::EntrySize * ids);
     std::uint32_t offset = 0;
     bool found = false;
     for (std::uint16_t i = 0; i < ids && !entries.Failed(); ++i) {
@@ -250,7 +250,7 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
         }
     }
     const FileOffset dataEntry(root + offset);
-    Cursor c(file.Slice(dataEntry, ResourceDataEntryLayout::Size), dataEntry);
+    Cursor c(file, dataEntry, ResourceDataEntryLayout::Size);
     const std::uint32_t rva = c.ReadDWord();
     const std::uint32_t size = c.ReadDWord();
     const SectionEntry& section = pe.Sections[pe.ResourceSectionIndex];
@@ -435,11 +435,11 @@ RunError ReadLibraryName(const TargetView& file, ProjectModel& model) {
 
 RunError ReadProjectInfo(const TargetView& file, ProjectModel& model) {
     TargetMap& map = model.Map;
-    Cursor header(file.Slice(FileOffset(map.VBHeaderOffset), VbHeaderLayout::Size), FileOffset(map.VBHeaderOffset));
+    Cursor header(file, FileOffset(map.VBHeaderOffset), VbHeaderLayout::Size);
     header.Seek(FileOffset(VbHeaderField(model, VbHeaderLayout::ProjectInfo)));
     const FileOffset start = FileOffsetOfAddress(header.ReadDWord(), model.ImageBase);
     if (RunError error; !Finished(header, RunError::InvalidProjectHeader, error)) return error;
-    Cursor c(file.Slice(start, ProjectInfoLayout::Size), start);
+    Cursor c(file, start, ProjectInfoLayout::Size);
     // A project information of another version is refused once what it holds has been read.
     const RunError version =
         c.ReadDWord() == ProjectInfoLayout::Version ? RunError::None : RunError::InvalidProjectHeader;
@@ -496,7 +496,7 @@ RunError FindStartupModule(const TargetView& file, ProjectModel& model) {
 
 RunError ReadVBHeader(const TargetView& file, ProjectModel& model) {
     const FileOffset at(model.Map.VBHeaderOffset);
-    Cursor c(file.Slice(at, VbHeaderLayout::Size), at);
+    Cursor c(file, at, VbHeaderLayout::Size);
     VBHeader& h = model.Header;
     h.Signature = c.ReadFixed(VbHeaderLayout::SignatureLength);
     h.RuntimeBuild = c.ReadWord();

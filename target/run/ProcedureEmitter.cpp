@@ -6,11 +6,11 @@
 #include "describers/ProcedureWalk.h"
 #include "idc/ScriptWriter.h"
 #include "target/model/HexText.h"
+#include "target/model/ImagePlaces.h"
 #include "target/model/LayoutsObjectInfo.h"
 #include "target/output/ObjectDetailsSink.h"
 #include "target/output/Report.h"
 #include "target/output/SourceDatumSink.h"
-#include "target/read/ImagePlaces.h"
 
 namespace redere6 {
 

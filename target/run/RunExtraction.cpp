@@ -16,6 +16,7 @@
 #include "target/read/VbProjectReader.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/Passes.h"
+#include "target/run/StepStatus.h"
 
 namespace redere6 {
 
@@ -195,8 +196,7 @@ RunError OpenOutputs(RunContext& ctx) {
 
 // The run's one error path: the error becomes the run's status and is reported.
 bool Failed(RunContext& ctx, RunError error) {
-    if (error == RunError::None) return false;
-    ctx.ErrorStatus = ErrorNumber(error);
+    if (!FailReplacingPending(ctx, error)) return false;
     ReportError(ctx);
     return true;
 }

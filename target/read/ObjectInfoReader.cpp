@@ -14,8 +14,7 @@ bool OwnedBy(const TargetView& file, std::uint32_t imageBase, FileOffset descrip
                   descriptor + ProcedureDescriptorLayout::OwnerInfoAddress);
     const auto owner = OffsetPastBase(ImageAddress(cursor.ReadDWord()), imageBase);
     // A descriptor that runs out of the file owns nothing: its entry is listed as a Declare.
-    const bool read = !cursor.Failed();
-    cursor.Forgive();
+    const bool read = cursor.Ok();
     return read && owner == objectInfo;
 }
 
@@ -59,8 +58,7 @@ private:
         }
         Cursor cursor(file_, *at, size);
         const std::uint32_t value = size == 2 ? cursor.ReadWord() : cursor.ReadDWord();
-        Mark(cursor.Failed());
-        cursor.Forgive();
+        Mark(!cursor.Ok());
         return value;
     }
 
@@ -126,8 +124,7 @@ RunError ReadClassEvents(const TargetView& file, std::uint32_t imageBase, FileOf
     const std::uint16_t eventCount = info.ReadWord();
     info.Seek(objectInfo + ObjectInfoLayout::EventTableAddress);
     const auto eventTable = OffsetPastBase(ImageAddress(info.ReadDWord()), imageBase);
-    reads.Mark(info.Failed());
-    info.Forgive();
+    reads.Mark(!info.Ok());
 
     const std::uint16_t classEventCount = reads.WordAt(
         After(methodTable, MethodTableLayout::EntrySize * methodCount + MethodTableLayout::ClassEventCountAfterEnd));

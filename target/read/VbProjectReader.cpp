@@ -187,8 +187,7 @@ void StoreVersionString(ProjectStrings& s, const std::string& key, const std::st
 std::uint16_t VbHeaderLanguage(const TargetView& file, const ProjectModel& model) {
     Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::Lcid)));
     const std::uint16_t language = c.ReadWord();
-    const bool failed = c.Failed();
-    c.Forgive();
+    const bool failed = !c.Ok();
     return failed ? 0 : language;
 }
 
@@ -234,8 +233,7 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
             break;
         }
     }
-    const bool failed = entries.Failed();
-    entries.Forgive();
+    const bool failed = !entries.Ok();
     if (!found || failed) return RunError::None;
 
     // Below the type level the first name and the first language are taken.
@@ -254,8 +252,7 @@ RunError FindVersionResource(const TargetView& file, ProjectModel& model) {
     const std::uint32_t rva = c.ReadDWord();
     const std::uint32_t size = c.ReadDWord();
     const SectionEntry& section = pe.Sections[pe.ResourceSectionIndex];
-    const bool readFailed = c.Failed();
-    c.Forgive();
+    const bool readFailed = !c.Ok();
     if (readFailed || rva < section.VirtualAddress) return RunError::None;
     const std::uint64_t fileOffset =
         static_cast<std::uint64_t>(rva) - section.VirtualAddress + section.PointerToRawData;

@@ -91,7 +91,7 @@ bool IsProcedurePassFormType(std::uint32_t type) {
            type == ObjectType::UserDocument;
 }
 
-// Step 7 of a form: the procedure pass of the form-kind object that the form data belongs to. Of
+// After a form's controls: the procedure pass of the form-kind object that the form data belongs to. Of
 // several form-kind objects of one name, the k-th form data of that name belongs to the k-th object.
 bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
     ProjectModel& m = ctx.Model;

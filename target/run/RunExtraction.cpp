@@ -22,16 +22,22 @@ namespace redere6 {
 
 namespace {
 
+// Lets the window catch up: an Abort pressed meanwhile ends the step with UserAbort.
+RunError Yielded(RunContext& ctx) {
+    ctx.Yield();
+    return RunErrorOf(ctx.ErrorStatus);
+}
+
 // Shows the tables the parse chain reads item by item, yielding between items.
 class ShownParse final : public ParseVisitor {
 public:
     explicit ShownParse(RunContext& ctx) : ctx_(ctx) {}
 
     void DeclaredRoutine(const std::string& text) override { ShowDeclaredRoutine(ctx_.Out, text); }
-    RunError ExternalEntryRead() override { return YieldNow(); }
+    RunError ExternalEntryRead() override { return Yielded(ctx_); }
     RunError ObjectNamed(const ObjectRecord& object) override {
         ShowObjectNamed(ctx_.Out, object);
-        const RunError yielded = YieldNow();
+        const RunError yielded = Yielded(ctx_);
         ShowObjectCaption(ctx_.Out, object);
         return yielded;
     }
@@ -49,21 +55,11 @@ public:
     }
 
 private:
-    RunError YieldNow() {
-        ctx_.Yield();
-        return RunErrorOf(ctx_.ErrorStatus);
-    }
-
     RunContext& ctx_;
     std::vector<std::string> objectLines_;
 };
 
 const TargetView& File(const RunContext& ctx) { return ctx.Target.View(); }
-
-RunError Yielded(RunContext& ctx) {
-    ctx.Yield();
-    return RunErrorOf(ctx.ErrorStatus);
-}
 
 // The section table's error is reported after the import walk, which replaces it with its own
 // when it fails too. What the walk read is shown and indexed however it ends.
@@ -147,38 +143,35 @@ RunError ObjectTable(RunContext& ctx) {
     return ReadObjectTable(File(ctx), ctx.Model, ctx.MethodNameEntries, shown);
 }
 
-// A step of the run, and its name.
-struct RunStep {
-    const char* Name;
-    RunError (*Run)(RunContext& ctx);
-};
+// A step of the run: it reads into the model, shows what it read, and tells how it ended.
+using RunStep = RunError (*)(RunContext& ctx);
 
 // The parse chain, in file order: each step reads into the model, then shows what it read.
 constexpr RunStep kParseChain[] = {
-    {"DOS signature", [](RunContext& ctx) { return CheckDosSignature(File(ctx), ctx.Model); }},
-    {"DOS header", [](RunContext& ctx) { return ReadDosHeader(File(ctx), ctx.Model); }},
-    {"PE signature", [](RunContext& ctx) { return CheckPeSignature(File(ctx), ctx.Model); }},
-    {"file header", [](RunContext& ctx) { return ReadFileHeader(File(ctx), ctx.Model); }},
-    {"optional header", [](RunContext& ctx) { return ReadOptionalHeader(File(ctx), ctx.Model); }},
-    {"sections and imports", SectionsAndImports},
-    {"exports", Exports},
-    {"run-time library", RuntimeDll},
-    {"entry stub", [](RunContext& ctx) { return RecognizeEntryStub(File(ctx), ctx.Model, ctx.Paths.TargetPath); }},
-    {"VB header place", [](RunContext& ctx) { return LocateVbHeader(File(ctx), ctx.Model); }},
-    {"VB signature", [](RunContext& ctx) { return CheckVBSignature(File(ctx), ctx.Model); }},
-    {"pass one caption", PassOneCaption},
-    {"version resource", VersionResource},
-    {"code page", CodePage},
-    {"project texts", ProjectTexts},
-    {"project information", ProjectInfo},
-    {"start-up module", StartupModule},
-    {"external table", ExternalTable},
-    {"object array", [](RunContext& ctx) { return FindObjectArray(File(ctx), ctx.Model); }},
-    {"first descriptor", [](RunContext& ctx) { return ReadFirstDescriptorPointer(File(ctx), ctx.Model); }},
-    {"object table", ObjectTable},
-    {"external order", [](RunContext& ctx) { return SortExternalRecords(ctx.Model); }},
-    {"GUI table", [](RunContext& ctx) { return ReadGuiTable(File(ctx), ctx.Model); }},
-    {"VB header", [](RunContext& ctx) { return ReadVBHeader(File(ctx), ctx.Model); }},
+    [](RunContext& ctx) { return CheckDosSignature(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return ReadDosHeader(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return CheckPeSignature(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return ReadFileHeader(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return ReadOptionalHeader(File(ctx), ctx.Model); },
+    SectionsAndImports,
+    Exports,
+    RuntimeDll,
+    [](RunContext& ctx) { return RecognizeEntryStub(File(ctx), ctx.Model, ctx.Paths.TargetPath); },
+    [](RunContext& ctx) { return LocateVbHeader(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return CheckVBSignature(File(ctx), ctx.Model); },
+    PassOneCaption,
+    VersionResource,
+    CodePage,
+    ProjectTexts,
+    ProjectInfo,
+    StartupModule,
+    ExternalTable,
+    [](RunContext& ctx) { return FindObjectArray(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return ReadFirstDescriptorPointer(File(ctx), ctx.Model); },
+    ObjectTable,
+    [](RunContext& ctx) { return SortExternalRecords(ctx.Model); },
+    [](RunContext& ctx) { return ReadGuiTable(File(ctx), ctx.Model); },
+    [](RunContext& ctx) { return ReadVBHeader(File(ctx), ctx.Model); },
 };
 
 RunError OpenOutputs(RunContext& ctx) {
@@ -203,7 +196,7 @@ bool Failed(RunContext& ctx, RunError error) {
 
 bool RunSteps(RunContext& ctx, std::span<const RunStep> steps) {
     for (const RunStep& step : steps)
-        if (Failed(ctx, step.Run(ctx))) return false;
+        if (Failed(ctx, step(ctx))) return false;
     return true;
 }
 

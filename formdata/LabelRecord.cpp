@@ -1,0 +1,66 @@
+#include "formdata/RecordSpecs.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr FieldSpec kLabelFields[] = {
+    {"Name", FieldType::Text, 0, "Label1"},
+    {"Alignment", FieldType::Integer, 0},
+    {"Appearance", FieldType::Integer, 1},
+    {"AutoSize", FieldType::Integer, 0},
+    {"BackColor", FieldType::Double, -2147483633},
+    {"BackStyle", FieldType::Integer, 1},
+    {"BorderStyle", FieldType::Integer, 0},
+    {"Caption", FieldType::Text, 0, "Label1"},
+    {"DataField", FieldType::Text, 0, ""},
+    {"DataFormatFormat", FieldType::Text, 0, "", true},
+    {"DataFormatType", FieldType::Integer, 0, {}, true},
+    {"DataFormatSubFormatType", FieldType::Integer, 0, {}, true},
+    {"DataFormatHaveTrueFalseNull", FieldType::Integer, 0, {}, true},
+    {"DataFormatLCID", FieldType::Double, 0, {}, true},
+    {"DataFormatFirstDayOfWeek", FieldType::Integer, 0, {}, true},
+    {"DataFormatFirstWeekOfYear", FieldType::Integer, 0, {}, true},
+    {"DataMember", FieldType::Text, 0, ""},
+    {"DataSource", FieldType::Text, 0, ""},
+    {"DragIcon", FieldType::Text, 0, "(None)"},
+    {"DragMode", FieldType::Integer, 0},
+    {"Enabled", FieldType::Integer, -1},
+    {"FontName", FieldType::Text, 0, "MS Sans Serif"},
+    {"FontSize", FieldType::Double, 8},
+    {"FontItalic", FieldType::Integer, 0},
+    {"FontUnderline", FieldType::Integer, 0},
+    {"FontStrikethrough", FieldType::Integer, 0},
+    {"FontCharset", FieldType::Integer, -1},
+    {"FontBold", FieldType::Integer, 0},
+    {"ForeColor", FieldType::Double, -2147483630},
+    {"Height", FieldType::Double, 0},
+    {"Index", FieldType::Integer, -1},
+    {"Left", FieldType::Double, 0},
+    {"LinkItem", FieldType::Text, 0, ""},
+    {"LinkMode", FieldType::Integer, 0},
+    {"LinkTimeout", FieldType::Double, 50},
+    {"LinkTopic", FieldType::Text, 0, ""},
+    {"MouseIcon", FieldType::Text, 0, "(None)"},
+    {"MousePointer", FieldType::Integer, 0},
+    {"OLEDropMode", FieldType::Integer, 0},
+    {"RightToLeft", FieldType::Integer, 0},
+    {"TabIndex", FieldType::Integer, 0},
+    {"Tag", FieldType::Text, 0, ""},
+    {"ToolTipText", FieldType::Text, 0, ""},
+    {"Top", FieldType::Double, 0},
+    {"UseMnemonic", FieldType::Integer, -1},
+    {"Visible", FieldType::Integer, -1},
+    {"WhatsThisHelpID", FieldType::Double, 0},
+    {"Width", FieldType::Double, 0},
+    {"WordWrap", FieldType::Integer, 0},
+};
+
+}  // namespace
+
+const RecordSpec& LabelRecordSpec() {
+    static const RecordSpec spec{"Label", kLabelFields};
+    return spec;
+}
+
+}  // namespace redere6

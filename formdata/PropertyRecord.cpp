@@ -1,0 +1,54 @@
+#include "formdata/PropertyRecord.h"
+
+#include <cassert>
+
+namespace redere6 {
+
+int RecordSpec::Find(std::string_view name) const {
+    for (std::size_t i = 0; i < Fields.size(); ++i)
+        if (Fields[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+PropertyRecord::PropertyRecord(const RecordSpec& spec)
+    : spec_(&spec), numbers_(spec.Fields.size()), texts_(spec.Fields.size()), pictureFiles_(spec.Fields.size()) {
+    for (std::size_t i = 0; i < spec.Fields.size(); ++i) {
+        numbers_[i] = spec.Fields[i].Number;
+        texts_[i] = std::string(spec.Fields[i].Text);
+    }
+}
+
+void PropertyRecord::Reset() {
+    for (std::size_t i = 0; i < spec_->Fields.size(); ++i) {
+        pictureFiles_[i].clear();
+        if (spec_->Fields[i].KeptOnReset) continue;
+        numbers_[i] = spec_->Fields[i].Number;
+        texts_[i] = std::string(spec_->Fields[i].Text);
+    }
+}
+
+std::size_t PropertyRecord::Slot(std::string_view field) const {
+    const int found = spec_->Find(field);
+    assert(found >= 0 && "the kind's record has no such field");
+    return found < 0 ? 0 : static_cast<std::size_t>(found);
+}
+
+double PropertyRecord::Number(std::string_view field) const { return numbers_[Slot(field)]; }
+
+std::int16_t PropertyRecord::Integer(std::string_view field) const {
+    return static_cast<std::int16_t>(numbers_[Slot(field)]);
+}
+
+const std::string& PropertyRecord::Text(std::string_view field) const { return texts_[Slot(field)]; }
+
+void PropertyRecord::SetNumber(std::string_view field, double value) { numbers_[Slot(field)] = value; }
+
+void PropertyRecord::SetText(std::string_view field, std::string value) { texts_[Slot(field)] = std::move(value); }
+
+const std::string& PropertyRecord::PictureFile(std::string_view field) const { return pictureFiles_[Slot(field)]; }
+
+void PropertyRecord::SetPictureFile(std::string_view field, std::string fileName) {
+    pictureFiles_[Slot(field)] = std::move(fileName);
+}
+
+}  // namespace redere6

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+// How a property record holds a field: 16-bit integers keep -1 for True and 0 for False unless
+// the property is an enumeration; doubles hold colours, positions and other 32-bit values.
+enum class FieldType : std::uint8_t { Integer, Double, Text };
+
+// One field of a kind's property record: its name (the VB property name, or a name of the record
+// such as FontName or UserControlHasDC), its type and its default.
+struct FieldSpec {
+    std::string_view Name;
+    FieldType Type = FieldType::Integer;
+    double Number = 0;
+    std::string_view Text = {};
+    // Kept by a reset: the DataFormat fields keep the previous control's values.
+    bool KeptOnReset = false;
+};
+
+// The fields of one kind's record, Name first, then in alphabetical order of the property names.
+struct RecordSpec {
+    std::string_view Kind;
+    std::span<const FieldSpec> Fields;
+
+    // The field's index, or -1 when the kind has no such field.
+    int Find(std::string_view name) const;
+};
+
+// The design-time property values of the object being read: a typed slot vector that readers fill
+// and the displays and line formatters read by field name. Asking for a field the kind does not
+// have is a programming error (a debug build asserts).
+class PropertyRecord {
+public:
+    explicit PropertyRecord(const RecordSpec& spec);
+
+    const RecordSpec& Spec() const { return *spec_; }
+    // Every field back to its default (KeptOnReset fields excepted); no picture file named.
+    void Reset();
+
+    double Number(std::string_view field) const;
+    std::int16_t Integer(std::string_view field) const;
+    const std::string& Text(std::string_view field) const;
+    void SetNumber(std::string_view field, double value);
+    void SetText(std::string_view field, std::string value);
+
+    // The file a picture property's picture was exported to, "" when none was exported for it.
+    const std::string& PictureFile(std::string_view field) const;
+    void SetPictureFile(std::string_view field, std::string fileName);
+
+private:
+    std::size_t Slot(std::string_view field) const;
+
+    const RecordSpec* spec_;
+    std::vector<double> numbers_;
+    std::vector<std::string> texts_;
+    std::vector<std::string> pictureFiles_;
+};
+
+}  // namespace redere6

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "formdata/PropertyRecord.h"
+
+namespace redere6 {
+
+// The record of the form object, shared by the five form kinds.
+const RecordSpec& FormRecordSpec();
+// The record of a Label.
+const RecordSpec& LabelRecordSpec();
+
+}  // namespace redere6

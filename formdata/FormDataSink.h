@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formdata/ControlKind.h"
+#include "formdata/FormHeaderReader.h"
+#include "formdata/PictureValue.h"
+#include "formdata/PropertyRecord.h"
+#include "formdata/SubBlocks.h"
+#include "target/model/Offsets.h"
+#include "target/model/RunError.h"
+
+namespace redere6 {
+
+// The object whose property stream is being read: the form object itself or one control.
+struct StreamPlace {
+    bool FormLevel = true;
+    FormKind Form = FormKind::Form;            // the form object's kind
+    ControlKind Control = ControlKind::Label;  // the control's kind, when not FormLevel
+    PropertyRecord& Record;
+    std::string_view OwnerName;
+    int Depth = 1;               // the nesting depth: 1 for the form's own properties
+    FileOffset PropertyOffset;   // the byte after the id being handled (0-based)
+    bool LongPositions = false;  // the last position of this kind used four dwords
+    const DataFormatBlock& DataFormat;
+    const FontBlock& Font;
+};
+
+// One property read and stored into the record.
+struct PropertyItem {
+    std::uint8_t Id = 0;
+    std::uint64_t Size = 0;      // bytes of the value, as the script annotates it
+    std::string_view ValueText;  // a text or wide-text property's text, else empty
+    std::string_view ShownKind;  // the form kinds' kind text for this id ("SDI", "MDI", ...), else empty
+};
+
+// The form object's header as read.
+struct FormBegin {
+    std::uint64_t Position = 0;  // the form data's file position counted from 1
+    std::string Name;
+    FormKind Kind = FormKind::Form;
+    std::string ClassGuid;
+    FileOffset NameLengthOffset;  // the 0-based offset of the name length word
+};
+
+// What a run does with form data while it is read: Object Details lines, source lines, pictures
+// and script items. The readers call it in reading order; a call that returns an error ends the
+// stream with it.
+class FormDataSink {
+public:
+    virtual ~FormDataSink() = default;
+
+    // The form object's header: its banner, its source file and the line of its name.
+    virtual void FormBegun(const FormBegin& form) = 0;
+    // A designer's library name, at the offset of the byte after its length word.
+    virtual void DesignerLibrary(std::string_view library, FileOffset offset) = 0;
+    // An intrinsic control's header: its Begin line, its banner, its kind's line record cleared.
+    virtual void ControlBegun(ControlKind kind, std::string_view name, int depth) = 0;
+    // An external control's header and class name (its Begin line names the class).
+    virtual void ExternalControlBegun(std::string_view className, std::string_view name, int depth) = 0;
+    // The first line of a stream: the object's Name.
+    [[nodiscard]] virtual RunError NameShown(StreamPlace& place) = 0;
+    // A property has been read and stored: its Object Details lines, script item and source line.
+    [[nodiscard]] virtual RunError PropertyRead(StreamPlace& place, const PropertyItem& item) = 0;
+    // A picture value has been read for the property: the name of the file it was exported to, ""
+    // when none was written.
+    virtual std::string PictureRead(StreamPlace& place, std::string_view property, const PictureValue& picture) = 0;
+    // The end code: the Verbose listing when asked for, then the object's source lines.
+    virtual void StreamEnded(StreamPlace& place) = 0;
+    // A block closes at the depth it was open: its End lines.
+    virtual void BlockClosed(int depth, std::string_view nestingText) = 0;
+    // A menu item closes inside a menu level.
+    virtual void MenuItemClosed(int depth) = 0;
+    // The form data ends inside a menu level.
+    virtual void FormEndedInMenu() = 0;
+    // Lets the window catch up; an Abort becomes the returned status.
+    [[nodiscard]] virtual RunError Yield() = 0;
+};
+
+}  // namespace redere6

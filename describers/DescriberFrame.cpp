@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "pcode/InvalidCodeFlow.h"
-#include "pcode/NumberText.h"
+#include "target/model/NumberText.h"
 #include "pcode/OpcodeTables.h"
 #include "target/model/HexText.h"
 

@@ -7,7 +7,7 @@
 
 #include "pcode/DataPool.h"
 #include "pcode/InvalidCodeFlow.h"
-#include "pcode/NumberText.h"
+#include "target/model/NumberText.h"
 #include "pcode/ObjectNames.h"
 #include "pcode/RuntimeImportName.h"
 #include "platform/FileStore.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,5 +21,9 @@ std::string Hex(std::uint64_t value);
 
 // Appends a byte as two upper-case hex digits ("0A").
 void AppendHexByte(std::string& text, std::uint8_t byte);
+
+// The text of a GUID's 16 bytes: 8, 4 and 4 upper-case hexadecimal digits of the little-endian
+// fields, then the last eight bytes in file order, joined by "-" ("33AD4ED1-6699-11CF-B70C00AA0060D393").
+std::string GuidText(const std::array<std::uint8_t, 16>& bytes);
 
 }  // namespace redere6

@@ -1,4 +1,4 @@
-#include "pcode/NumberText.h"
+#include "target/model/NumberText.h"
 
 #include <array>
 #include <charconv>

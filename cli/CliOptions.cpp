@@ -31,6 +31,8 @@ std::string CliUsage() {
            "                      comment line per instruction\n"
            "  --idc N             IDC script: 0 none (default), 1 or 2 write TARGET.idc\n"
            "  --offsets           show data offsets in Object Details\n"
+           "  --verbose           list every property of each form and control in Object Details,\n"
+           "                      defaults included\n"
            "  --codepage N        the target's Windows code page, such as 1251 or 936 (default: chosen\n"
            "                      from the target's language and version texts)\n"
            "  --app-folder DIR    folder holding Library/ and Extract/ (default: the program's folder)\n"
@@ -79,6 +81,8 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             if (!level("--idc", 2, options.Run.IDCOption)) return std::nullopt;
         } else if (arg == "--offsets") {
             options.Run.ShowOffsets = true;
+        } else if (arg == "--verbose") {
+            options.Run.Verbose = true;
         } else if (arg == "--codepage") {
             const std::string* text = value("--codepage");
             if (!text) return std::nullopt;

@@ -7,13 +7,14 @@ using namespace redere6;
 TEST(CliOptions, EveryOptionOfTheDialogAndTheScript) {
     std::string error;
     const auto options = ParseCliOptions({"--object-details", "3", "--composite", "4", "--idc", "2", "--offsets",
-                                          "--codepage", "1251", "--app-folder", "/tmp/app", "target.exe"},
+                                          "--verbose", "--codepage", "1251", "--app-folder", "/tmp/app", "target.exe"},
                                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->Run.ObjectDetailsOption, 3);
     EXPECT_EQ(options->Run.CompositeOption, 4);
     EXPECT_EQ(options->Run.IDCOption, 2);
     EXPECT_TRUE(options->Run.ShowOffsets);
+    EXPECT_TRUE(options->Run.Verbose);
     EXPECT_EQ(options->Run.CodePage, 1251);
     EXPECT_EQ(options->AppFolder, "/tmp/app");
     EXPECT_EQ(options->Target, "target.exe");

@@ -9,6 +9,7 @@ struct RunOptions {
     int CompositeOption = 0;      // 0..4
     int IDCOption = 0;            // 0..2
     bool ShowOffsets = false;     // "Display data &OFFSETS"
+    bool Verbose = false;         // every property of each form and control listed; hidden in the window
     int CodePage = 0;             // 0: chosen from the target
 };
 

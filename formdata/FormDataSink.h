@@ -43,6 +43,7 @@ struct FormBegin {
     FormKind Kind = FormKind::Form;
     std::string ClassGuid;
     FileOffset NameLengthOffset;  // the 0-based offset of the name length word
+    std::string DesignerClass;    // a designer's library class, which chooses its class identifier
 };
 
 // What a run does with form data while it is read: Object Details lines, source lines, pictures

@@ -27,8 +27,9 @@ RunError ReadFormHeader(const TargetView& file, FileOffset block, FormHeader& he
     const std::uint8_t kind = cursor.ReadByte();
     header.Body = cursor.Offset();
     if (const RunError read = cursor.Finish(RunError::InternalFileError); read != RunError::None) return read;
-    if (!IsFormKind(kind)) return RunError::UnknownFormType;
+    // An unknown kind byte is kept for the control table.
     header.Kind = static_cast<FormKind>(kind);
+    if (!IsFormKind(kind)) return RunError::UnknownFormType;
     if (header.Kind == FormKind::Designer) {
         cursor.Seek(header.Body + FormDataLayout::ClassNameAfterKind);
         header.DesignerClass = cursor.ReadName();

@@ -22,7 +22,7 @@ enum class FormKind : std::uint8_t {
 
 struct FormHeader {
     std::string Name;
-    FormKind Kind = FormKind::Form;
+    FormKind Kind = FormKind::Form;  // the kind byte as read, also when it is of no form kind
     // A designer's class name, which chooses its class identifier.
     std::string DesignerClass;
     // Past the kind byte: the object's property stream, or the designer data. Where the name or

@@ -1,21 +1,83 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "formdata/ControlKind.h"
 #include "formdata/FormHeaderReader.h"
+#include "formdata/PropertyRecord.h"
+#include "formdata/SubBlocks.h"
+#include "target/model/Offsets.h"
 
 namespace redere6 {
 
-// The reading state of the form object being decoded.
+// One object of the form object being decoded: the form itself (the first entry) or a control.
+struct ControlEntry {
+    std::string Name;
+    std::string KindText;  // the form kind's text ("Form") or the control's nesting text ("LABEL")
+    int KindCode = 0;
+    bool IsIndexed = false;
+    std::string ClassGuid;
+};
+
+// The reading state of the form object being decoded: its control table, the walk's nesting, the
+// control header just read, the blocks and the per-kind property records.
 struct FormState {
+    // The form object and at most 799 controls.
+    static constexpr std::size_t kMaxEntries = 800;
+    // Levels of nested controls and menus.
+    static constexpr int kMaxDepth = 200;
+
+    FormState();
+
     std::string CurrentFormName;
     FormKind Kind = FormKind::Form;
     std::string FormName;  // the form record's Name
     // Where the form's property stream (or designer data) begins.
     FileOffset Body;
+    // Where the control tree goes on: after the form's own stream.
+    FileOffset NextBlock;
+
+    std::vector<ControlEntry> Controls;  // entry 1 of the control table is Controls[0]
+
     int NestingDepth = 0;
-    std::vector<std::string> NestingKinds = std::vector<std::string>(201);
+    std::vector<std::string> NestingKinds = std::vector<std::string>(kMaxDepth + 1);
+
+    // The stream being read.
+    int LastPropertyOpcode = 0;
+    FileOffset PropertyOffset;  // the byte after the id being handled
+    double LastReadValue = 0;   // after a stream's end code: the block marker
+    bool BlockMarkerPresent = false;
+    int BlockMarkerLength = 0;
+
+    // The control block header just read.
+    FileOffset ControlBlockOffset;
+    std::uint32_t ControlBlockLength = 0;
+    bool HeaderIndexPending = false;
+    FileOffset ControlArrayIndexOffset;
+    std::uint16_t ControlArrayIndex = 0;
+    std::uint8_t ControlIndexByte = 0;
+
+    // The menu item just read opens a deeper menu level.
+    bool MenuIndentNext = false;
+    // Per control kind: its last position used four dwords.
+    std::array<bool, 256> LongPositions{};
+    // A Form or PropertyPage stream held the id 63 that has no property.
+    bool FormProperty63Seen = false;
+
+    FontBlock Font;
+    DataFormatBlock DataFormat;
+
+    PropertyRecord FormRecord;
+    // One record per control kind with a reader.
+    std::map<ControlKind, PropertyRecord> ControlRecords;
+
+    PropertyRecord& RecordOf(ControlKind kind) { return ControlRecords.at(kind); }
+    // Every record back to its defaults and the data format cleared, before each form object.
+    void ResetRecords();
 };
 
 }  // namespace redere6

@@ -8,5 +8,7 @@ namespace redere6 {
 const RecordSpec& FormRecordSpec();
 // The record of a Label.
 const RecordSpec& LabelRecordSpec();
+// The record of a menu item.
+const RecordSpec& MenuRecordSpec();
 
 }  // namespace redere6

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "formdata/FormHeaderReader.h"
+#include "formdata/ObjectHeaderReader.h"
 #include "idc/ScriptWriter.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
 #include "target/output/Report.h"
 #include "target/output/ShowDeclares.h"
-#include "target/output/ShowFormHeader.h"
 #include "target/read/DeclaredRoutines.h"
 #include "target/read/ObjectInfoReader.h"
 #include "target/read/ObjectTable.h"
@@ -17,6 +16,7 @@
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"
 #include "target/run/RunExtraction.h"
+#include "target/run/ShownFormData.h"
 #include "target/run/StepStatus.h"
 
 namespace redere6 {
@@ -70,19 +70,16 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
     return RunError::None;
 }
 
-// Reads the object header of the form data at the 1-based position and begins the form's source
-// file. An unknown kind replaces a pending Abort; a header outside the file does not.
+// Reads the object header and the own properties of the form data at the 1-based position, and
+// begins the form's source file. An unknown kind replaces a pending Abort; other errors do not.
 [[nodiscard]] RunError BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
-    FormHeader header;
-    const RunError read = ReadFormHeader(ctx.Target.View(), FileOffset(formDataPosition - 1ull), header);
-    ctx.Form.CurrentFormName = header.Name;
-    ctx.Form.FormName = header.Name;
-    ctx.Form.Kind = header.Kind;
-    ctx.Form.Body = header.Body;
-    // The control tree goes on from the end of the header, and an error is shown there.
-    ctx.Target.MarkAt(header.Body);
+    ShownFormData sink(ctx);
+    Cursor at(ctx.Target.View(), FileOffset(formDataPosition - 1ull));
+    const RunError read = ReadObjectHeader(at, FileOffset(formDataPosition - 1ull), ctx.Form, sink);
+    ctx.Form.NextBlock = at.Offset();
+    // The control tree goes on from there, and an error is shown there.
+    ctx.Target.MarkAt(at.Offset());
     if (read == RunError::UnknownFormType) FailReplacingPending(ctx, read);
-    if (read == RunError::None) ShowFormHeader(ctx, header);
     return read;
 }
 

@@ -49,7 +49,6 @@ struct RunContext : TargetContext, OutputContext {
     // The error block's message, set when the run ended with an error.
     std::string ErrorText;
 
-    bool FormProperty63Seen = false;
     std::uint32_t PropertyOffset = 0;
     double LastReadValue = 0;
 

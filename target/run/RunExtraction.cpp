@@ -204,7 +204,7 @@ bool RunSteps(RunContext& ctx, std::span<const RunStep> steps) {
 
 std::string DoneCaption(const RunContext& ctx) {
     return "Extraction Complete" + std::to_string(ctx.Model.FormCount()) + "_" +
-           std::to_string(ctx.Model.ModuleCount()) + (ctx.FormProperty63Seen ? "*" : "");
+           std::to_string(ctx.Model.ModuleCount()) + (ctx.Form.FormProperty63Seen ? "*" : "");
 }
 
 std::string DoneText() {

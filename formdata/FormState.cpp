@@ -1,0 +1,27 @@
+#include "formdata/FormState.h"
+
+#include "formdata/ControlKindTable.h"
+#include "formdata/RecordSpecs.h"
+
+namespace redere6 {
+
+namespace {
+
+// The record of a kind whose reader comes later: its Name only.
+constexpr FieldSpec kNameOnlyFields[] = {{"Name", FieldType::Text, 0, ""}};
+const RecordSpec kNameOnly{"Control", kNameOnlyFields};
+
+}  // namespace
+
+FormState::FormState() : FormRecord(FormRecordSpec()) {
+    for (const ControlKindInfo& kind : ControlKinds())
+        ControlRecords.emplace(kind.Kind, PropertyRecord(kind.Record ? *kind.Record : kNameOnly));
+}
+
+void FormState::ResetRecords() {
+    FormRecord.Reset();
+    for (auto& [kind, record] : ControlRecords) record.Reset();
+    DataFormat = DataFormatBlock{};
+}
+
+}  // namespace redere6

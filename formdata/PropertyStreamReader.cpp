@@ -1,0 +1,174 @@
+#include "formdata/PropertyStreamReader.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr std::uint8_t kEndCode = 255;
+constexpr double kMaxInteger = 32767;
+
+// The text the record keeps for a picture until the picture reader names its kind.
+std::string_view PictureKindText(const PictureValue& picture) {
+    if (picture.DefaultIcon) return "(DEFAULT ICON)";
+    switch (picture.Kind) {
+        case PictureKind::Bitmap: return "(BITMAP)";
+        case PictureKind::Icon: return "(ICON)";
+        case PictureKind::Cursor: return "(CURSOR)";
+        case PictureKind::Gif: return "(GIF)";
+        case PictureKind::Metafile: return "(WMF)";
+        case PictureKind::Jpeg: return "(JPG)";
+        case PictureKind::EnhancedMetafile: return "(EMF)";
+        case PictureKind::Unknown: break;
+    }
+    return "(UNKNOWN)";
+}
+
+double Flag(bool set) { return set ? -1 : 0; }
+
+// Stores a number into a field; a 16-bit field refuses a value it cannot hold.
+bool StoreNumber(PropertyRecord& record, std::string_view field, double value) {
+    const int slot = record.Spec().Find(field);
+    if (slot >= 0 && record.Spec().Fields[static_cast<std::size_t>(slot)].Type == FieldType::Integer &&
+        value > kMaxInteger)
+        return false;
+    record.SetNumber(field, value);
+    return true;
+}
+
+void StoreBounds(PropertyRecord& record, const EncodedValue& value) {
+    record.SetNumber("Left", value.Bounds[0]);
+    record.SetNumber("Top", value.Bounds[1]);
+    record.SetNumber("Width", value.Bounds[2]);
+    record.SetNumber("Height", value.Bounds[3]);
+}
+
+void StoreFont(PropertyRecord& record, const FontBlock& font) {
+    record.SetText("FontName", font.Name);
+    record.SetNumber("FontItalic", font.Italic);
+    record.SetNumber("FontStrikethrough", font.Strikethrough);
+    record.SetNumber("FontCharset", font.Charset);
+    record.SetNumber("FontUnderline", font.Underline);
+    record.SetNumber("FontSize", font.Size);
+    record.SetNumber("FontBold", font.Bold);
+}
+
+void StoreDataFormat(PropertyRecord& record, const DataFormatBlock& format) {
+    record.SetText("DataFormatFormat", format.Format);
+    record.SetNumber("DataFormatType", format.Type);
+    record.SetNumber("DataFormatSubFormatType", format.SubFormatType);
+    record.SetNumber("DataFormatHaveTrueFalseNull", Flag(format.HaveTrueFalseNull != 0));
+    record.SetNumber("DataFormatLCID", format.Lcid);
+    record.SetNumber("DataFormatFirstDayOfWeek", format.FirstDayOfWeek);
+    record.SetNumber("DataFormatFirstWeekOfYear", format.FirstWeekOfYear);
+}
+
+// Stores a value read by its row; false when a number does not fit its field.
+bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& state, StreamPlace& place,
+                FormDataSink& sink) {
+    PropertyRecord& record = place.Record;
+    switch (row.Enc) {
+        case Encoding::Byte:
+        case Encoding::Word:
+        case Encoding::DWord:
+        case Encoding::SingleBits:
+            if (!row.Field.empty()) return StoreNumber(record, row.Field, value.Number);
+            return true;
+        case Encoding::Flag: record.SetNumber(row.Field, row.FlagValue); return true;
+        case Encoding::Index:
+            state.Controls.back().IsIndexed = true;
+            return StoreNumber(record, row.Field, value.Number);
+        case Encoding::Text:
+        case Encoding::WideText:
+        case Encoding::List: record.SetText(row.Field, value.Text); return true;
+        case Encoding::FormPosition: StoreBounds(record, value); return true;
+        case Encoding::ControlPosition:
+            place.LongPositions = value.LongPositions;
+            StoreBounds(record, value);
+            return true;
+        case Encoding::ScaleBlock:
+            record.SetNumber("ScaleMode", value.ScaleMode);
+            record.SetNumber("AutoRedraw", Flag(value.AutoRedraw));
+            record.SetNumber("FontTransparent", Flag(value.FontTransparent));
+            return true;
+        case Encoding::Font: StoreFont(record, state.Font); return true;
+        case Encoding::DataFormat: StoreDataFormat(record, state.DataFormat); return true;
+        case Encoding::Picture:
+        case Encoding::FormIcon:
+            record.SetText(row.Field, std::string(PictureKindText(value.Picture)));
+            record.SetPictureFile(row.Field, sink.PictureRead(place, row.Field, value.Picture));
+            return true;
+    }
+    return true;
+}
+
+void RunHook(const PropertyRow& row, FormState& state) {
+    switch (row.Hook) {
+        case RowHook::None: break;
+        case RowHook::Stream63Seen: state.FormProperty63Seen = true; break;
+        case RowHook::MenuIndentNext: state.MenuIndentNext = true; break;
+    }
+}
+
+bool HasTextValue(Encoding encoding) { return encoding == Encoding::Text || encoding == Encoding::WideText; }
+
+}  // namespace
+
+RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& state, StreamPlace& place,
+                            FormDataSink& sink) {
+    for (;;) {
+        if (rules.YieldBeforeEachId)
+            if (const RunError yielded = sink.Yield(); yielded != RunError::None) return yielded;
+        const std::uint8_t id = at.ReadByte();
+        if (at.Finish(rules.ReadFailure) != RunError::None) return rules.ReadFailure;
+        state.PropertyOffset = at.Offset();
+        place.PropertyOffset = at.Offset();
+        if (id < state.LastPropertyOpcode) return rules.OrderError;
+        state.LastPropertyOpcode = id;
+        if (id == kEndCode) break;
+        const PropertyRow* row = FindRow(rules.Rows, id);
+        if (row == nullptr) return rules.OrderError;
+        EncodedValue value;
+        const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);
+        if (at.Finish(rules.ReadFailure) != RunError::None || !read) return rules.ReadFailure;
+        state.LastReadValue = value.Number;
+        if (!StoreValue(*row, value, state, place, sink)) return rules.ReadFailure;
+        RunHook(*row, state);
+        const PropertyItem item{id, value.Size, HasTextValue(row->Enc) ? std::string_view(value.Text) : std::string_view(),
+                                row->ShownKind};
+        if (const RunError shown = sink.PropertyRead(place, item); shown != RunError::None) return shown;
+        if (!rules.YieldBeforeEachId)
+            if (const RunError yielded = sink.Yield(); yielded != RunError::None) return yielded;
+    }
+    const std::uint8_t signature = at.ReadByte();
+    if (at.Finish(rules.ReadFailure) != RunError::None) return rules.ReadFailure;
+    state.LastReadValue = signature * 256.0 + kEndCode;
+    sink.StreamEnded(place);
+    state.BlockMarkerPresent = true;
+    state.BlockMarkerLength = 1;
+    return RunError::None;
+}
+
+RunError ReadControlStream(Cursor& at, const ControlKindInfo& kind, std::string_view name, int depth,
+                           FormState& state, FormDataSink& sink) {
+    const auto kindByte = static_cast<std::size_t>(kind.Kind);
+    PropertyRecord& record = state.RecordOf(kind.Kind);
+    record.Reset();
+    const StreamRules rules{kind.Rows, RunErrorOf(kind.OrderError()), RunErrorOf(kind.Code(kRunTimeFailureReason)),
+                            false};
+    state.LastPropertyOpcode = 0;
+    state.MenuIndentNext = false;
+    if (state.HeaderIndexPending) {
+        state.HeaderIndexPending = false;
+        if (!StoreNumber(record, "Index", state.ControlArrayIndex)) return rules.ReadFailure;
+    }
+    record.SetText("Name", std::string(name));
+    StreamPlace place{false,     state.Kind, kind.Kind,       record, name, depth, state.PropertyOffset,
+                      state.LongPositions[kindByte], state.DataFormat, state.Font};
+    const RunError named = sink.NameShown(place);
+    RunError read = named;
+    if (named == RunError::None) read = ReadPropertyStream(at, rules, state, place, sink);
+    state.LongPositions[kindByte] = place.LongPositions;
+    return read;
+}
+
+}  // namespace redere6

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "formdata/PictureValue.h"
+#include "formdata/SubBlocks.h"
+#include "target/model/Cursor.h"
+
+namespace redere6 {
+
+// How a property stream stores one value, after its id byte.
+enum class Encoding : std::uint8_t {
+    Byte,             // 1 byte
+    Flag,             // 1 byte whose presence alone sets the property
+    Word,             // 2 bytes, unsigned
+    DWord,            // 4 bytes, unsigned
+    Text,             // a word not used, then bytes up to a 0 byte
+    WideText,         // a word N, then N 16-bit units of which the low byte is the character
+    FormPosition,     // four dwords: Left, Top, Width, Height
+    ControlPosition,  // a word; 0x8000 then four dwords, else that word and three more words
+    ScaleBlock,       // ScaleMode, a byte, 16 bytes of user scale when ScaleMode is 0, flags, a byte
+    SingleBits,       // a dword holding the bits of a single
+    List,             // a word C; when C is not 0 two bytes, then C items of a word L and L bytes
+    Font,             // a persisted font block
+    DataFormat,       // a persisted data-format block
+    Picture,          // three dwords, the third N, then N picture bytes
+    FormIcon,         // a picture, or the dword 0xFFFFFFFF alone for the default icon
+    Index,            // a word: the control's Index in its control array
+};
+
+// One value as read. Which members hold it depends on the encoding.
+struct EncodedValue {
+    double Number = 0;             // byte, flag byte, word, dword, single bits, index
+    std::string Text;              // text, wide text, list (each item followed by CR)
+    std::array<double, 4> Bounds{};  // Left, Top, Width, Height
+    bool LongPositions = false;    // a control position in four dwords
+    std::uint8_t ScaleMode = 0;
+    bool AutoRedraw = false;
+    bool FontTransparent = false;
+    PictureValue Picture;
+    // What the script annotates: 1, 2 or 4 for numbers, 16 for a form position, the number of
+    // characters for texts, the bytes taken for blocks, lists, scale blocks and pictures.
+    std::uint64_t Size = 0;
+};
+
+// Reads one value at the cursor, moving past it; fonts and data formats fill their blocks. False
+// when the value leaves the file: counted data is checked against the bytes left before it is
+// read. The cursor is then marked failed for its owner to finish.
+[[nodiscard]] bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBlock& font,
+                                    DataFormatBlock& dataFormat);
+
+// A persisted font block at the cursor.
+[[nodiscard]] bool ReadFontBlock(Cursor& at, FontBlock& font);
+// A persisted data-format block at the cursor; Format keeps its earlier text when the block has none.
+[[nodiscard]] bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format);
+// A picture value at the cursor: where its bytes lie, the cursor left after them. `formIcon`: the
+// dword 0xFFFFFFFF alone stands for the default icon.
+[[nodiscard]] bool ReadPictureValue(Cursor& at, bool formIcon, PictureValue& picture);
+
+// The number an IEEE 754 single's 32 bits stand for; every pattern gives a number (no infinity, no NaN).
+double SingleFromBits(std::uint32_t bits);
+
+}  // namespace redere6

@@ -1,0 +1,104 @@
+#include "target/run/ShownFormData.h"
+
+#include <algorithm>
+
+#include "formdata/ControlKindTable.h"
+#include "formdata/FormKindTable.h"
+#include "platform/FileStore.h"
+#include "sourcefiles/CompositeFiles.h"
+#include "target/output/Report.h"
+
+namespace redere6 {
+
+namespace {
+
+const std::string kRule(58, '=');
+
+// The blanks before a line of a block open at `depth`: none at form level.
+std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth > 1 ? 4 * depth - 4 : 0), ' '); }
+
+std::string Joined(std::string_view a, std::string_view b) {
+    std::string text(a);
+    text += b;
+    return text;
+}
+
+}  // namespace
+
+void ShownFormData::FormBegun(const FormBegin& form) {
+    AddObjectDetails(ctx_, {" ", kRule, "----------Begin FORM----------"});
+    if (ctx_.Options().ShowOffsets) AddObjectDetails(ctx_, {OffsetText(form.Position)});
+    std::string caption = "Module Details [" + form.Name + "]";
+    if (const FormKindInfo* kind = FormKindOf(static_cast<std::uint8_t>(form.Kind))) {
+        const std::string guid = form.Kind == FormKind::Designer
+                                     ? basKoruCompositeFiles::DesignerClassGuid(form.DesignerClass)
+                                     : std::string();
+        basKoruCompositeFiles::BeginFormFile(ctx_, form.Name, static_cast<int>(form.Kind), guid);
+        caption += Joined(" (", kind->ShownText) + ")";
+    }
+    ctx_.Out.ObjectDetailsCaption = caption;
+}
+
+void ShownFormData::DesignerLibrary(std::string_view library, FileOffset offset) {
+    AddObjectDetails(ctx_, {OneLine(Joined("Library: ", library))});
+    AddOffsetLine(ctx_, offset.Position1());
+    SortedOutputList& pool = ctx_.Out.ExternalsPool;
+    const std::vector<std::string>& listed = pool.Lines();
+    if (std::find(listed.begin(), listed.end(), library) != listed.end()) return;
+    pool.Add(std::string(library));
+    pool.SelectLast();
+}
+
+void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int depth) {
+    const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(kind));
+    if (info == nullptr) return;
+    AddSourceLine(depth, Joined(Joined("Begin ", info->SourceClass), Joined(" ", name)));
+    AddObjectDetails(ctx_, {" ", std::string(info->Banner)});
+}
+
+void ShownFormData::ExternalControlBegun(std::string_view className, std::string_view name, int depth) {
+    const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(ControlKind::External));
+    AddObjectDetails(ctx_, {" ", std::string(info->Banner), OneLine(Joined("Name: ", name)),
+                            OneLine(Joined("Library: ", className))});
+    AddSourceLine(depth, Joined(Joined("Begin ", className), Joined(" ", name)));
+}
+
+RunError ShownFormData::NameShown(StreamPlace& place) {
+    std::string line = "Name: " + place.Record.Text("Name");
+    if (place.FormLevel)
+        if (const FormKindInfo* kind = FormKindOf(static_cast<std::uint8_t>(place.Form)))
+            line += Joined(" (", kind->ShownText) + ")";
+    AddObjectDetails(ctx_, {OneLine(line)});
+    return RunError::None;
+}
+
+RunError ShownFormData::PropertyRead(StreamPlace&, const PropertyItem&) { return RunError::None; }
+
+std::string ShownFormData::PictureRead(StreamPlace&, std::string_view, const PictureValue&) { return {}; }
+
+void ShownFormData::StreamEnded(StreamPlace&) {}
+
+void ShownFormData::BlockClosed(int depth, std::string_view nestingText) {
+    AddObjectDetails(ctx_, {"----------End " + std::string(nestingText) + "---------"});
+    AddSourceLine(depth, "End");
+}
+
+void ShownFormData::MenuItemClosed(int depth) {
+    AddObjectDetails(ctx_, {"---------END FORM MENU---------"});
+    AddSourceLine(depth, "End");
+}
+
+void ShownFormData::FormEndedInMenu() { AddObjectDetails(ctx_, {" ", "---------END FORM---------"}); }
+
+RunError ShownFormData::Yield() {
+    ctx_.Yield();
+    return ctx_.ErrorStatus == 0 ? RunError::None : RunErrorOf(static_cast<int>(ctx_.ErrorStatus));
+}
+
+void ShownFormData::AddSourceLine(int depth, std::string_view text) {
+    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+    source.Add(OneLine(Indent(depth) + std::string(text)));
+    source.SelectLast();
+}
+
+}  // namespace redere6

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "formdata/FormDataSink.h"
+#include "target/run/RunContext.h"
+
+namespace redere6 {
+
+// What a run shows of form data while the walk reads it: the form's banner and source file, the
+// Begin and End lines of the control tree, the Name lines. Property lines and pictures are not
+// shown here.
+class ShownFormData final : public FormDataSink {
+public:
+    explicit ShownFormData(RunContext& ctx) : ctx_(ctx) {}
+
+    void FormBegun(const FormBegin& form) override;
+    void DesignerLibrary(std::string_view library, FileOffset offset) override;
+    void ControlBegun(ControlKind kind, std::string_view name, int depth) override;
+    void ExternalControlBegun(std::string_view className, std::string_view name, int depth) override;
+    [[nodiscard]] RunError NameShown(StreamPlace& place) override;
+    [[nodiscard]] RunError PropertyRead(StreamPlace& place, const PropertyItem& item) override;
+    std::string PictureRead(StreamPlace& place, std::string_view property, const PictureValue& picture) override;
+    void StreamEnded(StreamPlace& place) override;
+    void BlockClosed(int depth, std::string_view nestingText) override;
+    void MenuItemClosed(int depth) override;
+    void FormEndedInMenu() override;
+    [[nodiscard]] RunError Yield() override;
+
+private:
+    void AddSourceLine(int depth, std::string_view text);
+
+    RunContext& ctx_;
+};
+
+}  // namespace redere6

@@ -60,7 +60,6 @@ RunError ReadExternalControl(Cursor& at, std::string_view name, FormState& state
     at.ReadWord();
     const std::string className = at.ReadName();
     if (!at.Ok()) return RunErrorOf(kExternalControlPlace * 100 + kRunTimeFailureReason);
-    if (state.HeaderIndexPending) state.Controls.back().IsIndexed = true;
     sink.ExternalControlBegun(className, name, state.NestingDepth);
     const RunError skipped = SkipBlock(at, state, bad);
     state.HeaderIndexPending = false;
@@ -138,7 +137,8 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     const std::uint8_t kindByte = at.ReadByte();
     if (!at.Ok()) return RunError::UnknownControlKind;
     state.LastReadValue = kindByte;
-    state.Controls.push_back(ControlEntry{name, {}, kindByte, false, {}});
+    // A control-array member is indexed whether or not its stream repeats the Index.
+    state.Controls.push_back(ControlEntry{name, {}, kindByte, state.HeaderIndexPending, {}});
     const ControlKindInfo* kind = ControlKindOf(kindByte);
     if (kind == nullptr) return RunError::UnknownControlKind;
     const int depth = state.NestingDepth;

@@ -76,6 +76,7 @@ struct FormState {
     std::map<ControlKind, PropertyRecord> ControlRecords;
 
     PropertyRecord& RecordOf(ControlKind kind) { return ControlRecords.at(kind); }
+    const PropertyRecord& RecordOf(ControlKind kind) const { return ControlRecords.at(kind); }
     // Every record back to its defaults and the data format cleared, before each form object.
     void ResetRecords();
 };

@@ -110,8 +110,8 @@ RunError WalkControlTree(Cursor& at, FormState& state, FormDataSink& sink) {
     for (bool done = false; !done;) {
         const int marker = static_cast<int>(state.LastReadValue);
         const bool inMenu = state.NestingKinds[static_cast<std::size_t>(state.NestingDepth)] == kMenuLevel;
-        const RunError step = inMenu ? WalkMenuLevel(at, state, sink, marker, done)
-                                     : WalkFormLevel(at, state, sink, marker, done);
+        const RunError step =
+            inMenu ? WalkMenuLevel(at, state, sink, marker, done) : WalkFormLevel(at, state, sink, marker, done);
         if (step != RunError::None) return step;
     }
     return RunError::None;
@@ -152,8 +152,16 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     PropertyRecord& record = state.RecordOf(kind->Kind);
     record.Reset();
     record.SetText("Name", name);
-    StreamPlace place{false, state.Kind, kind->Kind, record, name, depth, state.PropertyOffset,
-                      state.LongPositions[kindByte], state.DataFormat, state.Font};
+    StreamPlace place{false,
+                      state.Kind,
+                      kind->Kind,
+                      record,
+                      name,
+                      depth,
+                      state.PropertyOffset,
+                      state.LongPositions[kindByte],
+                      state.DataFormat,
+                      state.Font};
     if (const RunError named = sink.NameShown(place); named != RunError::None) return named;
     state.HeaderIndexPending = false;
     if (const RunError skipped = SkipBlock(at, state, RunErrorOf(kind->OrderError())); skipped != RunError::None)

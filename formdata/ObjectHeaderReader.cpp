@@ -64,14 +64,15 @@ RunError ReadObjectHeader(Cursor& at, FileOffset block, FormState& state, FormDa
     state.FormRecord.SetText("Name", header.Name);
     state.PropertyOffset = block + FormDataLayout::NameLength;
 
-    FormBegin begin{block.Position1(), header.Name, header.Kind, form.ClassGuid, block + FormDataLayout::NameLength,
+    FormBegin begin{block.Position1(),   header.Name, header.Kind, form.ClassGuid, block + FormDataLayout::NameLength,
                     header.DesignerClass};
     sink.FormBegun(begin);
     if (kind == nullptr) return RunError::UnknownFormType;
     form.KindText = kind->KindText;
 
-    StreamPlace place{true, kind->Kind, ControlKind::Label, state.FormRecord, header.Name, 1, state.PropertyOffset,
-                      false, state.DataFormat, state.Font};
+    StreamPlace place{
+        true,  kind->Kind,       ControlKind::Label, state.FormRecord, header.Name, 1, state.PropertyOffset,
+        false, state.DataFormat, state.Font};
     if (const RunError named = sink.NameShown(place); named != RunError::None) return named;
     if (kind->Kind == FormKind::Designer) return SkipDesignerObject(at, block, state, sink);
     const StreamRules rules{kind->Rows, RunError::BadFormData, RunError::FormReadFailure, true};

@@ -21,7 +21,7 @@ struct PropertyRow {
     std::uint8_t Id = 0;
     Encoding Enc = Encoding::Byte;
     std::string_view Field = {};
-    double FlagValue = 0;          // what a flag's presence stores
+    double FlagValue = 0;             // what a flag's presence stores
     std::string_view ShownKind = {};  // the form kinds' kind text for the display ("SDI" ...)
     RowHook Hook = RowHook::None;
 };

@@ -133,8 +133,8 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
         state.LastReadValue = value.Number;
         if (!StoreValue(*row, value, state, place, sink)) return rules.ReadFailure;
         RunHook(*row, state);
-        const PropertyItem item{id, value.Size, HasTextValue(row->Enc) ? std::string_view(value.Text) : std::string_view(),
-                                row->ShownKind};
+        const PropertyItem item{
+            id, value.Size, HasTextValue(row->Enc) ? std::string_view(value.Text) : std::string_view(), row->ShownKind};
         if (const RunError shown = sink.PropertyRead(place, item); shown != RunError::None) return shown;
         if (!rules.YieldBeforeEachId)
             if (const RunError yielded = sink.Yield(); yielded != RunError::None) return yielded;
@@ -148,8 +148,8 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
     return RunError::None;
 }
 
-RunError ReadControlStream(Cursor& at, const ControlKindInfo& kind, std::string_view name, int depth,
-                           FormState& state, FormDataSink& sink) {
+RunError ReadControlStream(Cursor& at, const ControlKindInfo& kind, std::string_view name, int depth, FormState& state,
+                           FormDataSink& sink) {
     const auto kindByte = static_cast<std::size_t>(kind.Kind);
     PropertyRecord& record = state.RecordOf(kind.Kind);
     record.Reset();
@@ -162,8 +162,16 @@ RunError ReadControlStream(Cursor& at, const ControlKindInfo& kind, std::string_
         if (!StoreNumber(record, "Index", state.ControlArrayIndex)) return rules.ReadFailure;
     }
     record.SetText("Name", std::string(name));
-    StreamPlace place{false,     state.Kind, kind.Kind,       record, name, depth, state.PropertyOffset,
-                      state.LongPositions[kindByte], state.DataFormat, state.Font};
+    StreamPlace place{false,
+                      state.Kind,
+                      kind.Kind,
+                      record,
+                      name,
+                      depth,
+                      state.PropertyOffset,
+                      state.LongPositions[kindByte],
+                      state.DataFormat,
+                      state.Font};
     const RunError named = sink.NameShown(place);
     RunError read = named;
     if (named == RunError::None) read = ReadPropertyStream(at, rules, state, place, sink);

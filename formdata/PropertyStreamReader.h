@@ -12,7 +12,7 @@ namespace redere6 {
 // How one object's property stream is read: its rows and its error codes.
 struct StreamRules {
     RowTable Rows;
-    RunError OrderError = RunError::None;  // an id below the previous one, or an id without a row
+    RunError OrderError = RunError::None;   // an id below the previous one, or an id without a row
     RunError ReadFailure = RunError::None;  // a value that leaves the file or overflows its field
     // The form kinds let the window catch up before each id; the controls after each property.
     bool YieldBeforeEachId = false;

@@ -32,10 +32,10 @@ enum class Encoding : std::uint8_t {
 
 // One value as read. Which members hold it depends on the encoding.
 struct EncodedValue {
-    double Number = 0;             // byte, flag byte, word, dword, single bits, index
-    std::string Text;              // text, wide text, list (each item followed by CR)
+    double Number = 0;               // byte, flag byte, word, dword, single bits, index
+    std::string Text;                // text, wide text, list (each item followed by CR)
     std::array<double, 4> Bounds{};  // Left, Top, Width, Height
-    bool LongPositions = false;    // a control position in four dwords
+    bool LongPositions = false;      // a control position in four dwords
     std::uint8_t ScaleMode = 0;
     bool AutoRedraw = false;
     bool FontTransparent = false;

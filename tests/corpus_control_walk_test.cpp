@@ -32,9 +32,8 @@ TreeFigures FiguresOf(const std::string& file) {
     TreeFigures figures;
     bool first = true;
     for (const std::string& line : TextLines(file)) {
-        const std::string_view text = std::string_view(line).substr(line.find_first_not_of(' ') == std::string::npos
-                                                                         ? line.size()
-                                                                         : line.find_first_not_of(' '));
+        const std::string_view text = std::string_view(line).substr(
+            line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
         if (text.starts_with("Begin ") && !text.starts_with("BeginProperty")) {
             ++figures.Begins;
             if (first) {
@@ -53,7 +52,8 @@ TreeFigures FiguresOf(const std::string& file) {
 }
 
 TEST_F(CorpusTest, EveryFormIsWalkedToItsEndWithOneEndPerBegin) {
-    std::cout << std::left << std::setw(64) << "program" << " forms controls read skipped result\n";
+    std::cout << std::left << std::setw(64) << "program"
+              << " forms controls read skipped result\n";
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative()) continue;
         SCOPED_TRACE(program.LocalPath);

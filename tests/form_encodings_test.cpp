@@ -124,7 +124,10 @@ TEST(ValueEncodings, EachEncodingTakesItsBytesAndGivesTheScriptItsSize) {
              for (int i = 0; i < 4; ++i) o.U32(70000);
          },
          18, 16},
-        {"scale block", Encoding::ScaleBlock, [](ByteBuffer& o) { o.Append(std::vector<std::uint8_t>{3, 0, 0x22, 0}); },
+        {"scale block", Encoding::ScaleBlock,
+         [](ByteBuffer& o) {
+             o.Append(std::vector<std::uint8_t>{3, 0, 0x22, 0});
+         },
          4, 4},
         {"scale block with a user scale", Encoding::ScaleBlock,
          [](ByteBuffer& o) {
@@ -218,7 +221,9 @@ TEST(ValueEncodings, ValuesComeBackAsTheStreamHoldsThem) {
     EXPECT_EQ(position.Value.Bounds[0], 4294967286.0);  // unsigned as read; the display signs it
     EXPECT_EQ(position.Value.Bounds[3], 3);
 
-    const Read scale = ReadAll(Value([](ByteBuffer& o) { o.Append(std::vector<std::uint8_t>{3, 0, 0x22, 0}); }),
+    const Read scale = ReadAll(Value([](ByteBuffer& o) {
+                                   o.Append(std::vector<std::uint8_t>{3, 0, 0x22, 0});
+                               }),
                                Encoding::ScaleBlock);
     EXPECT_EQ(scale.Value.ScaleMode, 3);
     EXPECT_TRUE(scale.Value.AutoRedraw);
@@ -286,8 +291,8 @@ TEST(FontBlock, CharsetFlagsWeightAndSizeAreDecoded) {
     };
     for (const FontCase& c : cases) {
         SCOPED_TRACE(c.Charset);
-        const Read read = ReadAll(Value([&](ByteBuffer& o) { FontOf(o, c.Charset, c.Flags, c.Weight, c.Size, "Tahoma"); }),
-                                  Encoding::Font);
+        const Read read = ReadAll(
+            Value([&](ByteBuffer& o) { FontOf(o, c.Charset, c.Flags, c.Weight, c.Size, "Tahoma"); }), Encoding::Font);
         ASSERT_TRUE(read.Ok);
         EXPECT_EQ(read.Font.Name, "Tahoma");
         EXPECT_EQ(read.Font.Charset, c.WantCharset);
@@ -377,8 +382,13 @@ TEST(SingleFromBits, PatternsGiveTheirNumbers) {
         double Number;
     };
     const SingleCase cases[] = {
-        {0x43610000, 225},  {0x3F800000, 1}, {0xBF800000, -1}, {0x41200000, 10},
-        {0xC1200000, -10},  {0x00000001, std::ldexp(1.0, -149)}, {0x00000000, 0},
+        {0x43610000, 225},
+        {0x3F800000, 1},
+        {0xBF800000, -1},
+        {0x41200000, 10},
+        {0xC1200000, -10},
+        {0x00000001, std::ldexp(1.0, -149)},
+        {0x00000000, 0},
         {0x7F800000, std::ldexp(1.0, 128)},  // no infinity: the exponent 255 is decoded like any other
     };
     for (const SingleCase& c : cases) {

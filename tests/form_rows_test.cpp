@@ -30,17 +30,42 @@ void ExpectSameRow(const PropertyRow& got, const PropertyRow& want) {
 
 TEST(PropertyRows, EachKindsTableHasItsRowsInIdOrderAndNamesFieldsOfItsRecord) {
     const RowsCase cases[] = {
-        {"Form", FormRows(), FormRecordSpec(), 43, {1, Encoding::Text, "Caption"}, {74, Encoding::Flag, "Moveable", 0, "SDI"}},
-        {"MDIForm", MdiFormRows(), FormRecordSpec(), 45, {1, Encoding::Text, "Caption"},
+        {"Form",
+         FormRows(),
+         FormRecordSpec(),
+         43,
+         {1, Encoding::Text, "Caption"},
+         {74, Encoding::Flag, "Moveable", 0, "SDI"}},
+        {"MDIForm",
+         MdiFormRows(),
+         FormRecordSpec(),
+         45,
+         {1, Encoding::Text, "Caption"},
          {74, Encoding::Flag, "Moveable", 0, "MDI"}},
-        {"UserControl", UserControlRows(), FormRecordSpec(), 35, {3, Encoding::DWord, "BackColor"},
+        {"UserControl",
+         UserControlRows(),
+         FormRecordSpec(),
+         35,
+         {3, Encoding::DWord, "BackColor"},
          {92, Encoding::Flag, "EditAtDesignTime", -1}},
-        {"PropertyPage", PropertyPageRows(), FormRecordSpec(), 26, {1, Encoding::Text, "Caption"},
+        {"PropertyPage",
+         PropertyPageRows(),
+         FormRecordSpec(),
+         26,
+         {1, Encoding::Text, "Caption"},
          {73, Encoding::Byte, "PaletteMode"}},
-        {"UserDocument", UserDocumentRows(), FormRecordSpec(), 33, {3, Encoding::DWord, "BackColor"},
+        {"UserDocument",
+         UserDocumentRows(),
+         FormRecordSpec(),
+         33,
+         {3, Encoding::DWord, "BackColor"},
          {79, Encoding::SingleBits, "VScrollSmallChange"}},
         {"Label", LabelRows(), LabelRecordSpec(), 33, {1, Encoding::Text, "Caption"}, {45, Encoding::DataFormat, ""}},
-        {"Menu", MenuRows(), MenuRecordSpec(), 12, {1, Encoding::Index, "Index"},
+        {"Menu",
+         MenuRows(),
+         MenuRecordSpec(),
+         12,
+         {1, Encoding::Index, "Index"},
          {13, Encoding::Byte, "NegotiatePosition"}},
     };
     for (const RowsCase& c : cases) {
@@ -88,9 +113,9 @@ TEST(KindTables, FormAndControlKindBytesSelectTheirTexts) {
         const char* KindText;
         const char* Shown;
     };
-    for (const FormCase& c : {FormCase{13, "Form", "SDI"}, FormCase{20, "MDIForm", "MDI"},
-                              FormCase{40, "UserControl", "UC"}, FormCase{41, "PropertyPage", "PP"},
-                              FormCase{42, "UserDocument", "DOB"}, FormCase{255, "EXTLIB", "LIB"}}) {
+    for (const FormCase& c :
+         {FormCase{13, "Form", "SDI"}, FormCase{20, "MDIForm", "MDI"}, FormCase{40, "UserControl", "UC"},
+          FormCase{41, "PropertyPage", "PP"}, FormCase{42, "UserDocument", "DOB"}, FormCase{255, "EXTLIB", "LIB"}}) {
         const FormKindInfo* info = FormKindOf(c.Byte);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->KindText, c.KindText);
@@ -107,9 +132,9 @@ TEST(KindTables, FormAndControlKindBytesSelectTheirTexts) {
         std::uint8_t Byte;
         int OrderError;
     };
-    for (const CodeCase& c : {CodeCase{0, 1016}, CodeCase{1, 2012}, CodeCase{2, 3013}, CodeCase{4, 5015},
-                              CodeCase{11, 12023}, CodeCase{16, 17024}, CodeCase{19, 20032}, CodeCase{24, 25029},
-                              CodeCase{38, 39031}}) {
+    for (const CodeCase& c :
+         {CodeCase{0, 1016}, CodeCase{1, 2012}, CodeCase{2, 3013}, CodeCase{4, 5015}, CodeCase{11, 12023},
+          CodeCase{16, 17024}, CodeCase{19, 20032}, CodeCase{24, 25029}, CodeCase{38, 39031}}) {
         SCOPED_TRACE(static_cast<int>(c.Byte));
         EXPECT_EQ(ControlKindOf(c.Byte)->OrderError(), c.OrderError);
     }

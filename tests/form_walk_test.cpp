@@ -164,11 +164,10 @@ TEST(FormWalk, TheFormsOwnStreamYieldsBeforeEachIdAndStoresEachValueBeforeHandin
     stream.End(4);
     const WalkResult run = ReadForm(stream.Take());
     ASSERT_EQ(run.Error, RunError::None);
-    EXPECT_EQ(run.Calls, (std::vector<std::string>{"form frm 13", "name frm", "property 1 size 5 Hello",
-                                                   "property 3 size 4", "property 25 size 20",
-                                                   "picture Icon", "property 35 size 4",
-                                                   "property 53 size 16 SDI", "property 63 size 1",
-                                                   "ended frm"}));
+    EXPECT_EQ(run.Calls,
+              (std::vector<std::string>{"form frm 13", "name frm", "property 1 size 5 Hello", "property 3 size 4",
+                                        "property 25 size 20", "picture Icon", "property 35 size 4",
+                                        "property 53 size 16 SDI", "property 63 size 1", "ended frm"}));
     const PropertyRecord& form = run.State.FormRecord;
     EXPECT_EQ(form.Text("Caption"), "Hello");
     EXPECT_EQ(form.Number("BackColor"), 0x8000000F);
@@ -197,8 +196,8 @@ TEST(FormWalk, LabelsInsideAFrameAreClosedByTheChildrenEndAndTheFrameByItsSiblin
     EXPECT_EQ(Without(run.Calls, "form"),
               (std::vector<std::string>{"name frm", "ended frm", "begin 3 fra 2", "name fra", "begin 1 lblA 3",
                                         "name lblA", "property 1 size 1 A", "ended lblA", "closed 3 LABEL",
-                                        "begin 1 lblB 3", "name lblB", "ended lblB", "closed 3 LABEL",
-                                        "closed 2 FRAME", "begin 4 cmd 2", "name cmd", "closed 2 COMMANDBUTTON"}));
+                                        "begin 1 lblB 3", "name lblB", "ended lblB", "closed 3 LABEL", "closed 2 FRAME",
+                                        "begin 4 cmd 2", "name cmd", "closed 2 COMMANDBUTTON"}));
     ASSERT_EQ(run.State.Controls.size(), 5u);
     EXPECT_EQ(run.State.Controls[2].Name, "lblA");
     EXPECT_EQ(run.State.Controls[2].KindText, "LABEL");
@@ -216,10 +215,11 @@ TEST(FormWalk, AMenuItemWithIndentNextOpensALevelForTheNextItem) {
     body.Bytes({4});
     const WalkResult run = ReadForm(body.Take());
     ASSERT_EQ(run.Error, RunError::None);
-    EXPECT_EQ(Without(Without(run.Calls, "name"), "form"),
-              (std::vector<std::string>{"ended frm", "begin 19 mnuFile 2", "property 3 size 4 File", "property 7 size 1",
-                                        "ended mnuFile", "begin 19 mnuOpen 3", "ended mnuOpen", "menu closed 3",
-                                        "menu closed 2", "begin 19 mnuHelp 2", "ended mnuHelp", "menu closed 2"}));
+    EXPECT_EQ(
+        Without(Without(run.Calls, "name"), "form"),
+        (std::vector<std::string>{"ended frm", "begin 19 mnuFile 2", "property 3 size 4 File", "property 7 size 1",
+                                  "ended mnuFile", "begin 19 mnuOpen 3", "ended mnuOpen", "menu closed 3",
+                                  "menu closed 2", "begin 19 mnuHelp 2", "ended mnuHelp", "menu closed 2"}));
     EXPECT_FALSE(run.State.MenuIndentNext);
     EXPECT_EQ(run.State.RecordOf(ControlKind::Menu).Text("Name"), "mnuHelp");
 }
@@ -286,8 +286,8 @@ TEST(FormWalk, AnExternalControlNamesItsClassAndIsPassedOver) {
     const WalkResult run = ReadForm(body.Take());
     ASSERT_EQ(run.Error, RunError::None);
     EXPECT_EQ(Without(run.Calls, "form"),
-              (std::vector<std::string>{"name frm", "ended frm", "begin TabDlg.SSTab tab 2", "begin 1 lbl 3", "name lbl",
-                                        "ended lbl", "closed 3 LABEL", "closed 2 EXTERNAL CONTROL"}));
+              (std::vector<std::string>{"name frm", "ended frm", "begin TabDlg.SSTab tab 2", "begin 1 lbl 3",
+                                        "name lbl", "ended lbl", "closed 3 LABEL", "closed 2 EXTERNAL CONTROL"}));
     EXPECT_TRUE(run.State.Controls[1].IsIndexed);
 }
 
@@ -328,16 +328,48 @@ struct ErrorCase {
 
 TEST(FormWalk, EachFailureEndsTheReadWithItsOwnCode) {
     const ErrorCase cases[] = {
-        {"form ids out of order", [] { return Body().Bytes({4, 0, 0, 0, 0, 3, 0, 0, 0, 0}).End(4).Take(); }, 111},
-        {"form id without a row", [] { return Body().Bytes({2, 0}).End(4).Take(); }, 111},
-        {"MDIForm id in a Form", [] { return Body().Bytes({12, 0}).End(4).Take(); }, 111},
-        {"UserDocument id 63", [] { return Body().Bytes({63, 0}).End(4).Take(); }, 111, 42},
+        {"form ids out of order",
+         [] {
+             return Body().Bytes({4, 0, 0, 0, 0, 3, 0, 0, 0, 0}).End(4).Take();
+         },
+         111},
+        {"form id without a row",
+         [] {
+             return Body().Bytes({2, 0}).End(4).Take();
+         },
+         111},
+        {"MDIForm id in a Form",
+         [] {
+             return Body().Bytes({12, 0}).End(4).Take();
+         },
+         111},
+        {"UserDocument id 63",
+         [] {
+             return Body().Bytes({63, 0}).End(4).Take();
+         },
+         111, 42},
         {"UserControl Caption", [] { return Body().Text("x").End(4).Take(); }, 111, 40},
         {"unknown form kind", [] { return Body().End(4).Take(); }, 133, 14},
-        {"form text leaves the file", [] { return Body().Bytes({1, 3, 0, 'a', 'b'}).Take(); }, 193},
-        {"form stream without its end", [] { return Body().Bytes({9, 0}).Take(); }, 193},
-        {"form word above 32767", [] { return Body().Bytes({28, 0x00, 0x80}).End(4).Take(); }, 193},
-        {"designer without its end marker", [] { return Body().Word(0).Bytes({'D', 0, 1, 2, 3}).Take(); }, 193, 255},
+        {"form text leaves the file",
+         [] {
+             return Body().Bytes({1, 3, 0, 'a', 'b'}).Take();
+         },
+         193},
+        {"form stream without its end",
+         [] {
+             return Body().Bytes({9, 0}).Take();
+         },
+         193},
+        {"form word above 32767",
+         [] {
+             return Body().Bytes({28, 0x00, 0x80}).End(4).Take();
+         },
+         193},
+        {"designer without its end marker",
+         [] {
+             return Body().Word(0).Bytes({'D', 0, 1, 2, 3}).Take();
+         },
+         193, 255},
         {"bad marker in a menu level", [] { return Body().End(5).Control(19, "m", {}, 6).Take(); }, 294},
         {"bad marker", [] { return Body().End(6).Take(); }, 295},
         {"children end at form level", [] { return Body().End(2).Bytes({4}).Take(); }, 295},
@@ -345,26 +377,56 @@ TEST(FormWalk, EachFailureEndsTheReadWithItsOwnCode) {
         {"201 levels", [] { return NestedFrames(200); }, 296},
         {"800th control", [] { return ManyLabels(800); }, 296},
         {"unknown control kind", [] { return Body().End(1).Control(12, "x", {}, 2).Bytes({4}).Take(); }, 297},
-        {"control header leaves the file", [] { return Body().End(1).Bytes({9, 0, 0, 0, 0, 1, 0, 'x'}).Take(); }, 297},
-        {"Label id without a case", [] { return Body().End(1).Control(1, "l", {6, 0}, 2).Bytes({4}).Take(); }, 2012},
+        {"control header leaves the file",
+         [] {
+             return Body().End(1).Bytes({9, 0, 0, 0, 0, 1, 0, 'x'}).Take();
+         },
+         297},
+        {"Label id without a case",
+         [] {
+             return Body().End(1).Control(1, "l", {6, 0}, 2).Bytes({4}).Take();
+         },
+         2012},
         {"Label ids out of order",
-         [] { return Body().End(1).Control(1, "l", {9, 0, 5, 1, 0, 1, 0, 1, 0, 1, 0}, 2).Bytes({4}).Take(); }, 2012},
+         [] {
+             return Body().End(1).Control(1, "l", {9, 0, 5, 1, 0, 1, 0, 1, 0, 1, 0}, 2).Bytes({4}).Take();
+         },
+         2012},
         {"Label TabIndex above 32767",
-         [] { return Body().End(1).Control(1, "l", {18, 0x40, 0x9C}, 2).Bytes({4}).Take(); }, 2093},
+         [] {
+             return Body().End(1).Control(1, "l", {18, 0x40, 0x9C}, 2).Bytes({4}).Take();
+         },
+         2093},
         {"Label Index above 32767 in its header",
          [] { return Body().End(1).Control(1, "l", {}, 2, 40000).Bytes({4}).Take(); }, 2093},
-        {"Label value leaves the file", [] { return Body().End(1).Bytes({9, 0, 0, 0, 0, 0, 0, 'l', 0, 1, 29, 9, 0}).Take(); },
+        {"Label value leaves the file",
+         [] {
+             return Body().End(1).Bytes({9, 0, 0, 0, 0, 0, 0, 'l', 0, 1, 29, 9, 0}).Take();
+         },
          2093},
-        {"menu id without a case", [] { return Body().End(5).Control(19, "m", {9, 0}, 4).Take(); }, 20032},
-        {"menu shortcut above 32767", [] { return Body().End(5).Control(19, "m", {8, 0, 0x80}, 4).Take(); }, 20093},
+        {"menu id without a case",
+         [] {
+             return Body().End(5).Control(19, "m", {9, 0}, 4).Take();
+         },
+         20032},
+        {"menu shortcut above 32767",
+         [] {
+             return Body().End(5).Control(19, "m", {8, 0, 0x80}, 4).Take();
+         },
+         20093},
         {"passed-over block not ending on 255",
-         [] { return Body().End(1).Control(2, "t", {1, 2}, 2, std::nullopt, 15).Bytes({4}).Take(); }, 3013},
+         [] {
+             return Body().End(1).Control(2, "t", {1, 2}, 2, std::nullopt, 15).Bytes({4}).Take();
+         },
+         3013},
         {"passed-over block leaving the file",
          [] { return Body().End(1).Control(2, "t", {}, 2, std::nullopt, 5000).Bytes({4}).Take(); }, 3013},
         {"passed-over block ending in its header",
          [] { return Body().End(1).Control(0, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 1016},
         {"external block not ending on 255",
-         [] { return Body().End(1).Control(255, "x", {1, 0, 'C', 0, 9}, 2, std::nullopt, 15).Bytes({4}).Take(); },
+         [] {
+             return Body().End(1).Control(255, "x", {1, 0, 'C', 0, 9}, 2, std::nullopt, 15).Bytes({4}).Take();
+         },
          21099},
     };
     for (const ErrorCase& c : cases) {

@@ -24,7 +24,7 @@ using namespace redere6;
 
 namespace {
 
-enum class Shown { Form, MdiForm, UserControl, PropertyPage, UserDocument, Label, TextBox };
+enum class Shown { Form, MdiForm, UserControl, PropertyPage, UserDocument, Designer, Label, TextBox };
 
 FormKind FormKindOf(Shown kind) {
     switch (kind) {
@@ -32,6 +32,7 @@ FormKind FormKindOf(Shown kind) {
         case Shown::UserControl: return FormKind::UserControl;
         case Shown::PropertyPage: return FormKind::PropertyPage;
         case Shown::UserDocument: return FormKind::UserDocument;
+        case Shown::Designer: return FormKind::Designer;
         default: return FormKind::Form;
     }
 }
@@ -105,6 +106,7 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {Form, 255, "SDI", {{"Name", std::string("frmMain")}}, {"Name: frmMain (SDI)"}},
         {UserDocument, 255, "DOB", {}, {"Name: Form1 (DOB)"}},
+        {Designer, 255, "LIB", {{"Name", std::string("DataEnvironment1")}}, {"Name: DataEnvironment1 (LIB)"}},
         {UserControl, 91, "", {{"AccessKeys", std::string("ab")}}, {"AccessKeys: ab"}},
         {Form, 65, "", {{"Appearance", 0.0}}, {"Appearance: 0 - Flat"}},
         {Form, 65, "", {{"Appearance", 5.0}}, {"Appearance: 1 - 3D"}},
@@ -343,7 +345,7 @@ TEST_F(FormDetailsTest, EveryRowOfEveryTableHasACase) {
     };
     const Table tables[] = {
         {FormKindDisplay(FormKind::Form),
-         {Shown::Form, Shown::MdiForm, Shown::UserControl, Shown::PropertyPage, Shown::UserDocument}},
+         {Shown::Form, Shown::MdiForm, Shown::UserControl, Shown::PropertyPage, Shown::UserDocument, Shown::Designer}},
         {ControlKindDisplay(ControlKind::Label), {Shown::Label}},
     };
     for (const Table& table : tables) {
@@ -608,6 +610,10 @@ TEST_F(FormDetailsTest, VerboseHoldsTheLinesBackForTheListing) {
         EXPECT_EQ(ShowAllProperties(ctx, object.place), RunError::None);
         EXPECT_EQ(outputs.ObjectDetails.Lines(), listing.Expected);
     }
+    Object designer(Shown::Designer);
+    outputs.ObjectDetails.Clear();
+    EXPECT_EQ(ShowAllProperties(ctx, designer.place), RunError::None);
+    EXPECT_TRUE(outputs.ObjectDetails.Lines().empty()) << "a designer lists nothing";
 
     options.ShowOffsets = true;
     Object label(Shown::Label);

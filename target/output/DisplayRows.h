@@ -84,7 +84,7 @@ struct KindDisplay {
     std::span<const std::uint8_t> ListingKindTextIds;
 };
 
-// The display of a form kind; nullptr for a designer.
+// The display of a form kind; a designer's shows its name line only.
 const KindDisplay* FormKindDisplay(FormKind kind);
 // The display of a control kind; nullptr for a kind whose display is not built.
 const KindDisplay* ControlKindDisplay(ControlKind kind);

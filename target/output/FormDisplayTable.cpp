@@ -167,6 +167,8 @@ constexpr KindDisplay kForm{"Form", kFormRows, kFormListing, "SDI", kFormKindTex
 constexpr KindDisplay kMdiForm{"MDIForm", kFormRows, kFormListing, "MDI", kMdiFormKindTextIds};
 constexpr KindDisplay kUserControl{"UserControl", kFormRows, kFormListing, "UC", kUserControlKindTextIds};
 constexpr KindDisplay kPropertyPage{"PropertyPage", kFormRows, kFormListing, "PP", kPropertyPageKindTextIds};
+// A designer shows only its name line, and lists nothing.
+constexpr KindDisplay kDesigner{"Designer", kFormRows, {}, "", {}};
 constexpr KindDisplay kUserDocument{"UserDocument", kFormRows, kUserDocumentListing, "AXD", kUserDocumentKindTextIds};
 
 }  // namespace
@@ -178,7 +180,7 @@ const KindDisplay* FormKindDisplay(FormKind kind) {
         case FormKind::UserControl: return &kUserControl;
         case FormKind::PropertyPage: return &kPropertyPage;
         case FormKind::UserDocument: return &kUserDocument;
-        case FormKind::Designer: return nullptr;
+        case FormKind::Designer: return &kDesigner;
     }
     return nullptr;
 }

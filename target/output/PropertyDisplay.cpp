@@ -56,6 +56,13 @@ std::string LowByteText(double value) {
     return DecimalOf(low);
 }
 
+// The 32 bits a field holds as an unsigned number.
+std::uint32_t BitsOf(double value) {
+    double bits = std::fmod(std::trunc(value), kTwoTo32);
+    if (bits < 0) bits += kTwoTo32;
+    return bits >= 0 && bits < kTwoTo32 ? static_cast<std::uint32_t>(bits) : 0;
+}
+
 void FixSigns(PropertyRecord& record, double above, double span) {
     for (std::string_view field : {std::string_view("Left"), std::string_view("Top")}) {
         const double value = record.Number(field);
@@ -95,11 +102,9 @@ void AddRowLines(OutputList& out, const DisplayRow& row, StreamPlace& place, std
             break;
         }
         case DisplayForm::LowByte: out.Add(label + LowByteText(record.Number(row.Field))); break;
-        case DisplayForm::SingleBits: {
-            const auto bits = static_cast<std::uint32_t>(std::fmod(record.Number(row.Field), kTwoTo32));
-            out.Add(label + DecimalOf(SingleFromBits(bits)));
+        case DisplayForm::SingleBits:
+            out.Add(label + DecimalOf(SingleFromBits(BitsOf(record.Number(row.Field)))));
             break;
-        }
         case DisplayForm::PageList: AddPageLines(out, label, record.Text(row.Field)); break;
         case DisplayForm::DataFormat:
             for (std::string& line : DataFormatLines(place.DataFormat)) out.Add(std::move(line));

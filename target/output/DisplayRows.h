@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "formdata/ControlKind.h"
+#include "formdata/FormHeaderReader.h"
+
+namespace redere6 {
+
+// How one row of a kind's display table shows its record field in Object Details. Every form
+// adds one line "label + value", except the sign fixes, which add none, and the page list and
+// the data format, which add as many as they hold.
+enum class DisplayForm : std::uint8_t {
+    Name,             // label + Name + " (" + the shown kind text + ")"
+    Text,             // label + the text field
+    Number,           // label + the field in decimal
+    Colour,           // label (ending "&H") + the field's 32-bit hex; a negative field as two's complement
+    TrueIfNotZero,    // label + "True" when the field is not 0, else "False"
+    TrueIfMinusOne,   // label + "True" when the field is -1, else "False"
+    Enumerated,       // label + the field's text in the row's enumeration
+    Index,            // label + the field in decimal; label alone when the field is negative
+    LowByte,          // label + the field's low byte in decimal (0 to 255)
+    SingleBits,       // label + the Single whose 32 bits the field holds, in decimal
+    PageList,         // label + one page name per line; label + "(None)" when there is none
+    DataFormat,       // the data-format lines of the last data-format block read
+    FixFormSigns,     // Left and Top above 2^31 lose 2^32, written back into the record
+    FixControlSigns,  // the same for a long position; a short one's above 32768 lose 65536
+};
+
+// One value of an enumeration and its text ("1 - Right Justify").
+struct EnumText {
+    int Value = 0;
+    std::string_view Text;
+};
+
+// The texts of an enumerated property; a value not listed shows `Else`.
+struct Enumeration {
+    std::span<const EnumText> Texts;
+    std::string_view Else;
+
+    std::string_view TextOf(double value) const {
+        for (const EnumText& text : Texts)
+            if (text.Value == value) return text.Text;
+        return Else;
+    }
+};
+
+// The kind texts the form-kind readers hand the display, as bits a row can ask for.
+enum ShownKindBits : std::uint8_t {
+    kAnyShownKind = 0,
+    kShownSdi = 1,
+    kShownMdi = 2,
+    kShownUc = 4,
+    kShownPp = 8,
+    kShownAxd = 16,
+};
+
+// The bit of a kind text ("SDI" ...); 0 for "" and every text no row asks for.
+std::uint8_t ShownKindBit(std::string_view shownKind);
+
+// One line (or sign fix) of a property's display. The rows of one property stand together; a
+// property whose display depends on the kind text has one run of rows per kind text, the run
+// for any kind text last.
+struct DisplayRow {
+    std::uint8_t Id = 0;
+    std::uint8_t ShownKinds = kAnyShownKind;  // the kind texts this run serves; 0: any
+    DisplayForm Form = DisplayForm::Text;
+    std::string_view Label;
+    std::string_view Field;
+    const Enumeration* Texts = nullptr;
+};
+
+// What Object Details shows of one kind: its rows and its Verbose listing.
+struct KindDisplay {
+    std::string_view Kind;
+    std::span<const DisplayRow> Rows;
+    // The ids of the listing, in its order.
+    std::span<const std::uint8_t> ListingOrder;
+    // The kind text the kind's reader hands the display for these ids; the listing passes it for
+    // them and "" for every other id.
+    std::string_view ListingKindText;
+    std::span<const std::uint8_t> ListingKindTextIds;
+};
+
+// The display of a form kind; a designer's shows its name line only.
+const KindDisplay* FormKindDisplay(FormKind kind);
+// The display of a control kind; nullptr for a kind whose display is not built.
+const KindDisplay* ControlKindDisplay(ControlKind kind);
+
+// The control kinds' displays, one table file each, registered with ControlKindDisplay.
+const KindDisplay& LabelDisplay();
+
+// Enumerations several kinds share.
+extern const Enumeration kMousePointerNames;
+extern const Enumeration kAppearanceNames;
+extern const Enumeration kOleDropModeNames;
+
+}  // namespace redere6

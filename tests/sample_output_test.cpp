@@ -31,17 +31,17 @@ TEST(SampleOutput, SourceFilesHoldHeadersDeclaresAndProcedureStubs) {
     EXPECT_EQ(result.Files.at("frmMain.frm"),
               "VERSION 5.00\r\nBegin VB.Form frmMain\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n"
               "Private 'Declare user32:MessageBeep\r\n \r\n"
-              " Sub Proc_h401A81( )\r\nEnd Sub\r\n \r\n"
+              " Sub Proc_h401FC5( )\r\nEnd Sub\r\n \r\n"
               "Public Sub Refresh()\r\nEnd Sub\r\n \r\n \r\n");
     EXPECT_EQ(
         result.Files.at("modMain.bas"),
         "Attribute VB_Name = \"modMain\"\r\n \r\n'Declare kernel32:GetTickCount\r\n'Declare kernel32:Sleep\r\n \r\n"
         "Sub Main()\r\nEnd Sub\r\n \r\n"
-        " Sub Proc_h401B2E( )\r\nEnd Sub\r\n \r\n \r\n");
+        " Sub Proc_h402072( )\r\nEnd Sub\r\n \r\n \r\n");
     EXPECT_EQ(result.Files.at("clsCounter.cls"),
               "VERSION 1.0 CLASS\r\nBEGIN\r\n     '{Unknown}\r\nEND\r\nAttribute VB_Name = \"clsCounter\"\r\n \r\n"
               "Public Sub Increment()\r\nEnd Sub\r\n \r\nPublic Sub Value()\r\nEnd Sub\r\n \r\n"
-              "Private Sub Proc_h401BAA( )\r\nEnd Sub\r\n \r\n \r\n");
+              "Private Sub Proc_h4020EE( )\r\nEnd Sub\r\n \r\n \r\n");
     const std::vector<std::string> fileList{"sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas",
                                             "clsCounter.cls"};
     EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);

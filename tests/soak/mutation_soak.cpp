@@ -3,6 +3,7 @@
 // runs on disk into output folders where links and FIFOs were planted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -25,17 +26,29 @@ constexpr auto kRunLimit = std::chrono::seconds(5);
 constexpr std::size_t kMemoryFactor = 64;
 constexpr std::size_t kMemorySlack = 64u << 20;
 
-std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& random) {
+// Where one mutation lands: most of what a run reads lies in the first pages; a seed's form data
+// may lie further in, so half of its mutations land there.
+std::size_t MutationPlace(std::size_t size, const std::vector<testsoak::ByteRange>& formData, std::mt19937& random) {
+    if (!formData.empty() && random() % 2 == 0) {
+        const testsoak::ByteRange& range = formData[random() % formData.size()];
+        if (range.Offset < size && range.Length > 0)
+            return range.Offset + random() % std::min(range.Length, size - range.Offset);
+    }
+    const std::size_t span = (random() % 4 == 0) ? size : std::min<std::size_t>(size, 0x3000);
+    return random() % span;
+}
+
+std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& random,
+                                 const std::vector<testsoak::ByteRange>& formData = {}) {
     if (bytes.empty()) return bytes;
-    static constexpr std::uint32_t kEdges[] = {0,          1,           0x7F,        0x80,     0xFF,     0xFFFF,
-                                               0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 0x400000, 0x3FFFFF, 580,
-                                               581,        800,         801,         32767,    32768};
+    // Counts and caps of the readers, and the block markers and long-position word of form data.
+    static constexpr std::uint32_t kEdges[] = {
+        0,   1,   0x7F, 0x80,  0xFF,  0xFFFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 0x400000, 0x3FFFFF, 580,
+        581, 800, 801,  32767, 32768, 0x01FF, 0x02FF,     0x03FF,      0x04FF,      0x05FF,   0x8000};
     std::uniform_int_distribution<int> actions(0, 3);
     const int count = 1 + static_cast<int>(random() % 8);
     for (int i = 0; i < count; ++i) {
-        // Most of what a run reads lies in the first pages.
-        const std::size_t span = (random() % 4 == 0) ? bytes.size() : std::min<std::size_t>(bytes.size(), 0x3000);
-        const std::size_t at = random() % span;
+        const std::size_t at = MutationPlace(bytes.size(), formData, random);
         switch (actions(random)) {
             case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
             case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
@@ -68,10 +81,11 @@ private:
     std::size_t peak_ = 0;
 };
 
-void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, std::uint32_t salt) {
+void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, std::uint32_t salt,
+                const std::vector<testsoak::ByteRange>& formData = {}) {
     std::mt19937 random(salt);
     for (int n = 0; n < kMutantsPerSeed; ++n) {
-        const std::vector<std::uint8_t> mutant = Mutate(seed, random);
+        const std::vector<std::uint8_t> mutant = Mutate(seed, random, formData);
         SCOPED_TRACE(name + " mutant " + std::to_string(n));
         MemoryFileStore files;
         SilentBeeper beeper;
@@ -95,7 +109,7 @@ void RunMutants(const std::string& name, const std::vector<std::uint8_t>& seed, 
 
 TEST(MutationSoak, SyntheticTargets) {
     std::uint32_t salt = 1;
-    for (const auto& [name, bytes] : testsoak::SyntheticSeeds()) RunMutants(name, bytes, salt++);
+    for (const auto& seed : testsoak::SyntheticSeeds()) RunMutants(seed.Name, seed.Bytes, salt++, seed.FormData);
 }
 
 constexpr int kPlantedMutantsPerSeed = 12;
@@ -131,12 +145,12 @@ int StatusWithoutPlants(const std::vector<std::uint8_t>& target) {
 TEST(MutationSoak, PlantedLinksAndFifosInTheOutputFolder) {
     using namespace testplant;
     std::uint32_t salt = 500;
-    for (const auto& [name, seed] : testsoak::SyntheticSeeds()) {
+    for (const auto& [name, seed, formData] : testsoak::SyntheticSeeds()) {
         std::mt19937 random(salt++);
         // A crafted seed may be refused before any output is opened: then that refusal stands.
         const int seedStatus = StatusWithoutPlants(seed);
         for (int n = 0; n < kPlantedMutantsPerSeed; ++n) {
-            const std::vector<std::uint8_t> target = n == 0 ? seed : Mutate(seed, random);
+            const std::vector<std::uint8_t> target = n == 0 ? seed : Mutate(seed, random, formData);
             for (const bool linkedFolder : {false, true}) {
                 SCOPED_TRACE(name + " mutant " + std::to_string(n) +
                              (linkedFolder ? ", linked folder" : ", planted files"));

@@ -14,6 +14,7 @@ constexpr uint32_t kFormSizeOffset = 89;
 constexpr uint32_t kDesignerEndOffset = 93;
 
 std::vector<uint8_t> DefaultBody(const FormSpec& form) {
+    if (form.stream && form.kind != formkind::Designer) return FormStreamBytes(*form.stream);
     ByteBuffer body;
     if (form.kind == formkind::Designer) {
         body.U16(0);

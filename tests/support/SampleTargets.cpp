@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tests/support/PictureFiles.h"
+
 namespace testsupport {
 namespace {
 
@@ -18,6 +20,22 @@ FormSpec Form(std::string name, std::string caption) {
     form.name = std::move(name);
     form.caption = std::move(caption);
     return form;
+}
+
+// The main form: a caption, a picture, an icon, and a Label with its caption, font and colours.
+FormSpec MainForm() {
+    using namespace prop;
+    ControlSpec greeting{
+        .name = "lblGreeting",
+        .kind = controlkind::Label,
+        .properties = {Text(1, "Hello from the sample"), Dword(3, 0x00C0FFFF),  // BackColor: light yellow
+                       Dword(4, 0x00800000),                                    // ForeColor: dark blue
+                       ControlPosition(5, {240, 240, 3600, 480}), Word(18, 0),  // TabIndex
+                       Font(37, {.name = "Arial", .size = 120000, .weight = 700})}};
+    FormStreamSpec stream{.properties = {Text(1, "REDERE6 Sample"), Picture(33, TinyBitmap()), Picture(35, TinyIcon()),
+                                         FormPosition(53, {0, 0, 4800, 3600})},
+                          .controls = {greeting}};
+    return {.name = "frmMain", .stream = stream};
 }
 
 VersionInfo SampleVersion() {
@@ -70,7 +88,7 @@ TargetSpec MakeSampleTargetSpec() {
                        .methods = {Method("Increment", 2), Method("Value", 1), Method(std::nullopt, 1)}};
     spec.objects = {mainForm, aboutForm, module, counter};
 
-    spec.guiForms = {Form("frmMain", "REDERE6 Sample"), Form("frmAbout", "About")};
+    spec.guiForms = {MainForm(), Form("frmAbout", "About")};
     spec.externals = {ExternalSpec{}};
     spec.startup = StartupSpec::SubMain("modMain");
     return spec;
@@ -112,6 +130,68 @@ TargetSpec MakeLargeTargetSpec(const LargeTargetShape& shape) {
         spec.startup = StartupSpec::SubMain("Module1");
     else if (shape.forms > 0)
         spec.startup = StartupSpec::Form("Form1");
+    return spec;
+}
+
+namespace {
+
+FormStreamSpec LargeFormStream(const LargeFormsShape& shape, const std::string& name) {
+    using namespace prop;
+    int32_t top = 0;
+    auto label = [&](const std::string& labelName, size_t n) {
+        ControlSpec control{
+            .name = labelName,
+            .kind = controlkind::Label,
+            .properties = {Text(1, labelName + " caption"), ControlPosition(5, {120, top += 60, 1800, 240}),
+                           Word(18, static_cast<uint16_t>(n))}};
+        if (n % 5 == 0) control.properties.push_back(Font(37, {.name = "Tahoma", .weight = 700}));
+        return control;
+    };
+    FormStreamSpec stream{.properties = {Text(1, name), Picture(35, TinyIcon()), FormPosition(53, {0, 0, 9600, 7200})}};
+    size_t n = 0;
+    for (size_t i = 0; i < shape.labels; ++i) stream.controls.push_back(label("lbl" + std::to_string(i), n++));
+    for (size_t f = 0; f < shape.frames; ++f) {
+        ControlSpec frame{.name = "fra" + std::to_string(f),
+                          .kind = controlkind::Frame,
+                          .properties = {Text(1, "Group"), ControlPosition(5, {120, top += 60, 4000, 2000})}};
+        for (size_t i = 0; i < shape.labelsPerFrame; ++i)
+            frame.children.push_back(label("lblFrame" + std::to_string(f) + "_" + std::to_string(i), n++));
+        stream.controls.push_back(std::move(frame));
+    }
+    for (size_t i = 0; i < shape.textBoxes; ++i)
+        stream.controls.push_back({.name = "txt" + std::to_string(i),
+                                   .kind = controlkind::TextBox,
+                                   .properties = {ControlPosition(4, {120, top += 60, 2000, 300}), Text(11, "Text")}});
+    for (size_t i = 0; i < shape.buttons; ++i)
+        stream.controls.push_back({.name = "cmdAction",
+                                   .kind = controlkind::CommandButton,
+                                   .properties = {Text(1, "Action"), Word(2, static_cast<uint16_t>(i))},
+                                   .arrayIndex = static_cast<uint16_t>(i)});
+    for (size_t m = 0; m < shape.menus; ++m) {
+        ControlSpec menu{.name = "mnu" + std::to_string(m), .kind = controlkind::Menu, .properties = {Text(3, "Menu")}};
+        for (size_t i = 0; i < shape.itemsPerMenu; ++i)
+            menu.children.push_back({.name = "mnu" + std::to_string(m) + "_" + std::to_string(i),
+                                     .kind = controlkind::Menu,
+                                     .properties = {Text(3, "Item"), Word(8, static_cast<uint16_t>(i + 1))}});
+        stream.menus.push_back(std::move(menu));
+    }
+    return stream;
+}
+
+}  // namespace
+
+TargetSpec MakeLargeFormsTargetSpec(const LargeFormsShape& shape) {
+    TargetSpec spec;
+    spec.exeName = "LargeForms";
+    spec.title = "Large Forms";
+    spec.projectName = "LargeFormsProject";
+    for (size_t i = 1; i <= shape.forms; ++i) {
+        const std::string name = "Form" + std::to_string(i);
+        spec.objects.push_back({.name = name, .typeFlags = objecttype::Form});
+        spec.guiForms.push_back({.name = name, .stream = LargeFormStream(shape, name)});
+    }
+    spec.objects.push_back({.name = "modMain", .typeFlags = objecttype::Module, .methods = {Method("Main", 1)}});
+    spec.startup = StartupSpec::SubMain("modMain");
     return spec;
 }
 

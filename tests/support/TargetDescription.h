@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FormStream.h"
+
 namespace testsupport {
 
 using Guid = std::array<uint8_t, 16>;
@@ -76,8 +78,10 @@ struct FormSpec {
     std::optional<std::string> caption{};  // written as property 1 of the property stream
     std::string designerLibrary{};         // the library name of a designer (kind 255)
     Guid classGuid = FormClassGuid;
-    // Everything after the kind byte, replacing the default stream; its last two bytes
-    // should be the end-of-form marker FF 04.
+    // The form's property stream, controls and menus, in place of the caption alone.
+    std::optional<FormStreamSpec> stream{};
+    // Everything after the kind byte, replacing the stream; its last two bytes should be the
+    // end-of-form marker FF 04.
     std::optional<std::vector<uint8_t>> body{};
 };
 

@@ -4,7 +4,7 @@ End
 Attribute VB_Name = "frmAbout"
  
  
- Sub Proc_h401B56( )
+ Sub Proc_h40209A( )
 End Sub
  
  

@@ -5,7 +5,7 @@ Attribute VB_Name = "frmMain"
  
 Private 'Declare user32:MessageBeep
  
- Sub Proc_h401B01( )
+ Sub Proc_h402045( )
 End Sub
  
 Public Sub Refresh()

@@ -6,7 +6,7 @@ Attribute VB_Name = "modMain"
 Sub Main()
 End Sub
  
- Sub Proc_h401BAE( )
+ Sub Proc_h4020F2( )
 End Sub
  
  

@@ -1,12 +1,12 @@
 Attribute VB_Name = "modOverlap"
  
- Sub Proc_h401C50( )
+ Sub Proc_h402194( )
 End Sub
  
- Sub Proc_h401BBC( )
+ Sub Proc_h402100( )
 End Sub
  
- Sub Proc_h401BE0( )
+ Sub Proc_h402124( )
 End Sub
  
  

@@ -4,7 +4,7 @@ End
 Attribute VB_Name = "frmAbout"
  
  
- Sub Proc_h401AD6( )
+ Sub Proc_h40201A( )
 End Sub
  
  

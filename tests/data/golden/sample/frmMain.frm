@@ -5,7 +5,7 @@ Attribute VB_Name = "frmMain"
  
 Private 'Declare user32:MessageBeep
  
- Sub Proc_h401A81( )
+ Sub Proc_h401FC5( )
 End Sub
  
 Public Sub Refresh()

@@ -6,7 +6,7 @@ Attribute VB_Name = "modMain"
 Sub Main()
 End Sub
  
- Sub Proc_h401B2E( )
+ Sub Proc_h402072( )
 End Sub
  
  

@@ -220,6 +220,58 @@ TEST(FormComparisonTest, ClassesNameOnlyTheDifferencesTheirReasonsExplain) {
     }
 }
 
+TEST(FormComparisonTest, AFormInTheRebuiltLayoutEqualsTheIdesFile) {
+    Sources sources;
+    sources.Frx["AllAbout.frx"] = FrxEntry("ICON");
+    sources.Output["FAllAbout_FAllAbout_Icon.ico"] = "ICON";
+    const PairTally tally = Compare(
+        "Begin VB.Form FAllAbout \r\n"
+        "   BackColor       =   &H00C0C0C0&\r\n"
+        "   Caption         =   \"All About...\"\r\n"
+        "   ClientHeight    =   5640\r\n"
+        "   BeginProperty Font \r\n"
+        "      Name            =   \"MS Sans Serif\"\r\n"
+        "      Size            =   7.8\r\n"
+        "      Charset         =   0\r\n"
+        "      Weight          =   700\r\n"
+        "      Underline       =   0   'False\r\n"
+        "   EndProperty\r\n"
+        "   Icon            =   \"AllAbout.frx\":0000\r\n"
+        "   ScaleHeight     =   5640\r\n"
+        "   StartUpPosition =   3  'Windows Default\r\n"
+        "   Begin VB.Label lbl \r\n"
+        "      BackColor       =   &H80000005&\r\n"
+        "      Index           =   0\r\n"
+        "   End\r\n"
+        "End\r\n",
+        "Begin VB.Form FAllAbout\r\n"
+        "    BackColor       =   &HC0C0C0&\r\n"
+        "    Caption         =   \"All About...\"\r\n"
+        "    ClientHeight    =   5640\r\n"
+        "    BeginProperty Font\r\n"
+        "       Name             =   \"MS Sans Serif\"\r\n"
+        "       Size             =   7.8\r\n"
+        "       CharSet          =   0\r\n"
+        "       Weight           =   700\r\n"
+        "       Underline        =   0    'False\r\n"
+        "    EndProperty\r\n"
+        "    Icon            =   FAllAbout_FAllAbout_Icon.ico\r\n"
+        "    ScaleHeight     =   5640\r\n"
+        "    StartUpPosition =   3   'Windows Default\r\n"
+        "    Begin VB.Label lbl\r\n"
+        "        BackColor       =  &H80000005&\r\n"
+        "        Index           =  0\r\n"
+        "    End\r\n"
+        "End\r\n",
+        sources);
+    EXPECT_EQ(tally.Pairs, 12);
+    EXPECT_EQ(tally.Equal, 12) << tally.Differences.front();
+    EXPECT_EQ(tally.ByRule, (std::map<std::string, int>{{std::string(rule::kNameCase), 1},
+                                                        {std::string(rule::kSameColour), 1},
+                                                        {std::string(rule::kExportedPicture), 1}}));
+    EXPECT_EQ(tally.Extra, 0);
+}
+
 TEST(FormComparisonTest, EveryRuleAndClassHasItsReason) {
     for (const std::string_view name :
          {rule::kNameCase, rule::kSameNumber, rule::kSameColour, rule::kExportedPicture, difference::kDesignDpiScale,

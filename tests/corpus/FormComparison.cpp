@@ -1,5 +1,6 @@
 #include "tests/corpus/FormComparison.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -79,12 +80,6 @@ bool NamesExportedPicture(const FormValue& rebuilt, std::string_view picture, co
     return file && *file == picture;
 }
 
-bool IsName(std::string_view name, std::string_view wanted) {
-    return name.size() == wanted.size() && std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
 // One property pair: the original root node gives the form's scale for the Scale lines.
 struct Pair {
     std::string_view Name;
@@ -101,16 +96,17 @@ std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_v
     if (!pair.Rebuilt) return difference::kMissing;
     const auto original = NumberOf(pair.Original);
     const auto rebuilt = NumberOf(*pair.Rebuilt);
-    if (pair.AtRoot && original && rebuilt && (IsName(pair.Name, "ScaleHeight") || IsName(pair.Name, "ScaleWidth"))) {
+    if (pair.AtRoot && original && rebuilt &&
+        (SameWithoutCase(pair.Name, "ScaleHeight") || SameWithoutCase(pair.Name, "ScaleWidth"))) {
         const FormValue* mode = pair.OriginalRoot.Find("ScaleMode");
         const FormValue* client =
-            pair.OriginalRoot.Find(IsName(pair.Name, "ScaleHeight") ? "ClientHeight" : "ClientWidth");
+            pair.OriginalRoot.Find(SameWithoutCase(pair.Name, "ScaleHeight") ? "ClientHeight" : "ClientWidth");
         const auto twips = client ? NumberOf(*client) : std::nullopt;
         if (mode && mode->Text == "3" && twips && std::fabs(*original - *twips / 12) < 1 &&
             std::fabs(*rebuilt - *twips / 15) < 0.0006)
             return difference::kDesignDpiScale;
     }
-    if (IsName(pair.Name, "Font.Weight") && original && rebuilt && *original != 400 && *original != 700 &&
+    if (SameWithoutCase(pair.Name, "Font.Weight") && original && rebuilt && *original != 400 && *original != 700 &&
         *rebuilt == 400)
         return difference::kFontWeight;
     return difference::kDifferent;

@@ -15,12 +15,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool SameWithoutCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The words of a line, split at blanks.
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -65,6 +59,12 @@ std::size_t ReadQuoted(std::string_view written, std::size_t open, std::string& 
 }
 
 }  // namespace
+
+bool SameWithoutCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 FormValue ParseFormValue(std::string_view written) {
     written = Trim(written);

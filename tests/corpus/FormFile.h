@@ -60,6 +60,9 @@ struct FormFile {
     std::vector<std::string> Problems;
 };
 
+// Whether two names are the same as the IDE reads names: without regard to case.
+bool SameWithoutCase(std::string_view a, std::string_view b);
+
 // Reads a form file's bytes in the target's code page; lines end with CR LF or LF.
 FormFile ParseFormFile(std::string_view bytes);
 

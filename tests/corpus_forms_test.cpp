@@ -47,14 +47,9 @@ bool IsFormKind(const std::string& kind) {
 
 // A file beside an original form file, found without regard to case as Windows finds it.
 std::optional<std::string> FileBeside(const fs::path& folder, const std::string& name) {
-    const auto lower = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    };
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (lower(entry.path().filename().string()) == lower(name)) return ReadFileBytes(entry.path().string());
+        if (SameWithoutCase(entry.path().filename().string(), name)) return ReadFileBytes(entry.path().string());
     return std::nullopt;
 }
 

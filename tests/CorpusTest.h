@@ -11,6 +11,8 @@ inline std::string RebuiltExtension(const std::string& kind) {
     if (kind == "Module") return ".bas";
     if (kind == "Class") return ".cls";
     if (kind == "UserControl") return ".ctl";
+    if (kind == "PropertyPage") return ".pag";
+    if (kind == "UserDocument") return ".dob";
     return ".frm";
 }
 

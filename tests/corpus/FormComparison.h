@@ -1,0 +1,86 @@
+#pragma once
+
+// Compares a rebuilt form file with the original one: the Begin/End trees, then the property
+// pairs of the form itself and of every Label. A pair is equal when the rebuilt node holds the
+// property with the same value, or a value that one of the named normalisation rules below
+// shows to be the same; every other pair falls into a named difference class with its reason.
+// Rules and classes are counted apart, so no difference is ever taken for equality unseen.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/corpus/FormFile.h"
+
+namespace testcorpus {
+
+// Whether two trees hold the same nodes: kinds, names, Index of array members, menus, the
+// order of the children. Names the first node that differs.
+struct TreeComparison {
+    bool Equal = true;
+    int Nodes = 0;  // the nodes of the original tree
+    std::string FirstDifference;
+};
+TreeComparison CompareTrees(const FormNode& original, const FormNode& rebuilt);
+
+// Where the comparer finds picture bytes: the original's .frx files beside its form file and
+// the files the run wrote into its output folder.
+struct PictureSources {
+    std::function<std::optional<std::string>(const std::string& frxName)> OriginalFrx;
+    std::function<std::optional<std::string>(const std::string& outputFile)> RebuiltFile;
+};
+
+// The picture a .frx keeps at an offset: its bytes behind the entry's header (entry length,
+// "lt\0\0", picture length), empty for an entry without a picture; nullopt when no picture
+// entry stands there.
+std::optional<std::string_view> FrxPicture(std::string_view frx, std::uint32_t offset);
+
+// The named rules by which two different texts are the same value.
+namespace rule {
+inline constexpr std::string_view kNameCase = "property name in another case";
+inline constexpr std::string_view kSameNumber = "same number in other digits";
+inline constexpr std::string_view kSameColour = "same colour in other digits";
+inline constexpr std::string_view kExportedPicture = "picture reference names the exported picture";
+}  // namespace rule
+
+// The named classes of differences that remain.
+namespace difference {
+inline constexpr std::string_view kDesignDpiScale = "pixel scale of a 120 DPI design";
+inline constexpr std::string_view kEmptyPicture = "picture entry without a picture";
+inline constexpr std::string_view kFontWeight = "font weight other than 400 and 700";
+inline constexpr std::string_view kMissing = "unexplained: not in the rebuilt node";
+inline constexpr std::string_view kDifferent = "unexplained: different value";
+}  // namespace difference
+
+// The reason of a rule or class, for the printed figures.
+std::string_view ReasonOf(std::string_view ruleOrClass);
+
+// The figures of the property pairs compared so far.
+struct PairTally {
+    int Pairs = 0;                         // properties of the original's form nodes and Label nodes (Index left out)
+    int Exact = 0;                         // the same value written the same way
+    int Equal = 0;                         // Exact, and the pairs made equal by a rule
+    std::map<std::string, int> ByRule;     // pairs each rule applied to (a pair may take two)
+    std::map<std::string, int> ByClass;    // the pairs that are not equal, by difference class
+    std::vector<std::string> Differences;  // one line per pair that is not equal
+    int Extra = 0;                         // properties of rebuilt nodes that the original lacks
+    std::vector<std::string> Extras;
+
+    void Add(const PairTally& other);
+    double EqualShare() const { return Pairs == 0 ? 1.0 : static_cast<double>(Equal) / Pairs; }
+};
+
+// The nodes whose property pairs are compared: the form itself, then every VB.Label below it.
+std::vector<const FormNode*> FormAndLabelNodes(const FormNode& root);
+
+// Compares the property pairs of one form file: the root node's own properties and those of
+// every VB.Label of the original, each Label found in the rebuilt tree by its name and Index.
+// `where` starts each difference line.
+void ComparePairs(const FormFile& original, const FormFile& rebuilt, const PictureSources& pictures,
+                  const std::string& where, PairTally& tally);
+
+}  // namespace testcorpus

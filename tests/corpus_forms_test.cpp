@@ -1,0 +1,199 @@
+// For every corpus program with its source, each rebuilt form-kind file against the original:
+// (1) every run ends Done, whatever the report's options; (2) the Begin/End trees are equal;
+// (3) the property pairs of the forms and their Labels are equal, as a figure with the
+// differences by class; (4) every picture the original keeps in its .frx for the form or a
+// Label is exported byte for byte. The figures are printed on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/CorpusExceptions.h"
+#include "tests/CorpusTest.h"
+#include "tests/ExtractionRun.h"
+#include "tests/corpus/FormComparison.h"
+#include "tests/corpus/FormFile.h"
+
+using namespace redere6;
+using namespace testcorpus;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Until the form readers write the form data into the rebuilt files, (2) to (4) are printed
+// but not asserted; the integrator turns this on when they land.
+constexpr bool kFormsAcceptanceOn = false;
+constexpr double kPairShareRequired = 0.99;
+// Form files of an original source that its program does not hold, with the reason.
+constexpr std::string_view kSourceEdited =
+    "the source was changed after the build that the corpus holds, and the program is right";
+constexpr CorpusException kExceptions[] = {
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "MDIForm1", kSourceEdited},
+};
+// How many lines of each list the output shows.
+constexpr std::size_t kShownLines = 40;
+
+bool IsFormKind(const std::string& kind) {
+    return kind == "Form" || kind == "UserControl" || kind == "PropertyPage" || kind == "UserDocument";
+}
+
+// A file beside an original form file, found without regard to case as Windows finds it.
+std::optional<std::string> FileBeside(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (SameWithoutCase(entry.path().filename().string(), name)) return ReadFileBytes(entry.path().string());
+    return std::nullopt;
+}
+
+// The form parts of the rebuilt form-kind files (up to their Attribute lines: the procedures after
+// them follow the P-code option).
+std::string RebuiltFormParts(const testrun::ExtractionResult& run) {
+    std::string all;
+    for (const auto& [path, bytes] : run.Files)
+        for (const char* extension : {".frm", ".ctl", ".pag", ".dob"})
+            if (path.size() > 4 && path.compare(path.size() - 4, 4, extension) == 0)
+                all += path + "\n" + bytes.substr(0, bytes.find("\r\nAttribute ")) + "\n";
+    return all;
+}
+
+void PrintLines(const char* title, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::cout << title << " (" << lines.size() << ", the first " << std::min(lines.size(), kShownLines) << "):\n";
+    for (std::size_t k = 0; k < lines.size() && k < kShownLines; ++k) std::cout << "  " << lines[k] << "\n";
+}
+
+std::string Percent(int part, int whole) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << (whole == 0 ? 100.0 : 100.0 * part / whole) << "%";
+    return text.str();
+}
+
+TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
+    int files = 0, nodes = 0, equalTrees = 0, pictures = 0, exportedPictures = 0;
+    PairTally pairs;
+    CorpusExceptions exceptions(kExceptions);
+    std::vector<std::string> treeDifferences, missingFiles, rebuiltProblems, lostPictures;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.IsNegative() || !program.HasSource) continue;
+        SCOPED_TRACE(program.LocalPath);
+        // (1) Done with the default options and with every report option that reads form data.
+        const auto run = testrun::ExtractFile(program.ExePath);
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+        const auto detailed =
+            testrun::ExtractFile(program.ExePath, {.ObjectDetailsOption = 1, .ShowOffsets = true, .Verbose = true});
+        ASSERT_EQ(detailed.Status, 0) << detailed.Window.Error.Text;
+        EXPECT_EQ(RebuiltFormParts(detailed), RebuiltFormParts(run)) << "the report's options changed a form file";
+
+        const PictureSources outputs{{}, [&](const std::string& name) -> std::optional<std::string> {
+                                         const auto found = run.Files.find(name);
+                                         return found == run.Files.end() ? std::nullopt : std::optional(found->second);
+                                     }};
+        int programFiles = 0, programNodes = 0, programTrees = 0;
+        const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
+        for (const OriginalObject& object : original.Objects) {
+            if (!IsFormKind(object.Kind)) continue;
+            const std::string where = program.LocalPath + " " + object.Name;
+            const auto rebuiltBytes = run.Files.find(object.Name + RebuiltExtension(object.Kind));
+            if (rebuiltBytes == run.Files.end()) {
+                if (!exceptions.Covers(program.LocalPath, object.Name, kSourceEdited)) missingFiles.push_back(where);
+                continue;
+            }
+            const FormFile source = ParseFormFile(ReadFileBytes(object.SourcePath).value_or(""));
+            EXPECT_TRUE(source.Problems.empty()) << object.SourcePath << ": " << source.Problems.front();
+            const FormFile rebuilt = ParseFormFile(rebuiltBytes->second);
+            for (const std::string& problem : rebuilt.Problems) rebuiltProblems.push_back(where + ": " + problem);
+
+            ++programFiles;
+            const TreeComparison tree = CompareTrees(source.Root, rebuilt.Root);
+            programNodes += tree.Nodes;
+            if (tree.Equal)
+                ++programTrees;
+            else
+                treeDifferences.push_back(where + ": " + tree.FirstDifference);
+
+            PictureSources sources = outputs;
+            const fs::path folder = fs::path(object.SourcePath).parent_path();
+            sources.OriginalFrx = [folder](const std::string& name) { return FileBeside(folder, name); };
+            ComparePairs(source, rebuilt, sources, where, pairs);
+
+            for (const FormNode* node : FormAndLabelNodes(source.Root)) {
+                for (const auto& [name, value] : node->Properties) {
+                    if (value.Type != FormValue::Kind::FrxReference || value.FrxHoldsText) continue;
+                    const auto frx = sources.OriginalFrx(value.Text);
+                    const auto picture = frx ? FrxPicture(*frx, value.FrxOffset) : std::nullopt;
+                    if (!picture || picture->empty()) continue;
+                    ++pictures;
+                    const bool exported = std::any_of(run.Files.begin(), run.Files.end(),
+                                                      [&](const auto& file) { return file.second == *picture; });
+                    if (exported)
+                        ++exportedPictures;
+                    else
+                        lostPictures.push_back(where + " " + node->Key() + ": " + name + " " + value.Written);
+                }
+            }
+        }
+        std::cout << program.LocalPath << ": files " << programFiles << ", nodes " << programNodes << ", equal trees "
+                  << programTrees << "\n";
+        files += programFiles;
+        nodes += programNodes;
+        equalTrees += programTrees;
+    }
+
+    std::cout << "form files " << files << ", nodes " << nodes << ", equal trees " << equalTrees << "\n";
+    std::cout << "property pairs " << pairs.Pairs << ": equal " << pairs.Equal << " ("
+              << Percent(pairs.Equal, pairs.Pairs) << "), written the same way " << pairs.Exact << "\n";
+    for (const auto& [name, count] : pairs.ByRule)
+        std::cout << "  equal by rule \"" << name << "\": " << count << " -- " << ReasonOf(name) << "\n";
+    for (const auto& [name, count] : pairs.ByClass)
+        std::cout << "  different, \"" << name << "\": " << count << " -- " << ReasonOf(name) << "\n";
+    std::cout << "rebuilt properties the original lacks: " << pairs.Extra << "\n";
+    std::cout << "pictures in the .frx files " << pictures << ", exported " << exportedPictures << "\n";
+    PrintLines("form files without a rebuilt file", missingFiles);
+    PrintLines("rebuilt files that break the layout", rebuiltProblems);
+    PrintLines("trees that differ", treeDifferences);
+    PrintLines("pairs that differ", pairs.Differences);
+    PrintLines("rebuilt properties the original lacks", pairs.Extras);
+    PrintLines("pictures not exported", lostPictures);
+
+    EXPECT_GT(files, 0);
+    EXPECT_TRUE(missingFiles.empty());
+    exceptions.ExpectEveryEntryUsed();
+    if (!kFormsAcceptanceOn) return;
+    EXPECT_TRUE(rebuiltProblems.empty());
+    EXPECT_EQ(equalTrees, files);
+    EXPECT_GE(pairs.EqualShare(), kPairShareRequired);
+    EXPECT_EQ(exportedPictures, pictures);
+}
+
+// The comparer on the originals themselves: every tree equal and every pair written the same
+// way, so a figure below 100% above is the rebuilt file's, not the comparer's.
+TEST_F(CorpusTest, EveryOriginalFormFileEqualsItself) {
+    PairTally pairs;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.IsNegative() || !program.HasSource) continue;
+        for (const OriginalObject& object : ReadOriginalProject(ProjectFilesOf(program).front()).Objects) {
+            if (!IsFormKind(object.Kind)) continue;
+            SCOPED_TRACE(object.SourcePath);
+            const FormFile source = ParseFormFile(ReadFileBytes(object.SourcePath).value_or(""));
+            EXPECT_TRUE(CompareTrees(source.Root, source.Root).Equal);
+            const fs::path folder = fs::path(object.SourcePath).parent_path();
+            const PictureSources sources{[folder](const std::string& name) { return FileBeside(folder, name); },
+                                         [](const std::string&) { return std::nullopt; }};
+            ComparePairs(source, source, sources, object.Name, pairs);
+        }
+    }
+    EXPECT_GT(pairs.Pairs, 0);
+    EXPECT_EQ(pairs.Exact, pairs.Pairs);
+    EXPECT_TRUE(pairs.Differences.empty()) << pairs.Differences.front();
+    EXPECT_EQ(pairs.Extra, 0);
+}
+
+}  // namespace

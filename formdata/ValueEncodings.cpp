@@ -248,12 +248,4 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
     return true;
 }
 
-double SingleFromBits(std::uint32_t bits) {
-    const double sign = (bits & 0x80000000u) != 0 ? -1.0 : 1.0;
-    const int exponent = static_cast<int>((bits >> 23) & 0xFF);
-    const double fraction = static_cast<double>(bits & 0x7FFFFF) / 8388608.0;
-    if (exponent == 0) return sign * std::ldexp(fraction, -126);
-    return sign * std::ldexp(1.0 + fraction, exponent - 127);
-}
-
 }  // namespace redere6

@@ -59,7 +59,5 @@ struct EncodedValue {
 // dword 0xFFFFFFFF alone stands for the default icon.
 [[nodiscard]] bool ReadPictureValue(Cursor& at, bool formIcon, PictureValue& picture);
 
-// The number an IEEE 754 single's 32 bits stand for; every pattern gives a number (no infinity, no NaN).
-double SingleFromBits(std::uint32_t bits);
 
 }  // namespace redere6

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "formdata/SingleFromBits.h"
 #include "formdata/ValueEncodings.h"
 #include "tests/support/ByteBuffer.h"
 

@@ -139,10 +139,10 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
         if (!rules.YieldBeforeEachId)
             if (const RunError yielded = sink.Yield(); yielded != RunError::None) return yielded;
     }
+    sink.StreamEnded(place);
     const std::uint8_t signature = at.ReadByte();
     if (at.Finish(rules.ReadFailure) != RunError::None) return rules.ReadFailure;
     state.LastReadValue = signature * 256.0 + kEndCode;
-    sink.StreamEnded(place);
     state.BlockMarkerPresent = true;
     state.BlockMarkerLength = 1;
     return RunError::None;

@@ -333,7 +333,7 @@ TEST(DataFormatBlock, EachTypeReadsItsOwnFields) {
                                      o.U16(0);
                                      o.U16(0);
                                      o.U16(5);
-                                     for (const std::uint16_t v : {1, 1, 3, 1, 3, 2, 1}) Pair(o, v);
+                                     for (const int v : {1, 1, 3, 1, 3, 2, 1}) Pair(o, static_cast<std::uint16_t>(v));
                                      o.U16(0);
                                      Wide(o, "\"x\"");
                                      o.Zeros(16);

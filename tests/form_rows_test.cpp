@@ -76,8 +76,12 @@ TEST(PropertyRows, EachKindsTableHasItsRowsInIdOrderAndNamesFieldsOfItsRecord) {
         for (std::size_t i = 0; i < c.Rows.size(); ++i) {
             const PropertyRow& row = c.Rows[i];
             SCOPED_TRACE(static_cast<int>(row.Id));
-            if (i > 0) EXPECT_LT(c.Rows[i - 1].Id, row.Id);
-            if (!row.Field.empty()) EXPECT_GE(c.Record.Find(row.Field), 0);
+            if (i > 0) {
+                EXPECT_LT(c.Rows[i - 1].Id, row.Id);
+            }
+            if (!row.Field.empty()) {
+                EXPECT_GE(c.Record.Find(row.Field), 0);
+            }
             EXPECT_EQ(FindRow(c.Rows, row.Id), &row);
         }
     }
@@ -138,7 +142,8 @@ TEST(KindTables, FormAndControlKindBytesSelectTheirTexts) {
         SCOPED_TRACE(static_cast<int>(c.Byte));
         EXPECT_EQ(ControlKindOf(c.Byte)->OrderError(), c.OrderError);
     }
-    for (const std::uint8_t unknown : {12, 15, 20, 21, 25, 36, 39, 254}) EXPECT_EQ(ControlKindOf(unknown), nullptr);
+    for (const int unknown : {12, 15, 20, 21, 25, 36, 39, 254})
+        EXPECT_EQ(ControlKindOf(static_cast<std::uint8_t>(unknown)), nullptr);
 }
 
 }  // namespace

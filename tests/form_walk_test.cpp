@@ -248,10 +248,11 @@ TEST(FormWalk, ControlArrayMembersTakeTheirIndexFromTheHeader) {
 TEST(FormWalk, LabelValuesAreStoredByTheirRows) {
     Body body;
     body.End(1);
-    std::vector<std::uint8_t> stream = {1, 1, 0, 'a', 0, 1, 1, 0, 'b', 0};  // the same id twice
-    for (const std::uint8_t b : {5, 0x00, 0x80, 0xF6, 0xFF, 0xFF, 0xFF, 10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0})
-        stream.push_back(b);
-    for (const std::uint8_t b : {18, 0xFF, 0x7F, 31, 0}) stream.push_back(b);
+    const std::vector<std::uint8_t> stream = {1,  1,    0,    'a',  0,    1,    1,    0,  'b', 0,  // the same id twice
+                                              5,  0,    0x80, 0xF6, 0xFF, 0xFF, 0xFF, 10, 0,   0,
+                                              0,  20,   0,    0,    0,    30,   0,    0,  0,  // the long position
+                                              18, 0xFF, 0x7F,                                 // TabIndex 32767
+                                              31, 0};
     body.Control(1, "lbl", stream, 2);
     body.Bytes({4});
     const WalkResult run = ReadForm(body.Take());

@@ -462,6 +462,14 @@ TEST_F(FormDetailsTest, OffsetLineFollowsTheLinesWhenOffsetsAreShown) {
     EXPECT_EQ(Shows(label, 45), (Lines{"  (Offset d/h: 0/0)"}));
 }
 
+TEST_F(FormDetailsTest, AKindWithoutADisplayTableShowsItsNameOnly) {
+    Object object(Shown::TextBox);
+    object.place.Record.SetText("Name", "txtName");
+    EXPECT_EQ(ShowProperty(ctx, object.place, 255, ""), RunError::None);
+    EXPECT_EQ(ShowProperty(ctx, object.place, 1, ""), RunError::None);
+    EXPECT_EQ(outputs.ObjectDetails.Lines(), Lines{"Name: txtName"});
+}
+
 TEST_F(FormDetailsTest, AnIdWithoutADisplayCaseAddsNothing) {
     options.ShowOffsets = true;
     struct NoCase {
@@ -474,7 +482,6 @@ TEST_F(FormDetailsTest, AnIdWithoutADisplayCaseAddsNothing) {
         {Shown::UserDocument, 200, RunError::BadFormDisplayData},
         {Shown::Label, 6, RunErrorOf(2089)},
         {Shown::Label, 46, RunErrorOf(2089)},
-        {Shown::TextBox, 1, RunErrorOf(3089)},
     };
     for (const NoCase& c : cases) {
         Object object(c.Kind);

@@ -94,7 +94,8 @@ TEST(FormTreeRun, ObjectDetailsShowsTheFormsAndControlsBannersAndEnds) {
     const std::string decimal = offset.substr(13, offset.find('/', 13) - 13);
     const std::string hex = offset.substr(offset.find('/', 13) + 1, offset.size() - offset.find('/', 13) - 2);
     EXPECT_EQ(std::stoull(decimal), std::stoull(hex, nullptr, 16));
-    const std::vector<std::string> tree = Between(shown, "Name: frmMain (SDI)", "---------END FORM MENU---------");
+    std::vector<std::string> tree = Between(shown, "Name: frmMain (SDI)", "---------END FORM MENU---------");
+    std::erase_if(tree, [](const std::string& line) { return line.starts_with("  (Offset d/h: "); });
     EXPECT_EQ(tree, (std::vector<std::string>{"Name: frmMain (SDI)",
                                               " ",
                                               "----------Begin FRAME----------",

@@ -18,6 +18,7 @@ namespace redere6 {
 namespace {
 
 constexpr int kBadDisplayReason = 89;
+constexpr std::uint8_t kNameId = 255;
 constexpr double kTwoTo31 = 2147483648.0;
 constexpr double kTwoTo32 = 4294967296.0;
 constexpr double kTwoTo15 = 32768.0;
@@ -124,7 +125,12 @@ RunError Show(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::stri
         const KindDisplay* display = DisplayOf(place);
         const std::span<const DisplayRow> rows =
             display != nullptr ? CaseOf(*display, id, ShownKindBit(shownKind)) : std::span<const DisplayRow>();
-        if (rows.empty()) return NoDisplayCase(place);
+        if (display == nullptr) {
+            // A kind without a display table yet (a menu item) shows its Name line only.
+            if (id == kNameId) ctx.Out.ObjectDetails.Add("Name: " + OneLine(place.Record.Text("Name")));
+        } else if (rows.empty()) {
+            return NoDisplayCase(place);
+        }
         for (const DisplayRow& row : rows) AddRowLines(ctx.Out.ObjectDetails, row, place, shownKind);
         ctx.Out.ObjectDetails.SelectLast();
     }

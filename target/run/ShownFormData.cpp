@@ -6,13 +6,17 @@
 #include "formdata/FormKindTable.h"
 #include "platform/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
+#include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
+#include "target/run/StepStatus.h"
 
 namespace redere6 {
 
 namespace {
 
 const std::string kRule(58, '=');
+// The id a kind shows its Name under.
+constexpr std::uint8_t kNameId = 255;
 
 // The blanks before a line of a block open at `depth`: none at form level.
 std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth > 1 ? 4 * depth - 4 : 0), ' '); }
@@ -64,19 +68,21 @@ void ShownFormData::ExternalControlBegun(std::string_view className, std::string
 }
 
 RunError ShownFormData::NameShown(StreamPlace& place) {
-    std::string line = "Name: " + place.Record.Text("Name");
+    std::string_view shownKind;
     if (place.FormLevel)
-        if (const FormKindInfo* kind = FormKindOf(static_cast<std::uint8_t>(place.Form)))
-            line += Joined(" (", kind->ShownText) + ")";
-    AddObjectDetails(ctx_, {OneLine(line)});
-    return RunError::None;
+        if (const FormKindInfo* kind = FormKindOf(static_cast<std::uint8_t>(place.Form))) shownKind = kind->ShownText;
+    return ShowProperty(ctx_, place, kNameId, shownKind);
 }
 
-RunError ShownFormData::PropertyRead(StreamPlace&, const PropertyItem&) { return RunError::None; }
+RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& item) {
+    return ShowProperty(ctx_, place, item.Id, item.ShownKind);
+}
 
 std::string ShownFormData::PictureRead(StreamPlace&, std::string_view, const PictureValue&) { return {}; }
 
-void ShownFormData::StreamEnded(StreamPlace&) {}
+void ShownFormData::StreamEnded(StreamPlace& place) {
+    if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
+}
 
 void ShownFormData::BlockClosed(int depth, std::string_view nestingText) {
     AddObjectDetails(ctx_, {"----------End " + std::string(nestingText) + "---------"});

@@ -688,3 +688,25 @@ TEST(PropertyLines, LineKindsOfFormAndControlKinds) {
     EXPECT_EQ(LineKindOf(ControlKind::Label), LineKind::Label);
     EXPECT_EQ(LineKindOf(ControlKind::TextBox), std::nullopt);
 }
+
+// The tables' sizes and their first and last rows, so that a lost or added row shows.
+TEST(PropertyLines, TableSizesAndEnds) {
+    struct Case {
+        LineKind Kind;
+        std::size_t Rows;
+        int First;
+        int Last;
+        std::size_t Steps;
+    };
+    const Case cases[] = {{kForm, 42, 1, 74, 49}, {kMdi, 44, 1, 74, 27}, {kUc, 32, 3, 92, 39},
+                          {kPp, 25, 1, 73, 32},   {kUd, 28, 3, 73, 35},  {kLabel, 33, 1, 45, 36}};
+    for (const Case& c : cases) {
+        const LineTable& table = LineTableOf(c.Kind);
+        ASSERT_EQ(table.Rows.size(), c.Rows) << table.Kind;
+        EXPECT_EQ(table.Rows.front().Id, c.First) << table.Kind;
+        EXPECT_EQ(table.Rows.back().Id, c.Last) << table.Kind;
+        EXPECT_EQ(table.Order.size(), c.Steps) << table.Kind;
+        for (const WriteStep& step : table.Order)
+            EXPECT_GE(table.SlotIndex(step.Slot), 0) << table.Kind << " " << step.Slot;
+    }
+}

@@ -71,8 +71,12 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, co
     std::string extension;
     switch (formKind) {
         case 13:
-        case 20:
             begin = "Begin VB.Form ";
+            extension = ".frm";
+            break;
+        case 20:
+            // The IDE reads an MDIForm only from its own Begin line.
+            begin = "Begin VB.MDIForm ";
             extension = ".frm";
             break;
         case 40:

@@ -74,7 +74,7 @@ TEST_F(ListsTest, FormFilesBeginByKind) {
         const char* Tag;
     };
     const Case cases[] = {{13, "Begin VB.Form F13", "F13.frm"},
-                          {20, "Begin VB.Form F20", "F20.frm"},
+                          {20, "Begin VB.MDIForm F20", "F20.frm"},
                           {40, "Begin VB.UserControl F40", "F40.ctl"},
                           {41, "Begin VB.PropertyPage F41", "F41.pag"},
                           {42, "Begin VB.UserDocument F42", "F42.dob"}};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/FileStore.h"
+#include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/model/TargetContext.h"
 #include "target/output/RunOutputs.h"
@@ -30,6 +31,7 @@ struct OutputContext : virtual RunState {
     FileStore& Files;
     RunPaths Paths;
     SafeFileNames FileNames;
+    PropertyLineRecords PropertyLines;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
 };

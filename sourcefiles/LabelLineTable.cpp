@@ -1,0 +1,83 @@
+#include "sourcefiles/LineTableRows.h"
+#include "sourcefiles/PropertyLineTables.h"
+
+namespace redere6 {
+
+namespace {
+
+using namespace rows;
+
+constexpr EnumText kAlignmentRows[] = {{1, "1   'Align Right"}, {2, "2   'Center"}};
+const EnumTable kLabelAlignment{kAlignmentRows, "0   'Align Left"};
+constexpr EnumText kLinkModeRows[] = {{1, "1   'Automatic"}, {2, "2   'Manual"}};
+const EnumTable kLabelLinkMode{kLinkModeRows, "3   'Notify"};
+
+// The seven DataFormat lines in the control layout; the writer indents them once more.
+std::vector<SlotFill> DataFormatFills() {
+    return {Exact(Whole("Type", "DataFormatType"), "    Type            =  "),
+            Exact(Quoted("Format", "DataFormatFormat"), "    Format          =  "),
+            Exact(Fixed("HaveTrueFalseNull", " 0"), "    HaveTrueFalseNull="),
+            Exact(Whole("FirstDayOfWeek", "DataFormatFirstDayOfWeek"), "    FirstDayOfWeek  =   "),
+            Exact(Whole("FirstWeekOfYear", "DataFormatFirstWeekOfYear"), "    FirstWeekOfYear =   "),
+            Exact(Number("LCID", "DataFormatLCID"), "    LCID            =  "),
+            Exact(Whole("SubFormatType", "DataFormatSubFormatType"), "    SubFormatType   =  ")};
+}
+
+std::vector<SlotFill> InSlots(std::vector<SlotFill> fills, std::span<const std::string_view> slots) {
+    for (std::size_t i = 0; i < fills.size(); ++i) fills[i].Slot = slots[i];
+    return fills;
+}
+
+}  // namespace
+
+const LineTable& LabelLineTable() {
+    static const LineTable table{
+        "Label",
+        "  ",
+        4,
+        {{1, {Quoted("Caption", "Caption")}},
+         {2, {Whole("Index", "Index")}},
+         {3, {Colour("BackColor", "BackColor", ValueForm::ControlColour)}},
+         {4, {Colour("ForeColor", "ForeColor", ValueForm::ControlColour)}},
+         {5, {Number("Height", "Height"), Number("Left", "Left"), Number("Top", "Top"), Number("Width", "Width")}},
+         {9, {Fixed("Enabled", kFalse3)}},
+         {10, {Fixed("Visible", kFalse3)}},
+         {11, {Enum("MousePointer", "MousePointer", kControlMousePointer, ValueForm::NumberedEnum)}},
+         {18, {Whole("TabIndex", "TabIndex")}},
+         {19, {Whole("BorderStyle", "BorderStyle")}},
+         {20, {Enum("Alignment", "Alignment", kLabelAlignment)}},
+         {21, {Quoted("LinkTopic", "LinkTopic")}},
+         {22, {Quoted("LinkItem", "LinkItem")}},
+         {23, {Enum("LinkMode", "LinkMode", kLabelLinkMode)}},
+         {24, {Fixed("AutoSize", "-1  'True")}},
+         {26, {Fixed("DragMode", kAutomatic3)}},
+         {27, {Picture("DragIcon", "DragIcon", kIconPictures)}},
+         {28, {Number("LinkTimeout", "LinkTimeout")}},
+         {29, {Quoted("Tag", "Tag")}},
+         {30, {Fixed("WordWrap", "-1  'True")}},
+         {31, {Fixed("BackStyle", kTransparent2)}},
+         {32, {Quoted("DataSource", "DataSource")}},
+         {33, {Quoted("DataField", "DataField")}},
+         {35, {Picture("MouseIcon", "MouseIcon", kIconPictures)}},
+         {36, {Fixed("UseMnemonic", kFalse3)}},
+         {37, FontFills()},
+         {38, {Number("WhatsThisHelpID", "WhatsThisHelpID")}},
+         {39, {Fixed("Appearance", kFlat2)}},
+         {41, {Fixed("RightToLeft", "-1  'True")}},
+         {42, {Quoted("ToolTipText", "ToolTipText")}},
+         {43, {Fixed("OLEDropMode", kManual3)}},
+         {44, {Quoted("DataMember", "DataMember")}},
+         {45, InSlots(DataFormatFills(), kDataFormatSlots)}},
+        {Always("Alignment"),    Always("Appearance"),      Always("AutoSize"),    Always("BackColor"),
+         Always("BackStyle"),    Always("BorderStyle"),     Always("Caption"),     Always("DataField"),
+         DataFormatBlock(),      Always("DataMember"),      Always("DataSource"),  Always("DragIcon"),
+         Always("DragMode"),     Always("Enabled"),         FontBlock(),           Always("ForeColor"),
+         Always("Height"),       Always("Index"),           Always("Left"),        Always("LinkItem"),
+         Always("LinkMode"),     Always("LinkTimeout"),     Always("LinkTopic"),   Always("MouseIcon"),
+         Always("MousePointer"), Always("OLEDropMode"),     Always("RightToLeft"), Always("TabIndex"),
+         Always("Tag"),          Always("ToolTipText"),     Always("Top"),         Always("UseMnemonic"),
+         Always("Visible"),      Always("WhatsThisHelpID"), Always("Width"),       Always("WordWrap")}};
+    return table;
+}
+
+}  // namespace redere6

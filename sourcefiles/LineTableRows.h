@@ -1,0 +1,78 @@
+#pragma once
+
+#include "sourcefiles/PropertyLineTable.h"
+#include "sourcefiles/PropertyValueTexts.h"
+
+// Short constructors for the rows and write steps of the line tables.
+namespace redere6::rows {
+
+inline SlotFill Make(std::string_view name, ValueForm form, std::string_view field) {
+    SlotFill fill;
+    fill.Slot = name;
+    fill.Name = name;
+    fill.Form = form;
+    fill.Field = field;
+    return fill;
+}
+inline SlotFill Quoted(std::string_view name, std::string_view field) { return Make(name, ValueForm::Quoted, field); }
+inline SlotFill Whole(std::string_view name, std::string_view field) { return Make(name, ValueForm::Whole, field); }
+inline SlotFill Number(std::string_view name, std::string_view field) { return Make(name, ValueForm::Number, field); }
+inline SlotFill Colour(std::string_view name, std::string_view field, ValueForm form) {
+    return Make(name, form, field);
+}
+inline SlotFill Fixed(std::string_view name, std::string_view text) {
+    SlotFill fill = Make(name, ValueForm::Constant, {});
+    fill.Texts[0] = text;
+    return fill;
+}
+// Yes when the field passes the test, else No.
+inline SlotFill Flag(std::string_view name, std::string_view field, Test test, std::string_view yes,
+                     std::string_view no) {
+    SlotFill fill = Make(name, ValueForm::Choice, field);
+    fill.Check = test;
+    fill.Texts[0] = yes;
+    fill.Texts[1] = no;
+    return fill;
+}
+inline SlotFill Enum(std::string_view name, std::string_view field, const EnumTable& table,
+                     ValueForm form = ValueForm::Enumeration) {
+    SlotFill fill = Make(name, form, field);
+    fill.Enum = &table;
+    return fill;
+}
+inline SlotFill Picture(std::string_view name, std::string_view field, std::span<const std::string_view> kinds,
+                        ValueForm form = ValueForm::Picture) {
+    SlotFill fill = Make(name, form, field);
+    fill.PictureKinds = kinds;
+    return fill;
+}
+// The same fill under a prefix of its own.
+inline SlotFill Exact(SlotFill fill, std::string_view prefix) {
+    fill.Start = Prefix::Exact;
+    fill.Name = prefix;
+    return fill;
+}
+// A Font member line: the slot of the Font block, the member's name.
+inline SlotFill FontPart(SlotFill fill, std::string_view slot) {
+    fill.Start = Prefix::FontPart;
+    fill.Slot = slot;
+    return fill;
+}
+// The seven Font member lines from the record's font fields.
+inline std::vector<SlotFill> FontFills() {
+    return {FontPart(Quoted("Name", "FontName"), kFontSlots[0]),
+            FontPart(Number("Size", "FontSize"), kFontSlots[1]),
+            FontPart(Whole("CharSet", "FontCharset"), kFontSlots[2]),
+            FontPart(Flag("Weight", "FontBold", Test::MinusOne, "700", "400"), kFontSlots[3]),
+            FontPart(Flag("Underline", "FontUnderline", Test::MinusOne, kTrue3, kFalse4), kFontSlots[4]),
+            FontPart(Flag("Italic", "FontItalic", Test::MinusOne, kTrue3, kFalse4), kFontSlots[5]),
+            FontPart(Flag("Strikethrough", "FontStrikethrough", Test::MinusOne, kTrue3, kFalse4), kFontSlots[6])};
+}
+
+inline WriteStep Always(std::string_view slot) { return {slot}; }
+inline WriteStep IfEnds(std::string_view slot, std::string_view text) { return {slot, When::EndsWith, text}; }
+inline WriteStep Unless(std::string_view slot, std::string_view text) { return {slot, When::UnlessEndsWith, text}; }
+inline WriteStep FontBlock() { return {kFontSlots[0], When::Always, {}, Block::Font}; }
+inline WriteStep DataFormatBlock() { return {kDataFormatSlots[1], When::Always, {}, Block::DataFormat}; }
+
+}  // namespace redere6::rows

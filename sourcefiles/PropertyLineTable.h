@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+// One value of an enumeration and its text.
+struct EnumText {
+    int Value = 0;
+    std::string_view Text;
+};
+
+// The texts of an enumerated property: a value not listed takes Other.
+struct EnumTable {
+    std::span<const EnumText> Rows;
+    std::string_view Other;
+
+    std::string_view TextOf(int value) const;
+};
+
+// How a slot's value text is made from the property record.
+enum class ValueForm : std::uint8_t {
+    Quoted,         // the field's text between double quotes, a quote inside doubled
+    Bare,           // the field's text as it stands
+    Whole,          // the field as a 16-bit whole number
+    Number,         // the field as a number text (4800, 8.25)
+    FormColour,     // "&H", the hexadecimal of the field without padding, "&"
+    ControlColour,  // "&H", the hexadecimal of the field padded to eight digits, "&"
+    Constant,       // Texts[0]; the record is not read
+    Choice,         // Texts[0] when the field passes the test, else Texts[1]
+    Enumeration,    // Enum's text of the field's value
+    NumberedEnum,   // the field's whole number, then Enum's text of its value
+    Picture,        // the file exported for the field, quoted, when its kind text is one of PictureKinds
+    Icon,           // Picture, or the default icon's text, which the writers leave out
+    ScaleHeight,    // Height in the unit of ScaleMode
+    ScaleWidth,     // Width in the unit of ScaleMode
+};
+
+// The test of a Choice.
+enum class Test : std::uint8_t { NotZero, MinusOne };
+
+// How a slot's line begins.
+enum class Prefix : std::uint8_t {
+    Standard,  // 4 blanks, the name padded to 16, "=", the table's separator
+    FontPart,  // 7 blanks, the name padded to 17, "=", the table's separator
+    Exact,     // the name field is the whole prefix
+};
+
+// One slot that a property id fills. Slot names the line record's slot; Name is the property name
+// the line carries (or the whole prefix, for Exact).
+struct SlotFill {
+    std::string_view Slot;
+    std::string_view Name;
+    Prefix Start = Prefix::Standard;
+    ValueForm Form = ValueForm::Constant;
+    std::string_view Field = {};
+    std::string_view Texts[2] = {};
+    Test Check = Test::NotZero;
+    const EnumTable* Enum = nullptr;
+    std::span<const std::string_view> PictureKinds = {};
+};
+
+// The slots that one property id fills.
+struct LineRow {
+    int Id = 0;
+    std::vector<SlotFill> Fills;
+};
+
+// When the writer appends a filled slot.
+enum class When : std::uint8_t { Always, EndsWith, UnlessEndsWith };
+
+// What a step of the writer appends.
+enum class Block : std::uint8_t { Line, Font, DataFormat };
+
+struct WriteStep {
+    std::string_view Slot;
+    When Condition = When::Always;
+    std::string_view Text = {};
+    Block Kind = Block::Line;
+};
+
+// The property lines of one kind: which slots each id fills, and the writer's steps in order.
+struct LineTable {
+    LineTable(std::string_view kind, std::string_view separator, int indentStep, std::vector<LineRow> rows,
+              std::vector<WriteStep> order);
+
+    std::string_view Kind;
+    std::string_view Separator;  // after the "=" of a standard line
+    int IndentStep = 4;          // blanks of indent per nesting level below the form
+    std::vector<LineRow> Rows;
+    std::vector<WriteStep> Order;
+    std::vector<std::string_view> Slots;  // every slot a row fills, in the order first filled
+
+    // The slot's index, or -1.
+    int SlotIndex(std::string_view slot) const;
+    // The row of an id, or null when the kind has no line for it.
+    const LineRow* RowOf(int id) const;
+};
+
+// The slots of the Font and DataFormat blocks, in the order the blocks write them.
+inline constexpr std::string_view kFontSlots[] = {"Font.Name",      "Font.Size",   "Font.CharSet",      "Font.Weight",
+                                                  "Font.Underline", "Font.Italic", "Font.Strikethrough"};
+inline constexpr std::string_view kDataFormatSlots[] = {
+    "DataFormat.Type",           "DataFormat.Format",          "DataFormat.HaveTrueFalseNull",
+    "DataFormat.FirstDayOfWeek", "DataFormat.FirstWeekOfYear", "DataFormat.LCID",
+    "DataFormat.SubFormatType"};
+
+}  // namespace redere6

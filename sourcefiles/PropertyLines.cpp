@@ -1,0 +1,201 @@
+#include "sourcefiles/PropertyLines.h"
+
+#include <algorithm>
+
+#include "platform/FileStore.h"
+#include "sourcefiles/PropertyLineTables.h"
+#include "sourcefiles/PropertyValueTexts.h"
+#include "target/model/NumberText.h"
+#include "target/output/OutputContext.h"
+
+namespace redere6 {
+
+namespace {
+
+std::string Padded(std::string_view name, std::size_t width) {
+    std::string text(name);
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string Indent(const LineTable& table, int depth) {
+    return std::string(static_cast<std::size_t>(std::max(depth - 1, 0) * table.IndentStep), ' ');
+}
+
+std::string PrefixOf(const LineTable& table, const SlotFill& fill) {
+    switch (fill.Start) {
+        case Prefix::Standard: return "    " + Padded(fill.Name, 16) + "=" + std::string(table.Separator);
+        case Prefix::FontPart: return "       " + Padded(fill.Name, 17) + "=" + std::string(table.Separator);
+        case Prefix::Exact: break;
+    }
+    return std::string(fill.Name);
+}
+
+bool Passes(const SlotFill& fill, const PropertyRecord& record) {
+    const int value = record.Integer(fill.Field);
+    return fill.Check == Test::MinusOne ? value == -1 : value != 0;
+}
+
+// The name of the file exported for the picture property, quoted; nothing when no file was
+// exported for it or its kind is not one the property names a file for.
+std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecord& record) {
+    const std::string& file = record.PictureFile(fill.Field);
+    const std::string& kind = record.Text(fill.Field);
+    const bool named = std::find(fill.PictureKinds.begin(), fill.PictureKinds.end(), kind) != fill.PictureKinds.end();
+    if (file.empty() || !named) return std::nullopt;
+    return QuotedText(file);
+}
+
+// The value text of one slot; nothing when the slot gets no line.
+std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
+    switch (fill.Form) {
+        case ValueForm::Quoted: return QuotedText(record.Text(fill.Field));
+        case ValueForm::Bare: return record.Text(fill.Field);
+        case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));
+        case ValueForm::Number: return DecimalOf(record.Number(fill.Field));
+        case ValueForm::FormColour: return FormColourText(record.Number(fill.Field));
+        case ValueForm::ControlColour: return ControlColourText(record.Number(fill.Field));
+        case ValueForm::Constant: return std::string(fill.Texts[0]);
+        case ValueForm::Choice: return std::string(fill.Texts[Passes(fill, record) ? 0 : 1]);
+        case ValueForm::Enumeration: return std::string(fill.Enum->TextOf(record.Integer(fill.Field)));
+        case ValueForm::NumberedEnum: {
+            const int value = record.Integer(fill.Field);
+            return DecimalOf(value) + std::string(fill.Enum->TextOf(value));
+        }
+        case ValueForm::Picture: return PictureText(fill, record);
+        case ValueForm::Icon:
+            if (record.Text(fill.Field) == kDefaultIcon) return std::string(kDefaultIcon);
+            return PictureText(fill, record);
+        case ValueForm::ScaleHeight: return ScaleText(record.Number("Height"), record.Integer("ScaleMode"), true);
+        case ValueForm::ScaleWidth: return ScaleText(record.Number("Width"), record.Integer("ScaleMode"), false);
+    }
+    return std::nullopt;
+}
+
+bool Holds(const WriteStep& step, std::string_view line) {
+    switch (step.Condition) {
+        case When::Always: return true;
+        case When::EndsWith: return line.ends_with(step.Text);
+        case When::UnlessEndsWith: return !line.ends_with(step.Text);
+    }
+    return false;
+}
+
+}  // namespace
+
+LineTable::LineTable(std::string_view kind, std::string_view separator, int indentStep, std::vector<LineRow> rows,
+                     std::vector<WriteStep> order)
+    : Kind(kind), Separator(separator), IndentStep(indentStep), Rows(std::move(rows)), Order(std::move(order)) {
+    for (const LineRow& row : Rows)
+        for (const SlotFill& fill : row.Fills)
+            if (SlotIndex(fill.Slot) < 0) Slots.push_back(fill.Slot);
+}
+
+int LineTable::SlotIndex(std::string_view slot) const {
+    const auto found = std::find(Slots.begin(), Slots.end(), slot);
+    return found == Slots.end() ? -1 : static_cast<int>(found - Slots.begin());
+}
+
+const LineRow* LineTable::RowOf(int id) const {
+    for (const LineRow& row : Rows)
+        if (row.Id == id) return &row;
+    return nullptr;
+}
+
+std::optional<LineKind> LineKindOf(FormKind kind) {
+    switch (kind) {
+        case FormKind::Form: return LineKind::Form;
+        case FormKind::MdiForm: return LineKind::MdiForm;
+        case FormKind::UserControl: return LineKind::UserControl;
+        case FormKind::PropertyPage: return LineKind::PropertyPage;
+        case FormKind::UserDocument: return LineKind::UserDocument;
+        case FormKind::Designer: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<LineKind> LineKindOf(ControlKind kind) {
+    if (kind == ControlKind::Label) return LineKind::Label;
+    return std::nullopt;
+}
+
+const LineTable& LineTableOf(LineKind kind) {
+    switch (kind) {
+        case LineKind::Form: return FormLineTable();
+        case LineKind::MdiForm: return MdiFormLineTable();
+        case LineKind::UserControl: return UserControlLineTable();
+        case LineKind::PropertyPage: return PropertyPageLineTable();
+        case LineKind::UserDocument: return UserDocumentLineTable();
+        case LineKind::Label: break;
+    }
+    return LabelLineTable();
+}
+
+std::vector<std::string>& PropertyLineRecords::SlotsOf(LineKind kind) {
+    std::vector<std::string>& slots = slots_[static_cast<std::size_t>(kind)];
+    slots.resize(LineTableOf(kind).Slots.size());
+    return slots;
+}
+
+void PropertyLineRecords::Clear(LineKind kind) {
+    for (std::string& slot : SlotsOf(kind)) slot.clear();
+}
+
+void PropertyLineRecords::Format(LineKind kind, int id, const PropertyRecord& record, int depth) {
+    const LineTable& table = LineTableOf(kind);
+    const LineRow* row = table.RowOf(id);
+    if (!row) return;
+    std::vector<std::string>& slots = SlotsOf(kind);
+    for (const SlotFill& fill : row->Fills) {
+        std::string& slot = slots[static_cast<std::size_t>(table.SlotIndex(fill.Slot))];
+        const std::optional<std::string> value = ValueText(fill, record);
+        slot = value ? Indent(table, depth) + PrefixOf(table, fill) + OneLine(*value) : std::string();
+    }
+}
+
+std::string PropertyLineRecords::Slot(LineKind kind, std::string_view slot) const {
+    const std::vector<std::string>& slots = slots_[static_cast<std::size_t>(kind)];
+    const int index = LineTableOf(kind).SlotIndex(slot);
+    return index < 0 || static_cast<std::size_t>(index) >= slots.size() ? std::string()
+                                                                        : slots[static_cast<std::size_t>(index)];
+}
+
+void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list) const {
+    const LineTable& table = LineTableOf(kind);
+    const std::string indent = Indent(table, depth);
+    for (const WriteStep& step : table.Order) {
+        switch (step.Kind) {
+            case Block::Line: {
+                const std::string line = Slot(kind, step.Slot);
+                if (!line.empty() && Holds(step, line)) list.Add(line);
+                break;
+            }
+            case Block::Font:
+                if (Slot(kind, kFontSlots[0]).empty()) break;
+                list.Add(indent + "    BeginProperty Font");
+                for (const std::string_view slot : kFontSlots)
+                    if (std::string line = Slot(kind, slot); !line.empty()) list.Add(std::move(line));
+                list.Add(indent + "    EndProperty");
+                break;
+            case Block::DataFormat:
+                if (Slot(kind, "DataFormat.Format").empty()) break;
+                list.Add(indent + "    BeginProperty DataFormat");
+                for (const std::string_view slot : kDataFormatSlots)
+                    if (std::string line = Slot(kind, slot); !line.empty()) list.Add(indent + line);
+                list.Add(indent + "    EndProperty");
+                break;
+        }
+    }
+}
+
+void ClearLines(OutputContext& ctx, LineKind kind) { ctx.PropertyLines.Clear(kind); }
+
+void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth) {
+    ctx.PropertyLines.Format(kind, id, record, depth);
+}
+
+void WriteLines(OutputContext& ctx, LineKind kind, int depth) {
+    ctx.PropertyLines.Write(kind, depth, ctx.Out.CurrentSourceList().Lines);
+}
+
+}  // namespace redere6

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formdata/ControlKind.h"
+#include "formdata/FormHeaderReader.h"
+#include "formdata/PropertyRecord.h"
+#include "sourcefiles/PropertyLineTable.h"
+
+namespace redere6 {
+
+struct OutputContext;
+class OutputList;
+
+// The kinds whose objects get property lines in a rebuilt form file.
+enum class LineKind : std::uint8_t { Form, MdiForm, UserControl, PropertyPage, UserDocument, Label };
+inline constexpr std::size_t kLineKindCount = 6;
+
+// The line kind of a form kind or a control kind; none for a designer and for kinds whose lines
+// are not written yet.
+std::optional<LineKind> LineKindOf(FormKind kind);
+std::optional<LineKind> LineKindOf(ControlKind kind);
+
+// The line table of a kind.
+const LineTable& LineTableOf(LineKind kind);
+
+// The line record of every kind for one run: one text slot per line, each empty or one finished
+// line with its indent. Only one object of a kind is read at a time, and a container's lines are
+// written before its children are read, so one record per kind serves a whole run.
+class PropertyLineRecords {
+public:
+    void Clear(LineKind kind);
+    // Fills the slots of one property id from the record; an id without a line changes nothing.
+    void Format(LineKind kind, int id, const PropertyRecord& record, int depth);
+    // Appends the filled slots in the kind's write order, the Font and DataFormat as blocks.
+    void Write(LineKind kind, int depth, OutputList& list) const;
+
+    // The slot's text, "" when it is empty or the kind has no such slot.
+    std::string Slot(LineKind kind, std::string_view slot) const;
+
+private:
+    std::vector<std::string>& SlotsOf(LineKind kind);
+    std::array<std::vector<std::string>, kLineKindCount> slots_;
+};
+
+// The run's operations on its line records; Write appends to the current source list.
+void ClearLines(OutputContext& ctx, LineKind kind);
+void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth);
+void WriteLines(OutputContext& ctx, LineKind kind, int depth);
+
+}  // namespace redere6

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sourcefiles/PropertyLineTable.h"
+
+namespace redere6 {
+
+// Value texts that several kinds share. The Default texts mark a form-kind value that equals its
+// default; the form writers leave such lines out.
+inline constexpr std::string_view kTrue2 = "-1  'True";
+inline constexpr std::string_view kTrue3 = "-1   'True";
+inline constexpr std::string_view kFalse2 = "0  'False";
+inline constexpr std::string_view kFalse3 = "0   'False";
+inline constexpr std::string_view kFalse4 = "0    'False";
+inline constexpr std::string_view kDefaultTrue3 = "?   'True";
+inline constexpr std::string_view kDefaultFalse3 = "?   'False";
+inline constexpr std::string_view kDefaultFalse4 = "?    'False";
+inline constexpr std::string_view kAutomatic2 = "1  'Automatic";
+inline constexpr std::string_view kAutomatic3 = "1   'Automatic";
+inline constexpr std::string_view kDropAutomatic2 = "2  'Automatic";
+inline constexpr std::string_view kManual3 = "1   'Manual";
+inline constexpr std::string_view kNone2 = "0  'None";
+inline constexpr std::string_view kFlat2 = "0  'Flat";
+inline constexpr std::string_view kTransparent2 = "0  'Transparent";
+inline constexpr std::string_view kGraphical3 = "1   'Graphical";
+
+// The Icon of a form that keeps VB's own icon.
+inline constexpr std::string_view kDefaultIcon = "(DEFAULT ICON)";
+// The ScaleHeight and ScaleWidth of a user scale, whose values the form data does not keep.
+inline constexpr std::string_view kUserScale = "0.000   '(Value set by user)";
+
+// Enumerations of the form kinds.
+extern const EnumTable kFormMousePointer;
+extern const EnumTable kControlMousePointer;  // the text after the number
+extern const EnumTable kDrawMode;
+extern const EnumTable kDrawStyle;
+extern const EnumTable kFillStyle;
+extern const EnumTable kScaleMode;
+extern const EnumTable kPaletteMode;
+extern const EnumTable kFormBorderStyle;
+extern const EnumTable kWindowState;
+extern const EnumTable kStartUpPosition;
+
+// The picture kind texts a picture property names a file for.
+inline constexpr std::string_view kAllPictures[] = {"(ICON)", "(CURSOR)", "(EMF)", "(JPG)",
+                                                    "(WMF)",  "(BITMAP)", "(GIF)"};
+inline constexpr std::string_view kIconPictures[] = {"(ICON)", "(CURSOR)"};
+inline constexpr std::string_view kPalettePictures[] = {"(BITMAP)", "(GIF)"};
+
+// A text between double quotes, a quote inside doubled so that VB reads the text back.
+std::string QuotedText(std::string_view text);
+// "&H", the colour's hexadecimal digits, "&": unpadded at form level, eight digits at control level.
+std::string FormColourText(double value);
+std::string ControlColourText(double value);
+// A size in a scale unit: rounded to three decimals, written with exactly three ("320.000").
+std::string ScaledSizeText(double value);
+// The ScaleHeight or ScaleWidth text of a size in twips under a ScaleMode value.
+std::string ScaleText(double twips, int scaleMode, bool height);
+
+}  // namespace redere6

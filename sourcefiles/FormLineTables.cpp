@@ -15,9 +15,9 @@ constexpr std::string_view kFormSeparator = "   ";
 constexpr std::string_view kAutoRedrawPrefix = "    AutoRedraw      =    ";
 
 constexpr EnumText kLinkModeRows[] = {{1, "1   'Source"}};
-const EnumTable kFormLinkMode{kLinkModeRows, "0   'None"};
+const Enumeration kFormLinkMode{kLinkModeRows, "0   'None"};
 constexpr EnumText kOleDropModeRows[] = {{1, "1   'Manual"}};
-const EnumTable kFormOleDropMode{kOleDropModeRows, "0   'None"};
+const Enumeration kFormOleDropMode{kOleDropModeRows, "0   'None"};
 
 // A True the form kinds leave out as the default, or a False they write.
 SlotFill DefaultTrue(std::string_view name, std::string_view field) {

@@ -8,9 +8,9 @@ namespace {
 using namespace rows;
 
 constexpr EnumText kAlignmentRows[] = {{1, "1   'Align Right"}, {2, "2   'Center"}};
-const EnumTable kLabelAlignment{kAlignmentRows, "0   'Align Left"};
+const Enumeration kLabelAlignment{kAlignmentRows, "0   'Align Left"};
 constexpr EnumText kLinkModeRows[] = {{1, "1   'Automatic"}, {2, "2   'Manual"}};
-const EnumTable kLabelLinkMode{kLinkModeRows, "3   'Notify"};
+const Enumeration kLabelLinkMode{kLinkModeRows, "3   'Notify"};
 
 // The seven DataFormat lines in the control layout; the writer indents them once more.
 std::vector<SlotFill> DataFormatFills() {

@@ -34,7 +34,7 @@ inline SlotFill Flag(std::string_view name, std::string_view field, Test test, s
     fill.Texts[1] = no;
     return fill;
 }
-inline SlotFill Enum(std::string_view name, std::string_view field, const EnumTable& table,
+inline SlotFill Enum(std::string_view name, std::string_view field, const Enumeration& table,
                      ValueForm form = ValueForm::Enumeration) {
     SlotFill fill = Make(name, form, field);
     fill.Enum = &table;

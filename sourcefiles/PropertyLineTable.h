@@ -5,21 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "target/output/EnumTexts.h"
+
 namespace redere6 {
-
-// One value of an enumeration and its text.
-struct EnumText {
-    int Value = 0;
-    std::string_view Text;
-};
-
-// The texts of an enumerated property: a value not listed takes Other.
-struct EnumTable {
-    std::span<const EnumText> Rows;
-    std::string_view Other;
-
-    std::string_view TextOf(int value) const;
-};
 
 // How a slot's value text is made from the property record.
 enum class ValueForm : std::uint8_t {
@@ -59,7 +47,7 @@ struct SlotFill {
     std::string_view Field = {};
     std::string_view Texts[2] = {};
     Test Check = Test::NotZero;
-    const EnumTable* Enum = nullptr;
+    const Enumeration* Enum = nullptr;
     std::span<const std::string_view> PictureKinds = {};
 };
 

@@ -100,22 +100,16 @@ double Unsigned32(double value) { return value < 0 ? value + 4294967296.0 : valu
 
 }  // namespace
 
-std::string_view EnumTable::TextOf(int value) const {
-    for (const EnumText& row : Rows)
-        if (row.Value == value) return row.Text;
-    return Other;
-}
-
-const EnumTable kFormMousePointer{kFormMousePointerRows, "0   'Default"};
-const EnumTable kControlMousePointer{kControlMousePointerRows, "   'Custom"};
-const EnumTable kDrawMode{kDrawModeRows, "13   'Copy Pen"};
-const EnumTable kDrawStyle{kDrawStyleRows, "0   'Solid"};
-const EnumTable kFillStyle{kFillStyleRows, "1   'Transparent"};
-const EnumTable kScaleMode{kScaleModeRows, "7   'Centimeter"};
-const EnumTable kPaletteMode{kPaletteModeRows, "0   'Halftone"};
-const EnumTable kFormBorderStyle{kFormBorderStyleRows, "2   'Sizable"};
-const EnumTable kWindowState{kWindowStateRows, "0   'Normal"};
-const EnumTable kStartUpPosition{kStartUpPositionRows, "3   'Windows Default"};
+const Enumeration kFormMousePointer{kFormMousePointerRows, "0   'Default"};
+const Enumeration kControlMousePointer{kControlMousePointerRows, "   'Custom"};
+const Enumeration kDrawMode{kDrawModeRows, "13   'Copy Pen"};
+const Enumeration kDrawStyle{kDrawStyleRows, "0   'Solid"};
+const Enumeration kFillStyle{kFillStyleRows, "1   'Transparent"};
+const Enumeration kScaleMode{kScaleModeRows, "7   'Centimeter"};
+const Enumeration kPaletteMode{kPaletteModeRows, "0   'Halftone"};
+const Enumeration kFormBorderStyle{kFormBorderStyleRows, "2   'Sizable"};
+const Enumeration kWindowState{kWindowStateRows, "0   'Normal"};
+const Enumeration kStartUpPosition{kStartUpPositionRows, "3   'Windows Default"};
 
 std::string QuotedText(std::string_view text) {
     std::string quoted = "\"";

@@ -32,16 +32,16 @@ inline constexpr std::string_view kDefaultIcon = "(DEFAULT ICON)";
 inline constexpr std::string_view kUserScale = "0.000   '(Value set by user)";
 
 // Enumerations of the form kinds.
-extern const EnumTable kFormMousePointer;
-extern const EnumTable kControlMousePointer;  // the text after the number
-extern const EnumTable kDrawMode;
-extern const EnumTable kDrawStyle;
-extern const EnumTable kFillStyle;
-extern const EnumTable kScaleMode;
-extern const EnumTable kPaletteMode;
-extern const EnumTable kFormBorderStyle;
-extern const EnumTable kWindowState;
-extern const EnumTable kStartUpPosition;
+extern const Enumeration kFormMousePointer;
+extern const Enumeration kControlMousePointer;  // the text after the number
+extern const Enumeration kDrawMode;
+extern const Enumeration kDrawStyle;
+extern const Enumeration kFillStyle;
+extern const Enumeration kScaleMode;
+extern const Enumeration kPaletteMode;
+extern const Enumeration kFormBorderStyle;
+extern const Enumeration kWindowState;
+extern const Enumeration kStartUpPosition;
 
 // The picture kind texts a picture property names a file for.
 inline constexpr std::string_view kAllPictures[] = {"(ICON)", "(CURSOR)", "(EMF)", "(JPG)",

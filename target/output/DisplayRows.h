@@ -6,6 +6,7 @@
 
 #include "formdata/ControlKind.h"
 #include "formdata/FormHeaderReader.h"
+#include "target/output/EnumTexts.h"
 
 namespace redere6 {
 
@@ -27,24 +28,6 @@ enum class DisplayForm : std::uint8_t {
     DataFormat,       // the data-format lines of the last data-format block read
     FixFormSigns,     // Left and Top above 2^31 lose 2^32, written back into the record
     FixControlSigns,  // the same for a long position; a short one's above 32768 lose 65536
-};
-
-// One value of an enumeration and its text ("1 - Right Justify").
-struct EnumText {
-    int Value = 0;
-    std::string_view Text;
-};
-
-// The texts of an enumerated property; a value not listed shows `Else`.
-struct Enumeration {
-    std::span<const EnumText> Texts;
-    std::string_view Else;
-
-    std::string_view TextOf(double value) const {
-        for (const EnumText& text : Texts)
-            if (text.Value == value) return text.Text;
-        return Else;
-    }
 };
 
 // The kind texts the form-kind readers hand the display, as bits a row can ask for.

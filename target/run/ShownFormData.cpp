@@ -6,6 +6,7 @@
 #include "formdata/FormKindTable.h"
 #include "platform/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/PropertyLines.h"
 #include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
 #include "target/run/StepStatus.h"
@@ -20,6 +21,10 @@ constexpr std::uint8_t kNameId = 255;
 
 // The blanks before a line of a block open at `depth`: none at form level.
 std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth > 1 ? 4 * depth - 4 : 0), ' '); }
+
+std::optional<LineKind> LinesOf(const StreamPlace& place) {
+    return place.FormLevel ? LineKindOf(place.Form) : LineKindOf(place.Control);
+}
 
 std::string Joined(std::string_view a, std::string_view b) {
     std::string text(a);
@@ -38,6 +43,7 @@ void ShownFormData::FormBegun(const FormBegin& form) {
                                      ? basKoruCompositeFiles::DesignerClassGuid(form.DesignerClass)
                                      : std::string();
         basKoruCompositeFiles::BeginFormFile(ctx_, form.Name, static_cast<int>(form.Kind), guid);
+        if (const auto lines = LineKindOf(form.Kind)) ClearLines(ctx_, *lines);
         caption += Joined(" (", kind->ShownText) + ")";
     }
     ctx_.Out.ObjectDetailsCaption = caption;
@@ -57,6 +63,7 @@ void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int de
     const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(kind));
     if (info == nullptr) return;
     AddSourceLine(depth, Joined(Joined("Begin ", info->SourceClass), Joined(" ", name)));
+    if (const auto lines = LineKindOf(kind)) ClearLines(ctx_, *lines);
     AddObjectDetails(ctx_, {" ", std::string(info->Banner)});
 }
 
@@ -75,13 +82,17 @@ RunError ShownFormData::NameShown(StreamPlace& place) {
 }
 
 RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& item) {
-    return ShowProperty(ctx_, place, item.Id, item.ShownKind);
+    // A property the display cannot show is still formatted; the stream ends after it.
+    const RunError shown = ShowProperty(ctx_, place, item.Id, item.ShownKind);
+    if (const auto lines = LinesOf(place)) FormatLine(ctx_, *lines, item.Id, place.Record, place.Depth);
+    return shown;
 }
 
 std::string ShownFormData::PictureRead(StreamPlace&, std::string_view, const PictureValue&) { return {}; }
 
 void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
+    if (const auto lines = LinesOf(place)) WriteLines(ctx_, *lines, place.Depth);
 }
 
 void ShownFormData::BlockClosed(int depth, std::string_view nestingText) {

@@ -440,14 +440,19 @@ TEST_F(FormDetailsTest, PositionsAreSignedInTheRecordAsTheyAreShown) {
         {Shown::Label, "", false, 65535.0, 65536.0, -1, 0},
         {Shown::Label, "", true, 4294967286.0, 40000.0, -10, 40000},
     };
-    for (const SignCase& c : cases) {
-        Object object(c.Kind, {{"Left", c.Left}, {"Top", c.Top}, {"Width", 65535.0}, {"Height", 4294967295.0}},
-                      c.LongPositions);
-        (void)Shows(object, IsControl(c.Kind) ? 5 : 53, c.ShownKind);
-        EXPECT_EQ(object.record.Number("Left"), c.FixedLeft) << c.ShownKind << " " << c.Left;
-        EXPECT_EQ(object.record.Number("Top"), c.FixedTop) << c.ShownKind << " " << c.Top;
-        EXPECT_EQ(object.record.Number("Width"), 65535.0);
-        EXPECT_EQ(object.record.Number("Height"), 4294967295.0);
+    // The rebuilt file reads the record after the display: the sign is fixed also while Verbose
+    // holds the lines back for the listing.
+    for (const bool verbose : {false, true}) {
+        options.Verbose = verbose;
+        for (const SignCase& c : cases) {
+            Object object(c.Kind, {{"Left", c.Left}, {"Top", c.Top}, {"Width", 65535.0}, {"Height", 4294967295.0}},
+                          c.LongPositions);
+            (void)Shows(object, IsControl(c.Kind) ? 5 : 53, c.ShownKind);
+            EXPECT_EQ(object.record.Number("Left"), c.FixedLeft) << c.ShownKind << " " << c.Left << " " << verbose;
+            EXPECT_EQ(object.record.Number("Top"), c.FixedTop) << c.ShownKind << " " << c.Top << " " << verbose;
+            EXPECT_EQ(object.record.Number("Width"), 65535.0);
+            EXPECT_EQ(object.record.Number("Height"), 4294967295.0);
+        }
     }
 }
 

@@ -120,8 +120,17 @@ void AddRowLines(OutputList& out, const DisplayRow& row, StreamPlace& place, std
     }
 }
 
+bool FixesSigns(const DisplayRow& row) {
+    return row.Form == DisplayForm::FixFormSigns || row.Form == DisplayForm::FixControlSigns;
+}
+
 RunError Show(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::string_view shownKind, bool withLines) {
-    if (withLines) {
+    if (!withLines) {
+        // The rebuilt file takes the signed position whether or not its lines are shown now.
+        if (const KindDisplay* display = DisplayOf(place))
+            for (const DisplayRow& row : CaseOf(*display, id, ShownKindBit(shownKind)))
+                if (FixesSigns(row)) AddRowLines(ctx.Out.ObjectDetails, row, place, shownKind);
+    } else {
         const KindDisplay* display = DisplayOf(place);
         const std::span<const DisplayRow> rows =
             display != nullptr ? CaseOf(*display, id, ShownKindBit(shownKind)) : std::span<const DisplayRow>();

@@ -6,6 +6,7 @@
 
 #include "formdata/ControlKind.h"
 #include "formdata/FormHeaderReader.h"
+#include "formdata/PictureProperties.h"
 #include "formdata/PictureValue.h"
 #include "formdata/PropertyRecord.h"
 #include "formdata/SubBlocks.h"
@@ -65,9 +66,10 @@ public:
     [[nodiscard]] virtual RunError NameShown(StreamPlace& place) = 0;
     // A property has been read and stored: its Object Details lines, script item and source line.
     [[nodiscard]] virtual RunError PropertyRead(StreamPlace& place, const PropertyItem& item) = 0;
-    // A picture value has been read for the property: the name of the file it was exported to, ""
-    // when none was written.
-    virtual std::string PictureRead(StreamPlace& place, std::string_view property, const PictureValue& picture) = 0;
+    // A picture value has been read for the property: `fileName` gets the name of the file it was
+    // exported to, "" when none was written. False when the file could not be written.
+    [[nodiscard]] virtual bool PictureRead(StreamPlace& place, const PictureProperty& property,
+                                           const PictureValue& picture, std::string& fileName) = 0;
     // The end code: the Verbose listing when asked for, then the object's source lines.
     virtual void StreamEnded(StreamPlace& place) = 0;
     // A block closes at the depth it was open: its End lines.

@@ -1,27 +1,14 @@
 #include "formdata/PropertyStreamReader.h"
 
+#include "formdata/PictureKinds.h"
+#include "formdata/PictureReader.h"
+
 namespace redere6 {
 
 namespace {
 
 constexpr std::uint8_t kEndCode = 255;
 constexpr double kMaxInteger = 32767;
-
-// The text the record keeps for a picture until the picture reader names its kind.
-std::string_view PictureKindText(const PictureValue& picture) {
-    if (picture.DefaultIcon) return "(DEFAULT ICON)";
-    switch (picture.Kind) {
-        case PictureKind::Bitmap: return "(BITMAP)";
-        case PictureKind::Icon: return "(ICON)";
-        case PictureKind::Cursor: return "(CURSOR)";
-        case PictureKind::Gif: return "(GIF)";
-        case PictureKind::Metafile: return "(WMF)";
-        case PictureKind::Jpeg: return "(JPG)";
-        case PictureKind::EnhancedMetafile: return "(EMF)";
-        case PictureKind::Unknown: break;
-    }
-    return "(UNKNOWN)";
-}
 
 double Flag(bool set) { return set ? -1 : 0; }
 
@@ -62,6 +49,14 @@ void StoreDataFormat(PropertyRecord& record, const DataFormatBlock& format) {
     record.SetNumber("DataFormatFirstWeekOfYear", format.FirstWeekOfYear);
 }
 
+// The picture property a picture row reads: the kind's own row, else one that takes every picture.
+PictureProperty PicturePropertyOf(const StreamPlace& place, const PropertyRow& row) {
+    const PictureProperty* known =
+        place.FormLevel ? FindPictureProperty(place.Form, row.Id) : FindPictureProperty(place.Control, row.Id);
+    if (known != nullptr) return *known;
+    return PictureProperty{row.Id, row.Field, "PICTURE", kEveryPicture, row.Enc == Encoding::FormIcon};
+}
+
 // Stores a value read by its row; false when a number does not fit its field.
 bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& state, StreamPlace& place,
                 FormDataSink& sink) {
@@ -93,10 +88,14 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
         case Encoding::Font: StoreFont(record, state.Font); return true;
         case Encoding::DataFormat: StoreDataFormat(record, state.DataFormat); return true;
         case Encoding::Picture:
-        case Encoding::FormIcon:
-            record.SetText(row.Field, std::string(PictureKindText(value.Picture)));
-            record.SetPictureFile(row.Field, sink.PictureRead(place, row.Field, value.Picture));
+        case Encoding::FormIcon: {
+            record.SetText(row.Field, std::string(PictureText(value.Picture)));
+            std::string fileName;
+            const PictureProperty property = PicturePropertyOf(place, row);
+            if (!sink.PictureRead(place, property, value.Picture, fileName)) return false;
+            record.SetPictureFile(row.Field, std::move(fileName));
             return true;
+        }
     }
     return true;
 }
@@ -108,6 +107,8 @@ void RunHook(const PropertyRow& row, FormState& state) {
         case RowHook::MenuIndentNext: state.MenuIndentNext = true; break;
     }
 }
+
+bool IsPicture(Encoding encoding) { return encoding == Encoding::Picture || encoding == Encoding::FormIcon; }
 
 bool HasTextValue(Encoding encoding) { return encoding == Encoding::Text || encoding == Encoding::WideText; }
 
@@ -128,8 +129,16 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
         const PropertyRow* row = FindRow(rules.Rows, id);
         if (row == nullptr) return rules.OrderError;
         EncodedValue value;
-        const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);
-        if (at.Finish(rules.ReadFailure) != RunError::None || !read) return rules.ReadFailure;
+        if (IsPicture(row->Enc)) {
+            const FileOffset start = at.Offset();
+            if (ReadPictureValue(at, PicturePropertyOf(place, *row), rules.ReadFailure, value.Picture) !=
+                RunError::None)
+                return rules.ReadFailure;
+            value.Size = at.Offset() - start;
+        } else {
+            const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);
+            if (at.Finish(rules.ReadFailure) != RunError::None || !read) return rules.ReadFailure;
+        }
         state.LastReadValue = value.Number;
         if (!StoreValue(*row, value, state, place, sink)) return rules.ReadFailure;
         RunHook(*row, state);

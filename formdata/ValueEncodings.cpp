@@ -1,5 +1,7 @@
 #include "formdata/ValueEncodings.h"
 
+#include "formdata/PictureReader.h"
+
 #include <cmath>
 
 namespace redere6 {
@@ -7,7 +9,6 @@ namespace redere6 {
 namespace {
 
 constexpr std::uint16_t kLongPosition = 0x8000;
-constexpr std::uint32_t kDefaultIcon = 0xFFFFFFFF;
 constexpr std::uint8_t kUserScale = 0;
 constexpr std::uint64_t kUserScaleBytes = 16;
 constexpr std::uint8_t kAutoRedrawBit = 0x20;
@@ -182,24 +183,6 @@ bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format) {
     return !at.Failed();
 }
 
-bool ReadPictureValue(Cursor& at, bool formIcon, PictureValue& picture) {
-    picture = PictureValue{};
-    const std::uint32_t first = at.ReadDWord();
-    if (formIcon && first == kDefaultIcon) {
-        picture.DefaultIcon = true;
-        picture.Data = at.Offset();
-        return !at.Failed();
-    }
-    at.ReadDWord();
-    const std::uint32_t size = at.ReadDWord();
-    if (at.Failed()) return false;
-    if (!at.Holds(size)) return LeftTheFile(at);
-    picture.Data = at.Offset();
-    picture.Size = size;
-    at.Skip(size);
-    return true;
-}
-
 bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBlock& font,
                       DataFormatBlock& dataFormat) {
     value = EncodedValue{};
@@ -232,8 +215,13 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
         case Encoding::List: read = ReadList(at, value); break;
         case Encoding::Font: read = ReadFontBlock(at, font); break;
         case Encoding::DataFormat: read = ReadDataFormatBlock(at, dataFormat); break;
-        case Encoding::Picture: read = ReadPictureValue(at, false, value.Picture); break;
-        case Encoding::FormIcon: read = ReadPictureValue(at, true, value.Picture); break;
+        case Encoding::Picture:
+        case Encoding::FormIcon: {
+            // A picture of any kind; the stream reader reads one by its property's own kinds.
+            const PictureProperty any{0, {}, {}, kEveryPicture, encoding == Encoding::FormIcon};
+            read = ReadPictureValue(at, any, RunError::InternalFileError, value.Picture) == RunError::None;
+            break;
+        }
     }
     if (!read || at.Failed()) return false;
     switch (encoding) {

@@ -55,9 +55,5 @@ struct EncodedValue {
 [[nodiscard]] bool ReadFontBlock(Cursor& at, FontBlock& font);
 // A persisted data-format block at the cursor; Format keeps its earlier text when the block has none.
 [[nodiscard]] bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format);
-// A picture value at the cursor: where its bytes lie, the cursor left after them. `formIcon`: the
-// dword 0xFFFFFFFF alone stands for the default icon.
-[[nodiscard]] bool ReadPictureValue(Cursor& at, bool formIcon, PictureValue& picture);
-
 
 }  // namespace redere6

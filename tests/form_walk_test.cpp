@@ -47,9 +47,11 @@ public:
                         (item.ShownKind.empty() ? "" : " " + std::string(item.ShownKind)));
         return RunError::None;
     }
-    std::string PictureRead(StreamPlace&, std::string_view property, const PictureValue&) override {
-        Calls.push_back("picture " + std::string(property));
-        return "file-of-" + std::string(property);
+    bool PictureRead(StreamPlace&, const PictureProperty& property, const PictureValue&,
+                     std::string& fileName) override {
+        Calls.push_back("picture " + std::string(property.Field));
+        fileName = "file-of-" + std::string(property.Field);
+        return true;
     }
     void StreamEnded(StreamPlace& place) override { Calls.push_back("ended " + place.Record.Text("Name")); }
     void BlockClosed(int depth, std::string_view nestingText) override {

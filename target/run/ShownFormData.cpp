@@ -7,6 +7,7 @@
 #include "platform/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyLines.h"
+#include "target/output/PictureExport.h"
 #include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
 #include "target/run/StepStatus.h"
@@ -88,7 +89,13 @@ RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& ite
     return shown;
 }
 
-std::string ShownFormData::PictureRead(StreamPlace&, std::string_view, const PictureValue&) { return {}; }
+bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,
+                                std::string& fileName) {
+    const ExportedPicture exported =
+        ExportPicture(ctx_, ctx_.Target.View(), picture, OwnerOf(place, ctx_.Form.FormRecord.Text("Name"), property));
+    fileName = exported.FileName;
+    return !exported.WriteFailed;
+}
 
 void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));

@@ -18,7 +18,8 @@ public:
     void ExternalControlBegun(std::string_view className, std::string_view name, int depth) override;
     [[nodiscard]] RunError NameShown(StreamPlace& place) override;
     [[nodiscard]] RunError PropertyRead(StreamPlace& place, const PropertyItem& item) override;
-    std::string PictureRead(StreamPlace& place, std::string_view property, const PictureValue& picture) override;
+    [[nodiscard]] bool PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,
+                                   std::string& fileName) override;
     void StreamEnded(StreamPlace& place) override;
     void BlockClosed(int depth, std::string_view nestingText) override;
     void MenuItemClosed(int depth) override;

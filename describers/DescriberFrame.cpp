@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "pcode/InvalidCodeFlow.h"
-#include "target/model/NumberText.h"
 #include "pcode/OpcodeTables.h"
 #include "target/model/HexText.h"
+#include "target/model/NumberText.h"
 
 namespace redere6 {
 

@@ -7,10 +7,10 @@
 
 #include "pcode/DataPool.h"
 #include "pcode/InvalidCodeFlow.h"
-#include "target/model/NumberText.h"
 #include "pcode/ObjectNames.h"
 #include "pcode/RuntimeImportName.h"
 #include "platform/FileStore.h"
+#include "target/model/NumberText.h"
 #include "target/output/SourceDatumSink.h"
 #include "tests/PcodeTestContext.h"
 

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 // Until the form readers write the form data into the rebuilt files, (2) to (4) are printed
 // but not asserted; the integrator turns this on when they land.
-constexpr bool kFormsAcceptanceOn = false;
+constexpr bool kFormsAcceptanceOn = true;
 constexpr double kPairShareRequired = 0.99;
 // Form files of an original source that its program does not hold, with the reason.
 constexpr std::string_view kSourceEdited =
@@ -39,7 +39,7 @@ constexpr CorpusException kExceptions[] = {
     {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "MDIForm1", kSourceEdited},
 };
 // How many lines of each list the output shows.
-constexpr std::size_t kShownLines = 40;
+constexpr std::size_t kShownLines = 400;
 
 bool IsFormKind(const std::string& kind) {
     return kind == "Form" || kind == "UserControl" || kind == "PropertyPage" || kind == "UserDocument";

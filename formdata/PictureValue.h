@@ -12,6 +12,7 @@ enum class PictureKind : std::uint8_t { Unknown, Bitmap, Icon, Cursor, Gif, Meta
 
 // A picture value of a property stream: where its picture bytes lie in the target and what they are.
 struct PictureValue {
+    // The kind of picture, Unknown when its bytes are of no kind the property takes.
     PictureKind Kind = PictureKind::Unknown;
     FileOffset Data;         // the first picture byte
     std::uint32_t Size = 0;  // checked to lie inside the target

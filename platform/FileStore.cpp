@@ -86,11 +86,15 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
     return true;
 }
 
-std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
+namespace {
+
+// Opens the file for writing without following a link, and only when it is a regular file of one
+// name; null otherwise.
+std::FILE* OpenRegularFile(const std::string& path, FileStore::Mode mode) {
     // O_NONBLOCK: a FIFO at the place fails or opens at once instead of waiting for a reader.
     constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = -1;
-    if (mode == Mode::Create) {
+    if (mode == FileStore::Mode::Create) {
         // What stands at the place (a link, a FIFO, a second name of a file elsewhere) is removed,
         // never written through; O_EXCL refuses anything planted again in between.
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) return nullptr;
@@ -104,12 +108,24 @@ std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode
         ::close(fd);
         return nullptr;
     }
-    std::FILE* file = ::fdopen(fd, mode == Mode::Create ? "wb" : "ab");
-    if (!file) {
-        ::close(fd);
-        return nullptr;
-    }
+    std::FILE* file = ::fdopen(fd, mode == FileStore::Mode::Create ? "wb" : "ab");
+    if (!file) ::close(fd);
+    return file;
+}
+
+}  // namespace
+
+std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
+    std::FILE* file = OpenRegularFile(path, mode);
+    if (!file) return nullptr;
     return std::make_unique<DiskTextFile>(file);
+}
+
+bool DiskFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::FILE* file = OpenRegularFile(path, Mode::Create);
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
@@ -119,6 +135,12 @@ std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mo
     std::string& sink = files_[path];
     if (mode == Mode::Create) sink.clear();
     return std::make_unique<MemoryTextFile>(sink);
+}
+
+bool MemoryFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (refused_.count(path)) return false;
+    files_[path].assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 }  // namespace redere6

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,9 @@ public:
     // Null when the file cannot be opened. A link at the file's place is never followed, and only a
     // regular file is ever written: Create replaces whatever stands at the place by a new file.
     virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
+    // Writes the bytes as they are into a new file at `path`, replacing whatever stands there as
+    // Open's Create does. False when the file cannot be made or not every byte was stored.
+    virtual bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // The line as one line of a file: CR and LF inside become <CR> and <LF>, NUL is dropped.
@@ -37,6 +42,7 @@ class DiskFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
+    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
 };
 
 // Keeps the files in memory: for tests and for fuzzing whole runs.
@@ -44,6 +50,7 @@ class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
+    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
 
     const std::map<std::string, std::string>& Files() const { return files_; }
     // Paths that refuse to open, to test write failures.

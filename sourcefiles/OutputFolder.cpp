@@ -17,4 +17,9 @@ std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& 
     return ctx.Files.Open(ctx.Paths.OutputFolder() + fileName, mode);
 }
 
+bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return false;
+    return ctx.Files.WriteBytes(ctx.Paths.OutputFolder() + fileName, bytes);
+}
+
 }  // namespace redere6

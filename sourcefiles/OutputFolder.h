@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/FileStore.h"
@@ -11,6 +13,10 @@ namespace redere6 {
 // Opens a file of the run's output folder. Null when the name would leave the folder or the file
 // cannot be opened.
 std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode);
+
+// Writes the bytes as they are into a new file of the run's output folder. False when the name
+// would leave the folder or the file cannot be written whole.
+bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes);
 
 // Makes the run's output folder APP/Extract/<target name>/; false when it cannot be made or a
 // folder of it under the app folder is a link.

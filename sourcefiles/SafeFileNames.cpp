@@ -54,6 +54,21 @@ std::string SafeFileNames::ForSourceList(std::string_view name, std::string_view
     return For(name, extension, sourceLists_[Key{std::string(name), std::string(extension)}]++);
 }
 
+std::string SafeFileNames::Unique(std::string_view stem, std::string_view tail, std::string_view extension) {
+    const std::string whole = std::string(stem) + std::string(tail) + std::string(extension);
+    std::string fileName = whole;
+    if (taken_.count(AsciiLower(fileName))) {
+        int& next = nextSuffix_.try_emplace(AsciiLower(whole), 2).first->second;
+        for (;; ++next) {
+            fileName = std::string(stem) + "_" + std::to_string(next) + std::string(tail) + std::string(extension);
+            if (!taken_.count(AsciiLower(fileName))) break;
+        }
+        ++next;
+    }
+    taken_.insert(AsciiLower(fileName));
+    return fileName;
+}
+
 void SafeFileNames::Reserve(std::string_view fileName) { taken_.insert(AsciiLower(std::string(fileName))); }
 
 }  // namespace redere6

@@ -23,6 +23,9 @@ public:
     // The file name of an object's source list: the k-th call for one name and extension gets the
     // file of the k-th project line.
     std::string ForSourceList(std::string_view name, std::string_view extension);
+    // A file name of its own on every call: `stem` (already safe) + `tail` (fixed text of safe
+    // characters) + `extension`; a repeat gets "_2", "_3", ... after the stem.
+    std::string Unique(std::string_view stem, std::string_view tail, std::string_view extension);
     // Reserves a file name that is not made from the target (the project file).
     void Reserve(std::string_view fileName);
 
@@ -39,7 +42,7 @@ private:
     // Hashed: a run may name tens of thousands of objects.
     std::unordered_map<Key, std::string, KeyHash> given_;
     std::unordered_set<std::string> taken_;  // lower case
-    // Per lower-case stem and extension: every suffix below this one is taken.
+    // Per lower-case stem and extension (with the tail, for Unique): every suffix below this one is taken.
     std::unordered_map<std::string, int> nextSuffix_;
     // Per name and extension (as a Key of occurrence 0): how many were given.
     std::unordered_map<Key, std::size_t, KeyHash> projectLines_, sourceLists_;

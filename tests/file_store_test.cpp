@@ -2,6 +2,9 @@
 // name of a file elsewhere, a FIFO, a folder; and output folders that are links.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/FileStore.h"
 #include "tests/PlantedEntries.h"
 
@@ -49,6 +52,28 @@ TEST_F(DiskFileStoreTest, CreateReplacesWhatWasPlantedAndNeverWritesThroughIt) {
     }
     EXPECT_EQ(Snapshot(outside), before) << "nothing outside the folder is touched";
     EXPECT_EQ(ReadFile(victim), "keep");
+}
+
+TEST_F(DiskFileStoreTest, BytesAreWrittenAsTheyAreOverWhateverWasPlanted) {
+    std::vector<std::uint8_t> bytes;
+    for (int i = 255; i >= 0; --i) bytes.push_back(static_cast<std::uint8_t>(i));
+    const std::string expected(bytes.begin(), bytes.end());
+    fs::create_symlink(victim, out + "/link.bmp");
+    fs::create_hard_link(victim, out + "/second.ico");
+    ::mkfifo((out + "/fifo.gif").c_str(), 0600);
+    FifoDrain drain(out + "/fifo.gif");
+    ASSERT_TRUE(drain.Open());
+    const auto before = Snapshot(outside);
+
+    for (const char* name : {"new.jpg", "link.bmp", "second.ico", "fifo.gif"}) {
+        EXPECT_TRUE(store.WriteBytes(out + "/" + name, bytes)) << name;
+        ASSERT_TRUE(IsRegularFile(out + "/" + name)) << name;
+        EXPECT_EQ(ReadFile(out + "/" + name), expected) << name << ": no line ends added, none changed";
+    }
+    EXPECT_EQ(Snapshot(outside), before);
+    fs::create_directory(out + "/folder.wmf");
+    EXPECT_FALSE(store.WriteBytes(out + "/folder.wmf", bytes));
+    EXPECT_FALSE(store.WriteBytes(out + "/missing/x.emf", bytes));
 }
 
 TEST_F(DiskFileStoreTest, AppendRefusesAnythingButItsOwnRegularFile) {

@@ -6,6 +6,7 @@
 
 #include "shell/gui/Controls.h"
 #include "shell/gui/ImageNameParts.h"
+#include "shell/gui/PoolPicture.h"
 #include "shell/gui/TargetText.h"
 
 namespace redere6 {
@@ -126,8 +127,7 @@ void ImagePoolView::MoveHorizontally(int value) {
 }
 
 QPixmap ImagePoolView::Load(const std::string& entry) const {
-    // A picture that cannot be loaded (gone, or of a kind the toolkit does not read) shows empty.
-    return QPixmap(QFile::decodeName(QByteArray::fromStdString(pictureFolder_() + entry)));
+    return LoadPoolPicture(QFile::decodeName(QByteArray::fromStdString(pictureFolder_() + entry)));
 }
 
 }  // namespace redere6

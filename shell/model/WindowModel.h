@@ -29,9 +29,7 @@ struct WindowModel : RunOutputs {
     bool ObjectDetailsVisible = true;
     bool GraphicViewVisible = false;
 
-    // Image Pool
-    std::string FormNameBox = "(NONE)", OwnerNameBox = "(NONE)", ImagePropertyBox = "(NONE)";
-    int ImagePoolMaximum = 0;
+    // Image Pool (the run fills its list, boxes and maximum)
     int ImagePoolValue = 0;
     bool ImagePoolVisible = false;
 

@@ -47,7 +47,11 @@ struct RunOutputs {
     SortedOutputList ObjectPool;
     SortedOutputList ExternalsPool;
     OutputList ObjectDetails;
+    // The Image Pool: the file names of the run's pictures in the order exported, the three names
+    // of the picture shown last and the scroll bar's maximum.
     OutputList ImageNames;
+    std::string FormNameBox = "(NONE)", OwnerNameBox = "(NONE)", ImagePropertyBox = "(NONE)";
+    int ImagePoolMaximum = 0;
     std::string ObjectDetailsCaption = "ObjectDetails";
 
     // Source lists of the rebuilt project: element 0 the project file.

@@ -5,7 +5,20 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <filesystem>
+#include <optional>
+
+#include "formdata/PictureKinds.h"
+#include "formdata/PictureProperties.h"
+#include "formdata/PictureReader.h"
 #include "shell/gui/Controls.h"
+#include "shell/gui/PoolPicture.h"
+#include "shell/model/WindowStates.h"
+#include "target/model/Cursor.h"
+#include "target/output/PictureExport.h"
+#include "tests/corpus/CorpusPrograms.h"
+#include "tests/corpus/FrxPictures.h"
+#include "tests/gui/PictureFiles.h"
 #include "tests/gui/WindowTest.h"
 
 namespace guitest {
@@ -31,9 +44,103 @@ protected:
         w.ImagePoolValue = w.ImagePoolMaximum;
         window->Refresh();
     }
+    // Exports a picture of `file` the way the form readers do, into the folder of the run just
+    // ended, and brings the window to where the end of that run leaves it.
+    std::string ExportAfterRun(const PictureBytes& file, const redere6::PictureValue& picture,
+                               const redere6::PictureOwner& owner) {
+        const std::filesystem::path out = std::filesystem::path(session->OutputFolder()).parent_path();
+        redere6::OutputContext ctx(session->Window(), options, files);
+        ctx.Paths.AppFolder = out.parent_path().parent_path().string();
+        ctx.Paths.TargetBaseName = out.filename().string();
+        ctx.FileNames = names;
+        const redere6::ExportedPicture exported =
+            redere6::ExportPicture(ctx, redere6::TargetView(file), picture, owner);
+        names = ctx.FileNames;
+        redere6::ShowLastPicture(session->Window());
+        window->Refresh();
+        return exported.FileName;
+    }
     QScrollBar* Bar(const char* name) const { return Find<QScrollBar>(name); }
     QLabel* Picture(const char* name) const { return Find<QLabel>(name); }
+
+    redere6::RunOptions options;
+    redere6::SafeFileNames names;
 };
+
+// A picture whose bytes are the whole of `file`.
+redere6::PictureValue Whole(const PictureBytes& file) {
+    return {redere6::SniffPictureType(file), redere6::FileOffset(0), static_cast<std::uint32_t>(file.size())};
+}
+
+QImage MetafilePlaceholder() {
+    QTemporaryDir folder;
+    return redere6::LoadPoolPicture(folder.filePath("x.wmf")).toImage();
+}
+
+TEST_F(ImagePool, ExportedBitmapIconAndMetafileAreListedAndShown) {
+    StartWindow();
+    OpenTarget(WriteSampleTarget());
+    Extract();
+    const PictureBytes bitmap = FilledPicture("BMP", {30, 20}, Qt::red);
+    const PictureBytes icon = FilledPicture("ICO", {32, 32}, Qt::blue);
+    const PictureBytes metafile = PlaceableMetafile();
+    const std::string bitmapFile = ExportAfterRun(bitmap, Whole(bitmap), {"frmMain", "frmMain", "PICTURE", -1});
+    const std::string iconFile = ExportAfterRun(icon, Whole(icon), {"frmMain", "lblTitle", "MOUSEICON_ID", -1});
+    const std::string metafileFile = ExportAfterRun(metafile, Whole(metafile), {"frmAbout", "frmAbout", "PICTURE", -1});
+
+    EXPECT_EQ(ListLines("lstImageName"),
+              (std::vector<QString>{"frmMain_frmMain[PICTURE(-1)].bmp", "frmMain_lblTitle[MOUSEICON_ID(-1)].ico",
+                                    "frmAbout_frmAbout[PICTURE(-1)].wmf"}));
+    // The last one exported is shown, with its names.
+    EXPECT_TRUE(Bar("vscImagePool")->isVisible());
+    EXPECT_EQ(BoxText("txtFormName"), "frmAbout");
+    EXPECT_EQ(BoxText("txtImageProperty"), "PICTURE(-1)");
+    EXPECT_EQ(Picture("picGraphicImage")->pixmap().toImage(), MetafilePlaceholder());
+
+    Bar("vscImagePool")->setValue(1);
+    EXPECT_EQ(BoxText("txtOwnerName"), "lblTitle");
+    EXPECT_EQ(BoxText("txtImageProperty"), "MOUSEICON_ID(-1)");
+    EXPECT_EQ(Picture("picGraphicImage")->pixmap().toImage().pixelColor(5, 5).rgb(), QColor(Qt::blue).rgb());
+
+    Bar("vscImagePool")->setValue(0);
+    const QImage thumbnail = Picture("picGraphicImage")->pixmap().toImage();
+    EXPECT_EQ(thumbnail.size(), QSize(30, 20));
+    EXPECT_EQ(thumbnail.pixelColor(29, 19).rgb(), QColor(Qt::red).rgb());
+    QTest::mouseDClick(Picture("picGraphicImage"), Qt::LeftButton);
+    const QImage full = Picture("picGraphicView")->pixmap().toImage();
+    EXPECT_EQ(full.size(), QSize(30, 20));
+    EXPECT_EQ(full.pixelColor(0, 0).rgb(), QColor(Qt::red).rgb());
+}
+
+TEST_F(ImagePool, ACorpusProgramsFormIconIsListedAndShown) {
+    if (testcorpus::CorpusFolder().empty()) GTEST_SKIP() << "the shared corpus is absent";
+    const std::string program = testcorpus::CorpusFolder() + "/badcodes-vb6/AddressOMatic/";
+    const std::optional<std::string> exe = testcorpus::ReadFileBytes(program + "AddressOMatic.exe");
+    if (!exe) GTEST_SKIP() << "AddressOMatic is not in the corpus";
+    const std::vector<testcorpus::FrxPictureRef> refs = testcorpus::FrxPictureRefs(program + "AddrOMatic.frm");
+    ASSERT_FALSE(refs.empty());
+    const std::optional<testcorpus::FrxPicture> stored =
+        testcorpus::FrxPictureAt(testcorpus::ReadFileBytes(refs[0].FrxPath).value_or(""), refs[0].Offset);
+    ASSERT_TRUE(stored);
+    const std::size_t at = exe->find(stored->Value);
+    ASSERT_NE(at, std::string::npos);
+
+    StartWindow();
+    OpenTarget(program + "AddressOMatic.exe");
+    Extract();
+    const PictureBytes file(exe->begin(), exe->end());
+    const redere6::TargetView view(file);
+    redere6::Cursor cursor(view, redere6::FileOffset(at));
+    redere6::PictureValue icon;
+    ASSERT_EQ(redere6::ReadPictureValue(cursor, *redere6::FindPictureProperty(redere6::FormKind::Form, 35),
+                                        redere6::RunErrorOf(193), icon),
+              redere6::RunError::None);
+    const std::string name = ExportAfterRun(file, icon, {refs[0].Owner, refs[0].Owner, "ICON", -1});
+
+    EXPECT_EQ(ListLines("lstImageName"), (std::vector<QString>{QString::fromStdString(name)}));
+    EXPECT_EQ(name, refs[0].Owner + "_" + refs[0].Owner + "[ICON(-1)].ico");
+    EXPECT_EQ(Picture("picGraphicImage")->pixmap().size(), QSize(32, 32)) << "the icon's first image";
+}
 
 TEST_F(ImagePool, TheScrollBarChoosesAPictureAndSplitsItsName) {
     FinishRunWithPictures(

@@ -1,0 +1,34 @@
+#include "target/output/PictureExport.h"
+
+#include "formdata/PictureKinds.h"
+#include "sourcefiles/OutputFolder.h"
+#include "sourcefiles/SafeFileNames.h"
+
+namespace redere6 {
+
+std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, PictureKind kind) {
+    const std::string stem =
+        CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);
+    const std::string tail = "[" + std::string(owner.Property) + "(" + std::to_string(owner.Index) + ")]";
+    return ctx.FileNames.Unique(stem, tail, "." + std::string(PictureExtension(kind)));
+}
+
+ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const PictureValue& picture,
+                              const PictureOwner& owner) {
+    if (ctx.ErrorStatus != 0 || picture.Kind == PictureKind::Unknown || picture.DefaultIcon || picture.Size == 0)
+        return {};
+    if (!file.Holds(picture.Data, picture.Size)) return {"", true};
+
+    std::string fileName = PictureFileName(ctx, owner, picture.Kind);
+    if (!WriteOutputBytes(ctx, fileName, file.Slice(picture.Data, picture.Size).Bytes())) return {"", true};
+
+    RunOutputs& out = ctx.Out;
+    out.ImageNames.Add(fileName);
+    out.FormNameBox = std::string(owner.Form);
+    out.OwnerNameBox = std::string(owner.Owner);
+    out.ImagePropertyBox = std::string(owner.Property) + "(" + std::to_string(owner.Index) + ")";
+    out.ImagePoolMaximum = static_cast<int>(out.ImageNames.Count()) - 1;
+    return {std::move(fileName), false};
+}
+
+}  // namespace redere6

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formdata/PictureValue.h"
+#include "target/model/TargetView.h"
+#include "target/output/OutputContext.h"
+
+namespace redere6 {
+
+// Where an exported picture comes from: the form, the object whose property it is (the form
+// itself at form level), the property's export name ("PICTURE", "MOUSEICON_ID" ...) and the
+// object's control-array index (-1 outside an array and at form level).
+struct PictureOwner {
+    std::string_view Form;
+    std::string_view Owner;
+    std::string_view Property;
+    int Index = -1;
+};
+
+struct ExportedPicture {
+    std::string FileName;  // the file written, "" when none was
+    // The file could not be written: the calling reader ends with its own run-time error.
+    bool WriteFailed = false;
+};
+
+// The file name of a picture: Form_Owner[PROPERTY(Index)].ext, the form and owner names made safe
+// and the whole unique within the run.
+std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, PictureKind kind);
+
+// Writes the picture's bytes as they are into the run's output folder and adds the file to the
+// Image Pool, which shows it with its three names. Nothing is written for an unknown picture, the
+// default icon, an empty picture or while the run is ending (ErrorStatus set).
+ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const PictureValue& picture,
+                              const PictureOwner& owner);
+
+}  // namespace redere6

@@ -1,0 +1,172 @@
+// Exporting pictures: byte-identical files in the run's output folder under names that say where
+// they came from, made safe and unique; the Image Pool's list and boxes; what is not exported.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formdata/PictureKinds.h"
+#include "platform/FileStore.h"
+#include "target/model/RunError.h"
+#include "target/model/RunOptions.h"
+#include "target/output/PictureExport.h"
+#include "tests/PlantedEntries.h"
+
+namespace {
+
+using namespace redere6;
+using Bytes = std::vector<std::uint8_t>;
+
+// A picture of every byte value (CR, LF, NUL and 0x1A among them) behind a few bytes of other data.
+struct PictureTarget {
+    PictureTarget() {
+        bytes = {0xAA, 0xBB, 0xCC};
+        picture = {0, 0, 1, 0};
+        for (int i = 0; i < 256; ++i) picture.push_back(static_cast<std::uint8_t>(i));
+        bytes.insert(bytes.end(), picture.begin(), picture.end());
+        bytes.push_back(0xDD);
+    }
+    PictureValue Icon() const {
+        return PictureValue{PictureKind::Icon, FileOffset(3), static_cast<std::uint32_t>(picture.size())};
+    }
+    TargetView View() const { return TargetView(bytes); }
+
+    Bytes bytes;
+    Bytes picture;
+};
+
+class PictureExport : public ::testing::Test {
+protected:
+    PictureExport() { ctx.Paths = RunPaths{"/app", "/t/Prog.exe", "Prog.exe", "Prog"}; }
+
+    ExportedPicture Export(const PictureValue& picture, PictureOwner owner) {
+        return ExportPicture(ctx, target.View(), picture, owner);
+    }
+    std::string Stored(const std::string& fileName) const {
+        const auto found = files.Files().find(ctx.Paths.OutputFolder() + fileName);
+        return found == files.Files().end() ? "<none>" : found->second;
+    }
+    std::string PictureBytes() const { return std::string(target.picture.begin(), target.picture.end()); }
+
+    PictureTarget target;
+    RunOutputs outputs;
+    RunOptions options;
+    MemoryFileStore files;
+    OutputContext ctx{outputs, options, files};
+};
+
+TEST_F(PictureExport, WritesThePictureBytesAsTheyAreUnderItsOwnersNameAndShowsItInThePool) {
+    const ExportedPicture first = Export(target.Icon(), {"Form1", "Label1", "MOUSEICON_ID", -1});
+    EXPECT_FALSE(first.WriteFailed);
+    EXPECT_EQ(first.FileName, "Form1_Label1[MOUSEICON_ID(-1)].ico");
+    EXPECT_EQ(Stored(first.FileName), PictureBytes());
+
+    PictureValue bitmap{PictureKind::Bitmap, FileOffset(0), 3};
+    const ExportedPicture second = Export(bitmap, {"Form1", "Check1", "PICTURE", 3});
+    EXPECT_EQ(second.FileName, "Form1_Check1[PICTURE(3)].bmp");
+    EXPECT_EQ(Stored(second.FileName), "\xAA\xBB\xCC");
+
+    EXPECT_EQ(outputs.ImageNames.Lines(), (std::vector<std::string>{first.FileName, second.FileName}));
+    EXPECT_EQ(outputs.ImagePoolMaximum, 1);
+    EXPECT_EQ(outputs.FormNameBox, "Form1");
+    EXPECT_EQ(outputs.OwnerNameBox, "Check1");
+    EXPECT_EQ(outputs.ImagePropertyBox, "PICTURE(3)");
+}
+
+TEST_F(PictureExport, TheSameOwnerPropertyAndIndexTwiceGetsTwoFiles) {
+    const std::string a = Export(target.Icon(), {"Form1", "Label1", "DRAGICON", -1}).FileName;
+    const std::string b = Export(target.Icon(), {"Form1", "label1", "DRAGICON", -1}).FileName;
+    const std::string c = Export(target.Icon(), {"Form1", "Label1", "DRAGICON", -1}).FileName;
+    EXPECT_EQ(a, "Form1_Label1[DRAGICON(-1)].ico");
+    EXPECT_EQ(b, "Form1_label1_2[DRAGICON(-1)].ico") << "names differing only in case collide on Windows";
+    EXPECT_EQ(c, "Form1_Label1_3[DRAGICON(-1)].ico");
+    EXPECT_EQ(outputs.ImageNames.Count(), 3u);
+}
+
+TEST_F(PictureExport, NamesFromTheTargetStayInsideTheOutputFolder) {
+    struct Case {
+        std::string_view Form;
+        std::string_view Owner;
+        const char* FileName;
+    };
+    const std::string longName(100, 'x');
+    const Case cases[] = {
+        {"..\\..\\x", "Label1", "______x_Label1[ICON(-1)].ico"},
+        {"Form1", "a/b", "Form1_a_b[ICON(-1)].ico"},
+        {"CON", "", "CON__[ICON(-1)].ico"},
+        {"", "..", "____[ICON(-1)].ico"},
+        {std::string_view("F\r\n\0x", 5), "L", "F___x_L[ICON(-1)].ico"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = Export(target.Icon(), {c.Form, c.Owner, "ICON", -1}).FileName;
+        EXPECT_EQ(name, c.FileName) << c.Form << " " << c.Owner;
+        EXPECT_EQ(Stored(name), PictureBytes()) << name;
+    }
+    const std::string cut = Export(target.Icon(), {longName, longName, "ICON", -1}).FileName;
+    EXPECT_EQ(cut, std::string(64, 'x') + "_" + std::string(64, 'x') + "[ICON(-1)].ico");
+    for (const auto& [path, bytes] : files.Files()) {
+        ASSERT_TRUE(path.starts_with(ctx.Paths.OutputFolder())) << path;
+        EXPECT_EQ(path.find('/', ctx.Paths.OutputFolder().size()), std::string::npos) << path;
+    }
+}
+
+TEST_F(PictureExport, NothingIsWrittenForAPictureThatIsNotThereOrWhileTheRunEnds) {
+    PictureValue unknown = target.Icon();
+    unknown.Kind = PictureKind::Unknown;
+    PictureValue defaultIcon{PictureKind::Icon, FileOffset(3), 0, true};
+    PictureValue empty{PictureKind::Bitmap, FileOffset(3), 0};
+    for (const PictureValue& picture : {unknown, defaultIcon, empty}) {
+        const ExportedPicture exported = Export(picture, {"Form1", "Form1", "ICON", -1});
+        EXPECT_EQ(exported.FileName, "");
+        EXPECT_FALSE(exported.WriteFailed);
+    }
+    ctx.ErrorStatus = ErrorNumber(RunError::UserAbort);
+    EXPECT_EQ(Export(target.Icon(), {"Form1", "Form1", "ICON", -1}).FileName, "");
+    EXPECT_TRUE(files.Files().empty());
+    EXPECT_TRUE(outputs.ImageNames.Empty());
+    EXPECT_EQ(outputs.FormNameBox, "(NONE)");
+}
+
+TEST_F(PictureExport, AFileThatCannotBeWrittenIsReportedAndNotListed) {
+    files.Refuse(ctx.Paths.OutputFolder() + "Form1_Image1[PICTURE(-1)].ico");
+    const ExportedPicture exported = Export(target.Icon(), {"Form1", "Image1", "PICTURE", -1});
+    EXPECT_TRUE(exported.WriteFailed);
+    EXPECT_EQ(exported.FileName, "");
+    EXPECT_TRUE(outputs.ImageNames.Empty());
+
+    PictureValue pastTheEnd = target.Icon();
+    pastTheEnd.Size += 2;
+    EXPECT_TRUE(Export(pastTheEnd, {"Form1", "Image2", "PICTURE", -1}).WriteFailed);
+}
+
+TEST(PictureExportOnDisk, APlantedLinkAtThePicturesPlaceIsReplacedNotWrittenThrough) {
+    testplant::TempFolder temp;
+    ASSERT_FALSE(temp.Path().empty());
+    RunOutputs outputs;
+    RunOptions options;
+    DiskFileStore files;
+    OutputContext ctx{outputs, options, files};
+    ctx.Paths = RunPaths{temp.Path(), temp.Path() + "/Prog.exe", "Prog.exe", "Prog"};
+    ASSERT_TRUE(files.MakeFolders(temp.Path(), "Extract/Prog"));
+    testplant::WriteFile(temp.Path() + "/victim", "keep");
+    const std::string place = ctx.Paths.OutputFolder() + "Form1_Form1[ICON(-1)].ico";
+    std::filesystem::create_symlink(temp.Path() + "/victim", place);
+
+    const PictureTarget target;
+    const ExportedPicture exported = ExportPicture(ctx, target.View(), target.Icon(), {"Form1", "Form1", "ICON", -1});
+    ASSERT_EQ(exported.FileName, "Form1_Form1[ICON(-1)].ico");
+    EXPECT_FALSE(std::filesystem::is_symlink(place));
+    EXPECT_EQ(testplant::ReadFile(place), std::string(target.picture.begin(), target.picture.end()));
+    EXPECT_EQ(testplant::ReadFile(temp.Path() + "/victim"), "keep");
+    // No picture file anywhere but the output folder.
+    std::size_t written = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path()))
+        if (entry.is_regular_file() && entry.path().extension() == ".ico") {
+            EXPECT_EQ(entry.path().parent_path().string() + "/", ctx.Paths.OutputFolder());
+            ++written;
+        }
+    EXPECT_EQ(written, 1u);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "formdata/PictureKinds.h"
+#include "formdata/PictureProperties.h"
+#include "formdata/RecordSpecs.h"
 #include "platform/FileStore.h"
 #include "target/model/RunError.h"
 #include "target/model/RunOptions.h"
@@ -138,6 +140,27 @@ TEST_F(PictureExport, AFileThatCannotBeWrittenIsReportedAndNotListed) {
     PictureValue pastTheEnd = target.Icon();
     pastTheEnd.Size += 2;
     EXPECT_TRUE(Export(pastTheEnd, {"Form1", "Image2", "PICTURE", -1}).WriteFailed);
+}
+
+TEST_F(PictureExport, AControlArrayMembersPicturesCarryItsIndexAndTheFormsNone) {
+    PropertyRecord label(LabelRecordSpec());
+    label.SetNumber("Index", 3);
+    PropertyRecord form(FormRecordSpec());
+    const DataFormatBlock dataFormat;
+    const FontBlock font;
+    const StreamPlace control{false, FormKind::Form, ControlKind::Label, label, "Label1", 2,
+                              {},    false,          dataFormat,         font};
+    const StreamPlace formLevel{true, FormKind::Form, ControlKind::Label, form, "Form1", 1,
+                                {},   false,          dataFormat,         font};
+
+    const PictureProperty& mouseIcon = *FindPictureProperty(ControlKind::Label, 35);
+    EXPECT_EQ(Export(target.Icon(), OwnerOf(control, "Form1", mouseIcon)).FileName,
+              "Form1_Label1[MOUSEICON_ID(3)].ico");
+    label.SetNumber("Index", -1);
+    EXPECT_EQ(Export(target.Icon(), OwnerOf(control, "Form1", mouseIcon)).FileName,
+              "Form1_Label1[MOUSEICON_ID(-1)].ico");
+    EXPECT_EQ(Export(target.Icon(), OwnerOf(formLevel, "Form1", *FindPictureProperty(FormKind::Form, 35))).FileName,
+              "Form1_Form1[ICON(-1)].ico");
 }
 
 TEST(PictureExportOnDisk, APlantedLinkAtThePicturesPlaceIsReplacedNotWrittenThrough) {

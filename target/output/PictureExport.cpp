@@ -6,6 +6,11 @@
 
 namespace redere6 {
 
+PictureOwner OwnerOf(const StreamPlace& place, std::string_view formName, const PictureProperty& property) {
+    const int index = place.FormLevel ? -1 : place.Record.Integer("Index");
+    return {formName, place.OwnerName, property.ExportName, index};
+}
+
 std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, PictureKind kind) {
     const std::string stem =
         CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "formdata/FormDataSink.h"
+#include "formdata/PictureProperties.h"
 #include "formdata/PictureValue.h"
 #include "target/model/TargetView.h"
 #include "target/output/OutputContext.h"
@@ -18,6 +20,10 @@ struct PictureOwner {
     std::string_view Property;
     int Index = -1;
 };
+
+// The owner of a picture read in a property stream: the object being read, with index -1 at form
+// level (a form is never a member of a control array) and a control's record's Index otherwise.
+PictureOwner OwnerOf(const StreamPlace& place, std::string_view formName, const PictureProperty& property);
 
 struct ExportedPicture {
     std::string FileName;  // the file written, "" when none was

@@ -61,6 +61,7 @@ RunError ReadExternalControl(Cursor& at, std::string_view name, FormState& state
     const std::string className = at.ReadName();
     if (!at.Ok()) return RunErrorOf(kExternalControlPlace * 100 + kRunTimeFailureReason);
     sink.ExternalControlBegun(className, name, state.NestingDepth);
+    if (state.HeaderIndexPending) sink.ControlIndexed(state.NestingDepth, state.ControlArrayIndex);
     const RunError skipped = SkipBlock(at, state, bad);
     state.HeaderIndexPending = false;
     return skipped;
@@ -163,6 +164,7 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
                       state.DataFormat,
                       state.Font};
     if (const RunError named = sink.NameShown(place); named != RunError::None) return named;
+    if (state.HeaderIndexPending) sink.ControlIndexed(depth, state.ControlArrayIndex);
     state.HeaderIndexPending = false;
     if (const RunError skipped = SkipBlock(at, state, RunErrorOf(kind->OrderError())); skipped != RunError::None)
         return skipped;

@@ -62,6 +62,9 @@ public:
     virtual void ControlBegun(ControlKind kind, std::string_view name, int depth) = 0;
     // An external control's header and class name (its Begin line names the class).
     virtual void ExternalControlBegun(std::string_view className, std::string_view name, int depth) = 0;
+    // A control-array member whose properties are not read (a kind read later, an external
+    // control): the Index its block header carries.
+    virtual void ControlIndexed(int depth, std::uint16_t index) = 0;
     // The first line of a stream: the object's Name.
     [[nodiscard]] virtual RunError NameShown(StreamPlace& place) = 0;
     // A property has been read and stored: its Object Details lines, script item and source line.

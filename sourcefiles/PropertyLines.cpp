@@ -188,6 +188,12 @@ void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list) cons
     }
 }
 
+std::string ArrayIndexLine(int depth, int index) {
+    const LineTable& table = LineTableOf(LineKind::Label);
+    return Indent(table, depth) + "    " + Padded("Index", 16) + "=" + std::string(table.Separator) +
+           std::to_string(index);
+}
+
 void ClearLines(OutputContext& ctx, LineKind kind) { ctx.PropertyLines.Clear(kind); }
 
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth) {

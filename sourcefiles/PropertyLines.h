@@ -47,6 +47,10 @@ private:
     std::array<std::vector<std::string>, kLineKindCount> slots_;
 };
 
+// The Index line of a control-array member whose kind has no line table yet (or an external
+// control), at the control's depth: the rebuilt tree keeps the member's Index.
+std::string ArrayIndexLine(int depth, int index);
+
 // The run's operations on its line records; Write appends to the current source list.
 void ClearLines(OutputContext& ctx, LineKind kind);
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth);

@@ -37,6 +37,9 @@ public:
     void ExternalControlBegun(std::string_view className, std::string_view name, int depth) override {
         Calls.push_back("begin " + std::string(className) + " " + std::string(name) + " " + std::to_string(depth));
     }
+    void ControlIndexed(int depth, std::uint16_t index) override {
+        Calls.push_back("index " + std::to_string(depth) + " " + std::to_string(index));
+    }
     RunError NameShown(StreamPlace& place) override {
         Calls.push_back("name " + place.Record.Text("Name"));
         return RunError::None;
@@ -272,12 +275,15 @@ TEST(FormWalk, AKindWithoutAReaderIsPassedOverByItsLength) {
     Body body;
     body.End(1);
     // A TextBox stream the walk does not read: bytes a reader would refuse, even a 255 and 0x04.
-    body.Control(2, "txt", {99, 7, 0xFF, 0x04, 1}, 2);
+    body.Control(2, "txt", {99, 7, 0xFF, 0x04, 1}, 3);
+    // A member of a control array keeps the Index its header carries.
+    body.Control(4, "cmd", {}, 2, 7);
     body.Bytes({4});
     const WalkResult run = ReadForm(body.Take());
     ASSERT_EQ(run.Error, RunError::None);
     EXPECT_EQ(Without(run.Calls, "form"),
-              (std::vector<std::string>{"name frm", "ended frm", "begin 2 txt 2", "name txt", "closed 2 TEXTBOX"}));
+              (std::vector<std::string>{"name frm", "ended frm", "begin 2 txt 2", "name txt", "closed 2 TEXTBOX",
+                                        "begin 4 cmd 2", "name cmd", "index 2 7", "closed 2 COMMANDBUTTON"}));
 }
 
 TEST(FormWalk, AnExternalControlNamesItsClassAndIsPassedOver) {
@@ -288,9 +294,10 @@ TEST(FormWalk, AnExternalControlNamesItsClassAndIsPassedOver) {
     body.Bytes({2, 4});
     const WalkResult run = ReadForm(body.Take());
     ASSERT_EQ(run.Error, RunError::None);
-    EXPECT_EQ(Without(run.Calls, "form"),
-              (std::vector<std::string>{"name frm", "ended frm", "begin TabDlg.SSTab tab 2", "begin 1 lbl 3",
-                                        "name lbl", "ended lbl", "closed 3 LABEL", "closed 2 EXTERNAL CONTROL"}));
+    EXPECT_EQ(
+        Without(run.Calls, "form"),
+        (std::vector<std::string>{"name frm", "ended frm", "begin TabDlg.SSTab tab 2", "index 2 2", "begin 1 lbl 3",
+                                  "name lbl", "ended lbl", "closed 3 LABEL", "closed 2 EXTERNAL CONTROL"}));
     EXPECT_TRUE(run.State.Controls[1].IsIndexed);
 }
 

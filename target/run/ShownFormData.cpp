@@ -75,6 +75,13 @@ void ShownFormData::ExternalControlBegun(std::string_view className, std::string
     AddSourceLine(depth, Joined(Joined("Begin ", className), Joined(" ", name)));
 }
 
+void ShownFormData::ControlIndexed(int depth, std::uint16_t index) {
+    AddObjectDetails(ctx_, {"Index: " + std::to_string(index)});
+    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+    source.Add(ArrayIndexLine(depth, index));
+    source.SelectLast();
+}
+
 RunError ShownFormData::NameShown(StreamPlace& place) {
     std::string_view shownKind;
     if (place.FormLevel)
@@ -99,7 +106,14 @@ bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& prope
 
 void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
-    if (const auto lines = LinesOf(place)) WriteLines(ctx_, *lines, place.Depth);
+    if (const auto lines = LinesOf(place)) {
+        WriteLines(ctx_, *lines, place.Depth);
+    } else if (!place.FormLevel && place.Record.Spec().Find("Index") >= 0 && place.Record.Number("Index") >= 0) {
+        // A kind whose lines come later (a menu item) keeps its Index in the rebuilt tree.
+        OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+        source.Add(ArrayIndexLine(place.Depth, static_cast<int>(place.Record.Number("Index"))));
+        source.SelectLast();
+    }
 }
 
 void ShownFormData::BlockClosed(int depth, std::string_view nestingText) {

@@ -16,6 +16,7 @@ public:
     void DesignerLibrary(std::string_view library, FileOffset offset) override;
     void ControlBegun(ControlKind kind, std::string_view name, int depth) override;
     void ExternalControlBegun(std::string_view className, std::string_view name, int depth) override;
+    void ControlIndexed(int depth, std::uint16_t index) override;
     [[nodiscard]] RunError NameShown(StreamPlace& place) override;
     [[nodiscard]] RunError PropertyRead(StreamPlace& place, const PropertyItem& item) override;
     [[nodiscard]] bool PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,

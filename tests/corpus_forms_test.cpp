@@ -28,18 +28,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Until the form readers write the form data into the rebuilt files, (2) to (4) are printed
-// but not asserted; the integrator turns this on when they land.
-constexpr bool kFormsAcceptanceOn = true;
 constexpr double kPairShareRequired = 0.99;
 // Form files of an original source that its program does not hold, with the reason.
 constexpr std::string_view kSourceEdited =
     "the source was changed after the build that the corpus holds, and the program is right";
+// The edited forms' trees differ from their programs' both ways (controls the program holds that
+// the source lacks, and the reverse); BaseDatos' Form1 is an MDI child of the MDIForm1 that its
+// program does not hold.
 constexpr CorpusException kExceptions[] = {
     {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "MDIForm1", kSourceEdited},
+    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Form1", kSourceEdited},
+    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmField", kSourceEdited},
+    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmData", kSourceEdited},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form1", kSourceEdited},
+    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form3", kSourceEdited},
 };
 // How many lines of each list the output shows.
-constexpr std::size_t kShownLines = 400;
+constexpr std::size_t kShownLines = 40;
 
 bool IsFormKind(const std::string& kind) {
     return kind == "Form" || kind == "UserControl" || kind == "PropertyPage" || kind == "UserDocument";
@@ -80,7 +85,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     int files = 0, nodes = 0, equalTrees = 0, pictures = 0, exportedPictures = 0;
     PairTally pairs;
     CorpusExceptions exceptions(kExceptions);
-    std::vector<std::string> treeDifferences, missingFiles, rebuiltProblems, lostPictures;
+    std::vector<std::string> treeDifferences, missingFiles, rebuiltProblems, lostPictures, editedFiles;
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative() || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
@@ -106,6 +111,10 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
                 if (!exceptions.Covers(program.LocalPath, object.Name, kSourceEdited)) missingFiles.push_back(where);
                 continue;
             }
+            if (exceptions.Covers(program.LocalPath, object.Name, kSourceEdited)) {
+                editedFiles.push_back(where);
+                continue;
+            }
             const FormFile source = ParseFormFile(ReadFileBytes(object.SourcePath).value_or(""));
             EXPECT_TRUE(source.Problems.empty()) << object.SourcePath << ": " << source.Problems.front();
             const FormFile rebuilt = ParseFormFile(rebuiltBytes->second);
@@ -127,6 +136,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
             for (const FormNode* node : FormAndLabelNodes(source.Root)) {
                 for (const auto& [name, value] : node->Properties) {
                     if (value.Type != FormValue::Kind::FrxReference || value.FrxHoldsText) continue;
+                    if (node == &source.Root && IsUserControlAttribute(source.Root, name)) continue;
                     const auto frx = sources.OriginalFrx(value.Text);
                     const auto picture = frx ? FrxPicture(*frx, value.FrxOffset) : std::nullopt;
                     if (!picture || picture->empty()) continue;
@@ -156,6 +166,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
         std::cout << "  different, \"" << name << "\": " << count << " -- " << ReasonOf(name) << "\n";
     std::cout << "rebuilt properties the original lacks: " << pairs.Extra << "\n";
     std::cout << "pictures in the .frx files " << pictures << ", exported " << exportedPictures << "\n";
+    PrintLines("form files left out: their source was changed after the build", editedFiles);
     PrintLines("form files without a rebuilt file", missingFiles);
     PrintLines("rebuilt files that break the layout", rebuiltProblems);
     PrintLines("trees that differ", treeDifferences);
@@ -166,7 +177,6 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     EXPECT_GT(files, 0);
     EXPECT_TRUE(missingFiles.empty());
     exceptions.ExpectEveryEntryUsed();
-    if (!kFormsAcceptanceOn) return;
     EXPECT_TRUE(rebuiltProblems.empty());
     EXPECT_EQ(equalTrees, files);
     EXPECT_GE(pairs.EqualShare(), kPairShareRequired);

@@ -93,6 +93,10 @@ std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_v
                                    const PictureSources& pictures) {
     if (picture && picture->empty() && (!pair.Rebuilt || !pictures.RebuiltFile(pair.Rebuilt->Text)))
         return difference::kEmptyPicture;
+    if (pair.Original.Type == FormValue::Kind::FrxReference && !pictures.OriginalFrx(pair.Original.Text))
+        return difference::kFrxNotInCorpus;
+    if (!pair.Rebuilt && pair.AtRoot && IsUserControlAttribute(pair.OriginalRoot, pair.Name))
+        return difference::kUserControlAttribute;
     if (!pair.Rebuilt) return difference::kMissing;
     const auto original = NumberOf(pair.Original);
     const auto rebuilt = NumberOf(*pair.Rebuilt);
@@ -106,6 +110,8 @@ std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_v
             std::fabs(*rebuilt - *twips / 15) < 0.0006)
             return difference::kDesignDpiScale;
     }
+    if (SameWithoutCase(pair.Name, "Font.Size") && original == 7.8 && rebuilt == 8.25)
+        return difference::kDesignDpiFontSize;
     if (SameWithoutCase(pair.Name, "Font.Weight") && original && rebuilt && *original != 400 && *original != 700 &&
         *rebuilt == 400)
         return difference::kFontWeight;
@@ -199,6 +205,12 @@ std::optional<std::string_view> FrxPicture(std::string_view frx, std::uint32_t o
     return frx.substr(offset + kHeaderBytes, length);
 }
 
+bool IsUserControlAttribute(const FormNode& root, std::string_view name) {
+    // Attributes of a UserControl's class that its form data has no property id for.
+    static constexpr std::string_view kAttributes[] = {"CanGetFocus", "InvisibleAtRuntime", "ToolboxBitmap"};
+    return root.Kind == "VB.UserControl" && std::ranges::find(kAttributes, name) != std::end(kAttributes);
+}
+
 std::string_view ReasonOf(std::string_view ruleOrClass) {
     struct Entry {
         std::string_view Name;
@@ -220,6 +232,15 @@ std::string_view ReasonOf(std::string_view ruleOrClass) {
          "not keep; the rebuilt Scale lines convert the client size at 15"},
         {difference::kEmptyPicture, "the .frx entry holds no picture bytes, so no picture is exported or named"},
         {difference::kFontWeight, "the Font block's Weight line is written from the bold flag: 700 or 400"},
+        {difference::kDesignDpiFontSize,
+         "MS Sans Serif 8 is 13 pixels high at 120 DPI, which the IDE of a 120 DPI design writes as "
+         "7.8; the program keeps the size of 96 DPI, 8.25"},
+        {difference::kFrxNotInCorpus,
+         "the original names a .frx file that the corpus does not hold, so its picture cannot be "
+         "compared"},
+        {difference::kUserControlAttribute,
+         "CanGetFocus, InvisibleAtRuntime and ToolboxBitmap have no id in a UserControl's property "
+         "stream: the program keeps them elsewhere, so the rebuilt file has no line for them"},
         {difference::kMissing, "the rebuilt node lacks the property"},
         {difference::kDifferent, "the rebuilt value differs"},
     };

@@ -52,9 +52,15 @@ namespace difference {
 inline constexpr std::string_view kDesignDpiScale = "pixel scale of a 120 DPI design";
 inline constexpr std::string_view kEmptyPicture = "picture entry without a picture";
 inline constexpr std::string_view kFontWeight = "font weight other than 400 and 700";
+inline constexpr std::string_view kDesignDpiFontSize = "MS Sans Serif 8 of a 120 DPI design";
+inline constexpr std::string_view kFrxNotInCorpus = "original .frx not in the corpus";
+inline constexpr std::string_view kUserControlAttribute = "UserControl attribute outside the form data";
 inline constexpr std::string_view kMissing = "unexplained: not in the rebuilt node";
 inline constexpr std::string_view kDifferent = "unexplained: different value";
 }  // namespace difference
+
+// True for a property of a UserControl's root node that its form data has no property id for.
+bool IsUserControlAttribute(const FormNode& root, std::string_view name);
 
 // The reason of a rule or class, for the printed figures.
 std::string_view ReasonOf(std::string_view ruleOrClass);

@@ -153,7 +153,7 @@ TEST(FormComparisonTest, APictureReferenceIsEqualOnlyWhenTheNamedFileHoldsTheFrx
         std::string_view Outcome;  // the rule that makes the pair equal, or the pair's difference class
     } cases[] = {
         {"Icon = \"Main.frx\":0000", "Icon = F_F_Icon.ico", rule::kExportedPicture},
-        {"Icon = \"main.frx\":0000", "Icon = F_F_Icon.ico", difference::kDifferent},  // no such .frx
+        {"Icon = \"main.frx\":0000", "Icon = F_F_Icon.ico", difference::kFrxNotInCorpus},  // no such .frx
         {"Icon = \"Main.frx\":0000", "Icon = \"F_F_Icon.ico\"", rule::kExportedPicture},
         {"Picture = " + bmpAt, "Picture = F_F_Picture.bmp", rule::kExportedPicture},
         {"Picture = " + bmpAt, "Picture = F_F_Icon.ico", difference::kDifferent},  // another picture
@@ -210,6 +210,13 @@ TEST(FormComparisonTest, ClassesNameOnlyTheDifferencesTheirReasonsExplain) {
         {"Begin VB.Form F\n Begin VB.Label l\n  BeginProperty Font\n   Weight = 700\n  EndProperty\n End\nEnd\n",
          "Begin VB.Form F\n Begin VB.Label l\n  BeginProperty Font\n   Weight = 400\n  EndProperty\n End\nEnd\n",
          difference::kDifferent},
+        {"Begin VB.Form F\n BeginProperty Font\n  Size = 7.8\n EndProperty\nEnd\n",
+         "Begin VB.Form F\n BeginProperty Font\n  Size = 8.25\n EndProperty\nEnd\n", difference::kDesignDpiFontSize},
+        {"Begin VB.Form F\n BeginProperty Font\n  Size = 7.8\n EndProperty\nEnd\n",
+         "Begin VB.Form F\n BeginProperty Font\n  Size = 9.75\n EndProperty\nEnd\n", difference::kDifferent},
+        {"Begin VB.UserControl U\n CanGetFocus = 0 'False\nEnd\n", "Begin VB.UserControl U\nEnd\n",
+         difference::kUserControlAttribute},
+        {"Begin VB.Form F\n CanGetFocus = 0 'False\nEnd\n", "Begin VB.Form F\nEnd\n", difference::kMissing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Original + " / " + c.Rebuilt);
@@ -275,7 +282,8 @@ TEST(FormComparisonTest, AFormInTheRebuiltLayoutEqualsTheIdesFile) {
 TEST(FormComparisonTest, EveryRuleAndClassHasItsReason) {
     for (const std::string_view name :
          {rule::kNameCase, rule::kSameNumber, rule::kSameColour, rule::kExportedPicture, difference::kDesignDpiScale,
-          difference::kEmptyPicture, difference::kFontWeight, difference::kMissing, difference::kDifferent})
+          difference::kEmptyPicture, difference::kFontWeight, difference::kDesignDpiFontSize,
+          difference::kFrxNotInCorpus, difference::kUserControlAttribute, difference::kMissing, difference::kDifferent})
         EXPECT_NE(ReasonOf(name), "(no reason recorded)") << name;
 }
 

@@ -28,11 +28,15 @@ TEST(SampleOutput, ProjectFileAndReportHeaderAreByteExact) {
 TEST(SampleOutput, SourceFilesHoldHeadersDeclaresAndProcedureStubs) {
     const auto result = testrun::Extract(testsupport::MakeSampleTargetSpec(), "sample.exe");
     ASSERT_EQ(result.Status, 0);
-    EXPECT_EQ(result.Files.at("frmMain.frm"),
-              "VERSION 5.00\r\nBegin VB.Form frmMain\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n"
-              "Private 'Declare user32:MessageBeep\r\n \r\n"
-              " Sub Proc_h401FC5( )\r\nEnd Sub\r\n \r\n"
-              "Public Sub Refresh()\r\nEnd Sub\r\n \r\n \r\n");
+    // The form's properties and controls stand between its Begin line and its End.
+    const std::string& form = result.Files.at("frmMain.frm");
+    EXPECT_TRUE(form.starts_with("VERSION 5.00\r\nBegin VB.Form frmMain\r\n    Caption         =   ")) << form;
+    EXPECT_TRUE(
+        form.ends_with("    End\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n"
+                       "Private 'Declare user32:MessageBeep\r\n \r\n"
+                       " Sub Proc_h401FC5( )\r\nEnd Sub\r\n \r\n"
+                       "Public Sub Refresh()\r\nEnd Sub\r\n \r\n \r\n"))
+        << form;
     EXPECT_EQ(
         result.Files.at("modMain.bas"),
         "Attribute VB_Name = \"modMain\"\r\n \r\n'Declare kernel32:GetTickCount\r\n'Declare kernel32:Sleep\r\n \r\n"

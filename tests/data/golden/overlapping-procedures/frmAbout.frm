@@ -1,5 +1,6 @@
 VERSION 5.00
 Begin VB.Form frmAbout
+    Caption         =   "About"
 End
 Attribute VB_Name = "frmAbout"
  

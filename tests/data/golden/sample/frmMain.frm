@@ -1,5 +1,33 @@
 VERSION 5.00
 Begin VB.Form frmMain
+    Caption         =   "REDERE6 Sample"
+    ClientHeight    =   3600
+    ClientLeft      =   0
+    ClientTop       =   0
+    ClientWidth     =   4800
+    Icon            =   "frmMain_frmMain[ICON(-1)].ico"
+    Picture         =   "frmMain_frmMain[PICTURE(-1)].bmp"
+    ScaleHeight     =   3600
+    ScaleWidth      =   4800
+    Begin VB.Label lblGreeting
+        BackColor       =  &H00C0FFFF&
+        Caption         =  "Hello from the sample"
+        BeginProperty Font
+           Name             =  "Arial"
+           Size             =  12
+           CharSet          =  0
+           Weight           =  700
+           Underline        =  0    'False
+           Italic           =  0    'False
+           Strikethrough    =  0    'False
+        EndProperty
+        ForeColor       =  &H00800000&
+        Height          =  480
+        Left            =  240
+        TabIndex        =  0
+        Top             =  240
+        Width           =  3600
+    End
 End
 Attribute VB_Name = "frmMain"
  

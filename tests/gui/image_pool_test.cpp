@@ -131,8 +131,7 @@ TEST_F(ImagePool, ACorpusProgramsFormIconIsListedAndShown) {
     Bar("vscImagePool")->setValue(static_cast<int>(listedAt - listed.begin()));
     EXPECT_EQ(BoxText("txtImageProperty"), "ICON(-1)");
     EXPECT_EQ(Picture("picGraphicImage")->pixmap().size(), QSize(32, 32)) << "the icon's first image";
-    const std::optional<std::string> exported =
-        testcorpus::ReadFileBytes(session->OutputFolder() + name.toStdString());
+    const std::optional<std::string> exported = testcorpus::ReadFileBytes(session->OutputFolder() + name.toStdString());
     ASSERT_TRUE(exported);
     EXPECT_TRUE(*exported == stored->Picture) << "the exported icon is the bytes the form holds";
 }

@@ -15,7 +15,8 @@ const Enumeration kLabelLinkMode{kLinkModeRows, "3   'Notify"};
 // The seven DataFormat lines in the control layout; the writer indents them once more.
 std::vector<SlotFill> DataFormatFills() {
     return {Exact(Whole("Type", "DataFormatType"), "    Type            =  "),
-            Exact(Quoted("Format", "DataFormatFormat"), "    Format          =  "),
+            // The data-format reader doubles the quotes of a format text itself.
+            Exact(Make("Format", ValueForm::QuotedAsRead, "DataFormatFormat"), "    Format          =  "),
             Exact(Fixed("HaveTrueFalseNull", " 0"), "    HaveTrueFalseNull="),
             Exact(Whole("FirstDayOfWeek", "DataFormatFirstDayOfWeek"), "    FirstDayOfWeek  =   "),
             Exact(Whole("FirstWeekOfYear", "DataFormatFirstWeekOfYear"), "    FirstWeekOfYear =   "),

@@ -50,6 +50,7 @@ std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecor
 std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
     switch (fill.Form) {
         case ValueForm::Quoted: return QuotedText(record.Text(fill.Field));
+        case ValueForm::QuotedAsRead: return '"' + record.Text(fill.Field) + '"';
         case ValueForm::Bare: return record.Text(fill.Field);
         case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));
         case ValueForm::Number: return DecimalOf(record.Number(fill.Field));

@@ -17,6 +17,8 @@ struct ExtractionResult {
     int Status = -1;
     redere6::WindowModel Window;
     std::map<std::string, std::string> Files;  // path below the output folder -> bytes
+    std::string Folder;                        // the output folder
+    std::vector<std::string> Written;          // the full path of every file the store holds after the run
     std::vector<std::pair<int, int>> Tones;
 };
 
@@ -50,8 +52,11 @@ inline ExtractionResult Extract(const std::vector<std::uint8_t>& bytes, const st
     result.Window = session.Window();
     result.Tones = beeper.Tones;
     const std::string folder = session.OutputFolder();
-    for (const auto& [path, content] : files.Files())
+    result.Folder = folder;
+    for (const auto& [path, content] : files.Files()) {
+        result.Written.push_back(path);
         if (path.rfind(folder, 0) == 0) result.Files[path.substr(folder.size())] = content;
+    }
     return result;
 }
 

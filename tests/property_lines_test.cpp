@@ -325,6 +325,13 @@ TEST(PropertyLines, EveryRowOfTheLabel) {
          {"    Type            =  1", "    Format          =  \"0.00\"", "    HaveTrueFalseNull= 0",
           "    FirstDayOfWeek  =   2", "    FirstWeekOfYear =   3", "    LCID            =  1033",
           "    SubFormatType   =  4"}},
+        // The data-format reader has doubled the format's quotes already; the line doubles them no more.
+        {kLabel,
+         45,
+         {N("DataFormatType", 1), T("DataFormatFormat", "0 \"\"units\"\"")},
+         {"    Type            =  1", "    Format          =  \"0 \"\"units\"\"\"", "    HaveTrueFalseNull= 0",
+          "    FirstDayOfWeek  =   0", "    FirstWeekOfYear =   0", "    LCID            =  0",
+          "    SubFormatType   =  0"}},
         {kLabel, 25, {}, {}},
         {kLabel, 40, {}, {}},
     });

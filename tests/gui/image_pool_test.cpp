@@ -5,21 +5,17 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <filesystem>
+#include <algorithm>
 #include <optional>
 
-#include "formdata/PictureKinds.h"
-#include "formdata/PictureProperties.h"
-#include "formdata/PictureReader.h"
 #include "shell/gui/Controls.h"
 #include "shell/gui/PoolPicture.h"
 #include "shell/model/WindowStates.h"
-#include "target/model/Cursor.h"
-#include "target/output/PictureExport.h"
 #include "tests/corpus/CorpusPrograms.h"
 #include "tests/corpus/FrxPictures.h"
-#include "tests/gui/PictureFiles.h"
 #include "tests/gui/WindowTest.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TargetBuilder.h"
 
 namespace guitest {
 namespace {
@@ -33,6 +29,7 @@ protected:
         OpenTarget(WriteSampleTarget());
         Extract();
         redere6::WindowModel& w = session->Window();
+        w.ImageNames.Clear();  // these pictures stand in place of those the sample's forms hold
         for (const auto& [name, size] : pictures) {
             QImage image(size, QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
@@ -44,52 +41,46 @@ protected:
         w.ImagePoolValue = w.ImagePoolMaximum;
         window->Refresh();
     }
-    // Exports a picture of `file` the way the form readers do, into the folder of the run just
-    // ended, and brings the window to where the end of that run leaves it.
-    std::string ExportAfterRun(const PictureBytes& file, const redere6::PictureValue& picture,
-                               const redere6::PictureOwner& owner) {
-        const std::filesystem::path out = std::filesystem::path(session->OutputFolder()).parent_path();
-        redere6::OutputContext ctx(session->Window(), options, files);
-        ctx.Paths.AppFolder = out.parent_path().parent_path().string();
-        ctx.Paths.TargetBaseName = out.filename().string();
-        ctx.FileNames = names;
-        const redere6::ExportedPicture exported =
-            redere6::ExportPicture(ctx, redere6::TargetView(file), picture, owner);
-        names = ctx.FileNames;
-        redere6::ShowLastPicture(session->Window());
-        window->Refresh();
-        return exported.FileName;
-    }
     QScrollBar* Bar(const char* name) const { return Find<QScrollBar>(name); }
     QLabel* Picture(const char* name) const { return Find<QLabel>(name); }
-
-    redere6::RunOptions options;
-    redere6::SafeFileNames names;
 };
-
-// A picture whose bytes are the whole of `file`.
-redere6::PictureValue Whole(const PictureBytes& file) {
-    return {redere6::SniffPictureType(file), redere6::FileOffset(0), static_cast<std::uint32_t>(file.size())};
-}
 
 QImage MetafilePlaceholder() {
     QTemporaryDir folder;
     return redere6::LoadPoolPicture(folder.filePath("x.wmf")).toImage();
 }
 
+// A target whose form data holds a bitmap Picture and an icon on frmMain and a metafile Picture
+// on frmAbout, the pictures the form readers export as they read them.
+std::string WritePicturesTarget(const QTemporaryDir& folder) {
+    using namespace testsupport;
+    const auto form = [](std::string name, std::vector<PropertyItem> properties) {
+        return FormSpec{.name = std::move(name), .stream = FormStreamSpec{.properties = std::move(properties)}};
+    };
+    TargetSpec spec;
+    spec.exeName = "Pictures";
+    spec.projectName = "PicturesProject";
+    spec.guiForms = {form("frmMain", {prop::Picture(33, TinyBitmap()), prop::Picture(35, TinyIcon())}),
+                     form("frmAbout", {prop::Picture(33, TinyMetafile())})};
+    for (const FormSpec& f : spec.guiForms) spec.objects.push_back({.name = f.name, .typeFlags = objecttype::Form});
+    spec.objects.push_back({.name = "modMain", .typeFlags = objecttype::Module, .methods = {{"Main", {0x14}}}});
+    spec.startup = StartupSpec::SubMain("modMain");
+    const std::string path = folder.filePath("pictures.exe").toStdString();
+    BuildTarget(spec).Save(path);
+    return path;
+}
+
+QImage ImageOf(const std::vector<std::uint8_t>& file) {
+    return QImage::fromData(file.data(), static_cast<int>(file.size()));
+}
+
 TEST_F(ImagePool, ExportedBitmapIconAndMetafileAreListedAndShown) {
     StartWindow();
-    OpenTarget(WriteSampleTarget());
+    OpenTarget(WritePicturesTarget(folder));
     Extract();
-    const PictureBytes bitmap = FilledPicture("BMP", {30, 20}, Qt::red);
-    const PictureBytes icon = FilledPicture("ICO", {32, 32}, Qt::blue);
-    const PictureBytes metafile = PlaceableMetafile();
-    const std::string bitmapFile = ExportAfterRun(bitmap, Whole(bitmap), {"frmMain", "frmMain", "PICTURE", -1});
-    const std::string iconFile = ExportAfterRun(icon, Whole(icon), {"frmMain", "lblTitle", "MOUSEICON_ID", -1});
-    const std::string metafileFile = ExportAfterRun(metafile, Whole(metafile), {"frmAbout", "frmAbout", "PICTURE", -1});
 
     EXPECT_EQ(ListLines("lstImageName"),
-              (std::vector<QString>{"frmMain_frmMain[PICTURE(-1)].bmp", "frmMain_lblTitle[MOUSEICON_ID(-1)].ico",
+              (std::vector<QString>{"frmMain_frmMain[PICTURE(-1)].bmp", "frmMain_frmMain[ICON(-1)].ico",
                                     "frmAbout_frmAbout[PICTURE(-1)].wmf"}));
     // The last one exported is shown, with its names.
     EXPECT_TRUE(Bar("vscImagePool")->isVisible());
@@ -98,17 +89,21 @@ TEST_F(ImagePool, ExportedBitmapIconAndMetafileAreListedAndShown) {
     EXPECT_EQ(Picture("picGraphicImage")->pixmap().toImage(), MetafilePlaceholder());
 
     Bar("vscImagePool")->setValue(1);
-    EXPECT_EQ(BoxText("txtOwnerName"), "lblTitle");
-    EXPECT_EQ(BoxText("txtImageProperty"), "MOUSEICON_ID(-1)");
-    EXPECT_EQ(Picture("picGraphicImage")->pixmap().toImage().pixelColor(5, 5).rgb(), QColor(Qt::blue).rgb());
+    EXPECT_EQ(BoxText("txtOwnerName"), "frmMain");
+    EXPECT_EQ(BoxText("txtImageProperty"), "ICON(-1)");
+    const QImage icon = ImageOf(testsupport::TinyIcon());
+    const QImage shownIcon = Picture("picGraphicImage")->pixmap().toImage();
+    EXPECT_EQ(shownIcon.size(), icon.size());
+    EXPECT_EQ(shownIcon.pixelColor(5, 5).rgba(), icon.pixelColor(5, 5).rgba());
 
     Bar("vscImagePool")->setValue(0);
     const QImage thumbnail = Picture("picGraphicImage")->pixmap().toImage();
-    EXPECT_EQ(thumbnail.size(), QSize(30, 20));
-    EXPECT_EQ(thumbnail.pixelColor(29, 19).rgb(), QColor(Qt::red).rgb());
+    EXPECT_EQ(thumbnail.size(), QSize(2, 2));
+    EXPECT_EQ(thumbnail.pixelColor(0, 0).rgb(), QColor(Qt::red).rgb());
+    EXPECT_EQ(thumbnail.pixelColor(1, 1).rgb(), QColor(Qt::white).rgb());
     QTest::mouseDClick(Picture("picGraphicImage"), Qt::LeftButton);
     const QImage full = Picture("picGraphicView")->pixmap().toImage();
-    EXPECT_EQ(full.size(), QSize(30, 20));
+    EXPECT_EQ(full.size(), QSize(2, 2));
     EXPECT_EQ(full.pixelColor(0, 0).rgb(), QColor(Qt::red).rgb());
 }
 
@@ -122,24 +117,23 @@ TEST_F(ImagePool, ACorpusProgramsFormIconIsListedAndShown) {
     const std::optional<testcorpus::FrxPicture> stored =
         testcorpus::FrxPictureAt(testcorpus::ReadFileBytes(refs[0].FrxPath).value_or(""), refs[0].Offset);
     ASSERT_TRUE(stored);
-    const std::size_t at = exe->find(stored->Value);
-    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(exe->find(stored->Value), std::string::npos) << "the program holds the form's icon";
 
     StartWindow();
     OpenTarget(program + "AddressOMatic.exe");
     Extract();
-    const PictureBytes file(exe->begin(), exe->end());
-    const redere6::TargetView view(file);
-    redere6::Cursor cursor(view, redere6::FileOffset(at));
-    redere6::PictureValue icon;
-    ASSERT_EQ(redere6::ReadPictureValue(cursor, *redere6::FindPictureProperty(redere6::FormKind::Form, 35),
-                                        redere6::RunErrorOf(193), icon),
-              redere6::RunError::None);
-    const std::string name = ExportAfterRun(file, icon, {refs[0].Owner, refs[0].Owner, "ICON", -1});
 
-    EXPECT_EQ(ListLines("lstImageName"), (std::vector<QString>{QString::fromStdString(name)}));
-    EXPECT_EQ(name, refs[0].Owner + "_" + refs[0].Owner + "[ICON(-1)].ico");
+    // The run exported the form's icon as it read it; choosing it in the pool shows it.
+    const std::vector<QString> listed = ListLines("lstImageName");
+    const QString name = QString::fromStdString(refs[0].Owner + "_" + refs[0].Owner + "[ICON(-1)].ico");
+    const auto listedAt = std::find(listed.begin(), listed.end(), name);
+    ASSERT_NE(listedAt, listed.end());
+    Bar("vscImagePool")->setValue(static_cast<int>(listedAt - listed.begin()));
+    EXPECT_EQ(BoxText("txtImageProperty"), "ICON(-1)");
     EXPECT_EQ(Picture("picGraphicImage")->pixmap().size(), QSize(32, 32)) << "the icon's first image";
+    const std::optional<std::string> exported = testcorpus::ReadFileBytes(session->OutputFolder() + name.toStdString());
+    ASSERT_TRUE(exported);
+    EXPECT_TRUE(*exported == stored->Picture) << "the exported icon is the bytes the form holds";
 }
 
 TEST_F(ImagePool, TheScrollBarChoosesAPictureAndSplitsItsName) {

@@ -1,5 +1,6 @@
 #include "tests/support/GoldenTargets.h"
 
+#include "tests/support/FormFixtures.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 
@@ -53,6 +54,8 @@ std::vector<GoldenTarget> GoldenTargets() {
          "overlap.exe",
          {"--object-details", "1", "--composite", "4"},
          OverlappingProcedures(3, 2, 200)},
+        {"form-kinds", "FormKinds.exe", {"--offsets"}, BuildTarget(FormKindsTargetSpec())},
+        {"form-kinds-verbose", "FormKinds.exe", {"--verbose"}, BuildTarget(FormKindsTargetSpec())},
     };
 }
 

@@ -117,8 +117,10 @@ Begin VB.Form frmEvery
         End
     End
     Begin VB.CommandButton cmdOk
+        Index           =  0
     End
     Begin VB.CommandButton cmdOk
+        Index           =  1
     End
     Begin VB.Label lblShort
         Caption         =  "Short"
@@ -134,6 +136,7 @@ Begin VB.Form frmEvery
         End
         Begin VB.Menu mnuRecent
             Begin VB.Menu mnuRecentItem
+                Index           =  0
             End
         End
         Begin VB.Menu mnuBar

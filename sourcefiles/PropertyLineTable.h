@@ -16,6 +16,7 @@ enum class ValueForm : std::uint8_t {
     Bare,           // the field's text as it stands
     Whole,          // the field as a 16-bit whole number
     Number,         // the field as a number text (4800, 8.25)
+    SignedNumber,   // the field as a signed 32-bit number: a form's position left or above the screen
     FormColour,     // "&H", the hexadecimal of the field without padding, "&"
     ControlColour,  // "&H", the hexadecimal of the field padded to eight digits, "&"
     Constant,       // Texts[0]; the record is not read

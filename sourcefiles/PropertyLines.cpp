@@ -12,6 +12,9 @@ namespace redere6 {
 
 namespace {
 
+constexpr double kTwoTo31 = 2147483648.0;
+constexpr double kTwoTo32 = 4294967296.0;
+
 std::string Padded(std::string_view name, std::size_t width) {
     std::string text(name);
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -54,6 +57,10 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
         case ValueForm::Bare: return record.Text(fill.Field);
         case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));
         case ValueForm::Number: return DecimalOf(record.Number(fill.Field));
+        case ValueForm::SignedNumber: {
+            const double value = record.Number(fill.Field);
+            return DecimalOf(value >= kTwoTo31 ? value - kTwoTo32 : value);
+        }
         case ValueForm::FormColour: return FormColourText(record.Number(fill.Field));
         case ValueForm::ControlColour: return ControlColourText(record.Number(fill.Field));
         case ValueForm::Constant: return std::string(fill.Texts[0]);

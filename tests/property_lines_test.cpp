@@ -141,6 +141,12 @@ TEST(PropertyLines, EveryRowOfTheForm) {
          {N("Height", 3195), N("Left", 165), N("Top", 735), N("Width", 4680), N("ScaleMode", 1)},
          {"    ClientHeight    =   3195", "    ClientLeft      =   165", "    ClientTop       =   735",
           "    ClientWidth     =   4680", "    ScaleHeight     =   3195", "    ScaleWidth      =   4680"}},
+        // A position left of or above the screen keeps its sign, whether or not the display fixed it.
+        {kForm,
+         53,
+         {N("Height", 3195), N("Left", 4294967196.0), N("Top", -50), N("Width", 4680), N("ScaleMode", 1)},
+         {"    ClientHeight    =   3195", "    ClientLeft      =   -100", "    ClientTop       =   -50",
+          "    ClientWidth     =   4680", "    ScaleHeight     =   3195", "    ScaleWidth      =   4680"}},
         {kForm,
          59,
          {P("MouseIcon", "(ICON)", "F_F_MouseIcon_0_.ico")},

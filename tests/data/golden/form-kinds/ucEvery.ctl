@@ -7,7 +7,7 @@ Begin VB.UserControl ucEvery
     BackStyle       =   0  'Transparent
     BorderStyle     =   1   'Fixed Single
     ClientHeight    =   1200
-    ClientLeft      =   4294967096
+    ClientLeft      =   -200
     ClientTop       =   0
     ClientWidth     =   2400
     ClipBehavior    =   0   'None

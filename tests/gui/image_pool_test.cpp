@@ -12,7 +12,8 @@
 #include "shell/gui/PoolPicture.h"
 #include "shell/model/WindowStates.h"
 #include "tests/corpus/CorpusPrograms.h"
-#include "tests/corpus/FrxPictures.h"
+#include "tests/corpus/FormComparison.h"
+#include "tests/corpus/FormFile.h"
 #include "tests/gui/WindowTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TargetBuilder.h"
@@ -112,12 +113,14 @@ TEST_F(ImagePool, ACorpusProgramsFormIconIsListedAndShown) {
     const std::string program = testcorpus::CorpusFolder() + "/badcodes-vb6/AddressOMatic/";
     const std::optional<std::string> exe = testcorpus::ReadFileBytes(program + "AddressOMatic.exe");
     if (!exe) GTEST_SKIP() << "AddressOMatic is not in the corpus";
-    const std::vector<testcorpus::FrxPictureRef> refs = testcorpus::FrxPictureRefs(program + "AddrOMatic.frm");
-    ASSERT_FALSE(refs.empty());
-    const std::optional<testcorpus::FrxPicture> stored =
-        testcorpus::FrxPictureAt(testcorpus::ReadFileBytes(refs[0].FrxPath).value_or(""), refs[0].Offset);
-    ASSERT_TRUE(stored);
-    ASSERT_NE(exe->find(stored->Value), std::string::npos) << "the program holds the form's icon";
+    const testcorpus::FormFile source =
+        testcorpus::ParseFormFile(testcorpus::ReadFileBytes(program + "AddrOMatic.frm").value_or(""));
+    const testcorpus::FormValue* icon = source.Root.Find("Icon");
+    ASSERT_TRUE(icon != nullptr && icon->Type == testcorpus::FormValue::Kind::FrxReference);
+    const std::string frx = testcorpus::ReadFileBytes(program + icon->Text).value_or("");
+    const std::optional<std::string_view> stored = testcorpus::FrxPicture(frx, icon->FrxOffset);
+    ASSERT_TRUE(stored && !stored->empty());
+    ASSERT_NE(exe->find(*stored), std::string::npos) << "the program holds the form's icon";
 
     StartWindow();
     OpenTarget(program + "AddressOMatic.exe");
@@ -125,7 +128,7 @@ TEST_F(ImagePool, ACorpusProgramsFormIconIsListedAndShown) {
 
     // The run exported the form's icon as it read it; choosing it in the pool shows it.
     const std::vector<QString> listed = ListLines("lstImageName");
-    const QString name = QString::fromStdString(refs[0].Owner + "_" + refs[0].Owner + "[ICON(-1)].ico");
+    const QString name = QString::fromStdString(source.Root.Name + "_" + source.Root.Name + "[ICON(-1)].ico");
     const auto listedAt = std::find(listed.begin(), listed.end(), name);
     ASSERT_NE(listedAt, listed.end());
     Bar("vscImagePool")->setValue(static_cast<int>(listedAt - listed.begin()));
@@ -133,7 +136,7 @@ TEST_F(ImagePool, ACorpusProgramsFormIconIsListedAndShown) {
     EXPECT_EQ(Picture("picGraphicImage")->pixmap().size(), QSize(32, 32)) << "the icon's first image";
     const std::optional<std::string> exported = testcorpus::ReadFileBytes(session->OutputFolder() + name.toStdString());
     ASSERT_TRUE(exported);
-    EXPECT_TRUE(*exported == stored->Picture) << "the exported icon is the bytes the form holds";
+    EXPECT_TRUE(*exported == *stored) << "the exported icon is the bytes the form holds";
 }
 
 TEST_F(ImagePool, TheScrollBarChoosesAPictureAndSplitsItsName) {

@@ -133,6 +133,9 @@ bool ReadFontBlock(Cursor& at, FontBlock& font) {
 }
 
 bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format) {
+    // Nothing of an earlier control's format is carried into this one (a block without a format
+    // text has none).
+    format = DataFormatBlock{};
     at.ReadDWord();
     SkipWords(at, 2);
     format.Type = static_cast<std::int16_t>(at.ReadWord());

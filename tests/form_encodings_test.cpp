@@ -317,14 +317,16 @@ TEST(DataFormatBlock, EachTypeReadsItsOwnFields) {
     EXPECT_EQ(custom.Format.HaveTrueFalseNull, 1);
     EXPECT_EQ(custom.Format.Lcid, 1033);
 
-    // Without a format text the earlier Format stays.
+    // Without a format text the block has none, whatever an earlier control's block held.
     DataFormatBlock kept;
     kept.Format = "earlier";
+    kept.TrueValue = "earlier";
     const std::vector<std::uint8_t> noText = Value([](ByteBuffer& o) { GeneralFormat(o, 1, "", 3); });
     Cursor at(TargetView(noText), FileOffset(0));
     ASSERT_TRUE(ReadDataFormatBlock(at, kept));
     EXPECT_TRUE(at.Ok());
-    EXPECT_EQ(kept.Format, "earlier");
+    EXPECT_EQ(kept.Format, "");
+    EXPECT_EQ(kept.TrueValue, "");
     EXPECT_EQ(kept.SubFormatType, 3);
 
     // A Boolean block keeps its format as read and its three texts.

@@ -161,7 +161,7 @@ Begin VB.UserControl ucEvery
         Caption         =  "12.5"
         BeginProperty DataFormat
             Type            =  2
-            Format          =  "0.00E+00"
+            Format          =  ""
             HaveTrueFalseNull= 0
             FirstDayOfWeek  =   0
             FirstWeekOfYear =   0
@@ -177,7 +177,7 @@ Begin VB.UserControl ucEvery
         Caption         =  "12.5"
         BeginProperty DataFormat
             Type            =  0
-            Format          =  "0.00E+00"
+            Format          =  ""
             HaveTrueFalseNull= 0
             FirstDayOfWeek  =   0
             FirstWeekOfYear =   0
@@ -193,7 +193,7 @@ Begin VB.UserControl ucEvery
         Caption         =  "12.5"
         BeginProperty DataFormat
             Type            =  4
-            Format          =  "0.00E+00"
+            Format          =  ""
             HaveTrueFalseNull= 0
             FirstDayOfWeek  =   2
             FirstWeekOfYear =   1

@@ -153,16 +153,7 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     PropertyRecord& record = state.RecordOf(kind->Kind);
     record.Reset();
     record.SetText("Name", name);
-    StreamPlace place{false,
-                      state.Kind,
-                      kind->Kind,
-                      record,
-                      name,
-                      depth,
-                      state.PropertyOffset,
-                      state.LongPositions[kindByte],
-                      state.DataFormat,
-                      state.Font};
+    StreamPlace place = state.ControlPlace(kind->Kind, name, depth);
     if (const RunError named = sink.NameShown(place); named != RunError::None) return named;
     if (state.HeaderIndexPending) sink.ControlIndexed(depth, state.ControlArrayIndex);
     state.HeaderIndexPending = false;

@@ -8,6 +8,7 @@
 
 #include "formdata/ControlKind.h"
 #include "formdata/FormHeaderReader.h"
+#include "formdata/FormDataSink.h"
 #include "formdata/PropertyRecord.h"
 #include "formdata/SubBlocks.h"
 #include "target/model/Offsets.h"
@@ -77,6 +78,8 @@ struct FormState {
 
     PropertyRecord& RecordOf(ControlKind kind) { return ControlRecords.at(kind); }
     const PropertyRecord& RecordOf(ControlKind kind) const { return ControlRecords.at(kind); }
+    // The place of a control's stream: the kind's record under the control's name, at `depth`.
+    StreamPlace ControlPlace(ControlKind kind, std::string_view name, int depth);
     // Every record back to its defaults and the data format cleared, before each form object.
     void ResetRecords();
 };

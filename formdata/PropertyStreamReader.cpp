@@ -171,16 +171,7 @@ RunError ReadControlStream(Cursor& at, const ControlKindInfo& kind, std::string_
         if (!StoreNumber(record, "Index", state.ControlArrayIndex)) return rules.ReadFailure;
     }
     record.SetText("Name", std::string(name));
-    StreamPlace place{false,
-                      state.Kind,
-                      kind.Kind,
-                      record,
-                      name,
-                      depth,
-                      state.PropertyOffset,
-                      state.LongPositions[kindByte],
-                      state.DataFormat,
-                      state.Font};
+    StreamPlace place = state.ControlPlace(kind.Kind, name, depth);
     const RunError named = sink.NameShown(place);
     RunError read = named;
     if (named == RunError::None) read = ReadPropertyStream(at, rules, state, place, sink);

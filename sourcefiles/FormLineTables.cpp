@@ -186,11 +186,10 @@ const LineTable& UserControlLineTable() {
         "UserControl",
         kFormSeparator,
         4,
-        RowsOf({3, 4, 11, 27, 28, 29, 31, 33, 47, 53, 59, 64, 72, 73},
+        // The scale block's flags as the Form writes them: a UserControl's AutoRedraw and
+        // FontTransparent are their own values, not constants.
+        RowsOf({3, 4, 11, 25, 27, 28, 29, 31, 33, 47, 53, 59, 64, 72, 73},
                {{9, {Fixed("Enabled", kFalse3)}},
-                {25,
-                 {Enum("ScaleMode", "ScaleMode", kScaleMode), Fixed("FontTransparent", kFalse3),
-                  Exact(Fixed("AutoRedraw", kTrue2), kAutoRedrawPrefix)}},
                 {30, {Colour("FillColor", "FillColor", ValueForm::ControlColour)}},
                 {43, {Colour("MaskColor", "MaskColor", ValueForm::FormColour)}},
                 {44, {Picture("MaskPicture", "MaskPicture", kAllPictures)}},

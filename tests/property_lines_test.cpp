@@ -188,11 +188,17 @@ TEST(PropertyLines, OwnRowsOfTheOtherFormKinds) {
         {kMdi, 63, {N("NegotiateToolbars", 0)}, {"    NegotiateToolbars=   0   'False"}},
         {kMdi, 62, {N("NegotiateMenus", 0)}, {}},
         {kUc, 9, {N("Enabled", -1)}, {"    Enabled         =   0   'False"}},
+        // A UserControl's scale flags are its own values (the corpus' UserControls hold the defaults).
         {kUc,
          25,
          {N("ScaleMode", 3), N("FontTransparent", -1), N("AutoRedraw", 0)},
+         {"    ScaleMode       =   3   'Pixel", "    FontTransparent =   ?   'True",
+          "    AutoRedraw      =    ?   'False"}},
+        {kUc,
+         25,
+         {N("ScaleMode", 3), N("FontTransparent", 0), N("AutoRedraw", -1)},
          {"    ScaleMode       =   3   'Pixel", "    FontTransparent =   0   'False",
-          "    AutoRedraw      =    -1  'True"}},
+          "    AutoRedraw      =    -1   'True"}},
         {kUc, 30, {N("FillColor", 255)}, {"    FillColor       =   &H000000FF&"}},
         {kUc, 43, {N("MaskColor", 255)}, {"    MaskColor       =   &HFF&"}},
         {kUc,
@@ -601,9 +607,9 @@ TEST(PropertyLines, KindConditionsOfTheOtherFormKinds) {
     // An MDIForm writes none of the Form's drawing, scale or font lines.
     EXPECT_EQ(Written(kMdi, {25, 64}, {N("ScaleMode", 3), N("AutoRedraw", -1), N("FontTransparent", 0)}),
               std::vector<std::string>{});
-    // The UserControl's scale block always gives both flags; its ClipBehavior is written only as None.
-    EXPECT_EQ(Written(kUc, {25, 63}, {N("ScaleMode", 1), N("ClipBehavior", 1)}),
-              (std::vector<std::string>{"    AutoRedraw      =    -1  'True", "    FontTransparent =   0   'False"}));
+    // The UserControl's scale block writes only flags that differ from their defaults; its
+    // ClipBehavior is written only as None.
+    EXPECT_EQ(Written(kUc, {25, 63}, {N("ScaleMode", 1), N("ClipBehavior", 1)}), std::vector<std::string>{});
     EXPECT_EQ(Written(kUc, {63}, {N("ClipBehavior", 0)}),
               std::vector<std::string>{"    ClipBehavior    =   0   'None"});
     // The UserDocument's HasDC stands after its ForeColor.

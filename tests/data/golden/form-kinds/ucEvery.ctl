@@ -2,7 +2,7 @@ VERSION 5.00
 Begin VB.UserControl ucEvery
     AccessKeys      =   "ab"
     Appearance      =   0   'Flat
-    AutoRedraw      =    -1  'True
+    AutoRedraw      =    -1   'True
     BackColor       =   &H8000000F&
     BackStyle       =   0  'Transparent
     BorderStyle     =   1   'Fixed Single
@@ -28,7 +28,6 @@ Begin VB.UserControl ucEvery
        Italic           =   0    'False
        Strikethrough    =   0    'False
     EndProperty
-    FontTransparent =   0   'False
     ForeColor       =   &H80000012&
     HasDC           =   0   'False
     HitBehavior     =   2  'Use Paint

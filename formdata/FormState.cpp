@@ -25,16 +25,9 @@ void FormState::ResetRecords() {
 }
 
 StreamPlace FormState::ControlPlace(ControlKind kind, std::string_view name, int depth) {
-    return StreamPlace{false,
-                       Kind,
-                       kind,
-                       RecordOf(kind),
-                       name,
-                       depth,
-                       PropertyOffset,
-                       LongPositions[static_cast<std::uint8_t>(kind)],
-                       DataFormat,
-                       Font};
+    return StreamPlace{false,      Kind,  kind,           RecordOf(kind),
+                       name,       depth, PropertyOffset, LongPositions[static_cast<std::uint8_t>(kind)],
+                       DataFormat, Font};
 }
 
 }  // namespace redere6

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "formdata/ControlKind.h"
-#include "formdata/FormHeaderReader.h"
 #include "formdata/FormDataSink.h"
+#include "formdata/FormHeaderReader.h"
 #include "formdata/PropertyRecord.h"
 #include "formdata/SubBlocks.h"
 #include "target/model/Offsets.h"

@@ -1,6 +1,6 @@
 #include "formdata/ControlKindTable.h"
 
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 
 namespace redere6 {
 
@@ -10,7 +10,7 @@ namespace {
 std::span<const ControlKindInfo> KindTable() {
     static const ControlKindInfo kinds[] = {
         {ControlKind::PictureBox, "VB.PictureBox", "PICTUREBOX", "----------Begin PICTUREBOX----------", 16},
-        {ControlKind::Label, "VB.Label", "LABEL", "----------Begin LABEL----------", 12, &LabelRecordSpec(),
+        {ControlKind::Label, "VB.Label", "LABEL", "----------Begin LABEL----------", 12, &LabelRecordFields(),
          LabelRows()},
         {ControlKind::TextBox, "VB.TextBox", "TEXTBOX", "----------Begin TEXTBOX----------", 13},
         {ControlKind::Frame, "VB.Frame", "FRAME", "----------Begin FRAME----------", 14},
@@ -29,7 +29,7 @@ std::span<const ControlKindInfo> KindTable() {
         {ControlKind::DirListBox, "VB.DirListBox", "DIRECTORYLISTBOX", "----------Begin DIRECTORY LIST BOX----------",
          25},
         {ControlKind::FileListBox, "VB.FileListBox", "FILELISTBOX", "----------Begin FILE LIST BOX----------", 26},
-        {ControlKind::Menu, "VB.Menu", "FORM MENU", "----------Begin FORM MENU ----------", 32, &MenuRecordSpec(),
+        {ControlKind::Menu, "VB.Menu", "FORM MENU", "----------Begin FORM MENU ----------", 32, &MenuRecordFields(),
          MenuRows()},
         {ControlKind::Shape, "VB.Shape", "SHAPE", "----------Begin SHAPE----------", 27},
         {ControlKind::Line, "VB.Line", "LINE", "----------Begin LINE----------", 28},

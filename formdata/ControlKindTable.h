@@ -17,7 +17,7 @@ struct ControlKindInfo {
     std::string_view NestingText;  // "LABEL", "FORM MENU", "EXTERNAL CONTROL"
     std::string_view Banner;       // the Object Details banner
     int OrderReason = 0;           // the reason of the kind's order error
-    const RecordSpec* Record = nullptr;
+    const RecordLayout* Record = nullptr;
     RowTable Rows = {};
 
     // (kind + 1) x 1000 + reason: a control reader's error codes.

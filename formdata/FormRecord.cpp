@@ -1,4 +1,4 @@
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 
 namespace redere6 {
 
@@ -6,7 +6,7 @@ namespace {
 
 // Colours hold the unsigned 32-bit value; the scroll bars' small changes hold the bits of the
 // Single 225.0.
-constexpr FieldSpec kFormFields[] = {
+constexpr RecordField kFormFields[] = {
     {"Name", FieldType::Text, 0, "Form1"},
     {"AccessKeys", FieldType::Text, 0, ""},
     {"Appearance", FieldType::Integer, 1},
@@ -84,9 +84,9 @@ constexpr FieldSpec kFormFields[] = {
 
 }  // namespace
 
-const RecordSpec& FormRecordSpec() {
-    static const RecordSpec spec{"Form", kFormFields};
-    return spec;
+const RecordLayout& FormRecordFields() {
+    static const RecordLayout layout{"Form", kFormFields};
+    return layout;
 }
 
 }  // namespace redere6

@@ -1,19 +1,19 @@
 #include "formdata/FormState.h"
 
 #include "formdata/ControlKindTable.h"
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 
 namespace redere6 {
 
 namespace {
 
 // The record of a kind whose reader comes later: its Name only.
-constexpr FieldSpec kNameOnlyFields[] = {{"Name", FieldType::Text, 0, ""}};
-const RecordSpec kNameOnly{"Control", kNameOnlyFields};
+constexpr RecordField kNameOnlyFields[] = {{"Name", FieldType::Text, 0, ""}};
+const RecordLayout kNameOnly{"Control", kNameOnlyFields};
 
 }  // namespace
 
-FormState::FormState() : FormRecord(FormRecordSpec()) {
+FormState::FormState() : FormRecord(FormRecordFields()) {
     for (const ControlKindInfo& kind : ControlKinds())
         ControlRecords.emplace(kind.Kind, PropertyRecord(kind.Record ? *kind.Record : kNameOnly));
 }

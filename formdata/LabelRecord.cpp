@@ -1,10 +1,10 @@
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr FieldSpec kLabelFields[] = {
+constexpr RecordField kLabelFields[] = {
     {"Name", FieldType::Text, 0, "Label1"},
     {"Alignment", FieldType::Integer, 0},
     {"Appearance", FieldType::Integer, 1},
@@ -58,9 +58,9 @@ constexpr FieldSpec kLabelFields[] = {
 
 }  // namespace
 
-const RecordSpec& LabelRecordSpec() {
-    static const RecordSpec spec{"Label", kLabelFields};
-    return spec;
+const RecordLayout& LabelRecordFields() {
+    static const RecordLayout layout{"Label", kLabelFields};
+    return layout;
 }
 
 }  // namespace redere6

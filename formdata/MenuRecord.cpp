@@ -1,11 +1,11 @@
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 
 namespace redere6 {
 
 namespace {
 
 // The menu item's record keeps its own order; Index is a double and UnknownText outlives a reset.
-constexpr FieldSpec kMenuFields[] = {
+constexpr RecordField kMenuFields[] = {
     {"Name", FieldType::Text, 0, ""},
     {"Index", FieldType::Double, -1},
     {"Visible", FieldType::Integer, -1},
@@ -23,9 +23,9 @@ constexpr FieldSpec kMenuFields[] = {
 
 }  // namespace
 
-const RecordSpec& MenuRecordSpec() {
-    static const RecordSpec spec{"Menu", kMenuFields};
-    return spec;
+const RecordLayout& MenuRecordFields() {
+    static const RecordLayout layout{"Menu", kMenuFields};
+    return layout;
 }
 
 }  // namespace redere6

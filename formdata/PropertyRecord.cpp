@@ -4,31 +4,34 @@
 
 namespace redere6 {
 
-int RecordSpec::Find(std::string_view name) const {
+int RecordLayout::Find(std::string_view name) const {
     for (std::size_t i = 0; i < Fields.size(); ++i)
         if (Fields[i].Name == name) return static_cast<int>(i);
     return -1;
 }
 
-PropertyRecord::PropertyRecord(const RecordSpec& spec)
-    : spec_(&spec), numbers_(spec.Fields.size()), texts_(spec.Fields.size()), pictureFiles_(spec.Fields.size()) {
-    for (std::size_t i = 0; i < spec.Fields.size(); ++i) {
-        numbers_[i] = spec.Fields[i].Number;
-        texts_[i] = std::string(spec.Fields[i].Text);
+PropertyRecord::PropertyRecord(const RecordLayout& layout)
+    : layout_(&layout),
+      numbers_(layout.Fields.size()),
+      texts_(layout.Fields.size()),
+      pictureFiles_(layout.Fields.size()) {
+    for (std::size_t i = 0; i < layout.Fields.size(); ++i) {
+        numbers_[i] = layout.Fields[i].Number;
+        texts_[i] = std::string(layout.Fields[i].Text);
     }
 }
 
 void PropertyRecord::Reset() {
-    for (std::size_t i = 0; i < spec_->Fields.size(); ++i) {
+    for (std::size_t i = 0; i < layout_->Fields.size(); ++i) {
         pictureFiles_[i].clear();
-        if (spec_->Fields[i].KeptOnReset) continue;
-        numbers_[i] = spec_->Fields[i].Number;
-        texts_[i] = std::string(spec_->Fields[i].Text);
+        if (layout_->Fields[i].KeptOnReset) continue;
+        numbers_[i] = layout_->Fields[i].Number;
+        texts_[i] = std::string(layout_->Fields[i].Text);
     }
 }
 
 std::size_t PropertyRecord::Slot(std::string_view field) const {
-    const int found = spec_->Find(field);
+    const int found = layout_->Find(field);
     assert(found >= 0 && "the kind's record has no such field");
     return found < 0 ? 0 : static_cast<std::size_t>(found);
 }

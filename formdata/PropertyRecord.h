@@ -14,7 +14,7 @@ enum class FieldType : std::uint8_t { Integer, Double, Text };
 
 // One field of a kind's property record: its name (the VB property name, or a name of the record
 // such as FontName or UserControlHasDC), its type and its default.
-struct FieldSpec {
+struct RecordField {
     std::string_view Name;
     FieldType Type = FieldType::Integer;
     double Number = 0;
@@ -24,9 +24,9 @@ struct FieldSpec {
 };
 
 // The fields of one kind's record, Name first, then in alphabetical order of the property names.
-struct RecordSpec {
+struct RecordLayout {
     std::string_view Kind;
-    std::span<const FieldSpec> Fields;
+    std::span<const RecordField> Fields;
 
     // The field's index, or -1 when the kind has no such field.
     int Find(std::string_view name) const;
@@ -37,9 +37,9 @@ struct RecordSpec {
 // have is a programming error (a debug build asserts).
 class PropertyRecord {
 public:
-    explicit PropertyRecord(const RecordSpec& spec);
+    explicit PropertyRecord(const RecordLayout& layout);
 
-    const RecordSpec& Spec() const { return *spec_; }
+    const RecordLayout& Layout() const { return *layout_; }
     // Every field back to its default (KeptOnReset fields excepted); no picture file named.
     void Reset();
 
@@ -56,7 +56,7 @@ public:
 private:
     std::size_t Slot(std::string_view field) const;
 
-    const RecordSpec* spec_;
+    const RecordLayout* layout_;
     std::vector<double> numbers_;
     std::vector<std::string> texts_;
     std::vector<std::string> pictureFiles_;

@@ -14,8 +14,8 @@ double Flag(bool set) { return set ? -1 : 0; }
 
 // Stores a number into a field; a 16-bit field refuses a value it cannot hold.
 bool StoreNumber(PropertyRecord& record, std::string_view field, double value) {
-    const int slot = record.Spec().Find(field);
-    if (slot >= 0 && record.Spec().Fields[static_cast<std::size_t>(slot)].Type == FieldType::Integer &&
+    const int slot = record.Layout().Find(field);
+    if (slot >= 0 && record.Layout().Fields[static_cast<std::size_t>(slot)].Type == FieldType::Integer &&
         value > kMaxInteger)
         return false;
     record.SetNumber(field, value);

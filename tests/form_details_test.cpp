@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 #include "formdata/SingleFromBits.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "target/output/DataFormatLines.h"
@@ -49,7 +49,7 @@ using Lines = std::vector<std::string>;
 // One object being read: its record and the place the display reads.
 struct Object {
     explicit Object(Shown kind, std::vector<Setting> settings = {}, bool longPositions = false)
-        : record(IsControl(kind) ? LabelRecordSpec() : FormRecordSpec()),
+        : record(IsControl(kind) ? LabelRecordFields() : FormRecordFields()),
           place{.FormLevel = !IsControl(kind),
                 .Form = FormKindOf(kind),
                 .Control = kind == Shown::TextBox ? ControlKind::TextBox : ControlKind::Label,

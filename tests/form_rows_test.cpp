@@ -5,7 +5,7 @@
 #include "formdata/ControlKindTable.h"
 #include "formdata/FormKindTable.h"
 #include "formdata/PropertyRows.h"
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 
 using namespace redere6;
 
@@ -14,7 +14,7 @@ namespace {
 struct RowsCase {
     const char* Kind;
     RowTable Rows;
-    const RecordSpec& Record;
+    const RecordLayout& Record;
     std::size_t Count;
     PropertyRow First;
     PropertyRow Last;
@@ -32,38 +32,38 @@ TEST(PropertyRows, EachKindsTableHasItsRowsInIdOrderAndNamesFieldsOfItsRecord) {
     const RowsCase cases[] = {
         {"Form",
          FormRows(),
-         FormRecordSpec(),
+         FormRecordFields(),
          43,
          {1, Encoding::Text, "Caption"},
          {74, Encoding::Flag, "Moveable", 0, "SDI"}},
         {"MDIForm",
          MdiFormRows(),
-         FormRecordSpec(),
+         FormRecordFields(),
          45,
          {1, Encoding::Text, "Caption"},
          {74, Encoding::Flag, "Moveable", 0, "MDI"}},
         {"UserControl",
          UserControlRows(),
-         FormRecordSpec(),
+         FormRecordFields(),
          35,
          {3, Encoding::DWord, "BackColor"},
          {92, Encoding::Flag, "EditAtDesignTime", -1}},
         {"PropertyPage",
          PropertyPageRows(),
-         FormRecordSpec(),
+         FormRecordFields(),
          26,
          {1, Encoding::Text, "Caption"},
          {73, Encoding::Byte, "PaletteMode"}},
         {"UserDocument",
          UserDocumentRows(),
-         FormRecordSpec(),
+         FormRecordFields(),
          33,
          {3, Encoding::DWord, "BackColor"},
          {79, Encoding::SingleBits, "VScrollSmallChange"}},
-        {"Label", LabelRows(), LabelRecordSpec(), 33, {1, Encoding::Text, "Caption"}, {45, Encoding::DataFormat, ""}},
+        {"Label", LabelRows(), LabelRecordFields(), 33, {1, Encoding::Text, "Caption"}, {45, Encoding::DataFormat, ""}},
         {"Menu",
          MenuRows(),
-         MenuRecordSpec(),
+         MenuRecordFields(),
          12,
          {1, Encoding::Index, "Index"},
          {13, Encoding::Byte, "NegotiatePosition"}},

@@ -8,7 +8,7 @@
 
 #include "formdata/PictureKinds.h"
 #include "formdata/PictureProperties.h"
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 #include "platform/FileStore.h"
 #include "target/model/RunError.h"
 #include "target/model/RunOptions.h"
@@ -143,9 +143,9 @@ TEST_F(PictureExport, AFileThatCannotBeWrittenIsReportedAndNotListed) {
 }
 
 TEST_F(PictureExport, AControlArrayMembersPicturesCarryItsIndexAndTheFormsNone) {
-    PropertyRecord label(LabelRecordSpec());
+    PropertyRecord label(LabelRecordFields());
     label.SetNumber("Index", 3);
-    PropertyRecord form(FormRecordSpec());
+    PropertyRecord form(FormRecordFields());
     const DataFormatBlock dataFormat;
     const FontBlock font;
     const StreamPlace control{false, FormKind::Form, ControlKind::Label, label, "Label1", 2,

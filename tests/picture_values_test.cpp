@@ -8,7 +8,7 @@
 #include "formdata/PictureKinds.h"
 #include "formdata/PictureProperties.h"
 #include "formdata/PictureReader.h"
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 #include "target/model/Cursor.h"
 
 namespace {
@@ -229,10 +229,10 @@ TEST(PictureProperties, EachKindHasItsOwnIdsFieldsAndExportNames) {
 
 TEST(PictureProperties, EveryRowNamesAFieldOfItsKindsRecord) {
     for (const FormPictureRow& row : FormPictureRows())
-        EXPECT_GE(FormRecordSpec().Find(row.Property.Field), 0) << row.Property.Field;
+        EXPECT_GE(FormRecordFields().Find(row.Property.Field), 0) << row.Property.Field;
     for (const ControlPictureRow& row : ControlPictureRows()) {
         ASSERT_EQ(row.Kind, ControlKind::Label) << "a new kind's rows need its record here";
-        EXPECT_GE(LabelRecordSpec().Find(row.Property.Field), 0) << row.Property.Field;
+        EXPECT_GE(LabelRecordFields().Find(row.Property.Field), 0) << row.Property.Field;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "formdata/RecordSpecs.h"
+#include "formdata/RecordFields.h"
 #include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/PropertyValueTexts.h"
 #include "target/output/OutputList.h"
@@ -28,7 +28,7 @@ Value N(std::string_view field, double number) { return {field, number}; }
 Value T(std::string_view field, std::string_view text) { return {field, 0, text, {}, true}; }
 Value P(std::string_view field, std::string_view kind, std::string_view file) { return {field, 0, kind, file, true}; }
 
-const RecordSpec& SpecOf(LineKind kind) { return kind == LineKind::Label ? LabelRecordSpec() : FormRecordSpec(); }
+const RecordLayout& SpecOf(LineKind kind) { return kind == LineKind::Label ? LabelRecordFields() : FormRecordFields(); }
 
 PropertyRecord RecordOf(LineKind kind, const std::vector<Value>& values) {
     PropertyRecord record(SpecOf(kind));

@@ -5,10 +5,10 @@
 namespace redere6 {
 
 // The record of the form object, shared by the five form kinds.
-const RecordSpec& FormRecordSpec();
+const RecordLayout& FormRecordFields();
 // The record of a Label.
-const RecordSpec& LabelRecordSpec();
+const RecordLayout& LabelRecordFields();
 // The record of a menu item.
-const RecordSpec& MenuRecordSpec();
+const RecordLayout& MenuRecordFields();
 
 }  // namespace redere6

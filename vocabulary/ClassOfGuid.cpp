@@ -72,7 +72,7 @@ constexpr std::uint32_t kMdiFormKind = 20;
 // A Form or MDIForm the previous instruction loaded by name: the first form of that name decides.
 std::string_view FormClassOfCurrentObject(const PreviousInstruction& previous, const ProjectModel& model) {
     if (previous.Opcode != kNewIfNullPr && previous.Opcode != kNewIfNullPrFd) return kUnknown;
-    // No form has an empty name, however a table's end entry may read.
+    // An empty name names no form, not even the form table's empty end entry.
     if (previous.CurrentObject.empty()) return kUnknown;
     for (const FormDataEntry& form : model.FormData) {
         if (form.Name != previous.CurrentObject) continue;

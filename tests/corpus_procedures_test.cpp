@@ -23,7 +23,7 @@ struct RebuiltProcedure {
 };
 
 std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
-    static const std::regex head(R"(^(Public |Private | )?(Sub|Function) (.+)$)");
+    static const std::regex head(R"(^(Public |Private | )?(Sub|Function|Proc) (.+)$)");
     static const std::regex named(R"(^Public (Sub|Function) ([^( ]+)\(\)$)");
     std::vector<RebuiltProcedure> procedures;
     for (const std::string& line : TextLines(file)) {
@@ -41,6 +41,7 @@ std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
 //   Sub: their stubs read Sub. Only public procedures of classes, which return through the
 //   call's result, are told apart as Function or Sub.
 // - Private procedures keep no name in the program: their stubs are named Proc_h + address.
+// - A library control's handlers are numbered Proc stubs while its library names none of its events.
 
 // Why an object has fewer stubs than its source has procedures.
 constexpr std::string_view kConditional = "procedures inside #If blocks are compiled or not by the project's constants";

@@ -2,7 +2,9 @@
 // room for WithEvents entries, an Abort during a slot, and the lister table's differences.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formdata/FormState.h"
@@ -46,8 +48,18 @@ struct Walked {
     FormState State;
 };
 
+// A library that names event 2 of one class.
+class OneLibraryEvent final : public ExternalEvents {
+public:
+    std::optional<EventSlot> EventOf(std::string_view className, std::uint32_t index) const override {
+        if (className == "MSComctlLib.TreeView" && index == 2) return EventSlot{"_Expand", "ByVal Node As Node"};
+        return std::nullopt;
+    }
+};
+
 // frmMain's sinks walked over a control table of the form and the named controls.
-Walked Walk(const std::vector<SinkSpec>& sinks, const std::vector<ControlEntry>& controls, std::uint32_t abortAt = 0) {
+Walked Walk(const std::vector<SinkSpec>& sinks, const std::vector<ControlEntry>& controls, std::uint32_t abortAt = 0,
+            const ExternalEvents& library = NoExternalEvents()) {
     ObjectSpec form = Object("frmMain", objecttype::Form, {Unnamed()});
     form.sinks = sinks;
     const BuiltTarget t = BuildTarget(Project({form}));
@@ -57,7 +69,7 @@ Walked Walk(const std::vector<SinkSpec>& sinks, const std::vector<ControlEntry>&
     RecordingVisitor visitor;
     visitor.AbortAt = abortAt;
     const TargetView file(t.bytes);
-    const SinkWalkPlace place{file, t.imageBase, FileOffset(t.layout.objects[0].objectInfo), NoExternalEvents()};
+    const SinkWalkPlace place{file, t.imageBase, FileOffset(t.layout.objects[0].objectInfo), library};
     walked.Result = WalkEventSinks(place, walked.State, visitor);
     walked.Calls = visitor.Calls;
     return walked;
@@ -86,6 +98,19 @@ TEST(EventSinkWalk, ObjectsAreFoundByNameOrFormKindAndWithEventsEntriesAreAdded)
     EXPECT_TRUE(added.ClassGuid.empty());
     // The class GUID of a found object is read from its info block.
     EXPECT_EQ(walked.State.Controls[1].ClassGuid, "00000000-0000-0000-0000000000000000");
+}
+
+TEST(EventSinkWalk, ALibraryControlsEventsAreNamedByItsClassWhereTheLibraryKnowsThem) {
+    const OneLibraryEvent library;
+    const ControlEntry tree{"tvwTree", "EXTERNAL CONTROL", 255, false, {}, "MSComctlLib.TreeView"};
+    const ControlEntry other{"tvwOther", "EXTERNAL CONTROL", 255, false, {}, "MSComctlLib.ListView"};
+    const Walked walked = Walk({Sink("tvwTree", 3, {{1, HandlerSpec::Pcode(0)}, {2, HandlerSpec::Pcode(0)}}),
+                                Sink("tvwOther", 2, {{2, HandlerSpec::Pcode(0)}})},
+                               {tree, other}, 0, library);
+    EXPECT_EQ(walked.Result, RunError::None);
+    EXPECT_EQ(walked.Calls,
+              (std::vector<std::string>{"begun", "found tvwTree Library", "handler 1/3  0 0", "handler 2/3 _Expand 0 0",
+                                        "listed", "found tvwOther Library", "handler 2/2  0 0", "listed", "ended"}));
 }
 
 TEST(EventSinkWalk, AWithEventsEntryBeyondTheTablesRoomStopsTheWalk) {

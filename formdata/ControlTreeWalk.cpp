@@ -60,6 +60,7 @@ RunError ReadExternalControl(Cursor& at, std::string_view name, FormState& state
     at.ReadWord();
     const std::string className = at.ReadName();
     if (!at.Ok()) return RunErrorOf(kExternalControlPlace * 100 + kRunTimeFailureReason);
+    state.Controls.back().ClassName = className;
     sink.ExternalControlBegun(className, name, state.NestingDepth);
     if (state.HeaderIndexPending) sink.ControlIndexed(state.NestingDepth, state.ControlArrayIndex);
     const RunError skipped = SkipBlock(at, state, bad);
@@ -139,7 +140,7 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     if (!at.Ok()) return RunError::UnknownControlKind;
     state.LastReadValue = kindByte;
     // A control-array member is indexed whether or not its stream repeats the Index.
-    state.Controls.push_back(ControlEntry{name, {}, kindByte, state.HeaderIndexPending, {}});
+    state.Controls.push_back(ControlEntry{name, {}, kindByte, state.HeaderIndexPending, {}, {}});
     const ControlKindInfo* kind = ControlKindOf(kindByte);
     if (kind == nullptr) return RunError::UnknownControlKind;
     const int depth = state.NestingDepth;

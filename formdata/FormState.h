@@ -22,6 +22,7 @@ struct ControlEntry {
     int KindCode = 0;
     bool IsIndexed = false;
     std::string ClassGuid;
+    std::string ClassName;  // an external control's library class ("MSComctlLib.TreeView")
 };
 
 // The reading state of the form object being decoded: its control table, the walk's nesting, the

@@ -1,10 +1,12 @@
 #include "target/run/PassHooks.h"
 
 #include "formdata/ControlTreeWalk.h"
+#include "target/run/ShownEventSinks.h"
 #include "target/run/ShownFormData.h"
 #include "target/run/StepStatus.h"
+#include "vocabulary/EventSinkWalk.h"
 
-// Until their readers exist, the event sinks and components are not walked.
+// Until their readers exist, the components are not read.
 namespace redere6 {
 
 void ResetControlModules(RunContext& ctx) { ctx.Form.ResetRecords(); }
@@ -17,7 +19,12 @@ void WalkControlTree(RunContext& ctx) {
     FailKeepingPending(ctx, LeaveReaderAt(ctx, walked, at.Offset()));
 }
 
-void WalkEventSinks(RunContext&) {}
+void WalkEventSinks(RunContext& ctx) {
+    ShownEventSinks sink(ctx);
+    const SinkWalkPlace place{ctx.Target.View(), ctx.Model.ImageBase, FileOffset(ctx.ObjectInfoOffset),
+                              NoExternalEvents()};
+    FailKeepingPending(ctx, WalkEventSinks(place, ctx.Form, sink));
+}
 void ReadComponents(RunContext&) {}
 void WriteObjectLines(RunContext&) {}
 

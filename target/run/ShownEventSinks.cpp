@@ -1,0 +1,159 @@
+#include "target/run/ShownEventSinks.h"
+
+#include "idc/ScriptWriter.h"
+#include "platform/FileStore.h"
+#include "target/model/HexText.h"
+#include "target/output/Report.h"
+#include "target/run/ProcedureEmitter.h"
+#include "target/run/StepStatus.h"
+
+namespace redere6 {
+
+namespace {
+
+const std::string kRule(58, '=');
+
+std::string Joined(std::string_view a, std::string_view b) {
+    std::string text(a);
+    text += b;
+    return text;
+}
+
+// "(Index As Integer, " arguments ")" for a control-array member, as the IDE writes it.
+std::string ArgumentList(const SinkHandler& handler) {
+    const std::string_view arguments = handler.Event.Arguments;
+    if (!handler.Indexed) return Joined(Joined("(", arguments), ")");
+    if (arguments.empty()) return "(Index As Integer)";
+    return Joined(Joined("(Index As Integer, ", arguments), ")");
+}
+
+std::string NumberedEvent(const SinkHandler& handler) {
+    return Joined(handler.Name, "_Event" + std::to_string(handler.Slot));
+}
+
+}  // namespace
+
+void ShownEventSinks::WalkBegun(FileOffset objectInfo) {
+    AddObjectDetails(ctx_, {" ", kRule, OneLine("---Begin " + ctx_.Form.CurrentFormName + " contained events---")});
+    if (ctx_.Options().ShowOffsets) AddObjectDetails(ctx_, {OffsetText(objectInfo.Value())});
+}
+
+void ShownEventSinks::ObjectNotFound() {
+    AddObjectDetails(ctx_, {"*** APPARENT OBFUSCATION ERROR ***", "**Data for this procedure will not be analyzed**"});
+}
+
+void ShownEventSinks::ObjectFound(const SinkObject& object) {
+    WalkNames& walk = ctx_.Walk;
+    walk.CurrentControlKind = object.Lister.KindText;
+    walk.ProcedureOwnerName = object.Name;
+    if (object.Lister.Family == ListerFamily::FormKind) walk.CurrentFormKindName = object.Lister.KindText;
+}
+
+void ShownEventSinks::ObjectWithoutLister() {
+    ctx_.Walk.CurrentControlKind = "Unknown";
+    ctx_.Walk.ProcedureOwnerName = "Unknown";
+}
+
+RunError ShownEventSinks::SlotReached(std::uint32_t slot, std::uint32_t count) {
+    ctx_.Out.Progress.ProcPct = "(E:" + std::to_string(slot) + "/" + std::to_string(count) + ")";
+    ctx_.Yield();
+    return Status();
+}
+
+RunError ShownEventSinks::HandlerFound(const SinkHandler& handler, RunError failure) {
+    const ListerFamily family = handler.Lister.Family;
+    if (family == ListerFamily::WithEvents) {
+        ListWithEventsHandler(handler);
+        return Status();
+    }
+    if (handler.Named)
+        ListNamedHandler(handler);
+    else
+        ListNumberedHandler(handler);
+    WalkStub(handler, failure);
+    if (ctx_.ErrorStatus == 0 || handler.Lister.ClosesAfterError) {
+        AddSourceLine(handler.Named ? "End Sub" : "End Proc");
+        AddSourceLine(" ");
+    }
+    return Status();
+}
+
+void ShownEventSinks::RecordListed() { SpillCurrentSourceList(ctx_); }
+
+void ShownEventSinks::WalkEnded() {
+    ProgressState& progress = ctx_.Out.Progress;
+    progress.ProcPct = "(000/000)";
+    progress.ProcPctVisible = false;
+    AddObjectDetails(ctx_, {" ", OneLine("---End " + ctx_.Form.CurrentFormName + " contained events---"), kRule});
+}
+
+RunError ShownEventSinks::Status() const {
+    return ctx_.ErrorStatus == 0 ? RunError::None : RunErrorOf(static_cast<int>(ctx_.ErrorStatus));
+}
+
+void ShownEventSinks::AddSourceLine(const std::string& line) {
+    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+    source.Add(OneLine(line));
+    source.SelectLast();
+}
+
+// A handler of an event the tables name: "Sub " object event "( )" in Object Details, and the
+// handler's header under the name the IDE gives it.
+void ShownEventSinks::ListNamedHandler(const SinkHandler& handler) {
+    const EventLister& lister = handler.Lister;
+    const std::string_view event = handler.Event.Name;
+    const std::string_view object = lister.DetailsObject.empty() ? handler.Name : lister.DetailsObject;
+    const std::string_view owner = lister.SourcePrefix.empty() ? handler.Name : lister.SourcePrefix;
+    // A library's event line has no parentheses.
+    const bool library = lister.Family == ListerFamily::External;
+    AddObjectDetails(ctx_, {" ", OneLine(Joined(Joined("Sub ", object), event) + (library ? "" : "( )"))});
+    ctx_.Walk.CurrentEventName = event;
+    AddSourceLine(Joined(Joined("Private Sub ", owner), event) + ArgumentList(handler));
+}
+
+// A library control's event that no library names: numbered, as a Proc the IDE will not take for
+// a handler.
+void ShownEventSinks::ListNumberedHandler(const SinkHandler& handler) {
+    const std::string name = NumberedEvent(handler);
+    AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
+    ctx_.Walk.CurrentEventName = name;
+    AddSourceLine("Proc " + name + "( )");
+}
+
+void ShownEventSinks::WalkStub(const SinkHandler& handler, RunError failure) {
+    switch (handler.Kind) {
+        case HandlerStub::Pcode: ListEventProcedure(ctx_, handler.Stub.Value()); break;
+        case HandlerStub::Native: AddNativeCodeNotice(ctx_); break;
+        default: FailReplacingPending(ctx_, failure); break;
+    }
+}
+
+void ShownEventSinks::ListWithEventsHandler(const SinkHandler& handler) {
+    const std::string name = NumberedEvent(handler);
+    AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
+    AddSourceLine("Sub " + name + "( )");
+    const RunOptions& options = ctx_.Options();
+    const bool described = options.ObjectDetailsOption != 0 || options.CompositeOption != 0;
+    if (ctx_.PseudoCode() && described && handler.Kind == HandlerStub::WithEvents) DescribeSinkStub(handler);
+    AddSourceLine("End Sub");
+    AddSourceLine(" ");
+}
+
+// The native stub that calls a WithEvents handler, described as the describers describe an
+// instruction; its script items stand at the slot's address.
+void ShownEventSinks::DescribeSinkStub(const SinkHandler& handler) {
+    DescriptionLines lines;
+    lines[1] = "    '[WithEvents] object.";
+    lines[2] = "    'Object code calls Native code routine.";
+    lines[3] = "    'Call is to Native Code routine at &h" + Hex(handler.Stub.Value()) + ".";
+    const int details = ctx_.Options().ObjectDetailsOption;
+    if (details == 2 || details == 3)
+        for (const std::string& line : lines)
+            if (!line.empty()) AddObjectDetails(ctx_, {line});
+    ctx_.Pcode.OpcodeAddress = handler.Address;
+    ScriptWriter(ctx_).AnnotateOpcodeDescription(handler.Address, "", lines);
+    if (ctx_.Options().CompositeOption == 4)
+        AddSourceLine("        '[WithEvents] Call procedure in \"WithEvents\" object.");
+}
+
+}  // namespace redere6

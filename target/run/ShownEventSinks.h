@@ -1,0 +1,36 @@
+#pragma once
+
+#include "target/run/RunContext.h"
+#include "vocabulary/EventSinkVisitor.h"
+
+namespace redere6 {
+
+// What a run shows of a form object's event sinks while the walk reads them: the banners, each
+// handler's Object Details and source lines, the P-code walk of each P-code handler, the progress
+// caption and the yields.
+class ShownEventSinks final : public EventSinkVisitor {
+public:
+    explicit ShownEventSinks(RunContext& ctx) : ctx_(ctx) {}
+
+    void WalkBegun(FileOffset objectInfo) override;
+    void ObjectNotFound() override;
+    void ObjectFound(const SinkObject& object) override;
+    void ObjectWithoutLister() override;
+    [[nodiscard]] RunError SlotReached(std::uint32_t slot, std::uint32_t count) override;
+    [[nodiscard]] RunError HandlerFound(const SinkHandler& handler, RunError failure) override;
+    void RecordListed() override;
+    void WalkEnded() override;
+
+private:
+    RunError Status() const;
+    void AddSourceLine(const std::string& line);
+    void ListNamedHandler(const SinkHandler& handler);
+    void ListNumberedHandler(const SinkHandler& handler);
+    void ListWithEventsHandler(const SinkHandler& handler);
+    void DescribeSinkStub(const SinkHandler& handler);
+    void WalkStub(const SinkHandler& handler, RunError failure);
+
+    RunContext& ctx_;
+};
+
+}  // namespace redere6

@@ -1,0 +1,338 @@
+#include "vocabulary/EventSinkWalk.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "target/model/Cursor.h"
+#include "target/model/HexText.h"
+#include "target/model/ImagePlaces.h"
+#include "target/model/LayoutsObjectInfo.h"
+
+namespace redere6 {
+
+namespace {
+
+// ObjectInfo +88: the form's control records and their count.
+constexpr std::uint64_t kControlCount = 88;
+constexpr std::uint64_t kControlRecords = 92;
+// A control record: its handler slot count at +2.
+constexpr std::uint64_t kControlRecordSize = 40;
+constexpr std::uint64_t kControlSlotCount = 2;
+constexpr std::uint64_t kControlSinkRecord = 24;
+// An info block: its class GUID's address at +8, its name's at +32.
+constexpr std::uint64_t kInfoGuid = 8;
+constexpr std::uint64_t kInfoName = 32;
+// A record after its separator: info, owner, the end mark, two dwords, then the handler slots.
+constexpr std::uint64_t kRecordHandlers = 20;
+constexpr std::uint64_t kSmallestRecord = 4 + kRecordHandlers;
+constexpr std::uint32_t kLongSeparator = 9;
+constexpr std::uint32_t kEndMark = 0xFFFFFFFF;
+// A WithEvents record holds four more dwords before its handler slots.
+constexpr std::uint64_t kWithEventsLead = 16;
+// The byte of a handler stub that tells P-code from native code.
+constexpr std::uint64_t kStubKindByte = 7;
+constexpr std::uint8_t kPcodeStub = 0x33;
+constexpr std::uint8_t kNativeStub = 0xE9;
+// The bytes of a WithEvents sink stub that are compared.
+struct StubByte {
+    std::uint64_t At;
+    std::uint8_t Value;
+};
+constexpr std::array<StubByte, 5> kSinkStub{{{0, 0xB8}, {5, 0x66}, {9, 0xBA}, {14, 0x68}, {19, 0xC3}}};
+// A library control has at most this many events.
+constexpr std::uint32_t kMaxLibraryEvents = 90;
+
+class SinkWalk {
+public:
+    SinkWalk(const SinkWalkPlace& place, FormState& state, EventSinkVisitor& visitor)
+        : place_(place), state_(state), visitor_(visitor), at_(place.File, FileOffset(0)) {}
+
+    RunError Run() {
+        visitor_.WalkBegun(place_.ObjectInfo);
+        const RunError walked = WalkRecords();
+        at_.Forgive();
+        if (walked == RunError::None) visitor_.WalkEnded();
+        return walked;
+    }
+
+private:
+    const TargetView& File() const { return place_.File; }
+
+    std::optional<FileOffset> OffsetOf(std::uint32_t address) const {
+        if (address < place_.ImageBase) return std::nullopt;
+        return FileOffsetOfAddress(address, place_.ImageBase);
+    }
+
+    std::optional<std::uint32_t> DWordAt(FileOffset at) const {
+        if (!File().Holds(at, 4)) return std::nullopt;
+        Cursor read(File(), at);
+        const std::uint32_t value = read.ReadDWord();
+        read.Forgive();
+        return value;
+    }
+
+    // Moves to the first record: past the table's leading non-zero dwords.
+    bool FindFirstRecord() {
+        const FileOffset info = place_.ObjectInfo;
+        if (!File().Holds(info, ObjectInfoLayout::Span)) return false;
+        const auto table = OffsetOf(*DWordAt(info + ObjectInfoLayout::EventTableAddress));
+        if (!table || !File().Holds(*table, 4)) return false;
+        at_.Seek(*table);
+        while (at_.Holds(4))
+            if (at_.ReadDWord() == 0) {
+                at_.Seek(FileOffset(at_.Offset().Value() - 4));
+                return true;
+            }
+        return false;
+    }
+
+    // How many records are read at most: the form's control records, as many as the file can hold.
+    std::uint64_t RecordBound() const {
+        const std::uint64_t controls = DWordAt(place_.ObjectInfo + kControlCount).value_or(0);
+        return std::min(controls, File().Length() / kSmallestRecord);
+    }
+
+    // Control record j (from 1); nullopt when the file does not hold it.
+    std::optional<FileOffset> ControlRecord(std::uint64_t j) const {
+        const auto records = DWordAt(place_.ObjectInfo + kControlRecords);
+        const auto base = records ? OffsetOf(*records) : std::nullopt;
+        if (!base) return std::nullopt;
+        const FileOffset record = *base + (j - 1) * kControlRecordSize;
+        if (!File().Holds(record, kControlRecordSize)) return std::nullopt;
+        return record;
+    }
+
+    // The handler slot count of control record j, read unsigned.
+    std::optional<std::uint16_t> SlotCountOfRecord(std::uint64_t j) const {
+        const auto record = ControlRecord(j);
+        if (!record) return std::nullopt;
+        Cursor read(File(), *record + kControlSlotCount);
+        const std::uint16_t count = read.ReadWord();
+        read.Forgive();
+        return count;
+    }
+
+    // Where control record j says its sink record begins. A WithEvents record follows a map of
+    // its events' dispatch ids, so the records do not always stand end to end.
+    std::optional<FileOffset> SinkRecordOf(std::uint64_t j) const {
+        const auto record = ControlRecord(j);
+        const auto address = record ? DWordAt(*record + kControlSinkRecord) : std::nullopt;
+        if (!address || *address == 0) return std::nullopt;
+        const auto place = OffsetOf(*address);
+        if (!place || !File().Holds(*place, kSmallestRecord)) return std::nullopt;
+        return place;
+    }
+
+    std::string ReadName(FileOffset info) const {
+        const auto address = DWordAt(info + kInfoName);
+        const auto name = address ? OffsetOf(*address) : std::nullopt;
+        if (!name || !File().Holds(*name, 1)) return {};
+        Cursor read(File(), *name);
+        std::string text = read.ReadName();
+        read.Forgive();
+        return text;
+    }
+
+    std::string ReadClassGuid(FileOffset info) const {
+        const auto address = DWordAt(info + kInfoGuid);
+        const auto guid = address ? OffsetOf(*address) : std::nullopt;
+        if (!guid || !File().Holds(*guid, 16)) return {};
+        std::array<std::uint8_t, 16> bytes{};
+        Cursor read(File(), *guid);
+        for (std::uint8_t& byte : bytes) byte = read.ReadByte();
+        read.Forgive();
+        return GuidText(bytes);
+    }
+
+    // The control-table entry of a record's object; -1 when there is none.
+    std::ptrdiff_t FindSinkEntry(std::string_view name) const {
+        const std::vector<ControlEntry>& table = state_.Controls;
+        const bool formKind = IsFormKindSinkName(name);
+        const auto same = [&](const ControlEntry& entry) {
+            if (formKind) return entry.KindText == name;
+            return !name.empty() && EqualIgnoringCase(entry.Name, name);
+        };
+        const auto found = std::find_if(table.begin(), table.end(), same);
+        return found == table.end() ? -1 : found - table.begin();
+    }
+
+    static bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    }
+
+    // The separator before a record: 0, or 9 and two dwords of which the second is 0.
+    bool ReadSeparator() {
+        std::uint32_t last = at_.ReadDWord();
+        if (last == kLongSeparator) {
+            at_.ReadDWord();
+            last = at_.ReadDWord();
+        }
+        return at_.Ok() && last == 0;
+    }
+
+    RunError WalkRecords() {
+        if (!FindFirstRecord()) return RunError::None;
+        const std::uint64_t bound = RecordBound();
+        for (std::uint64_t j = 1; j <= bound; ++j) {
+            if (const auto place = SinkRecordOf(j)) at_.Seek(*place);
+            if (!ReadSeparator()) return RunError::None;
+            const FileOffset record = at_.Offset();
+            const std::uint32_t infoAddress = at_.ReadDWord();
+            const std::uint32_t owner = at_.ReadDWord();
+            const std::uint32_t mark = at_.ReadDWord();
+            if (!at_.Ok() || mark == kEndMark || infoAddress == 0) return RunError::None;
+            const auto info = OffsetOf(infoAddress);
+            const std::string name = info ? ReadName(*info) : std::string();
+            std::ptrdiff_t t = FindSinkEntry(name);
+            const bool ownedHere = owner >= place_.ImageBase && owner - place_.ImageBase == place_.ObjectInfo.Value();
+            if (t < 0 && ownedHere) {
+                if (state_.Controls.size() >= FormState::kMaxEntries) return RunError::TooManyControls;
+                state_.Controls.push_back(ControlEntry{name, {}, kWithEventsKindCode, false, {}, {}});
+                t = static_cast<std::ptrdiff_t>(state_.Controls.size()) - 1;
+            }
+            at_.Seek(record + kRecordHandlers);
+            if (t < 0) {
+                visitor_.ObjectNotFound();
+                const auto slots = SlotCountOfRecord(j);
+                if (!slots) return RunError::None;
+                at_.Skip(std::uint64_t{*slots} * 4);
+                continue;
+            }
+            ControlEntry& entry = state_.Controls[static_cast<std::size_t>(t)];
+            if (entry.KindCode != kWithEventsKindCode && info) entry.ClassGuid = ReadClassGuid(*info);
+            const EventLister* lister = EventListerOf(entry.KindCode);
+            if (lister == nullptr) {
+                visitor_.ObjectWithoutLister();
+                return RunError::NoEventLister;
+            }
+            visitor_.ObjectFound({*lister, entry.Name});
+            if (const RunError listed = List(*lister, entry, j); listed != RunError::None) return listed;
+            visitor_.RecordListed();
+        }
+        return RunError::None;
+    }
+
+    RunError List(const EventLister& lister, const ControlEntry& entry, std::uint64_t j) {
+        switch (lister.Family) {
+            case ListerFamily::Control:
+            case ListerFamily::FormKind:
+                return ListSlots(lister, entry, static_cast<std::uint32_t>(lister.Slots.size()));
+            case ListerFamily::External: {
+                const auto count = SlotCountOfRecord(j);
+                if (!count) return RunError::InternalFileError;
+                if (*count > kMaxLibraryEvents) return RunError::TooManyLibraryEvents;
+                return ListSlots(lister, entry, *count);
+            }
+            case ListerFamily::WithEvents: return ListWithEvents(lister, entry, j);
+        }
+        return RunError::None;
+    }
+
+    HandlerStub KindOfStub(std::uint32_t address) const {
+        const auto stub = OffsetOf(address);
+        if (!stub || !File().Holds(*stub + kStubKindByte, 1)) return HandlerStub::Bad;
+        Cursor read(File(), *stub + kStubKindByte);
+        const std::uint8_t kind = read.ReadByte();
+        read.Forgive();
+        if (kind == kPcodeStub) return HandlerStub::Pcode;
+        if (kind == kNativeStub) return HandlerStub::Native;
+        return HandlerStub::Bad;
+    }
+
+    HandlerStub KindOfSinkStub(std::uint32_t address) const {
+        const auto stub = OffsetOf(address);
+        if (!stub) return HandlerStub::Unrecognised;
+        for (const StubByte& expected : kSinkStub) {
+            if (!File().Holds(*stub + expected.At, 1)) return HandlerStub::Unrecognised;
+            Cursor read(File(), *stub + expected.At);
+            const std::uint8_t byte = read.ReadByte();
+            read.Forgive();
+            if (byte != expected.Value) return HandlerStub::Unrecognised;
+        }
+        return HandlerStub::WithEvents;
+    }
+
+    // The handler slots of a control, form kind or library control: a bad stub stores the
+    // lister's code, and the listing stops once the run status is not 0.
+    RunError ListSlots(const EventLister& lister, const ControlEntry& entry, std::uint32_t count) {
+        for (std::uint32_t i = 1; i <= count; ++i) {
+            const RunError yielded = visitor_.SlotReached(i, count);
+            const std::uint32_t address = at_.ReadDWord();
+            if (!at_.Ok()) return lister.BadStub;
+            RunError status = RunError::None;
+            if (address != 0) {
+                SinkHandler handler{lister,
+                                    entry.Name,
+                                    i,
+                                    count,
+                                    {},
+                                    false,
+                                    entry.IsIndexed,
+                                    address,
+                                    OffsetOf(address).value_or(kOffsetNowhere),
+                                    KindOfStub(address)};
+                if (lister.Family == ListerFamily::External) {
+                    if (const auto event = place_.Library.EventOf(entry.ClassName, i)) {
+                        handler.Event = *event;
+                        handler.Named = true;
+                    }
+                } else {
+                    handler.Event = lister.Slots[i - 1];
+                    handler.Named = true;
+                }
+                const RunError failure = handler.Kind == HandlerStub::Bad ? lister.BadStub : RunError::None;
+                status = visitor_.HandlerFound(handler, failure);
+            }
+            // An Abort at the yield ends the listing once this slot is handled.
+            if (status == RunError::None) status = yielded;
+            if (status != RunError::None) return status;
+        }
+        return RunError::None;
+    }
+
+    // The handler slots of a WithEvents variable, counted by its control record; no stub makes
+    // an error, and the run status is tested once the record is done.
+    RunError ListWithEvents(const EventLister& lister, const ControlEntry& entry, std::uint64_t j) {
+        const auto count = SlotCountOfRecord(j);
+        if (!count) return RunError::InternalFileError;
+        at_.Skip(kWithEventsLead);
+        RunError status = RunError::None;
+        for (std::uint32_t i = 1; i <= *count; ++i) {
+            const RunError yielded = visitor_.SlotReached(i, *count);
+            if (status == RunError::None) status = yielded;
+            const std::uint32_t address = at_.ReadDWord();
+            if (!at_.Ok()) return RunError::InternalFileError;
+            if (address == 0) continue;
+            const SinkHandler handler{lister,
+                                      entry.Name,
+                                      i,
+                                      *count,
+                                      {},
+                                      false,
+                                      false,
+                                      address,
+                                      OffsetOf(address).value_or(kOffsetNowhere),
+                                      KindOfSinkStub(address)};
+            const RunError after = visitor_.HandlerFound(handler, RunError::None);
+            if (status == RunError::None) status = after;
+        }
+        return status;
+    }
+
+    const SinkWalkPlace& place_;
+    FormState& state_;
+    EventSinkVisitor& visitor_;
+    Cursor at_;
+};
+
+}  // namespace
+
+RunError WalkEventSinks(const SinkWalkPlace& place, FormState& state, EventSinkVisitor& visitor) {
+    return SinkWalk(place, state, visitor).Run();
+}
+
+}  // namespace redere6

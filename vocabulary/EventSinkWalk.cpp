@@ -14,33 +14,8 @@ namespace redere6 {
 
 namespace {
 
-// ObjectInfo +88: the form's control records and their count.
-constexpr std::uint64_t kControlCount = 88;
-constexpr std::uint64_t kControlRecords = 92;
-// A control record: its handler slot count at +2.
-constexpr std::uint64_t kControlRecordSize = 40;
-constexpr std::uint64_t kControlSlotCount = 2;
-constexpr std::uint64_t kControlSinkRecord = 24;
-// An info block: its class GUID's address at +8, its name's at +32.
-constexpr std::uint64_t kInfoGuid = 8;
-constexpr std::uint64_t kInfoName = 32;
-// A record after its separator: info, owner, the end mark, two dwords, then the handler slots.
-constexpr std::uint64_t kRecordHandlers = 20;
-constexpr std::uint64_t kSmallestRecord = 4 + kRecordHandlers;
-constexpr std::uint32_t kLongSeparator = 9;
-constexpr std::uint32_t kEndMark = 0xFFFFFFFF;
-// A WithEvents record holds four more dwords before its handler slots.
-constexpr std::uint64_t kWithEventsLead = 16;
-// The byte of a handler stub that tells P-code from native code.
-constexpr std::uint64_t kStubKindByte = 7;
-constexpr std::uint8_t kPcodeStub = 0x33;
-constexpr std::uint8_t kNativeStub = 0xE9;
-// The bytes of a WithEvents sink stub that are compared.
-struct StubByte {
-    std::uint64_t At;
-    std::uint8_t Value;
-};
-constexpr std::array<StubByte, 5> kSinkStub{{{0, 0xB8}, {5, 0x66}, {9, 0xBA}, {14, 0x68}, {19, 0xC3}}};
+// The smallest record: its separator, then the fields before its handler slots.
+constexpr std::uint64_t kSmallestRecord = 4 + SinkRecordLayout::Handlers;
 // A library control has at most this many events.
 constexpr std::uint32_t kMaxLibraryEvents = 90;
 
@@ -90,17 +65,17 @@ private:
 
     // How many records are read at most: the form's control records, as many as the file can hold.
     std::uint64_t RecordBound() const {
-        const std::uint64_t controls = DWordAt(place_.ObjectInfo + kControlCount).value_or(0);
+        const std::uint64_t controls = DWordAt(place_.ObjectInfo + ObjectInfoLayout::ControlCount).value_or(0);
         return std::min(controls, File().Length() / kSmallestRecord);
     }
 
     // Control record j (from 1); nullopt when the file does not hold it.
     std::optional<FileOffset> ControlRecord(std::uint64_t j) const {
-        const auto records = DWordAt(place_.ObjectInfo + kControlRecords);
+        const auto records = DWordAt(place_.ObjectInfo + ObjectInfoLayout::ControlRecordsAddress);
         const auto base = records ? OffsetOf(*records) : std::nullopt;
         if (!base) return std::nullopt;
-        const FileOffset record = *base + (j - 1) * kControlRecordSize;
-        if (!File().Holds(record, kControlRecordSize)) return std::nullopt;
+        const FileOffset record = *base + (j - 1) * ControlRecordLayout::Size;
+        if (!File().Holds(record, ControlRecordLayout::Size)) return std::nullopt;
         return record;
     }
 
@@ -108,7 +83,7 @@ private:
     std::optional<std::uint16_t> SlotCountOfRecord(std::uint64_t j) const {
         const auto record = ControlRecord(j);
         if (!record) return std::nullopt;
-        Cursor read(File(), *record + kControlSlotCount);
+        Cursor read(File(), *record + ControlRecordLayout::SlotCount);
         const std::uint16_t count = read.ReadWord();
         read.Forgive();
         return count;
@@ -118,7 +93,7 @@ private:
     // its events' dispatch ids, so the records do not always stand end to end.
     std::optional<FileOffset> SinkRecordOf(std::uint64_t j) const {
         const auto record = ControlRecord(j);
-        const auto address = record ? DWordAt(*record + kControlSinkRecord) : std::nullopt;
+        const auto address = record ? DWordAt(*record + ControlRecordLayout::SinkRecordAddress) : std::nullopt;
         if (!address || *address == 0) return std::nullopt;
         const auto place = OffsetOf(*address);
         if (!place || !File().Holds(*place, kSmallestRecord)) return std::nullopt;
@@ -126,7 +101,7 @@ private:
     }
 
     std::string ReadName(FileOffset info) const {
-        const auto address = DWordAt(info + kInfoName);
+        const auto address = DWordAt(info + ControlRecordLayout::NameAddress);
         const auto name = address ? OffsetOf(*address) : std::nullopt;
         if (!name || !File().Holds(*name, 1)) return {};
         Cursor read(File(), *name);
@@ -136,7 +111,7 @@ private:
     }
 
     std::string ReadClassGuid(FileOffset info) const {
-        const auto address = DWordAt(info + kInfoGuid);
+        const auto address = DWordAt(info + ControlRecordLayout::GuidAddress);
         const auto guid = address ? OffsetOf(*address) : std::nullopt;
         if (!guid || !File().Holds(*guid, 16)) return {};
         std::array<std::uint8_t, 16> bytes{};
@@ -167,7 +142,7 @@ private:
     // The separator before a record: 0, or 9 and two dwords of which the second is 0.
     bool ReadSeparator() {
         std::uint32_t last = at_.ReadDWord();
-        if (last == kLongSeparator) {
+        if (last == SinkRecordLayout::LongSeparator) {
             at_.ReadDWord();
             last = at_.ReadDWord();
         }
@@ -184,7 +159,7 @@ private:
             const std::uint32_t infoAddress = at_.ReadDWord();
             const std::uint32_t owner = at_.ReadDWord();
             const std::uint32_t mark = at_.ReadDWord();
-            if (!at_.Ok() || mark == kEndMark || infoAddress == 0) return RunError::None;
+            if (!at_.Ok() || mark == SinkRecordLayout::EndMarkValue || infoAddress == 0) return RunError::None;
             const auto info = OffsetOf(infoAddress);
             const std::string name = info ? ReadName(*info) : std::string();
             std::ptrdiff_t t = FindSinkEntry(name);
@@ -194,7 +169,7 @@ private:
                 state_.Controls.push_back(ControlEntry{name, {}, kWithEventsKindCode, false, {}, {}});
                 t = static_cast<std::ptrdiff_t>(state_.Controls.size()) - 1;
             }
-            at_.Seek(record + kRecordHandlers);
+            at_.Seek(record + SinkRecordLayout::Handlers);
             if (t < 0) {
                 visitor_.ObjectNotFound();
                 const auto slots = SlotCountOfRecord(j);
@@ -234,19 +209,19 @@ private:
 
     HandlerStub KindOfStub(std::uint32_t address) const {
         const auto stub = OffsetOf(address);
-        if (!stub || !File().Holds(*stub + kStubKindByte, 1)) return HandlerStub::Bad;
-        Cursor read(File(), *stub + kStubKindByte);
+        if (!stub || !File().Holds(*stub + HandlerStubLayout::KindByte, 1)) return HandlerStub::Bad;
+        Cursor read(File(), *stub + HandlerStubLayout::KindByte);
         const std::uint8_t kind = read.ReadByte();
         read.Forgive();
-        if (kind == kPcodeStub) return HandlerStub::Pcode;
-        if (kind == kNativeStub) return HandlerStub::Native;
+        if (kind == HandlerStubLayout::Pcode) return HandlerStub::Pcode;
+        if (kind == HandlerStubLayout::Native) return HandlerStub::Native;
         return HandlerStub::Bad;
     }
 
     HandlerStub KindOfSinkStub(std::uint32_t address) const {
         const auto stub = OffsetOf(address);
         if (!stub) return HandlerStub::Unrecognised;
-        for (const StubByte& expected : kSinkStub) {
+        for (const TestedByte& expected : SinkStubLayout::Tested) {
             if (!File().Holds(*stub + expected.At, 1)) return HandlerStub::Unrecognised;
             Cursor read(File(), *stub + expected.At);
             const std::uint8_t byte = read.ReadByte();
@@ -299,7 +274,7 @@ private:
     RunError ListWithEvents(const EventLister& lister, const ControlEntry& entry, std::uint64_t j) {
         const auto count = SlotCountOfRecord(j);
         if (!count) return RunError::InternalFileError;
-        at_.Skip(kWithEventsLead);
+        at_.Skip(SinkRecordLayout::WithEventsLead);
         RunError status = RunError::None;
         for (std::uint32_t i = 1; i <= *count; ++i) {
             const RunError yielded = visitor_.SlotReached(i, *count);

@@ -12,10 +12,43 @@ struct ObjectInfoLayout {
     static constexpr std::uint64_t MethodTableAddress = 36;
     static constexpr std::uint64_t ConstantCount = 40;
     static constexpr std::uint64_t ConstantPoolAddress = 52;  // the object's data pool
+    // A form-kind object's control records: their count and the address of the first.
+    static constexpr std::uint64_t ControlCount = 88;
+    static constexpr std::uint64_t ControlRecordsAddress = 92;
     static constexpr std::uint64_t EventCount = 96;
     static constexpr std::uint64_t EventTableAddress = 104;
     // Through the last field read.
     static constexpr std::uint64_t Span = 108;
+};
+
+// A control record of a form-kind object: one per object whose events the form handles (the form
+// itself, its controls, its WithEvents variables), each pointing to its event-sink record.
+struct ControlRecordLayout {
+    static constexpr std::uint64_t SlotCount = 2;  // a word: the object's handler slots
+    static constexpr std::uint64_t GuidAddress = 8;
+    static constexpr std::uint64_t SinkRecordAddress = 24;
+    static constexpr std::uint64_t NameAddress = 32;
+    static constexpr std::uint64_t Size = 40;
+};
+
+// An event-sink record, from the dword after its separator (0, or 9 and two dwords of which the
+// second is 0): the address of its object's control record, the owner's ObjectInfo, an end mark,
+// two dwords, then the handler slots. A WithEvents variable's slots stand four dwords further.
+struct SinkRecordLayout {
+    static constexpr std::uint32_t LongSeparator = 9;
+    static constexpr std::uint64_t ControlRecordAddress = 0;
+    static constexpr std::uint64_t OwnerInfoAddress = 4;
+    static constexpr std::uint64_t EndMark = 8;
+    static constexpr std::uint32_t EndMarkValue = 0xFFFFFFFF;
+    static constexpr std::uint64_t Handlers = 20;
+    static constexpr std::uint64_t WithEventsLead = 16;
+};
+
+// The code a handler slot points to: byte 7 tells a P-code stub from a jump to native code.
+struct HandlerStubLayout {
+    static constexpr std::uint64_t KindByte = 7;
+    static constexpr std::uint8_t Pcode = 0x33;
+    static constexpr std::uint8_t Native = 0xE9;
 };
 
 // A method table: one image address per method.
@@ -52,12 +85,19 @@ struct EventStubLayout {
     static constexpr std::uint64_t Size = 14;
 };
 
+// A byte that tells a stub of the run-time's kind.
+struct TestedByte {
+    std::uint64_t At;
+    std::uint8_t Value;
+};
+
+// The native stub that calls a WithEvents variable's handler: mov eax, 66 ..., mov edx, push, ret.
+struct SinkStubLayout {
+    static constexpr TestedByte Tested[] = {{0, 0xB8}, {5, 0x66}, {9, 0xBA}, {14, 0x68}, {19, 0xC3}};
+};
+
 // A Declare stub: A1 imm32, 0B C0, 74 02, FF E0, 68 imm32 (the routine record's address).
 struct DeclareStubLayout {
-    struct TestedByte {
-        std::uint64_t At;
-        std::uint8_t Value;
-    };
     static constexpr TestedByte Tested[] = {{0, 0xA1}, {5, 0x0B}, {7, 0x74}, {9, 0xFF}, {11, 0x68}};
     static constexpr std::uint64_t RecordAddress = 12;
     static constexpr std::uint64_t Size = 16;

@@ -41,6 +41,10 @@ BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
         labels.declareRecords = NewLabels(text, object.declares.size());
         labels.declareStubs = NewLabels(text, object.declares.size());
         labels.eventStubs = NewLabels(text, object.eventStubs.size());
+        labels.controlRecords = text.NewLabel();
+        for (const SinkSpec& sink : object.sinks)
+            labels.sinks.push_back(SinkLabels{text.NewLabel(), text.NewLabel(), text.NewLabel(), text.NewLabel(),
+                                              NewLabels(text, sink.handlers.size())});
         objects.push_back(std::move(labels));
     }
     formData = NewLabels(text, spec.guiForms.size());

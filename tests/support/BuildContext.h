@@ -14,6 +14,11 @@ namespace testsupport {
 
 inline constexpr uint32_t kCodeSectionRva = 0x1000;
 
+struct SinkLabels {
+    Label record, guid, name, separator;
+    std::vector<Label> stubs;  // one per handler
+};
+
 struct ObjectLabels {
     Label info, descriptor, name, methodNameTable, methodTable, pool;
     std::vector<Label> methodNames;
@@ -21,6 +26,8 @@ struct ObjectLabels {
     std::vector<Label> declareRecords, declareStubs;
     Label eventTable;
     std::vector<Label> eventStubs;  // one per event-stub slot
+    Label controlRecords;
+    std::vector<SinkLabels> sinks;
 };
 
 struct ImportLabels {

@@ -23,8 +23,8 @@ uint16_t ConstantCount(const ObjectSpec& object) {
 }
 
 // The optional info of forms and classes (ObjectInfo +56 to +119). Its +104 points to the
-// form's event-sink table or the class's event table.
-void WriteOptionalInfo(BuildContext& ctx, const ObjectSpec& object, Label eventTable) {
+// form's event-sink table or the class's event table, +88 and +92 to a form's control records.
+void WriteOptionalInfo(BuildContext& ctx, const ObjectSpec& object, const ObjectLabels& labels) {
     CodeSection& text = ctx.text;
     ByteBuffer& out = text.Out();
     out.U32(1);  // object GUIDs
@@ -35,13 +35,21 @@ void WriteOptionalInfo(BuildContext& ctx, const ObjectSpec& object, Label eventT
     text.Address(ctx.zeroBlock);
     out.U32(0);  // event interfaces
     text.Address(ctx.zeroBlock);
-    out.U32(0);  // controls
-    text.Address(ctx.zeroBlock);
+    if (object.sinks.empty()) {
+        out.U32(0);  // controls
+        text.Address(ctx.zeroBlock);
+    } else {
+        out.U32(object.controlCount.value_or(static_cast<uint32_t>(object.sinks.size())));
+        text.Address(labels.controlRecords);
+    }
     out.U16(object.eventCount);
     out.U16(static_cast<uint16_t>(object.methods.size()));
     out.U16(0);
     out.U16(0);
-    text.Address(eventTable);
+    if (object.sinkTableAddress)
+        out.U32(*object.sinkTableAddress);
+    else
+        text.Address(labels.eventTable);
     text.Address(ctx.projectObject);
     out.U32(0);
     out.U32(0);
@@ -77,7 +85,7 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     out.U32(0);
     out.U32(0);
     text.Address(labels.pool);
-    if (optional) WriteOptionalInfo(ctx, object, labels.eventTable);
+    if (optional) WriteOptionalInfo(ctx, object, labels);
 
     text.Bind(labels.pool);
     for (Label stub : labels.declareStubs) text.Address(stub);
@@ -89,7 +97,10 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
         // After a class's method entries: two dwords, a word, then its class event count.
         out.Zeros(10);
         out.U16(ClassEventCount(object));
-        WriteEventTable(ctx, index);
+        if (object.sinks.empty())
+            WriteEventTable(ctx, index);
+        else
+            WriteSinkTable(ctx, index);
     }
 }
 

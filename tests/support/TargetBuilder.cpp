@@ -7,6 +7,7 @@
 
 #include "tests/support/BuildContext.h"
 #include "tests/support/Declares.h"
+#include "tests/support/EventStubs.h"
 #include "tests/support/Exports.h"
 #include "tests/support/FormData.h"
 #include "tests/support/ImportTable.h"
@@ -96,6 +97,16 @@ void RecordObjectLayout(BuildContext& ctx) {
         const auto& stubs = ctx.spec.objects[i].eventStubs;
         for (size_t j = 0; j < stubs.size(); ++j)
             object.eventStubs.push_back(stubs[j] ? text.OffsetOf(labels.eventStubs[j]) : 0);
+        const ObjectSpec& spec = ctx.spec.objects[i];
+        if (!spec.sinks.empty()) object.controlRecords = text.OffsetOf(labels.controlRecords);
+        for (size_t j = 0; j < spec.sinks.size(); ++j) {
+            const SinkLabels& sink = labels.sinks[j];
+            object.sinkRecords.push_back(spec.sinks[j].inSinkTable ? text.OffsetOf(sink.separator) : 0);
+            std::vector<uint32_t> stubs;
+            for (size_t k = 0; k < spec.sinks[j].handlers.size(); ++k)
+                stubs.push_back(HasStub(spec.sinks[j].handlers[k].second) ? text.OffsetOf(sink.stubs[k]) : 0);
+            object.handlerStubs.push_back(std::move(stubs));
+        }
         for (Label label : labels.procedures) object.procedureDescriptors.push_back(text.OffsetOf(label));
         for (Label label : labels.declareRecords) object.declareRecords.push_back(text.OffsetOf(label));
         for (Label label : labels.declareStubs) object.declareStubs.push_back(text.OffsetOf(label));

@@ -51,6 +51,42 @@ struct MethodSpec {
     std::vector<uint8_t> pcode{0x14};         // the procedure's P-code; EndProc alone by default
 };
 
+// What a form's handler slot points to.
+struct HandlerSpec {
+    enum class Kind {
+        Pcode,           // a P-code event stub (byte 7 0x33) running one of the object's methods
+        Native,          // a stub whose byte 7 is 0xE9, a jump to native code
+        BadByte,         // a stub whose byte 7 is neither
+        OutsideFile,     // an address past the file's end
+        WithEventsStub,  // the native sink stub of a WithEvents variable
+        Address,         // `address` as written
+    };
+    Kind kind = Kind::Pcode;
+    size_t method = 0;     // Pcode: the method the handler runs
+    uint32_t address = 0;  // Address: the slot's value
+
+    static HandlerSpec Pcode(size_t method) { return {Kind::Pcode, method, 0}; }
+    static HandlerSpec Of(Kind kind) { return {kind, 0, 0}; }
+    static HandlerSpec At(uint32_t address) { return {Kind::Address, 0, address}; }
+};
+
+// One control record of a form object (the 40 bytes at ObjectInfo +92: the slot count at +2, the
+// class GUID's address at +8, the sink record's address at +24, the name's at +32) and its record
+// in the event-sink table (separator 0, the control record's address, the owner's ObjectInfo,
+// three dwords, the handler slots).
+struct SinkSpec {
+    std::string name{};      // "Form" for the form object itself
+    uint16_t slotCount = 0;  // control record +2
+    Guid classGuid{};
+    std::vector<std::pair<uint16_t, HandlerSpec>> handlers{};  // by slot number from 1; other slots 0
+    bool withEventsLead = false;  // four more dwords before the slots, as a WithEvents record has
+    bool ownedByForm = true;      // false: the record's owner is another ObjectInfo
+    bool inSinkTable = true;      // false: a control record without a sink record
+    // Written in place of the control record's address and of the separator 0.
+    std::optional<uint32_t> infoAddress{};
+    std::optional<uint32_t> separator{};
+};
+
 struct ObjectSpec {
     std::string name{};
     uint32_t typeFlags = objecttype::Module;
@@ -69,6 +105,13 @@ struct ObjectSpec {
     // leaves its slot 0.
     std::vector<std::optional<size_t>> eventStubs{};
     std::optional<uint16_t> classEventCount{};  // after the method table; by default 3 with three stubs, else 2
+
+    // A form object's control records and event-sink records, in this order; the table ends with
+    // a record whose info address is 0. Empty: a table of eventCount zero dwords, as for a class.
+    // The sink table begins with eventCount non-zero dwords.
+    std::vector<SinkSpec> sinks{};
+    std::optional<uint32_t> controlCount{};      // ObjectInfo +88; by default the number of sinks
+    std::optional<uint32_t> sinkTableAddress{};  // ObjectInfo +104, in place of the table's address
 };
 
 // One entry of the GUI table and the form data it points to.

@@ -29,6 +29,10 @@ struct ObjectLayout {
     std::vector<uint32_t> declareStubs{};
     std::optional<uint32_t> eventTable{};  // only objects with optional info have one
     std::vector<uint32_t> eventStubs{};    // one per ObjectSpec::eventStubs entry, 0 for an empty slot
+    uint32_t controlRecords = 0;           // a form with sinks: its 40-byte control records
+    // Per sink: its sink record's separator and one stub per handler (0 for a handler with no stub).
+    std::vector<uint32_t> sinkRecords{};
+    std::vector<std::vector<uint32_t>> handlerStubs{};
 };
 
 struct TargetLayout {

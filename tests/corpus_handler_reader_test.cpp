@@ -163,6 +163,36 @@ TEST(EventHandlerReaderTest, ReadsTheStubsOfTheRebuiltFiles) {
     EXPECT_TRUE(CodeOf("VERSION 5.00\r\nBegin VB.Form f\r\nEnd\r\n").empty());
 }
 
+TEST(EventHandlerReaderTest, KnowsTheHeaderTheIdeWrites) {
+    const struct {
+        std::string_view Header;
+        bool AsTheIde;
+    } headers[] = {
+        {"Private Sub Form_Load()", true},
+        {"Private Sub Form_QueryUnload(Cancel As Integer, UnloadMode As Integer)", true},
+        {"Private Sub cmd_Click(Index As Integer)", true},
+        {"Private Sub Form_Load( )", false},
+        {"Sub Form_Load()", false},
+        {"Public Sub Form_Load()", false},
+        {"Private Sub cmd_Click(Index as Integer)", false},
+        {"Private Sub Form_QueryUnload(Cancel As Integer,UnloadMode As Integer)", false},
+        {"Private Sub Form_Unload(Cancel  As Integer)", false},
+        {"Private Sub Form_Unload(Cancel As Integer )", false},
+        {"Private Sub Form_Unload(Cancel)", false},
+    };
+    const std::vector<HandlerObject> objects = {{"cmd", HandlerOwner::Control}};
+    for (const auto& [header, asTheIde] : headers) {
+        const auto handlers =
+            EventHandlers("Attribute VB_Name = \"f\"\r\n" + std::string(header) + "\r\n", "Form", objects);
+        ASSERT_EQ(handlers.size(), 1u) << header;
+        EXPECT_EQ(HasTheHeaderTheIdeWrites(handlers[0]), asTheIde) << header;
+    }
+    // Numbered stubs and handlers of external controls are not the IDE's.
+    const auto stub = EventHandlers("Proc ocx_Event2( )\r\n", "Form", {});
+    ASSERT_EQ(stub.size(), 1u);
+    EXPECT_TRUE(HasTheHeaderTheIdeWrites(stub[0]));
+}
+
 EventHandler Handler(std::string object, std::string event, std::vector<std::string> parameters) {
     return {std::move(object), std::move(event), std::move(parameters), HandlerOwner::Control, ""};
 }

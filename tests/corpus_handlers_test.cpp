@@ -163,6 +163,7 @@ std::vector<Difference> DifferencesOf(const std::string& formObject, const std::
 TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
     CorpusExceptions exceptions(kExceptions);
     Figures total;
+    std::vector<std::string> badHeaders;
     std::map<std::string, std::vector<std::string>> byReason;  // "" for the unexplained
     for (const CorpusProgram& program : CorpusPrograms()) {
         SCOPED_TRACE(program.LocalPath);
@@ -200,6 +201,8 @@ TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
             const auto sourceHandlers = EventHandlers(CodeOf(sourceBytes), formObject, objectsOf(source));
             const auto rebuiltHandlers = EventHandlers(CodeOf(rebuiltFile->second), formObject, objectsOf(rebuilt));
             const HandlerComparison comparison = CompareHandlers(sourceHandlers, rebuiltHandlers);
+            for (const EventHandler& handler : rebuiltHandlers)
+                if (!HasTheHeaderTheIdeWrites(handler)) badHeaders.push_back(object.Name + ": " + handler.Header);
             figures.Add({static_cast<int>(sourceHandlers.size()), static_cast<int>(comparison.Matched.size()),
                          static_cast<int>(comparison.ParametersDiffer.size()),
                          static_cast<int>(comparison.Missing.size()), static_cast<int>(comparison.Extra.size())});
@@ -222,6 +225,7 @@ TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
         std::cout << (reason.empty() ? "unexplained" : reason) << " (" << texts.size() << "):\n";
         for (const std::string& text : texts) std::cout << "  " << text << "\n";
     }
+    for (const std::string& header : badHeaders) ADD_FAILURE() << "not as the IDE writes it: " << header;
     EXPECT_GT(total.Original, 0);
     EXPECT_TRUE(byReason[""].empty()) << byReason[""].size() << " unexplained differences, listed above";
     exceptions.ExpectEveryEntryUsed();

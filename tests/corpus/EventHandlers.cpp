@@ -184,6 +184,20 @@ std::string EventHandler::ComparedParameters() const {
     return compared;
 }
 
+bool HasTheHeaderTheIdeWrites(const EventHandler& handler) {
+    if (handler.Owner != HandlerOwner::FormItself && handler.Owner != HandlerOwner::Control) return true;
+    std::string header = "Private Sub " + handler.Name() + "(";
+    for (std::size_t k = 0; k < handler.Parameters.size(); ++k) {
+        const std::string& parameter = handler.Parameters[k];
+        const std::size_t as = parameter.find(" As ");
+        if (parameter.find("  ") != std::string::npos || as == std::string::npos ||
+            parameter.find(' ', as + 4) != std::string::npos)
+            return false;
+        header += (k == 0 ? "" : ", ") + parameter;
+    }
+    return handler.Header == header + ")";
+}
+
 std::vector<EventHandler> EventHandlers(std::string_view code, std::string_view formObject,
                                         const std::vector<HandlerObject>& objects) {
     std::vector<HandlerObject> all = objects;

@@ -61,6 +61,11 @@ struct EventHandler {
     std::string ComparedParameters() const;
 };
 
+// Whether a handler of the form or of an intrinsic control has the header the IDE writes:
+// "Private Sub ", its name, and between parentheses its parameters, each "<name> As <type>" with
+// one blank between words, ", " between them. Handlers of other objects pass.
+bool HasTheHeaderTheIdeWrites(const EventHandler& handler);
+
 // The handlers of a file's code whose objects are the file's own object (named formObject) or one
 // of objects, and every numbered stub.
 std::vector<EventHandler> EventHandlers(std::string_view code, std::string_view formObject,

@@ -77,7 +77,8 @@ TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
     const auto& details = result.Window.ObjectDetails.Lines();
     EXPECT_TRUE(
         HasRun(details, {" ", "Private 'Declare user32:SendMessageA", " ", "Private 'Declare kernel32:(unknown)", " ",
-                         kRule, " ", "---Begin frmApi contained procedures---"}));
+                         kRule, "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
+                         " ", kRule, " ", "---Begin frmApi contained procedures---"}));
     EXPECT_TRUE(HasRun(details, {" ", "'Declare kernel32:GetTickCount", " ", " ", "'Declare advapi32:(unknown)", " ",
                                  "Name: modApi (BAS)"}));
 }

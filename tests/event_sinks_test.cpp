@@ -287,11 +287,13 @@ SinkSpec WithEvents(std::string name, uint16_t slots, std::vector<std::pair<uint
 TEST(EventSinks, AWithEventsVariableHasItsSinkStubsDescribed) {
     FormTarget form;
     form.Methods = {};
+    // The variable's record stands behind the map of its dispatch ids, not right after the form's.
     form.Sinks = {
+        Sink("Form", 31, {}),
         WithEvents("mSink", 4, {{3, HandlerSpec::Of(Kind::WithEventsStub)}, {4, HandlerSpec::Of(Kind::BadByte)}})};
     const SinkRun run = RunForm(form, {.ObjectDetailsOption = 2, .CompositeOption = 4});
     ASSERT_EQ(run.Result.Status, 0) << run.Result.Window.Error.Text;
-    const std::string stub = HexOf(run.Target.layout.objects[0].handlerStubs[0][0]);
+    const std::string stub = HexOf(run.Target.layout.objects[0].handlerStubs[1][0]);
     EXPECT_EQ(run.Events, (Lines{" ", "mSink_Event3( ) ", "    '[WithEvents] object.",
                                  "    'Object code calls Native code routine.",
                                  "    'Call is to Native Code routine at &h" + stub + ".", " ", "mSink_Event4( ) "}));
@@ -364,7 +366,8 @@ TEST(EventSinks, HostileTablesEndWithoutRecordsOrWithTheListersCode) {
         {"a WithEvents slot count that runs off the file",
          [](ObjectSpec& o) { o.sinks.push_back(WithEvents("mSink", 1, {})); },
          [](BuiltTarget& t) { t.PatchWord(t.layout.objects[0].controlRecords + 40 + 2, 0xFFFF); }, 207, true},
-        {"control records outside the file", [](ObjectSpec& o) { o.sinks.push_back(WithEvents("mSink", 1, {})); },
+        {"control records outside the file: no slot count for the WithEvents record",
+         [](ObjectSpec& o) { o.sinks.push_back(WithEvents("mSink", 0, {})); },
          [](BuiltTarget& t) { t.PatchDword(t.layout.objects[0].objectInfo + 92, 0x7FFFFFF0); }, 207, true},
     };
     for (const Case& c : cases) {

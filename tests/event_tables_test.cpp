@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string_view>
@@ -46,6 +47,45 @@ TEST(EventTables, EveryKindHasItsSlotCount) {
         {FormKind::UserControl, 44}, {FormKind::UserDocument, 42},
     };
     for (const auto& [kind, count] : forms) EXPECT_EQ(FormEventSlots(kind).size(), count) << static_cast<int>(kind);
+}
+
+TEST(EventTables, FirstAndLastSlotOfEveryKind) {
+    struct Case {
+        std::span<const EventSlot> Slots;
+        std::string_view First;
+        std::string_view Last;
+    };
+    const Case cases[] = {
+        {ControlEventSlots(ControlKind::PictureBox), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::Label), "_Change", "_OLECompleteDrag"},
+        {ControlEventSlots(ControlKind::TextBox), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::Frame), "_DragDrop", "_OLECompleteDrag"},
+        {ControlEventSlots(ControlKind::CommandButton), "_Click", "_OLECompleteDrag"},
+        {ControlEventSlots(ControlKind::CheckBox), "_Click", "_Validate"},
+        {ControlEventSlots(ControlKind::OptionButton), "_Click", "_Validate"},
+        {ControlEventSlots(ControlKind::ComboBox), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::ListBox), "_Click", "_Validate"},
+        {ControlEventSlots(ControlKind::HScrollBar), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::VScrollBar), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::Timer), "_Timer", "_Timer"},
+        {ControlEventSlots(ControlKind::DriveListBox), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::DirListBox), "_Change", "_Validate"},
+        {ControlEventSlots(ControlKind::FileListBox), "_Click", "_Validate"},
+        {ControlEventSlots(ControlKind::Menu), "_Click", "_Click"},
+        {ControlEventSlots(ControlKind::Image), "_Click", "_OLECompleteDrag"},
+        {ControlEventSlots(ControlKind::Data), "_Error", "_OLECompleteDrag"},
+        {ControlEventSlots(ControlKind::Ole), "_Click", "_Validate"},
+        {FormEventSlots(FormKind::Form), "_DragDrop", "_OLEStartDrag"},
+        {FormEventSlots(FormKind::MdiForm), "_DragDrop", "_OLECompleteDrag"},
+        {FormEventSlots(FormKind::PropertyPage), "_DragDrop", "_EditProperty"},
+        {FormEventSlots(FormKind::UserControl), "_DragDrop", "_HitTest"},
+        {FormEventSlots(FormKind::UserDocument), "_DragDrop", "_AsyncReadProgress"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_FALSE(cases[i].Slots.empty()) << i;
+        EXPECT_EQ(cases[i].Slots.front().Name, cases[i].First) << i;
+        EXPECT_EQ(cases[i].Slots.back().Name, cases[i].Last) << i;
+    }
 }
 
 TEST(EventTables, KindsWithoutEventsHaveNoSlots) {

@@ -46,13 +46,35 @@ TEST(StackEffects, TheTableHoldsEveryMemberOnceInItsGroup) {
 
 TEST(StackEffects, EffectsByNameWhateverTheClass) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"DoPaintPicture", "Pop x31"}, {"DoMove", "Pop x13"},      {"GetPoint", "Pop x3"},
-        {"DoRefresh", "None"},         {"DoPopUpMenu", "Pop x17"}, {"DoScale", "Pop x17"},
-        {"GetScaleX", "Pop x10"},      {"GetScaleY", "Pop x10"},   {"DoCircle", "Pop x8"},
-        {"DoShow", "Pop x8"},          {"DoLine", "Pop x6"},       {"DoAddItem", "Pop x5"},
-        {"DoDrag", "Pop x4"},          {"GetList", "Pop x2"},      {"SetList", "Pop x2"},
-        {"GetEnabled", "Pop x1"},      {"DoCLS", "None"},          {"DoClear", "None"},
-        {"SetAction", "Pop x1"},       {"SetVerb", "Pop x1"},
+        {"DoPaintPicture", "Pop x31"},
+        {"DoMove", "Pop x13"},
+        {"GetPoint", "Pop x3"},
+        {"DoRefresh", "None"},
+        {"DoPopUpMenu", "Pop x17"},
+        {"DoScale", "Pop x17"},
+        {"GetScaleX", "Pop x10"},
+        {"GetScaleY", "Pop x10"},
+        {"DoCircle", "Pop x8"},
+        {"DoShow", "Pop x8"},
+        {"DoLine", "Pop x6"},
+        {"DoAddItem", "Pop x5"},
+        {"DoDrag", "Pop x4"},
+        {"GetList", "Pop x2"},
+        {"SetList", "Pop x2"},
+        {"GetEnabled", "Pop x1"},
+        {"DoCLS", "None"},
+        {"DoClear", "None"},
+        {"SetAction", "Pop x1"},
+        {"SetVerb", "Pop x1"},
+        // Spellings of the run-time's tables, which the lookup keeps letter for letter.
+        {"GetHWnd", "Pop x1"},
+        {"GetHDC", "Pop x1"},
+        {"GetLpOLEObject", "Pop x1"},
+        {"GetSetControls", "Pop x1"},
+        {"GetSetFont", "Pop x1"},
+        {"GetBOFAction", "Pop x1"},
+        {"GetMDIChild", "Pop x1"},
+        {"SetDataText", "Pop x1"},
     };
     for (const auto& [member, effect] : cases)
         for (const std::string_view classKey : {"Label", "SDIForm", "UserControl", "Unknown", ""})
@@ -70,6 +92,10 @@ TEST(StackEffects, OnlyTheExactNameMatches) {
         "",
         "Pop x1",
         "DoCls",
+        "GetHwnd",
+        "GetHdc",
+        "DoPopupmenu",
+        "GetMdiChild",
         // Each side of the table's ends.
         "DoAddIte",
         "DoAddItemm",

@@ -20,6 +20,7 @@ constexpr std::uint64_t kControlRecords = 92;
 // A control record: its handler slot count at +2.
 constexpr std::uint64_t kControlRecordSize = 40;
 constexpr std::uint64_t kControlSlotCount = 2;
+constexpr std::uint64_t kControlSinkRecord = 24;
 // An info block: its class GUID's address at +8, its name's at +32.
 constexpr std::uint64_t kInfoGuid = 8;
 constexpr std::uint64_t kInfoName = 32;
@@ -93,18 +94,35 @@ private:
         return std::min(controls, File().Length() / kSmallestRecord);
     }
 
-    // The handler slot count of control record j (from 1); nullopt when the file does not hold it.
-    std::optional<std::uint16_t> SlotCountOfRecord(std::uint64_t j) const {
+    // Control record j (from 1); nullopt when the file does not hold it.
+    std::optional<FileOffset> ControlRecord(std::uint64_t j) const {
         const auto records = DWordAt(place_.ObjectInfo + kControlRecords);
-        if (!records) return std::nullopt;
-        const auto base = OffsetOf(*records);
+        const auto base = records ? OffsetOf(*records) : std::nullopt;
         if (!base) return std::nullopt;
         const FileOffset record = *base + (j - 1) * kControlRecordSize;
-        if (!File().Holds(record, kControlSlotCount + 2)) return std::nullopt;
-        Cursor read(File(), record + kControlSlotCount);
+        if (!File().Holds(record, kControlRecordSize)) return std::nullopt;
+        return record;
+    }
+
+    // The handler slot count of control record j, read unsigned.
+    std::optional<std::uint16_t> SlotCountOfRecord(std::uint64_t j) const {
+        const auto record = ControlRecord(j);
+        if (!record) return std::nullopt;
+        Cursor read(File(), *record + kControlSlotCount);
         const std::uint16_t count = read.ReadWord();
         read.Forgive();
         return count;
+    }
+
+    // Where control record j says its sink record begins. A WithEvents record follows a map of
+    // its events' dispatch ids, so the records do not always stand end to end.
+    std::optional<FileOffset> SinkRecordOf(std::uint64_t j) const {
+        const auto record = ControlRecord(j);
+        const auto address = record ? DWordAt(*record + kControlSinkRecord) : std::nullopt;
+        if (!address || *address == 0) return std::nullopt;
+        const auto place = OffsetOf(*address);
+        if (!place || !File().Holds(*place, kSmallestRecord)) return std::nullopt;
+        return place;
     }
 
     std::string ReadName(FileOffset info) const {
@@ -160,6 +178,7 @@ private:
         if (!FindFirstRecord()) return RunError::None;
         const std::uint64_t bound = RecordBound();
         for (std::uint64_t j = 1; j <= bound; ++j) {
+            if (const auto place = SinkRecordOf(j)) at_.Seek(*place);
             if (!ReadSeparator()) return RunError::None;
             const FileOffset record = at_.Offset();
             const std::uint32_t infoAddress = at_.ReadDWord();

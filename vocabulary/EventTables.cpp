@@ -219,9 +219,9 @@ constexpr auto kFormOrder =
            "MouseUp",         "Paint",      "Initialize",  "Terminate", "OLECompleteDrag", "OLEDragDrop", "OLEDragOver",
            "OLEGiveFeedback", "OLESetData", "OLEStartDrag"});
 constexpr auto kMdiFormOrder =
-    Join(SlotRange<1, 14>(kFormOrder), Unknown<5>(), Names({"MouseDown", "MouseMove", "MouseUp", "unknown"}),
-         Names({"Initialize", "Terminate", "OLEDragOver", "OLEDragDrop", "OLEGiveFeedback", "OLEStartDrag",
-                "OLESetData", "OLECompleteDrag"}));
+    Join(SlotRange<1, 14>(kFormOrder), Unknown<5>(),
+         Names({"MouseDown", "MouseMove", "MouseUp", "unknown", "Initialize", "Terminate", "OLEDragOver", "OLEDragDrop",
+                "OLEGiveFeedback", "OLEStartDrag", "OLESetData", "OLECompleteDrag"}));
 constexpr auto kPropertyPageOrder =
     Join(Names({"DragDrop", "DragOver"}), Unknown<10>(),
          Names({"Click",           "DblClick",     "GotFocus",         "KeyDown",         "KeyPress",     "KeyUp",

@@ -71,6 +71,12 @@ void WriteControlRecord(BuildContext& ctx, const SinkSpec& sink, const SinkLabel
 void WriteSinkRecord(BuildContext& ctx, size_t objectIndex, const SinkSpec& sink, const SinkLabels& labels) {
     CodeSection& text = ctx.text;
     ByteBuffer& out = text.Out();
+    // A WithEvents record follows the dispatch ids of its events: pairs of slot number and id.
+    if (sink.withEventsLead)
+        for (uint32_t slot = 1; slot <= sink.slotCount; ++slot) {
+            out.U32(slot);
+            out.U32(0x60030000 + slot);
+        }
     text.Bind(labels.separator);
     out.U32(sink.separator.value_or(0));
     if (sink.infoAddress)

@@ -79,9 +79,11 @@ struct SinkSpec {
     uint16_t slotCount = 0;  // control record +2
     Guid classGuid{};
     std::vector<std::pair<uint16_t, HandlerSpec>> handlers{};  // by slot number from 1; other slots 0
-    bool withEventsLead = false;  // four more dwords before the slots, as a WithEvents record has
-    bool ownedByForm = true;      // false: the record's owner is another ObjectInfo
-    bool inSinkTable = true;      // false: a control record without a sink record
+    // As a WithEvents record: after the map of its events' dispatch ids, with four more dwords
+    // before its slots.
+    bool withEventsLead = false;
+    bool ownedByForm = true;  // false: the record's owner is another ObjectInfo
+    bool inSinkTable = true;  // false: a control record without a sink record
     // Written in place of the control record's address and of the separator 0.
     std::optional<uint32_t> infoAddress{};
     std::optional<uint32_t> separator{};

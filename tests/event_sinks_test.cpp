@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/ExtractionRun.h"
+#include "tests/PassBench.h"
 #include "tests/TextLines.h"
 #include "tests/WalkTargets.h"
 #include "tests/support/EventStubs.h"
@@ -276,6 +277,23 @@ TEST(EventSinks, AnExternalControlsEventsAreNumberedWhileNoLibraryNamesThem) {
             std::count(run.Source.begin(), run.Source.end(), "Proc tvwTree_Event" + std::to_string(c.Slots) + "( )"),
             c.Status == 21086 ? 0 : 1);
     }
+}
+
+TEST(EventSinks, TheControlTableKeepsALibraryControlsClassAndGainsTheWithEventsEntries) {
+    ObjectSpec object = Object("frmMain", objecttype::Form, {Unnamed()});
+    object.sinks = {Sink("tvwTree", 2, {}), Sink("mSink", 1, {})};
+    object.sinks[1].withEventsLead = true;
+    TargetSpec spec = Project({object});
+    spec.guiForms[0].stream = FormStreamSpec{
+        .controls = {ControlSpec{.name = "tvwTree", .kind = controlkind::External, .externalClass = "C.TreeView"}}};
+    testrun::PassBench bench(BuildTarget(spec));
+    ASSERT_EQ(bench.RunStatus, 0);
+    const auto& table = bench.ctx.Form.Controls;
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[1].ClassName, "C.TreeView");
+    EXPECT_EQ(table[1].KindCode, 255);
+    EXPECT_EQ(table[2].Name, "mSink");
+    EXPECT_EQ(table[2].KindCode, 999);
 }
 
 SinkSpec WithEvents(std::string name, uint16_t slots, std::vector<std::pair<uint16_t, HandlerSpec>> handlers) {

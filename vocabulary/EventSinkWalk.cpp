@@ -263,7 +263,7 @@ private:
             const RunError yielded = visitor_.SlotReached(i, count);
             const std::uint32_t address = at_.ReadDWord();
             if (!at_.Ok()) return lister.BadStub;
-            RunError status = yielded;
+            RunError status = RunError::None;
             if (address != 0) {
                 SinkHandler handler{lister,
                                     entry.Name,
@@ -287,6 +287,8 @@ private:
                 const RunError failure = handler.Kind == HandlerStub::Bad ? lister.BadStub : RunError::None;
                 status = visitor_.HandlerFound(handler, failure);
             }
+            // An Abort at the yield ends the listing once this slot is handled.
+            if (status == RunError::None) status = yielded;
             if (status != RunError::None) return status;
         }
         return RunError::None;

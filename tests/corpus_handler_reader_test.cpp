@@ -193,8 +193,40 @@ TEST(EventHandlerReaderTest, KnowsTheHeaderTheIdeWrites) {
     EXPECT_TRUE(HasTheHeaderTheIdeWrites(stub[0]));
 }
 
+TEST(EventHandlerReaderTest, FindsTheEndStatementThatClosesEachHandler) {
+    constexpr std::string_view kCode =
+        "Private Sub Form_Load()\r\n"
+        "    If x Then End\r\n"
+        "End Sub\r\n"
+        "Proc ocx_Event1( )\r\n"
+        "End Proc\r\n"
+        "Proc ocx_Event2( )\r\n"
+        "End Sub\r\n"
+        "Private Function Form_Paint()\r\n"
+        "End Function\r\n"
+        "Private Sub Form_Resize()\r\n"
+        "Private Sub Helper()\r\n"
+        "End Sub\r\n"
+        "Private Sub Form_Click()\r\n";
+    const struct {
+        std::string_view Name;
+        std::string_view Closer;
+        bool ClosedAsOpened;
+    } expected[] = {
+        {"Form_Load", "End Sub", true},       {"ocx_Event1", "End Proc", true}, {"ocx_Event2", "End Sub", false},
+        {"Form_Paint", "End Function", true}, {"Form_Resize", "", false},       {"Form_Click", "", false},
+    };
+    const auto handlers = EventHandlers(kCode, "Form", {});
+    ASSERT_EQ(handlers.size(), std::size(expected));
+    for (std::size_t k = 0; k < handlers.size(); ++k) {
+        EXPECT_EQ(handlers[k].Name(), expected[k].Name);
+        EXPECT_EQ(handlers[k].Closer, expected[k].Closer) << expected[k].Name;
+        EXPECT_EQ(handlers[k].IsClosedAsOpened(), expected[k].ClosedAsOpened) << expected[k].Name;
+    }
+}
+
 EventHandler Handler(std::string object, std::string event, std::vector<std::string> parameters) {
-    return {std::move(object), std::move(event), std::move(parameters), HandlerOwner::Control, ""};
+    return {std::move(object), std::move(event), std::move(parameters), HandlerOwner::Control, "", "Sub", "End Sub"};
 }
 
 TEST(EventHandlerReaderTest, ComparesNamesWithoutCaseAndParametersWithoutBlanksAndPassing) {

@@ -1,7 +1,9 @@
 // For every P-code program of the corpus with its source, the event handlers of each rebuilt
 // form-kind file against those of the original: names and parameter lists, the differences left
-// each with its reason. The figures are printed on every run. Every corpus program's output,
-// walked and described in full, is free of INVALID CODE FLOW.
+// each with its reason; each rebuilt handler of the form or an intrinsic control headed as the IDE
+// heads it, and every rebuilt handler closed by the End of its keyword. The figures are printed
+// on every run. Every corpus program's output, walked and described in full, is free of INVALID
+// CODE FLOW.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,7 +178,7 @@ std::vector<Difference> DifferencesOf(const std::string& formObject, const std::
 TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
     CorpusExceptions exceptions(kExceptions);
     Figures total;
-    std::vector<std::string> badHeaders;
+    std::vector<std::string> notAsTheIde;
     std::map<std::string, std::vector<std::string>> byReason;  // "" for the unexplained
     for (const CorpusProgram& program : CorpusPrograms()) {
         SCOPED_TRACE(program.LocalPath);
@@ -215,7 +217,8 @@ TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
             const auto rebuiltHandlers = EventHandlers(CodeOf(rebuiltFile->second), formObject, objectsOf(rebuilt));
             const HandlerComparison comparison = CompareHandlers(sourceHandlers, rebuiltHandlers);
             for (const EventHandler& handler : rebuiltHandlers)
-                if (!HasTheHeaderTheIdeWrites(handler)) badHeaders.push_back(object.Name + ": " + handler.Header);
+                if (!HasTheHeaderTheIdeWrites(handler) || !handler.IsClosedAsOpened())
+                    notAsTheIde.push_back(object.Name + ": " + handler.Header + " ... " + handler.Closer);
             figures.Add({static_cast<int>(sourceHandlers.size()), static_cast<int>(comparison.Matched.size()),
                          static_cast<int>(comparison.ParametersDiffer.size()),
                          static_cast<int>(comparison.Missing.size()), static_cast<int>(comparison.Extra.size())});
@@ -238,7 +241,7 @@ TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
         std::cout << (reason.empty() ? "unexplained" : reason) << " (" << texts.size() << "):\n";
         for (const std::string& text : texts) std::cout << "  " << text << "\n";
     }
-    for (const std::string& header : badHeaders) ADD_FAILURE() << "not as the IDE writes it: " << header;
+    for (const std::string& header : notAsTheIde) ADD_FAILURE() << "not as the IDE writes it: " << header;
     EXPECT_GT(total.Original, 0);
     EXPECT_TRUE(byReason[""].empty()) << byReason[""].size() << " unexplained differences, listed above";
     exceptions.ExpectEveryEntryUsed();

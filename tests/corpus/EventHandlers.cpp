@@ -203,14 +203,26 @@ std::vector<EventHandler> EventHandlers(std::string_view code, std::string_view 
     std::vector<HandlerObject> all = objects;
     all.push_back({std::string(formObject), HandlerOwner::FormItself});
     std::vector<EventHandler> handlers;
+    std::optional<std::size_t> open;  // the handler whose End statement comes next
     for (const std::string& statement : Statements(code)) {
         std::size_t at = 0;
         std::string_view word = NextWord(statement, at);
+        if (SameWithoutCase(word, "End")) {
+            const std::string_view what = NextWord(statement, at);
+            for (const std::string_view ends : {"Sub", "Function", "Property", "Proc"}) {
+                if (!SameWithoutCase(what, ends)) continue;
+                if (open) handlers[*open].Closer = statement;
+                open.reset();
+            }
+            continue;
+        }
         for (const std::string_view scope : {"Public", "Private", "Friend"})
             if (SameWithoutCase(word, scope)) word = NextWord(statement, at);
         if (SameWithoutCase(word, "Static")) word = NextWord(statement, at);
         if (!SameWithoutCase(word, "Sub") && !SameWithoutCase(word, "Function") && !SameWithoutCase(word, "Proc"))
             continue;
+        const std::string_view keyword = word;
+        open.reset();
         const std::string_view name = NextWord(statement, at);
         while (at < statement.size() && IsBlank(statement[at])) ++at;
         if (name.empty() || at >= statement.size() || statement[at] != '(') continue;
@@ -225,8 +237,14 @@ std::vector<EventHandler> EventHandlers(std::string_view code, std::string_view 
         HandlerObject numbered{std::string(NumberedObject(name)), HandlerOwner::Numbered};
         if (!owner && !numbered.Name.empty()) owner = &numbered;
         if (!owner) continue;
-        handlers.push_back(
-            {owner->Name, std::string(name.substr(owner->Name.size() + 1)), *parameters, owner->Owner, statement});
+        open = handlers.size();
+        handlers.push_back({owner->Name,
+                            std::string(name.substr(owner->Name.size() + 1)),
+                            *parameters,
+                            owner->Owner,
+                            statement,
+                            std::string(keyword),
+                            {}});
     }
     return handlers;
 }

@@ -54,7 +54,12 @@ struct EventHandler {
     std::string Event;                    // as the header writes it
     std::vector<std::string> Parameters;  // as the header writes them, trimmed
     HandlerOwner Owner = HandlerOwner::Control;
-    std::string Header;  // the header, its continued lines joined
+    std::string Header;   // the header, its continued lines joined
+    std::string Keyword;  // "Sub", "Function" or "Proc", as the header writes it
+    std::string Closer;   // the End statement that closes the procedure; empty when none does
+
+    // Whether the End statement names the header's keyword: "End Sub" for a Sub, "End Proc" for a Proc.
+    bool IsClosedAsOpened() const { return Closer == "End " + Keyword; }
 
     std::string Name() const { return Object + "_" + Event; }
     // The parameters as they are compared: lower case, blanks, ByVal and ByRef left out.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,18 @@ public:
             }
         }
         return false;
+    }
+
+    // The reason of the entry for this place, whatever it is; the entry counts as used. For
+    // differences whose cause the test cannot tell, so the table names it.
+    std::optional<std::string_view> ReasonFor(std::string_view program, std::string_view where) {
+        for (std::size_t k = 0; k < entries_.size(); ++k) {
+            if (entries_[k].Program == program && entries_[k].Where == where) {
+                used_[k] = true;
+                return entries_[k].Reason;
+            }
+        }
+        return std::nullopt;
     }
 
     // A failure for each entry that covered no difference of the run.

@@ -37,6 +37,16 @@ TEST(CorpusExceptions, AnEntryThatCoveredNothingFailsTheRun) {
                             "exception no longer needed: b/Two.exe, Objects: left empty");
 }
 
+TEST(CorpusExceptions, AnEntryNamesTheReasonOfItsPlaceAlone) {
+    CorpusExceptions exceptions(kTable);
+    EXPECT_EQ(exceptions.ReasonFor("a/One.exe", "Title"), kEdited);
+    for (const auto& [program, where] :
+         {std::pair{"a/One.exe", "title"}, {"b/Two.exe", "Title"}, {"a/Two.exe", "Objects"}})
+        EXPECT_EQ(exceptions.ReasonFor(program, where), std::nullopt) << program << ", " << where;
+    EXPECT_NONFATAL_FAILURE(exceptions.ExpectEveryEntryUsed(),
+                            "exception no longer needed: b/Two.exe, Objects: left empty");
+}
+
 TEST(CorpusExceptions, ARunThatUsedEveryEntryPasses) {
     CorpusExceptions exceptions(kTable);
     exceptions.Covers("b/Two.exe", "Objects", kEmpty);

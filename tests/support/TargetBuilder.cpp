@@ -102,10 +102,10 @@ void RecordObjectLayout(BuildContext& ctx) {
         for (size_t j = 0; j < spec.sinks.size(); ++j) {
             const SinkLabels& sink = labels.sinks[j];
             object.sinkRecords.push_back(spec.sinks[j].inSinkTable ? text.OffsetOf(sink.separator) : 0);
-            std::vector<uint32_t> stubs;
+            std::vector<uint32_t> handlerStubs;
             for (size_t k = 0; k < spec.sinks[j].handlers.size(); ++k)
-                stubs.push_back(HasStub(spec.sinks[j].handlers[k].second) ? text.OffsetOf(sink.stubs[k]) : 0);
-            object.handlerStubs.push_back(std::move(stubs));
+                handlerStubs.push_back(HasStub(spec.sinks[j].handlers[k].second) ? text.OffsetOf(sink.stubs[k]) : 0);
+            object.handlerStubs.push_back(std::move(handlerStubs));
         }
         for (Label label : labels.procedures) object.procedureDescriptors.push_back(text.OffsetOf(label));
         for (Label label : labels.declareRecords) object.declareRecords.push_back(text.OffsetOf(label));

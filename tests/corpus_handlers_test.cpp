@@ -183,7 +183,9 @@ TEST_F(CorpusTest, EveryEventHandlerOfTheOriginalsComesBack) {
     for (const CorpusProgram& program : CorpusPrograms()) {
         SCOPED_TRACE(program.LocalPath);
         const auto run = testrun::ExtractFile(program.ExePath, {.ObjectDetailsOption = 2, .CompositeOption = 4});
-        if (!program.IsNegative()) EXPECT_EQ(run.Status, 0) << run.Window.Error.Text;
+        if (!program.IsNegative()) {
+            EXPECT_EQ(run.Status, 0) << run.Window.Error.Text;
+        }
         for (const auto& [path, bytes] : run.Files)
             EXPECT_EQ(bytes.find("INVALID CODE FLOW"), std::string::npos) << path;
         if (program.Mode != "P-code" || !program.HasSource) continue;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -94,12 +94,6 @@ std::string Unquoted(const std::string& text) {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"' ? text.substr(1, text.size() - 2) : text;
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 struct Figures {
     int Original = 0;
     int Matched = 0;
@@ -144,7 +138,7 @@ std::vector<Difference> DifferencesOf(const std::string& formObject, const std::
     std::map<std::string, Counts> numberedCounts;  // by the object's name in lower case
     const auto explained = [&](const EventHandler& handler) {
         const std::string_view reason = NumberedReason(handler.Owner);
-        if (!reason.empty()) numberedCounts.try_emplace(Lower(handler.Object), Counts{handler.Object});
+        if (!reason.empty()) numberedCounts.try_emplace(redere6::AsciiLower(handler.Object), Counts{handler.Object});
         return reason;
     };
     const auto add = [&](const EventHandler& handler, const std::string& text, std::string_view reason) {
@@ -159,10 +153,11 @@ std::vector<Difference> DifferencesOf(const std::string& formObject, const std::
         add(was, "parameters differ: " + was.Header + " -- " + is.Header, namedOnly ? kNamedWithoutParameters : "");
     }
     for (const EventHandler& handler : original)
-        if (const auto counts = numberedCounts.find(Lower(handler.Object)); counts != numberedCounts.end())
+        if (const auto counts = numberedCounts.find(redere6::AsciiLower(handler.Object));
+            counts != numberedCounts.end())
             ++counts->second.Original;
     for (const EventHandler& handler : rebuilt)
-        if (const auto counts = numberedCounts.find(Lower(handler.Object));
+        if (const auto counts = numberedCounts.find(redere6::AsciiLower(handler.Object));
             counts != numberedCounts.end() && !NumberedObject(handler.Name()).empty())
             ++counts->second.Numbered;
     for (const auto& [key, counts] : numberedCounts)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/AsciiCase.h"
 #include "target/model/Cursor.h"
 #include "target/model/HexText.h"
 #include "target/model/ImagePlaces.h"
@@ -127,16 +128,10 @@ private:
         const bool formKind = IsFormKindSinkName(name);
         const auto same = [&](const ControlEntry& entry) {
             if (formKind) return entry.KindText == name;
-            return !name.empty() && EqualIgnoringCase(entry.Name, name);
+            return !name.empty() && EqualIgnoringAsciiCase(entry.Name, name);
         };
         const auto found = std::find_if(table.begin(), table.end(), same);
         return found == table.end() ? -1 : found - table.begin();
-    }
-
-    static bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
     }
 
     // The separator before a record: 0, or 9 and two dwords of which the second is 0.

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/AsciiCase.h"
+
 namespace testcorpus {
 
 namespace {
@@ -17,12 +19,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
+std::string Lower(std::string_view text) { return redere6::AsciiLower(std::string(text)); }
 
 bool IsNameByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -179,7 +176,7 @@ std::string EventHandler::ComparedParameters() const {
         const bool passing = SameWithoutCase(first, "ByVal") || SameWithoutCase(first, "ByRef");
         const std::string_view rest = passing ? std::string_view(parameter).substr(at) : std::string_view(parameter);
         for (const char c : rest)
-            if (!IsBlank(c)) compared += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (!IsBlank(c)) compared += redere6::AsciiLower(c);
     }
     return compared;
 }

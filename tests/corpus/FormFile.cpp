@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/AsciiCase.h"
+
 namespace testcorpus {
 
 namespace {
@@ -60,11 +62,7 @@ std::size_t ReadQuoted(std::string_view written, std::size_t open, std::string& 
 
 }  // namespace
 
-bool SameWithoutCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool SameWithoutCase(std::string_view a, std::string_view b) { return redere6::EqualIgnoringAsciiCase(a, b); }
 
 FormValue ParseFormValue(std::string_view written) {
     written = Trim(written);

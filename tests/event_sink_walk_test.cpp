@@ -57,12 +57,15 @@ public:
     }
 };
 
-// frmMain's sinks walked over a control table of the form and the named controls.
-Walked Walk(const std::vector<SinkSpec>& sinks, const std::vector<ControlEntry>& controls, std::uint32_t abortAt = 0,
-            const ExternalEvents& library = NoExternalEvents()) {
+BuiltTarget FormWithSinks(const std::vector<SinkSpec>& sinks) {
     ObjectSpec form = Object("frmMain", objecttype::Form, {Unnamed()});
     form.sinks = sinks;
-    const BuiltTarget t = BuildTarget(Project({form}));
+    return BuildTarget(Project({form}));
+}
+
+// The sinks of frmMain in target t walked over a control table of the form and the named controls.
+Walked WalkTarget(const BuiltTarget& t, const std::vector<ControlEntry>& controls, std::uint32_t abortAt = 0,
+                  const ExternalEvents& library = NoExternalEvents()) {
     Walked walked;
     walked.State.Controls.push_back(ControlEntry{"frmMain", "Form", 13, false, {}, {}});
     walked.State.Controls.insert(walked.State.Controls.end(), controls.begin(), controls.end());
@@ -73,6 +76,11 @@ Walked Walk(const std::vector<SinkSpec>& sinks, const std::vector<ControlEntry>&
     walked.Result = WalkEventSinks(place, walked.State, visitor);
     walked.Calls = visitor.Calls;
     return walked;
+}
+
+Walked Walk(const std::vector<SinkSpec>& sinks, const std::vector<ControlEntry>& controls, std::uint32_t abortAt = 0,
+            const ExternalEvents& library = NoExternalEvents()) {
+    return WalkTarget(FormWithSinks(sinks), controls, abortAt, library);
 }
 
 SinkSpec Sink(std::string name, uint16_t slots, std::vector<std::pair<uint16_t, HandlerSpec>> handlers,
@@ -122,6 +130,26 @@ TEST(EventSinkWalk, AWithEventsEntryBeyondTheTablesRoomStopsTheWalk) {
     EXPECT_EQ(walked.Result, RunError::TooManyControls);
     EXPECT_EQ(walked.State.Controls.size(), FormState::kMaxEntries);
     EXPECT_EQ(walked.Calls, std::vector<std::string>{"begun"});
+}
+
+TEST(EventSinkWalk, RecordsSharingTheirSlotsReadNoMoreSlotsThanTheFileHolds) {
+    constexpr uint16_t kSlots = 20000;
+    std::vector<SinkSpec> sinks{Sink("mBig", kSlots, {}, true)};
+    for (const char* name : {"mB", "mC", "mD", "mE"}) sinks.push_back(Sink(name, 1, {}, true));
+    BuiltTarget t = FormWithSinks(sinks);
+    // Every other control record claims the first one's record and slot count: read five times,
+    // the slots would be more than the file holds dwords.
+    const uint32_t first = t.layout.objects[0].controlRecords;
+    ASSERT_GT(5u * kSlots * 4, t.bytes.size());
+    ASSERT_LT(3u * kSlots * 4, t.bytes.size());
+    for (uint32_t record = first + 40; record < first + 5 * 40; record += 40) {
+        t.PatchWord(record + 2, kSlots);
+        t.PatchDword(record + 24, t.Dword(first + 24));
+    }
+    const Walked walked = WalkTarget(t, {});
+    EXPECT_EQ(walked.Result, RunError::None);
+    EXPECT_EQ(walked.Calls, (std::vector<std::string>{"begun", "found mBig WithEvent", "listed", "found mBig WithEvent",
+                                                      "listed", "found mBig WithEvent", "listed", "ended"}));
 }
 
 TEST(EventSinkWalk, AnAbortDuringASlotStillHandlesThatSlotThenStops) {

@@ -179,25 +179,37 @@ private:
                 visitor_.ObjectWithoutLister();
                 return RunError::NoEventLister;
             }
+            const auto slots = SlotsOf(*lister, j);
+            if (!slots) return RunError::InternalFileError;
+            // Real records never share their slots: the walk reads no more slots than the file holds
+            // dwords, however many records point to the same ones. Slots running off the file fail
+            // as the lister reads them.
+            const bool slotsInFile = at_.Holds(std::uint64_t{*slots} * 4);
+            if (slotsInFile && slotsRead_ + *slots > File().Length() / 4) return RunError::None;
+            slotsRead_ += *slots;
             visitor_.ObjectFound({*lister, entry.Name});
-            if (const RunError listed = List(*lister, entry, j); listed != RunError::None) return listed;
+            if (const RunError listed = List(*lister, entry, *slots); listed != RunError::None) return listed;
             visitor_.RecordListed();
         }
         return RunError::None;
     }
 
-    RunError List(const EventLister& lister, const ControlEntry& entry, std::uint64_t j) {
+    // The handler slots of record j: a control or form kind's table, else its control record's
+    // count; nullopt when that record cannot be read.
+    std::optional<std::uint32_t> SlotsOf(const EventLister& lister, std::uint64_t j) const {
+        if (lister.Family == ListerFamily::Control || lister.Family == ListerFamily::FormKind)
+            return static_cast<std::uint32_t>(lister.Slots.size());
+        return SlotCountOfRecord(j);
+    }
+
+    RunError List(const EventLister& lister, const ControlEntry& entry, std::uint32_t count) {
         switch (lister.Family) {
             case ListerFamily::Control:
-            case ListerFamily::FormKind:
-                return ListSlots(lister, entry, static_cast<std::uint32_t>(lister.Slots.size()));
-            case ListerFamily::External: {
-                const auto count = SlotCountOfRecord(j);
-                if (!count) return RunError::InternalFileError;
-                if (*count > kMaxLibraryEvents) return RunError::TooManyLibraryEvents;
-                return ListSlots(lister, entry, *count);
-            }
-            case ListerFamily::WithEvents: return ListWithEvents(lister, entry, j);
+            case ListerFamily::FormKind: return ListSlots(lister, entry, count);
+            case ListerFamily::External:
+                if (count > kMaxLibraryEvents) return RunError::TooManyLibraryEvents;
+                return ListSlots(lister, entry, count);
+            case ListerFamily::WithEvents: return ListWithEvents(lister, entry, count);
         }
         return RunError::None;
     }
@@ -266,13 +278,11 @@ private:
 
     // The handler slots of a WithEvents variable, counted by its control record; no stub makes
     // an error, and the run status is tested once the record is done.
-    RunError ListWithEvents(const EventLister& lister, const ControlEntry& entry, std::uint64_t j) {
-        const auto count = SlotCountOfRecord(j);
-        if (!count) return RunError::InternalFileError;
+    RunError ListWithEvents(const EventLister& lister, const ControlEntry& entry, std::uint32_t count) {
         at_.Skip(SinkRecordLayout::WithEventsLead);
         RunError status = RunError::None;
-        for (std::uint32_t i = 1; i <= *count; ++i) {
-            const RunError yielded = visitor_.SlotReached(i, *count);
+        for (std::uint32_t i = 1; i <= count; ++i) {
+            const RunError yielded = visitor_.SlotReached(i, count);
             if (status == RunError::None) status = yielded;
             const std::uint32_t address = at_.ReadDWord();
             if (!at_.Ok()) return RunError::InternalFileError;
@@ -280,7 +290,7 @@ private:
             const SinkHandler handler{lister,
                                       entry.Name,
                                       i,
-                                      *count,
+                                      count,
                                       {},
                                       false,
                                       false,
@@ -297,6 +307,7 @@ private:
     FormState& state_;
     EventSinkVisitor& visitor_;
     Cursor at_;
+    std::uint64_t slotsRead_ = 0;
 };
 
 }  // namespace

@@ -17,11 +17,10 @@ constexpr std::uint64_t kDesignerEndBase = 92;
 constexpr std::uint16_t kEndOfForm = 0x04FF;
 
 std::string ClassGuidAt(const TargetView& file, FileOffset at) {
-    std::array<std::uint8_t, 16> bytes{};
     Cursor guid(file, at);
-    for (std::uint8_t& byte : bytes) byte = guid.ReadByte();
+    std::string text = GuidText(guid.ReadGuid());
     guid.Forgive();
-    return GuidText(bytes);
+    return text;
 }
 
 // A designer's data is not read: its library is named, and the word at offset 92 + D of the form

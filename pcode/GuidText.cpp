@@ -8,8 +8,7 @@ namespace redere6 {
 
 std::string FormatGuid(PcodeContext& pcode, FileOffset at) {
     Cursor cursor(pcode.File, at);
-    std::array<std::uint8_t, 16> b{};
-    for (std::uint8_t& byte : b) byte = cursor.ReadByte();
+    const std::array<std::uint8_t, 16> b = cursor.ReadGuid();
     pcode.Finish(cursor);
     pcode.State.LastReadValue = b[15];
 

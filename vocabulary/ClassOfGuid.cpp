@@ -96,8 +96,7 @@ std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOf
         if (guidOffset >= file.End()) return std::nullopt;
         guidOffset = guidOffset + 16;
         Cursor cursor(file, guidOffset);
-        std::array<std::uint8_t, 16> bytes{};
-        for (std::uint8_t& byte : bytes) byte = cursor.ReadByte();
+        const std::array<std::uint8_t, 16> bytes = cursor.ReadGuid();
         if (!cursor.Ok()) return std::nullopt;
         const std::string text = GuidText(bytes);
         if (HasRuntimeSuffix(text)) return ClassOfRow(kDesigners, text);

@@ -115,11 +115,10 @@ private:
         const auto address = DWordAt(info + ControlRecordLayout::GuidAddress);
         const auto guid = address ? OffsetOf(*address) : std::nullopt;
         if (!guid || !File().Holds(*guid, 16)) return {};
-        std::array<std::uint8_t, 16> bytes{};
         Cursor read(File(), *guid);
-        for (std::uint8_t& byte : bytes) byte = read.ReadByte();
+        std::string text = GuidText(read.ReadGuid());
         read.Forgive();
-        return GuidText(bytes);
+        return text;
     }
 
     // The control-table entry of a record's object; -1 when there is none.

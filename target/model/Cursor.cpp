@@ -97,6 +97,12 @@ std::u16string Cursor::ReadUtf16N(std::uint32_t count) {
     return text;
 }
 
+std::array<std::uint8_t, 16> Cursor::ReadGuid() {
+    std::array<std::uint8_t, 16> bytes{};
+    for (std::uint8_t& byte : bytes) byte = ReadByte();
+    return bytes;
+}
+
 std::string Cursor::ReadFixed(std::uint32_t count) {
     std::string text;
     for (std::uint32_t n = 0; n < count && !failed_; ++n) text.push_back(static_cast<char>(ReadByte()));

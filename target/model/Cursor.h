@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ public:
     // `count` units.
     std::u16string ReadUtf16Z(std::uint32_t limit = kMaxTextLength);
     std::u16string ReadUtf16N(std::uint32_t count);
+    // The 16 bytes of a GUID, in file order.
+    std::array<std::uint8_t, 16> ReadGuid();
     // Reads count bytes as characters (fixed texts, section names).
     std::string ReadFixed(std::uint32_t count);
 

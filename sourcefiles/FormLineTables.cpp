@@ -19,6 +19,15 @@ const Enumeration kFormLinkMode{kLinkModeRows, "0   'None"};
 constexpr EnumText kOleDropModeRows[] = {{1, "1   'Manual"}};
 const Enumeration kFormOleDropMode{kOleDropModeRows, "0   'None"};
 
+// The form kinds a write step belongs to.
+constexpr unsigned kForm = 1, kMdiForm = 2, kUserControl = 4, kPropertyPage = 8, kUserDocument = 16;
+constexpr unsigned kAllFormKinds = kForm | kMdiForm | kUserControl | kPropertyPage | kUserDocument;
+
+struct KindStep {
+    unsigned Kinds;
+    WriteStep Step;
+};
+
 // A True the form kinds leave out as the default, or a False they write.
 SlotFill DefaultTrue(std::string_view name, std::string_view field) {
     return Flag(name, field, Test::NotZero, kDefaultTrue3, kFalse3);
@@ -94,98 +103,104 @@ std::vector<LineRow> RowsOf(std::initializer_list<int> formIds, std::vector<Line
     return rows;
 }
 
+// The form-level lines in the order all five kinds write them, each with the kinds that have it.
+const std::vector<KindStep>& FormKindSteps() {
+    static const std::vector<KindStep> steps = {
+        {kUserControl, Always("AccessKeys")},
+        {kAllFormKinds, Always("Appearance")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, IfEnds("AutoRedraw", "True")},
+        {kMdiForm, IfEnds("AutoShowChildren", "False")},
+        {kAllFormKinds, Always("BackColor")},
+        {kUserControl, Always("BackStyle")},
+        {kForm | kUserControl, Always("BorderStyle")},
+        {kForm | kMdiForm | kPropertyPage, Always("Caption")},
+        {kAllFormKinds, Always("ClientHeight")},
+        {kAllFormKinds, Always("ClientLeft")},
+        {kAllFormKinds, Always("ClientTop")},
+        {kAllFormKinds, Always("ClientWidth")},
+        {kUserControl, IfEnds("ClipBehavior", "None")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, IfEnds("ClipControls", "False")},
+        {kForm, IfEnds("ControlBox", "False")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("DrawMode")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("DrawStyle")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("DrawWidth")},
+        {kUserControl, IfEnds("EditAtDesignTime", "True")},
+        {kForm | kMdiForm | kUserControl, IfEnds("Enabled", "False")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("FillColor")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("FillStyle")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, FontBlock()},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, IfEnds("FontTransparent", "False")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("ForeColor")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, IfEnds("HasDC", "False")},
+        {kForm | kMdiForm | kPropertyPage, Always("HelpContextID")},
+        {kUserControl, Always("HitBehavior")},
+        {kForm | kMdiForm | kUserDocument, Unless("Icon", kDefaultIcon)},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, IfEnds("KeyPreview", "True")},
+        {kForm | kMdiForm, Always("LinkMode")},
+        {kForm | kMdiForm, Always("LinkTopic")},
+        {kForm | kMdiForm | kPropertyPage | kUserDocument, IfEnds("LockControls", "True")},
+        {kUserControl, Always("MaskColor")},
+        {kUserControl, Always("MaskPicture")},
+        {kForm, IfEnds("MaxButton", "False")},
+        {kForm, IfEnds("MDIChild", "True")},
+        {kForm, IfEnds("MinButton", "False")},
+        {kAllFormKinds, Always("MouseIcon")},
+        {kAllFormKinds, Always("MousePointer")},
+        {kForm | kMdiForm, IfEnds("Moveable", "False")},
+        {kForm, IfEnds("NegotiateMenus", "False")},
+        {kMdiForm, IfEnds("NegotiateToolbars", "False")},
+        {kAllFormKinds, Always("OLEDropMode")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("Palette")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("PaletteMode")},
+        {kAllFormKinds, Always("Picture")},
+        {kUserControl, Always("PropertyPages")},
+        {kAllFormKinds, Always("RightToLeft")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("ScaleHeight")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Unless("ScaleMode", "Twip")},
+        {kForm | kUserControl | kPropertyPage | kUserDocument, Always("ScaleWidth")},
+        {kMdiForm, IfEnds("ScrollBars", "False")},
+        {kForm, IfEnds("ShowInTaskbar", "False")},
+        {kForm | kMdiForm, Always("StartUpPosition")},
+        {kAllFormKinds, Always("Tag")},
+        {kForm | kMdiForm | kUserDocument, IfEnds("Visible", "False")},
+        {kForm | kUserDocument, IfEnds("WhatsThisButton", "True")},
+        {kForm | kMdiForm | kUserDocument, IfEnds("WhatsThisHelp", "True")},
+        {kForm | kMdiForm | kUserDocument, Always("WindowState")},
+    };
+    return steps;
+}
+
+// The write order of one form kind.
+std::vector<WriteStep> OrderOf(unsigned kind) {
+    std::vector<WriteStep> order;
+    for (const KindStep& step : FormKindSteps())
+        if ((step.Kinds & kind) != 0) order.push_back(step.Step);
+    return order;
+}
+
 }  // namespace
 
 const LineTable& FormLineTable() {
-    static const LineTable table{"Form",
-                                 kFormSeparator,
-                                 4,
-                                 FormRows(),
-                                 {Always("Appearance"),
-                                  IfEnds("AutoRedraw", "True"),
-                                  Always("BackColor"),
-                                  Always("BorderStyle"),
-                                  Always("Caption"),
-                                  Always("ClientHeight"),
-                                  Always("ClientLeft"),
-                                  Always("ClientTop"),
-                                  Always("ClientWidth"),
-                                  IfEnds("ClipControls", "False"),
-                                  IfEnds("ControlBox", "False"),
-                                  Always("DrawMode"),
-                                  Always("DrawStyle"),
-                                  Always("DrawWidth"),
-                                  IfEnds("Enabled", "False"),
-                                  Always("FillColor"),
-                                  Always("FillStyle"),
-                                  FontBlock(),
-                                  IfEnds("FontTransparent", "False"),
-                                  Always("ForeColor"),
-                                  IfEnds("HasDC", "False"),
-                                  Always("HelpContextID"),
-                                  Unless("Icon", kDefaultIcon),
-                                  IfEnds("KeyPreview", "True"),
-                                  Always("LinkMode"),
-                                  Always("LinkTopic"),
-                                  IfEnds("LockControls", "True"),
-                                  IfEnds("MaxButton", "False"),
-                                  IfEnds("MDIChild", "True"),
-                                  IfEnds("MinButton", "False"),
-                                  Always("MouseIcon"),
-                                  Always("MousePointer"),
-                                  IfEnds("Moveable", "False"),
-                                  IfEnds("NegotiateMenus", "False"),
-                                  Always("OLEDropMode"),
-                                  Always("Palette"),
-                                  Always("PaletteMode"),
-                                  Always("Picture"),
-                                  Always("RightToLeft"),
-                                  Always("ScaleHeight"),
-                                  Unless("ScaleMode", "Twip"),
-                                  Always("ScaleWidth"),
-                                  IfEnds("ShowInTaskbar", "False"),
-                                  Always("StartUpPosition"),
-                                  Always("Tag"),
-                                  IfEnds("Visible", "False"),
-                                  IfEnds("WhatsThisButton", "True"),
-                                  IfEnds("WhatsThisHelp", "True"),
-                                  Always("WindowState")}};
+    static const LineTable table{"Form", kFormSeparator, 4, FormRows(), OrderOf(kForm)};
     return table;
 }
 
 const LineTable& MdiFormLineTable() {
     static const LineTable table{
-        "MDIForm",
-        kFormSeparator,
-        4,
+        "MDIForm", kFormSeparator, 4,
         RowsOf({1,  3,  4,  9,  10, 11, 25, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 42,
                 46, 47, 48, 49, 50, 51, 53, 59, 61, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74},
                {{12, {DefaultTrue("ScrollBars", "ScrollBars")}},
                 {60, {Exact(DefaultTrue("AutoShowChildren", "AutoShowChildren"), "   AutoShowChildren =   ")}},
                 // The MDIForm's property is NegotiateToolbars.
                 {63, {DefaultTrue("NegotiateToolbars", "NegotiateToolbars")}}}),
-        {Always("Appearance"),         IfEnds("AutoShowChildren", "False"),
-         Always("BackColor"),          Always("Caption"),
-         Always("ClientHeight"),       Always("ClientLeft"),
-         Always("ClientTop"),          Always("ClientWidth"),
-         IfEnds("Enabled", "False"),   Always("HelpContextID"),
-         Unless("Icon", kDefaultIcon), Always("LinkMode"),
-         Always("LinkTopic"),          IfEnds("LockControls", "True"),
-         Always("MouseIcon"),          Always("MousePointer"),
-         IfEnds("Moveable", "False"),  IfEnds("NegotiateToolbars", "False"),
-         Always("OLEDropMode"),        Always("Picture"),
-         Always("RightToLeft"),        IfEnds("ScrollBars", "False"),
-         Always("StartUpPosition"),    Always("Tag"),
-         IfEnds("Visible", "False"),   IfEnds("WhatsThisHelp", "True"),
-         Always("WindowState")}};
+        OrderOf(kMdiForm)};
     return table;
 }
 
 const LineTable& UserControlLineTable() {
     static const LineTable table{
-        "UserControl",
-        kFormSeparator,
-        4,
+        "UserControl", kFormSeparator, 4,
         // The scale block's flags as the Form writes them: a UserControl's AutoRedraw and
         // FontTransparent are their own values, not constants.
         RowsOf({3, 4, 11, 25, 27, 28, 29, 31, 33, 47, 53, 59, 64, 72, 73},
@@ -206,132 +221,25 @@ const LineTable& UserControlLineTable() {
                 {89, {Enum("BorderStyle", "UserControlBorderStyle", kFormBorderStyle)}},
                 {91, {Quoted("AccessKeys", "AccessKeys")}},
                 {92, {Fixed("EditAtDesignTime", kTrue2)}}}),
-        {Always("AccessKeys"),
-         Always("Appearance"),
-         IfEnds("AutoRedraw", "True"),
-         Always("BackColor"),
-         Always("BackStyle"),
-         Always("BorderStyle"),
-         Always("ClientHeight"),
-         Always("ClientLeft"),
-         Always("ClientTop"),
-         Always("ClientWidth"),
-         IfEnds("ClipBehavior", "None"),
-         IfEnds("ClipControls", "False"),
-         Always("DrawMode"),
-         Always("DrawStyle"),
-         Always("DrawWidth"),
-         IfEnds("EditAtDesignTime", "True"),
-         IfEnds("Enabled", "False"),
-         Always("FillColor"),
-         Always("FillStyle"),
-         FontBlock(),
-         IfEnds("FontTransparent", "False"),
-         Always("ForeColor"),
-         IfEnds("HasDC", "False"),
-         Always("HitBehavior"),
-         IfEnds("KeyPreview", "True"),
-         Always("MaskColor"),
-         Always("MaskPicture"),
-         Always("MouseIcon"),
-         Always("MousePointer"),
-         Always("OLEDropMode"),
-         Always("Palette"),
-         Always("PaletteMode"),
-         Always("Picture"),
-         Always("PropertyPages"),
-         Always("RightToLeft"),
-         Always("ScaleHeight"),
-         Unless("ScaleMode", "Twip"),
-         Always("ScaleWidth"),
-         Always("Tag")}};
+        OrderOf(kUserControl)};
     return table;
 }
 
 const LineTable& PropertyPageLineTable() {
     static const LineTable table{
-        "PropertyPage",
-        kFormSeparator,
-        4,
+        "PropertyPage", kFormSeparator, 4,
         RowsOf({1, 3, 4, 11, 25, 27, 28, 29, 30, 31, 33, 47, 49, 50, 51, 53, 59, 61, 64, 65, 69, 71, 72, 73},
                {{70, {DefaultTrue("HasDC", "PropertyPageHasDC")}}}),
-        {Always("Appearance"),
-         IfEnds("AutoRedraw", "True"),
-         Always("BackColor"),
-         Always("Caption"),
-         Always("ClientHeight"),
-         Always("ClientLeft"),
-         Always("ClientTop"),
-         Always("ClientWidth"),
-         IfEnds("ClipControls", "False"),
-         Always("DrawMode"),
-         Always("DrawStyle"),
-         Always("DrawWidth"),
-         Always("FillColor"),
-         Always("FillStyle"),
-         FontBlock(),
-         IfEnds("FontTransparent", "False"),
-         Always("ForeColor"),
-         IfEnds("HasDC", "False"),
-         Always("HelpContextID"),
-         IfEnds("KeyPreview", "True"),
-         IfEnds("LockControls", "True"),
-         Always("MouseIcon"),
-         Always("MousePointer"),
-         Always("OLEDropMode"),
-         Always("Palette"),
-         Always("PaletteMode"),
-         Always("Picture"),
-         Always("RightToLeft"),
-         Always("ScaleHeight"),
-         Unless("ScaleMode", "Twip"),
-         Always("ScaleWidth"),
-         Always("Tag")}};
+        OrderOf(kPropertyPage)};
     return table;
 }
 
 const LineTable& UserDocumentLineTable() {
-    static const LineTable table{"UserDocument",
-                                 kFormSeparator,
-                                 4,
+    static const LineTable table{"UserDocument", kFormSeparator, 4,
                                  RowsOf({3,  4,  10, 11, 25, 27, 28, 29, 30, 31, 33, 35, 46, 47,
                                          49, 50, 53, 59, 61, 64, 65, 66, 67, 69, 71, 72, 73},
                                         {{70, {DefaultTrue("HasDC", "UserDocumentHasDC")}}}),
-                                 {Always("Appearance"),
-                                  IfEnds("AutoRedraw", "True"),
-                                  Always("BackColor"),
-                                  Always("ClientHeight"),
-                                  Always("ClientLeft"),
-                                  Always("ClientTop"),
-                                  Always("ClientWidth"),
-                                  IfEnds("ClipControls", "False"),
-                                  Always("DrawMode"),
-                                  Always("DrawStyle"),
-                                  Always("DrawWidth"),
-                                  Always("FillColor"),
-                                  Always("FillStyle"),
-                                  FontBlock(),
-                                  IfEnds("FontTransparent", "False"),
-                                  Always("ForeColor"),
-                                  IfEnds("HasDC", "False"),
-                                  Unless("Icon", kDefaultIcon),
-                                  IfEnds("KeyPreview", "True"),
-                                  IfEnds("LockControls", "True"),
-                                  Always("MouseIcon"),
-                                  Always("MousePointer"),
-                                  Always("OLEDropMode"),
-                                  Always("Palette"),
-                                  Always("PaletteMode"),
-                                  Always("Picture"),
-                                  Always("RightToLeft"),
-                                  Always("ScaleHeight"),
-                                  Unless("ScaleMode", "Twip"),
-                                  Always("ScaleWidth"),
-                                  Always("Tag"),
-                                  IfEnds("Visible", "False"),
-                                  IfEnds("WhatsThisButton", "True"),
-                                  IfEnds("WhatsThisHelp", "True"),
-                                  Always("WindowState")}};
+                                 OrderOf(kUserDocument)};
     return table;
 }
 

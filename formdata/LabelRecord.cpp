@@ -1,3 +1,4 @@
+#include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
 
 namespace redere6 {
@@ -56,11 +57,33 @@ constexpr RecordField kLabelFields[] = {
     {"WordWrap", FieldType::Integer, 0},
 };
 
+constexpr PropertyRow kLabelRows[] = {
+    {1, Encoding::Text, "Caption"},           {2, Encoding::Index, "Index"},
+    {3, Encoding::DWord, "BackColor"},        {4, Encoding::DWord, "ForeColor"},
+    {5, Encoding::ControlPosition, ""},       {9, Encoding::Flag, "Enabled"},
+    {10, Encoding::Flag, "Visible"},          {11, Encoding::Byte, "MousePointer"},
+    {18, Encoding::Word, "TabIndex"},         {19, Encoding::Flag, "BorderStyle", 1},
+    {20, Encoding::Byte, "Alignment"},        {21, Encoding::Text, "LinkTopic"},
+    {22, Encoding::Text, "LinkItem"},         {23, Encoding::Byte, "LinkMode"},
+    {24, Encoding::Flag, "AutoSize", -1},     {26, Encoding::Flag, "DragMode", 1},
+    {27, Encoding::Picture, "DragIcon"},      {28, Encoding::Word, "LinkTimeout"},
+    {29, Encoding::WideText, "Tag"},          {30, Encoding::Flag, "WordWrap", -1},
+    {31, Encoding::Flag, "BackStyle", 255},   {32, Encoding::Text, "DataSource"},
+    {33, Encoding::Text, "DataField"},        {35, Encoding::Picture, "MouseIcon"},
+    {36, Encoding::Flag, "UseMnemonic"},      {37, Encoding::Font, ""},
+    {38, Encoding::DWord, "WhatsThisHelpID"}, {39, Encoding::Flag, "Appearance"},
+    {41, Encoding::Flag, "RightToLeft", -1},  {42, Encoding::Text, "ToolTipText"},
+    {43, Encoding::Flag, "OLEDropMode", 1},   {44, Encoding::Text, "DataMember"},
+    {45, Encoding::DataFormat, ""},
+};
+
 }  // namespace
 
 const RecordLayout& LabelRecordFields() {
     static const RecordLayout layout{"Label", kLabelFields};
     return layout;
 }
+
+RowTable LabelRows() { return kLabelRows; }
 
 }  // namespace redere6

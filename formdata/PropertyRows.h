@@ -39,5 +39,24 @@ RowTable PropertyPageRows();
 RowTable UserDocumentRows();
 RowTable LabelRows();
 RowTable MenuRows();
+RowTable PictureBoxRows();
+RowTable TextBoxRows();
+RowTable FrameRows();
+RowTable CommandButtonRows();
+RowTable CheckBoxRows();
+RowTable OptionButtonRows();
+RowTable ComboBoxRows();
+RowTable ListBoxRows();
+RowTable HScrollBarRows();
+RowTable VScrollBarRows();
+RowTable TimerRows();
+RowTable DriveListBoxRows();
+RowTable DirListBoxRows();
+RowTable FileListBoxRows();
+RowTable ShapeRows();
+RowTable LineRows();
+RowTable ImageRows();
+RowTable DataRows();
+RowTable OleRows();
 
 }  // namespace redere6

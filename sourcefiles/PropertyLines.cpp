@@ -80,6 +80,37 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
     return std::nullopt;
 }
 
+struct ControlLineEntry {
+    ControlKind Kind;
+    LineKind Lines;
+    const LineTable& (*Table)();
+};
+
+// One entry per intrinsic control kind.
+constexpr ControlLineEntry kControlLines[] = {
+    {ControlKind::Label, LineKind::Label, LabelLineTable},
+    {ControlKind::Menu, LineKind::Menu, MenuLineTable},
+    {ControlKind::PictureBox, LineKind::PictureBox, PictureBoxLineTable},
+    {ControlKind::TextBox, LineKind::TextBox, TextBoxLineTable},
+    {ControlKind::Frame, LineKind::Frame, FrameLineTable},
+    {ControlKind::CommandButton, LineKind::CommandButton, CommandButtonLineTable},
+    {ControlKind::CheckBox, LineKind::CheckBox, CheckBoxLineTable},
+    {ControlKind::OptionButton, LineKind::OptionButton, OptionButtonLineTable},
+    {ControlKind::ComboBox, LineKind::ComboBox, ComboBoxLineTable},
+    {ControlKind::ListBox, LineKind::ListBox, ListBoxLineTable},
+    {ControlKind::HScrollBar, LineKind::HScrollBar, HScrollBarLineTable},
+    {ControlKind::VScrollBar, LineKind::VScrollBar, VScrollBarLineTable},
+    {ControlKind::Timer, LineKind::Timer, TimerLineTable},
+    {ControlKind::DriveListBox, LineKind::DriveListBox, DriveListBoxLineTable},
+    {ControlKind::DirListBox, LineKind::DirListBox, DirListBoxLineTable},
+    {ControlKind::FileListBox, LineKind::FileListBox, FileListBoxLineTable},
+    {ControlKind::Shape, LineKind::Shape, ShapeLineTable},
+    {ControlKind::Line, LineKind::Line, LineLineTable},
+    {ControlKind::Image, LineKind::Image, ImageLineTable},
+    {ControlKind::Data, LineKind::Data, DataLineTable},
+    {ControlKind::Ole, LineKind::Ole, OleLineTable},
+};
+
 bool Holds(const WriteStep& step, std::string_view line) {
     switch (step.Condition) {
         case When::Always: return true;
@@ -123,7 +154,11 @@ std::optional<LineKind> LineKindOf(FormKind kind) {
 }
 
 std::optional<LineKind> LineKindOf(ControlKind kind) {
-    if (kind == ControlKind::Label) return LineKind::Label;
+    for (const ControlLineEntry& entry : kControlLines)
+        if (entry.Kind == kind) {
+            if (entry.Table().Rows.empty()) return std::nullopt;
+            return entry.Lines;
+        }
     return std::nullopt;
 }
 
@@ -134,8 +169,10 @@ const LineTable& LineTableOf(LineKind kind) {
         case LineKind::UserControl: return UserControlLineTable();
         case LineKind::PropertyPage: return PropertyPageLineTable();
         case LineKind::UserDocument: return UserDocumentLineTable();
-        case LineKind::Label: break;
+        default: break;
     }
+    for (const ControlLineEntry& entry : kControlLines)
+        if (entry.Lines == kind) return entry.Table();
     return LabelLineTable();
 }
 

@@ -17,11 +17,38 @@ struct OutputContext;
 class OutputList;
 
 // The kinds whose objects get property lines in a rebuilt form file.
-enum class LineKind : std::uint8_t { Form, MdiForm, UserControl, PropertyPage, UserDocument, Label };
-inline constexpr std::size_t kLineKindCount = 6;
+enum class LineKind : std::uint8_t {
+    Form,
+    MdiForm,
+    UserControl,
+    PropertyPage,
+    UserDocument,
+    Label,
+    Menu,
+    PictureBox,
+    TextBox,
+    Frame,
+    CommandButton,
+    CheckBox,
+    OptionButton,
+    ComboBox,
+    ListBox,
+    HScrollBar,
+    VScrollBar,
+    Timer,
+    DriveListBox,
+    DirListBox,
+    FileListBox,
+    Shape,
+    Line,
+    Image,
+    Data,
+    Ole,
+};
+inline constexpr std::size_t kLineKindCount = 26;
 
-// The line kind of a form kind or a control kind; none for a designer and for kinds whose lines
-// are not written yet.
+// The line kind of a form kind or a control kind; none for a designer, an external control and a
+// kind whose line table has no rows.
 std::optional<LineKind> LineKindOf(FormKind kind);
 std::optional<LineKind> LineKindOf(ControlKind kind);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "formdata/ControlKindTable.h"
 #include "formdata/PictureKinds.h"
 #include "formdata/PictureProperties.h"
 #include "formdata/PictureReader.h"
@@ -231,8 +232,10 @@ TEST(PictureProperties, EveryRowNamesAFieldOfItsKindsRecord) {
     for (const FormPictureRow& row : FormPictureRows())
         EXPECT_GE(FormRecordFields().Find(row.Property.Field), 0) << row.Property.Field;
     for (const ControlPictureRow& row : ControlPictureRows()) {
-        ASSERT_EQ(row.Kind, ControlKind::Label) << "a new kind's rows need its record here";
-        EXPECT_GE(LabelRecordFields().Find(row.Property.Field), 0) << row.Property.Field;
+        const ControlKindInfo* kind = ControlKindOf(static_cast<std::uint8_t>(row.Kind));
+        ASSERT_NE(kind, nullptr);
+        ASSERT_NE(kind->Record, nullptr) << kind->NestingText;
+        EXPECT_GE(kind->Record->Find(row.Property.Field), 0) << kind->NestingText << " " << row.Property.Field;
     }
 }
 

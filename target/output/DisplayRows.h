@@ -74,6 +74,26 @@ const KindDisplay* ControlKindDisplay(ControlKind kind);
 
 // The control kinds' displays, one table file each, registered with ControlKindDisplay.
 const KindDisplay& LabelDisplay();
+const KindDisplay& PictureBoxDisplay();
+const KindDisplay& TextBoxDisplay();
+const KindDisplay& FrameDisplay();
+const KindDisplay& CommandButtonDisplay();
+const KindDisplay& CheckBoxDisplay();
+const KindDisplay& OptionButtonDisplay();
+const KindDisplay& ComboBoxDisplay();
+const KindDisplay& ListBoxDisplay();
+const KindDisplay& HScrollBarDisplay();
+const KindDisplay& VScrollBarDisplay();
+const KindDisplay& TimerDisplay();
+const KindDisplay& DriveListBoxDisplay();
+const KindDisplay& DirListBoxDisplay();
+const KindDisplay& FileListBoxDisplay();
+const KindDisplay& ShapeDisplay();
+const KindDisplay& LineDisplay();
+const KindDisplay& ImageDisplay();
+const KindDisplay& DataDisplay();
+const KindDisplay& OleDisplay();
+const KindDisplay& MenuDisplay();
 
 // Enumerations several kinds share.
 extern const Enumeration kMousePointerNames;

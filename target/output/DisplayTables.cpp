@@ -33,9 +33,29 @@ struct ControlDisplayEntry {
     const KindDisplay& (*Display)();
 };
 
-// One entry per control kind whose display is built.
+// One entry per intrinsic control kind; a kind whose table has no rows is shown by its Name only.
 constexpr ControlDisplayEntry kControlDisplays[] = {
     {ControlKind::Label, LabelDisplay},
+    {ControlKind::Menu, MenuDisplay},
+    {ControlKind::PictureBox, PictureBoxDisplay},
+    {ControlKind::TextBox, TextBoxDisplay},
+    {ControlKind::Frame, FrameDisplay},
+    {ControlKind::CommandButton, CommandButtonDisplay},
+    {ControlKind::CheckBox, CheckBoxDisplay},
+    {ControlKind::OptionButton, OptionButtonDisplay},
+    {ControlKind::ComboBox, ComboBoxDisplay},
+    {ControlKind::ListBox, ListBoxDisplay},
+    {ControlKind::HScrollBar, HScrollBarDisplay},
+    {ControlKind::VScrollBar, VScrollBarDisplay},
+    {ControlKind::Timer, TimerDisplay},
+    {ControlKind::DriveListBox, DriveListBoxDisplay},
+    {ControlKind::DirListBox, DirListBoxDisplay},
+    {ControlKind::FileListBox, FileListBoxDisplay},
+    {ControlKind::Shape, ShapeDisplay},
+    {ControlKind::Line, LineDisplay},
+    {ControlKind::Image, ImageDisplay},
+    {ControlKind::Data, DataDisplay},
+    {ControlKind::Ole, OleDisplay},
 };
 
 }  // namespace
@@ -55,7 +75,7 @@ std::uint8_t ShownKindBit(std::string_view shownKind) {
 
 const KindDisplay* ControlKindDisplay(ControlKind kind) {
     for (const ControlDisplayEntry& entry : kControlDisplays)
-        if (entry.Kind == kind) return &entry.Display();
+        if (entry.Kind == kind) return entry.Display().Rows.empty() ? nullptr : &entry.Display();
     return nullptr;
 }
 

@@ -1,5 +1,5 @@
-// A whole extraction of a project of 200 forms with 100 controls each: Labels, controls of kinds
-// skipped by their block length, Frames holding Labels, control arrays and menus.
+// A whole extraction of a project of 200 forms with over 100 controls each: Labels, TextBoxes,
+// Frames holding Labels, control arrays, one control of every intrinsic kind and menus.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSession.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/corpus/CorpusPrograms.h"
+#include "tests/support/EveryKindFixtures.h"
 #include "tests/support/FormFixtures.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
@@ -44,8 +45,10 @@ int main(int argc, char** argv) {
     shape.methodsPerObject = 3;
     BuildTarget(MakeLargeTargetSpec(shape)).Save(folder / "small-project.exe");
 
-    // Form data: every form kind and Label property, a small forms project, and each hostile form.
+    // Form data: every form kind and Label property, one control of every intrinsic kind, a small
+    // forms project, and each hostile form.
     BuildTarget(FormKindsTargetSpec()).Save(folder / "form-kinds.exe");
+    BuildTarget(EveryKindTargetSpec()).Save(folder / "every-kind.exe");
     LargeFormsShape forms{.forms = 2,
                           .labels = 5,
                           .frames = 1,

@@ -1,8 +1,10 @@
 // For every corpus program with its source, each rebuilt form-kind file against the original:
 // (1) every run ends Done, whatever the report's options; (2) the Begin/End trees are equal;
-// (3) the property pairs of the forms and their Labels are equal, as a figure with the
-// differences by class; (4) every picture the original keeps in its .frx for the form or a
-// Label is exported byte for byte. The figures are printed on every run.
+// (3) the property pairs of the forms, their intrinsic controls and menu items are equal, as a
+// figure with the differences by class, the List and ItemData items one by one; (4) every
+// picture the original keeps in its .frx for one of those nodes is exported byte for byte. The
+// pairs of a control kind without property lines yet are counted apart, out of the figure. The
+// figures are printed per program and in total on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "formdata/ControlKindTable.h"
+#include "sourcefiles/PropertyLines.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -81,6 +85,35 @@ std::string Percent(int part, int whole) {
     return text.str();
 }
 
+// A control kind is decoded when the reader has rows for it and the rebuilt file a line table:
+// only then does the rebuilt file give its properties.
+bool KindDecoded(std::string_view sourceClass) {
+    for (const ControlKindInfo& kind : ControlKinds())
+        if (kind.SourceClass == sourceClass) return !kind.Rows.empty() && LineKindOf(kind.Kind).has_value();
+    return false;
+}
+
+void PrintPairs(const PairTally& pairs, const char* indent, bool withReasons) {
+    const auto reason = [&](const std::string& name) {
+        return withReasons ? " -- " + std::string(ReasonOf(name)) : std::string();
+    };
+    std::cout << indent << "property pairs " << pairs.Pairs << ": equal " << pairs.Equal << " ("
+              << Percent(pairs.Equal, pairs.Pairs) << "), written the same way " << pairs.Exact << "\n";
+    for (const auto& [name, count] : pairs.ByRule)
+        std::cout << indent << "  equal by rule \"" << name << "\": " << count << reason(name) << "\n";
+    for (const auto& [name, count] : pairs.ByClass)
+        std::cout << indent << "  different, \"" << name << "\": " << count << reason(name) << "\n";
+    if (pairs.ListItems > 0)
+        std::cout << indent << "  list items " << pairs.ListItems << ": equal " << pairs.ListItemsEqual
+                  << ", different " << pairs.ListItems - pairs.ListItemsEqual << "\n";
+    if (pairs.NotDecoded.empty()) return;
+    int notDecoded = 0;
+    for (const auto& [kind, count] : pairs.NotDecoded) notDecoded += count;
+    std::cout << indent << "  left out, \"" << difference::kNotDecoded << "\": " << notDecoded
+              << reason(std::string(difference::kNotDecoded)) << "\n";
+    for (const auto& [kind, count] : pairs.NotDecoded) std::cout << indent << "    " << kind << ": " << count << "\n";
+}
+
 TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     int files = 0, nodes = 0, equalTrees = 0, pictures = 0, exportedPictures = 0;
     PairTally pairs;
@@ -102,6 +135,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
                                          return found == run.Files.end() ? std::nullopt : std::optional(found->second);
                                      }};
         int programFiles = 0, programNodes = 0, programTrees = 0;
+        PairTally programPairs;
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
         for (const OriginalObject& object : original.Objects) {
             if (!IsFormKind(object.Kind)) continue;
@@ -131,9 +165,10 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
             PictureSources sources = outputs;
             const fs::path folder = fs::path(object.SourcePath).parent_path();
             sources.OriginalFrx = [folder](const std::string& name) { return FileBeside(folder, name); };
-            ComparePairs(source, rebuilt, sources, where, pairs);
+            ComparePairs(source, rebuilt, sources, where, programPairs, KindDecoded);
 
-            for (const FormNode* node : FormAndLabelNodes(source.Root)) {
+            for (const FormNode* node : ComparedNodes(source.Root)) {
+                if (node != &source.Root && !KindDecoded(node->Kind)) continue;
                 for (const auto& [name, value] : node->Properties) {
                     if (value.Type != FormValue::Kind::FrxReference || value.FrxHoldsText) continue;
                     if (node == &source.Root && IsUserControlAttribute(source.Root, name)) continue;
@@ -152,18 +187,16 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
         }
         std::cout << program.LocalPath << ": files " << programFiles << ", nodes " << programNodes << ", equal trees "
                   << programTrees << "\n";
+        PrintPairs(programPairs, "  ", false);
+        pairs.Add(programPairs);
         files += programFiles;
         nodes += programNodes;
         equalTrees += programTrees;
     }
 
     std::cout << "form files " << files << ", nodes " << nodes << ", equal trees " << equalTrees << "\n";
-    std::cout << "property pairs " << pairs.Pairs << ": equal " << pairs.Equal << " ("
-              << Percent(pairs.Equal, pairs.Pairs) << "), written the same way " << pairs.Exact << "\n";
-    for (const auto& [name, count] : pairs.ByRule)
-        std::cout << "  equal by rule \"" << name << "\": " << count << " -- " << ReasonOf(name) << "\n";
-    for (const auto& [name, count] : pairs.ByClass)
-        std::cout << "  different, \"" << name << "\": " << count << " -- " << ReasonOf(name) << "\n";
+    std::cout << "in total:\n";
+    PrintPairs(pairs, "", true);
     std::cout << "rebuilt properties the original lacks: " << pairs.Extra << "\n";
     std::cout << "pictures in the .frx files " << pictures << ", exported " << exportedPictures << "\n";
     PrintLines("form files left out: their source was changed after the build", editedFiles);
@@ -179,8 +212,72 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     exceptions.ExpectEveryEntryUsed();
     EXPECT_TRUE(rebuiltProblems.empty());
     EXPECT_EQ(equalTrees, files);
+    // The share counts the pairs of the kinds the rebuilt file gives properties for.
     EXPECT_GE(pairs.EqualShare(), kPairShareRequired);
+    EXPECT_EQ(pairs.ListItemsEqual, pairs.ListItems);
     EXPECT_EQ(exportedPictures, pictures);
+}
+
+// The .frx layouts of lists and texts on every List, ItemData and Text the corpus keeps in a .frx:
+// each reads whole and ends where the file's next entry begins (a text whose CRs the repository
+// took out reads whole once they are put back), and a control's ItemData holds as many items as
+// its List.
+TEST_F(CorpusTest, EveryFrxListAndTextOfTheCorpusReadsWhole) {
+    int lists = 0, items = 0, texts = 0, textsLostCr = 0;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.IsNegative() || !program.HasSource) continue;
+        for (const OriginalObject& object : ReadOriginalProject(ProjectFilesOf(program).front()).Objects) {
+            if (!IsFormKind(object.Kind)) continue;
+            SCOPED_TRACE(object.SourcePath);
+            const FormFile source = ParseFormFile(ReadFileBytes(object.SourcePath).value_or(""));
+            const fs::path folder = fs::path(object.SourcePath).parent_path();
+            // Every .frx offset the file names, to find where each entry's next entry begins.
+            std::map<std::string, std::vector<std::uint32_t>> offsets;
+            std::vector<const FormNode*> nodes{&source.Root};
+            for (std::size_t k = 0; k < nodes.size(); ++k) {
+                for (const FormNode& child : nodes[k]->Children) nodes.push_back(&child);
+                for (const auto& [name, value] : nodes[k]->Properties)
+                    if (value.Type == FormValue::Kind::FrxReference) offsets[value.Text].push_back(value.FrxOffset);
+            }
+            for (const FormNode* node : nodes) {
+                std::map<std::string, std::size_t> counts;
+                for (const auto& [name, value] : node->Properties) {
+                    const bool isList = name == "List" || name == "ItemData";
+                    if ((!isList && name != "Text") || value.Type != FormValue::Kind::FrxReference) continue;
+                    SCOPED_TRACE(node->Key() + " " + name);
+                    const auto frx = FileBeside(folder, value.Text);
+                    if (!frx) continue;  // counted by the comparer as a .frx not in the corpus
+                    std::size_t end = value.FrxOffset;
+                    if (isList) {
+                        const auto list = FrxList(*frx, value.FrxOffset);
+                        ASSERT_TRUE(list.has_value());
+                        end += 2 + (list->empty() ? 0 : 2);
+                        for (const std::string& item : *list) end += 2 + item.size();
+                        counts[name] = list->size();
+                        ++lists;
+                        items += static_cast<int>(list->size());
+                    } else if (const auto text = FrxText(*frx, value.FrxOffset)) {
+                        end += 1 + text->size();
+                        ++texts;
+                    } else {
+                        // The file is shorter by the CRs taken out: no entry after it can be checked.
+                        EXPECT_TRUE(FrxTextLostCr(*frx, value.FrxOffset).has_value());
+                        ++textsLostCr;
+                        continue;
+                    }
+                    std::optional<std::uint32_t> nextEntry;
+                    for (const std::uint32_t at : offsets[value.Text])
+                        if (at > value.FrxOffset && (!nextEntry || at < *nextEntry)) nextEntry = at;
+                    if (nextEntry) EXPECT_EQ(end, *nextEntry);
+                }
+                if (counts.size() == 2) EXPECT_EQ(counts["ItemData"], counts["List"]) << node->Key();
+            }
+        }
+    }
+    std::cout << "List and ItemData entries in the .frx files " << lists << ", items " << items << "; texts " << texts
+              << ", texts whose CRs the corpus lost " << textsLostCr << "\n";
+    EXPECT_GT(lists, 0);
+    EXPECT_GT(texts, 0);
 }
 
 // The comparer on the originals themselves: every tree equal and every pair written the same

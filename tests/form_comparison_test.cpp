@@ -1,5 +1,6 @@
 // The comparer of rebuilt and original form files: tree differences, the property pairs of the
-// form and its Labels, each normalisation rule and difference class, and .frx pictures.
+// form, its intrinsic controls and menu items, each normalisation rule and difference class, and
+// the .frx entries (pictures, List and ItemData items, texts).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,10 +37,23 @@ struct Sources {
     }
 };
 
-PairTally Compare(const std::string& original, const std::string& rebuilt, const Sources& sources = {}) {
+PairTally Compare(const std::string& original, const std::string& rebuilt, const Sources& sources = {},
+                  const KindDecoded& decoded = {}) {
     PairTally tally;
-    ComparePairs(Form(original), Form(rebuilt), sources.View(), "F", tally);
+    ComparePairs(Form(original), Form(rebuilt), sources.View(), "F", tally, decoded);
     return tally;
+}
+
+// A .frx list: the count word, the word not read, each item's length word and bytes.
+std::string FrxListEntry(const std::vector<std::string>& items) {
+    const auto word = [](std::size_t value) {
+        return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
+    };
+    std::string entry = word(items.size());
+    if (items.empty()) return entry;
+    entry += word(3);
+    for (const std::string& item : items) entry += word(item.size()) + item;
+    return entry;
 }
 
 TEST(FormComparisonTest, TreesDifferByKindNameIndexOrderOrChildren) {
@@ -78,26 +92,163 @@ TEST(FormComparisonTest, TreesDifferByKindNameIndexOrderOrChildren) {
     }
 }
 
-TEST(FormComparisonTest, PairsAreTheFormsAndTheLabelsPropertiesWithoutIndex) {
+TEST(FormComparisonTest, PairsAreTheFormsIntrinsicControlsAndMenuItemsPropertiesWithoutIndex) {
     const PairTally tally = Compare(
         "Begin VB.Form F\n Caption = \"A\"\n ClientHeight = 100\n"
-        " Begin VB.TextBox txt\n  Text = \"not compared\"\n End\n"
-        " Begin VB.Label lbl\n  Index = 2\n  Caption = \"B\"\n  Left = 5\n End\nEnd\n",
+        " Begin MSComctlLib.ListView lv\n  View = 3\n End\n"
+        " Begin VB.Frame fra\n  Begin VB.TextBox txt\n   Text = \"T\"\n  End\n End\n"
+        " Begin VB.Label lbl\n  Index = 2\n  Caption = \"B\"\n  Left = 5\n End\n"
+        " Begin VB.Menu mnuFile\n  Caption = \"&File\"\n End\nEnd\n",
         "Begin VB.Form F\n Caption = \"A\"\n"
-        " Begin VB.TextBox txt\n End\n"
-        " Begin VB.Label lbl\n  Index = 2\n  Caption = \"C\"\n  Left = 5\n  Visible = 0 'False\n End\nEnd\n");
-    EXPECT_EQ(tally.Pairs, 4);
-    EXPECT_EQ(tally.Exact, 2);
-    EXPECT_EQ(tally.Equal, 2);
-    EXPECT_EQ(tally.ByClass, (std::map<std::string, int>{{std::string(difference::kMissing), 1},
+        " Begin MSComctlLib.ListView lv\n End\n"
+        " Begin VB.Frame fra\n  Begin VB.TextBox txt\n  End\n End\n"
+        " Begin VB.Label lbl\n  Index = 2\n  Caption = \"C\"\n  Left = 5\n  Visible = 0 'False\n End\n"
+        " Begin VB.Menu mnuFile\n  Caption = \"&File\"\n End\nEnd\n");
+    EXPECT_EQ(tally.Pairs, 6);  // the external control's View is not compared
+    EXPECT_EQ(tally.Exact, 3);
+    EXPECT_EQ(tally.Equal, 3);
+    EXPECT_EQ(tally.ByClass, (std::map<std::string, int>{{std::string(difference::kMissing), 2},
                                                          {std::string(difference::kDifferent), 1}}));
-    ASSERT_EQ(tally.Differences.size(), 2u);
-    EXPECT_EQ(tally.Differences[0],
-              "F F: ClientHeight: original 100, rebuilt (none) [" + std::string(difference::kMissing) + "]");
-    EXPECT_EQ(tally.Differences[1],
-              "F lbl(2): Caption: original \"B\", rebuilt \"C\" [" + std::string(difference::kDifferent) + "]");
+    EXPECT_EQ(tally.Differences,
+              (std::vector<std::string>{
+                  "F F: ClientHeight: original 100, rebuilt (none) [" + std::string(difference::kMissing) + "]",
+                  "F txt: Text: original \"T\", rebuilt (none) [" + std::string(difference::kMissing) + "]",
+                  "F lbl(2): Caption: original \"B\", rebuilt \"C\" [" + std::string(difference::kDifferent) + "]"}));
     EXPECT_EQ(tally.Extras, std::vector<std::string>{"F lbl(2): Visible = 0 'False"});
     EXPECT_DOUBLE_EQ(tally.EqualShare(), 0.5);
+    EXPECT_TRUE(tally.NotDecoded.empty());
+}
+
+TEST(FormComparisonTest, AKindWithoutPropertyLinesIsCountedApartFromTheFigures) {
+    const auto onlyLabels = [](std::string_view kind) { return kind == "VB.Label"; };
+    const PairTally tally = Compare(
+        "Begin VB.Form F\n Caption = \"A\"\n"
+        " Begin VB.TextBox txt\n  Index = 0\n  Text = \"T\"\n  Left = 1\n End\n"
+        " Begin VB.Label lbl\n  Caption = \"B\"\n End\n"
+        " Begin VB.Menu mnu\n  Caption = \"M\"\n End\nEnd\n",
+        "Begin VB.Form F\n Caption = \"A\"\n"
+        " Begin VB.TextBox txt\n  Index = 0\n End\n"
+        " Begin VB.Label lbl\n  Caption = \"B\"\n End\n"
+        " Begin VB.Menu mnu\n End\nEnd\n",
+        {}, onlyLabels);
+    EXPECT_EQ(tally.Pairs, 2);  // the form's Caption and the Label's
+    EXPECT_EQ(tally.Equal, 2);
+    EXPECT_TRUE(tally.Differences.empty());
+    EXPECT_EQ(tally.NotDecoded, (std::map<std::string, int>{{"VB.TextBox", 2}, {"VB.Menu", 1}}));
+}
+
+TEST(FormComparisonTest, AListKeptInTheFrxIsComparedItemByItem) {
+    Sources sources;
+    sources.Frx["L.frx"] = FrxListEntry({"Red", "Green", "Blue"}) + FrxListEntry({}) + FrxListEntry({"0", "7"});
+    const std::string emptyAt = "\"L.frx\":0016";  // behind 2 + 2 + 3 x 2 + 12 bytes
+    const std::string dataAt = "\"L.frx\":0018";
+    const std::string red = "  List = \"Red\"\n", green = "  List = \"Green\"\n", blue = "  List = \"Blue\"\n";
+    const struct {
+        std::string Original, Rebuilt;
+        std::string_view Outcome;  // the rule that makes the pair equal, or the pair's difference class
+        int Items, ItemsEqual;
+    } cases[] = {
+        {"  List = \"L.frx\":0000\n", red + green + blue, rule::kFrxList, 3, 3},
+        {"  List = \"L.frx\":0000\n", red + blue + green, difference::kDifferent, 3, 1},
+        {"  List = \"L.frx\":0000\n", red + green, difference::kDifferent, 3, 2},
+        {"  List = \"L.frx\":0000\n", red + green + blue + blue, difference::kDifferent, 4, 3},
+        {"  List = \"L.frx\":0000\n", "", difference::kMissing, 3, 0},
+        {"  List = \"L.frx\":0000\n", "  list = \"Red\"\n  LIST = \"Green\"\n" + blue, rule::kFrxList, 3, 3},
+        {"  List = " + emptyAt + "\n", "", rule::kFrxList, 0, 0},
+        {"  List = " + emptyAt + "\n", red, difference::kDifferent, 1, 0},
+        {"  ItemData = " + dataAt + "\n", "  ItemData = \"0\"\n  ItemData = \"7\"\n", rule::kFrxList, 2, 2},
+        {"  ItemData = " + dataAt + "\n", "  ItemData = 0\n  ItemData = 7.0\n", rule::kFrxList, 2, 2},
+        {"  ItemData = " + dataAt + "\n", "  ItemData = \"0\"\n  ItemData = \"8\"\n", difference::kDifferent, 2, 1},
+        {"  List = \"Other.frx\":0000\n", red, difference::kFrxNotInCorpus, 0, 0},
+        {"  List = \"L.frx\":0FFF\n", red, difference::kDifferent, 0, 0},  // no list there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Original + " / " + c.Rebuilt);
+        const PairTally tally =
+            Compare("Begin VB.Form F\n Begin VB.ComboBox cbo\n" + c.Original + " End\nEnd\n",
+                    "Begin VB.Form F\n Begin VB.ComboBox cbo\n" + c.Rebuilt + " End\nEnd\n", sources);
+        ASSERT_EQ(tally.Pairs, 1);
+        const auto& counts = tally.Equal == 1 ? tally.ByRule : tally.ByClass;
+        EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(c.Outcome), 1}}));
+        EXPECT_EQ(tally.ListItems, c.Items);
+        EXPECT_EQ(tally.ListItemsEqual, c.ItemsEqual);
+        EXPECT_EQ(tally.Extra, 0);
+    }
+    const PairTally swapped = Compare("Begin VB.Form F\n Begin VB.ListBox lst\n  List = \"L.frx\":0000\n End\nEnd\n",
+                                      "Begin VB.Form F\n Begin VB.ListBox lst\n" + red + blue + " End\nEnd\n", sources);
+    EXPECT_EQ(swapped.Differences,
+              std::vector<std::string>{"F lst: List: original \"L.frx\":0000, rebuilt 2 item lines (the .frx holds 3); "
+                                       "item 1: original \"Green\", rebuilt \"Blue\" [" +
+                                       std::string(difference::kDifferent) + "]"});
+}
+
+TEST(FormComparisonTest, FrxListAndTextReadOnlyWhatTheFileHolds) {
+    const std::string list = FrxListEntry({"ab", "", "c"});
+    EXPECT_EQ(FrxList(list, 0), (std::vector<std::string>{"ab", "", "c"}));
+    EXPECT_EQ(FrxList(FrxListEntry({}), 0), std::vector<std::string>{});
+    EXPECT_EQ(FrxList(list.substr(0, list.size() - 1), 0), std::nullopt);  // the last item runs past the end
+    EXPECT_EQ(FrxList(std::string("\x02\x00\x03\x00\x01\x00", 6), 0),
+              std::nullopt);                                                  // two items, bytes for one length word
+    EXPECT_EQ(FrxList(std::string("\xFF\xFF\x03\x00", 4), 0), std::nullopt);  // a count the bytes cannot hold
+    EXPECT_EQ(FrxList(std::string("\x01\x00", 2), 0), std::nullopt);          // the word after the count is missing
+    EXPECT_EQ(FrxList(list, static_cast<std::uint32_t>(list.size())), std::nullopt);
+    EXPECT_EQ(FrxList(list, 0xFFFFFFFFu), std::nullopt);
+
+    const std::string text =
+        "\x03"
+        "Ans"
+        "\x04"
+        "a\r\nb";
+    EXPECT_EQ(FrxText(text, 0), "Ans");
+    EXPECT_EQ(FrxText(text, 4), "a\r\nb");
+    EXPECT_EQ(FrxText(text.substr(0, 8), 4), std::nullopt);  // the text runs past the end
+    EXPECT_EQ(FrxText(text, static_cast<std::uint32_t>(text.size())), std::nullopt);
+
+    // A text whose CRs a line-ending conversion took out: its length byte still counts them.
+    const struct {
+        std::string Frx;
+        std::optional<std::string> Restored;
+    } lostCr[] = {
+        {std::string("\x07") + "a\nb\nc", "a\r\nb\r\nc"}, {std::string("\x07") + "a\r\nb\nc", "a\r\nb\r\nc"},
+        {std::string("\x08") + "a\nb\nc", std::nullopt},  // one byte more than the CRs make up
+        {std::string("\x05") + "abcde", std::nullopt},    // whole: no CR was lost
+        {std::string("\x06") + "abcde", std::nullopt},
+    };
+    for (const auto& c : lostCr) EXPECT_EQ(FrxTextLostCr(c.Frx, 0), c.Restored) << c.Frx;
+}
+
+TEST(FormComparisonTest, ATextKeptInTheFrxEqualsItsOneLineRebuiltText) {
+    Sources sources;
+    sources.Frx["L.frx"] = std::string("\x06") + "x\ny\n";  // the CRs taken out
+    sources.Frx["T.frx"] = std::string(
+        "\x09"
+        "one\r\ntwo\0"
+        "\x03"
+        "Ans",
+        14);
+    const struct {
+        std::string Original, Rebuilt;
+        std::string_view Outcome;
+    } cases[] = {
+        {"\"T.frx\":0000", "\"one<CR><LF>two\"", rule::kFrxText},
+        {"\"T.frx\":000A", "\"Ans\"", rule::kFrxText},
+        {"\"T.frx\":000A", "\"Ant\"", difference::kDifferent},
+        {"\"T.frx\":0000", "\"one two\"", difference::kDifferent},
+        {"\"T.frx\":000A", "Ans", difference::kDifferent},  // a plain value is no text
+        {"\"T.frx\":000A", "", difference::kMissing},
+        {"\"L.frx\":0000", "\"x<CR><LF>y<CR><LF>\"", difference::kFrxLostCr},
+        {"\"L.frx\":0000", "\"x<LF>y<LF>\"", difference::kDifferent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Original + " / " + c.Rebuilt);
+        const std::string rebuiltLine = c.Rebuilt.empty() ? "" : "  Text = " + c.Rebuilt + "\n";
+        const PairTally tally =
+            Compare("Begin VB.Form F\n Begin VB.TextBox txt\n  Text = " + c.Original + "\n End\nEnd\n",
+                    "Begin VB.Form F\n Begin VB.TextBox txt\n" + rebuiltLine + " End\nEnd\n", sources);
+        ASSERT_EQ(tally.Pairs, 1);
+        const auto& counts = tally.Equal == 1 ? tally.ByRule : tally.ByClass;
+        EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(c.Outcome), 1}}));
+    }
 }
 
 TEST(FormComparisonTest, ALabelMissingFromTheRebuiltTreeLeavesEveryPairMissing) {
@@ -281,22 +432,36 @@ TEST(FormComparisonTest, AFormInTheRebuiltLayoutEqualsTheIdesFile) {
 
 TEST(FormComparisonTest, EveryRuleAndClassHasItsReason) {
     for (const std::string_view name :
-         {rule::kNameCase, rule::kSameNumber, rule::kSameColour, rule::kExportedPicture, difference::kDesignDpiScale,
-          difference::kEmptyPicture, difference::kFontWeight, difference::kDesignDpiFontSize,
-          difference::kFrxNotInCorpus, difference::kUserControlAttribute, difference::kMissing, difference::kDifferent})
+         {rule::kNameCase, rule::kSameNumber, rule::kSameColour, rule::kExportedPicture, rule::kFrxList, rule::kFrxText,
+          difference::kNotDecoded, difference::kDesignDpiScale, difference::kEmptyPicture, difference::kFontWeight,
+          difference::kDesignDpiFontSize, difference::kFrxLostCr, difference::kFrxNotInCorpus,
+          difference::kUserControlAttribute, difference::kMissing, difference::kDifferent})
         EXPECT_NE(ReasonOf(name), "(no reason recorded)") << name;
 }
 
 TEST(FormComparisonTest, TalliesAddUp) {
     PairTally all = Compare("Begin VB.Form F\n A = 1\n B = 2\nEnd\n", "Begin VB.Form F\n A = 1.0\n C = 3\nEnd\n");
     all.Add(Compare("Begin VB.Form F\n A = 1\nEnd\n", "Begin VB.Form F\n A = 1\nEnd\n"));
-    EXPECT_EQ(all.Pairs, 3);
+    Sources sources;
+    sources.Frx["L.frx"] = FrxListEntry({"a", "b"});
+    const auto noShapes = [](std::string_view kind) { return kind != "VB.Shape"; };
+    for (int k = 0; k < 2; ++k)
+        all.Add(
+            Compare("Begin VB.Form F\n Begin VB.Shape s\n  Shape = 3\n End\n"
+                    " Begin VB.ListBox l\n  List = \"L.frx\":0000\n End\nEnd\n",
+                    "Begin VB.Form F\n Begin VB.Shape s\n End\n Begin VB.ListBox l\n  List = \"a\"\n End\nEnd\n",
+                    sources, noShapes));
+    EXPECT_EQ(all.Pairs, 5);
     EXPECT_EQ(all.Exact, 1);
     EXPECT_EQ(all.Equal, 2);
     EXPECT_EQ(all.ByRule.at(std::string(rule::kSameNumber)), 1);
     EXPECT_EQ(all.ByClass.at(std::string(difference::kMissing)), 1);
-    EXPECT_EQ(all.Differences.size(), 1u);
+    EXPECT_EQ(all.ByClass.at(std::string(difference::kDifferent)), 2);
+    EXPECT_EQ(all.Differences.size(), 3u);
     EXPECT_EQ(all.Extra, 1);
+    EXPECT_EQ(all.NotDecoded, (std::map<std::string, int>{{"VB.Shape", 2}}));
+    EXPECT_EQ(all.ListItems, 4);
+    EXPECT_EQ(all.ListItemsEqual, 2);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace testcorpus {
 
@@ -36,12 +35,6 @@ void CompareNodes(const FormNode& original, const FormNode& rebuilt, const std::
         differ("the rebuilt node has " + NodeText(rebuilt.Children[shared]) + " beyond the original's children");
 }
 
-std::uint32_t ReadDword(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t k = 4; k-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + k]);
-    return value;
-}
-
 std::optional<double> NumberOf(const FormValue& value) {
     if (value.Type != FormValue::Kind::Plain || value.Text.empty()) return std::nullopt;
     double number = 0;
@@ -64,14 +57,54 @@ std::optional<std::uint32_t> ColourOf(const FormValue& value) {
     return colour;
 }
 
-// The picture an original .frx reference points at, when the .frx and a picture entry are there.
-std::optional<std::string_view> OriginalPicture(const FormValue& original, const PictureSources& pictures,
-                                                std::map<std::string, std::optional<std::string>>& frxCache) {
+using FrxCache = std::map<std::string, std::optional<std::string>>;
+
+// The bytes of the .frx an original reference points into, when the corpus holds it.
+std::optional<std::string_view> OriginalFrx(const FormValue& original, const PictureSources& pictures,
+                                            FrxCache& frxCache) {
     if (original.Type != FormValue::Kind::FrxReference || original.FrxHoldsText) return std::nullopt;
     auto cached = frxCache.find(original.Text);
     if (cached == frxCache.end()) cached = frxCache.emplace(original.Text, pictures.OriginalFrx(original.Text)).first;
     if (!cached->second) return std::nullopt;
-    return FrxPicture(*cached->second, original.FrxOffset);
+    return std::string_view(*cached->second);
+}
+
+// The picture an original .frx reference points at, when the .frx and a picture entry are there.
+std::optional<std::string_view> OriginalPicture(const FormValue& original, const PictureSources& pictures,
+                                                FrxCache& frxCache) {
+    const auto frx = OriginalFrx(original, pictures, frxCache);
+    return frx ? FrxPicture(*frx, original.FrxOffset) : std::nullopt;
+}
+
+// A text as a property line writes it on one line: CR and LF shown as <CR> and <LF>, NUL dropped.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        if (c == '\r')
+            line += "<CR>";
+        else if (c == '\n')
+            line += "<LF>";
+        else if (c != '\0')
+            line += c;
+    }
+    return line;
+}
+
+// Two list items hold the same value: the same text, or texts of the same number (ItemData).
+bool SameItem(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    const auto number = [](std::string_view text) -> std::optional<double> {
+        double value = 0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    const auto x = number(a), y = number(b);
+    return x && y && *x == *y;
+}
+
+bool IsListProperty(std::string_view name) {
+    return SameWithoutCase(name, "List") || SameWithoutCase(name, "ItemData");
 }
 
 bool NamesExportedPicture(const FormValue& rebuilt, std::string_view picture, const PictureSources& pictures) {
@@ -118,17 +151,39 @@ std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_v
     return difference::kDifferent;
 }
 
-void ComparePair(const Pair& pair, const PictureSources& pictures, const std::string& where,
-                 std::map<std::string, std::optional<std::string>>& frxCache, PairTally& tally, bool foundByCase) {
+// Counts one pair: equal by the rules given, or in its difference class with a line saying why.
+// `explained` names the class found before, when the pair's value told it.
+void Record(const Pair& pair, bool equal, const std::vector<std::string_view>& rules,
+            std::optional<std::string_view> picture, const PictureSources& pictures, const std::string& where,
+            const std::string& rebuiltText, PairTally& tally, std::string_view explained = {}) {
     ++tally.Pairs;
+    if (equal) {
+        ++tally.Equal;
+        if (rules.empty()) ++tally.Exact;
+        for (const std::string_view applied : rules) ++tally.ByRule[std::string(applied)];
+        return;
+    }
+    const std::string_view which = explained.empty() ? DifferenceClassOf(pair, picture, pictures) : explained;
+    ++tally.ByClass[std::string(which)];
+    tally.Differences.push_back(where + ": " + std::string(pair.Name) + ": original " + pair.Original.Written +
+                                ", rebuilt " + rebuiltText + " [" + std::string(which) + "]");
+}
+
+void ComparePair(const Pair& pair, const PictureSources& pictures, const std::string& where, FrxCache& frxCache,
+                 PairTally& tally, bool foundByCase) {
     const auto picture = OriginalPicture(pair.Original, pictures, frxCache);
     std::vector<std::string_view> rules;
     if (foundByCase) rules.push_back(rule::kNameCase);
     bool equal = false;
+    std::string_view explained;
     if (pair.Rebuilt) {
+        const auto frx = picture ? std::nullopt : OriginalFrx(pair.Original, pictures, frxCache);
+        const auto text = frx ? FrxText(*frx, pair.Original.FrxOffset) : std::nullopt;
+        const auto lostCr = frx && !text ? FrxTextLostCr(*frx, pair.Original.FrxOffset) : std::nullopt;
+        if (lostCr && pair.Rebuilt->Type == FormValue::Kind::Text && OneLine(*lostCr) == pair.Rebuilt->Text)
+            explained = difference::kFrxLostCr;
         if (pair.Original == *pair.Rebuilt) {
             equal = true;
-            if (rules.empty()) ++tally.Exact;
         } else if (const auto a = NumberOf(pair.Original), b = NumberOf(*pair.Rebuilt); a && b && *a == *b) {
             equal = true;
             rules.push_back(rule::kSameNumber);
@@ -138,26 +193,59 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
         } else if (picture && !picture->empty() && NamesExportedPicture(*pair.Rebuilt, *picture, pictures)) {
             equal = true;
             rules.push_back(rule::kExportedPicture);
+        } else if (text && pair.Rebuilt->Type == FormValue::Kind::Text && OneLine(*text) == pair.Rebuilt->Text) {
+            equal = true;
+            rules.push_back(rule::kFrxText);
         }
     }
-    if (equal) {
-        ++tally.Equal;
-        for (const std::string_view applied : rules) ++tally.ByRule[std::string(applied)];
-        return;
+    Record(pair, equal, rules, picture, pictures, where, pair.Rebuilt ? pair.Rebuilt->Written : "(none)", tally,
+           explained);
+}
+
+// A List or ItemData that the original keeps in its .frx, against the rebuilt node's lines of that
+// name, one per item; the items are counted place by place.
+void CompareListPair(const Pair& pair, const FormNode* rebuilt, const PictureSources& pictures,
+                     const std::string& where, FrxCache& frxCache, PairTally& tally) {
+    std::vector<const FormValue*> lines;
+    if (rebuilt)
+        for (const auto& [name, value] : rebuilt->Properties)
+            if (SameWithoutCase(name, pair.Name)) lines.push_back(&value);
+    const Pair listPair{pair.Name, pair.Original, lines.empty() ? nullptr : lines.front(), pair.OriginalRoot,
+                        pair.AtRoot};
+    if (lines.size() == 1 && *lines.front() == pair.Original)
+        return Record(listPair, true, {}, std::nullopt, pictures, where, lines.front()->Written, tally);
+    const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
+    const auto items = frx ? FrxList(*frx, pair.Original.FrxOffset) : std::nullopt;
+    const std::string rebuiltText = std::to_string(lines.size()) + " item lines";
+    if (!items) return Record(listPair, false, {}, std::nullopt, pictures, where, rebuiltText, tally);
+
+    const std::size_t places = std::max(items->size(), lines.size());
+    std::string firstDifference;
+    for (std::size_t k = 0; k < places; ++k) {
+        const bool inBoth = k < items->size() && k < lines.size();
+        if (inBoth && SameItem((*items)[k], lines[k]->Text)) {
+            ++tally.ListItemsEqual;
+            continue;
+        }
+        if (firstDifference.empty())
+            firstDifference = "; item " + std::to_string(k) + ": original " +
+                              (k < items->size() ? "\"" + (*items)[k] + "\"" : "(none)") + ", rebuilt " +
+                              (k < lines.size() ? lines[k]->Written : "(none)");
     }
-    const std::string_view which = DifferenceClassOf(pair, picture, pictures);
-    ++tally.ByClass[std::string(which)];
-    tally.Differences.push_back(where + ": " + std::string(pair.Name) + ": original " + pair.Original.Written +
-                                ", rebuilt " + (pair.Rebuilt ? pair.Rebuilt->Written : "(none)") + " [" +
-                                std::string(which) + "]");
+    tally.ListItems += static_cast<int>(places);
+    Record(listPair, firstDifference.empty(), {rule::kFrxList}, std::nullopt, pictures, where,
+           rebuiltText + " (the .frx holds " + std::to_string(items->size()) + ")" + firstDifference, tally);
 }
 
 void CompareNodePairs(const FormNode& original, const FormNode* rebuilt, const FormNode& originalRoot, bool atRoot,
-                      const PictureSources& pictures, const std::string& where,
-                      std::map<std::string, std::optional<std::string>>& frxCache, PairTally& tally) {
+                      const PictureSources& pictures, const std::string& where, FrxCache& frxCache, PairTally& tally) {
     const std::string here = where + " " + original.Key();
     for (const auto& [name, value] : original.Properties) {
         if (name == "Index") continue;  // part of the node's key, compared with the tree
+        if (IsListProperty(name) && value.Type == FormValue::Kind::FrxReference && !value.FrxHoldsText) {
+            CompareListPair({name, value, nullptr, originalRoot, atRoot}, rebuilt, pictures, here, frxCache, tally);
+            continue;
+        }
         const FormValue* exact = rebuilt ? rebuilt->FindExact(name) : nullptr;
         const FormValue* found = exact ? exact : rebuilt ? rebuilt->Find(name) : nullptr;
         ComparePair({name, value, found, originalRoot, atRoot}, pictures, here, frxCache, tally, !exact && found);
@@ -170,11 +258,17 @@ void CompareNodePairs(const FormNode& original, const FormNode* rebuilt, const F
     }
 }
 
-void CollectLabels(const FormNode& node, std::vector<const FormNode*>& labels) {
+void CollectIntrinsic(const FormNode& node, std::vector<const FormNode*>& nodes) {
     for (const FormNode& child : node.Children) {
-        if (child.Kind == "VB.Label") labels.push_back(&child);
-        CollectLabels(child, labels);
+        if (child.Kind.starts_with("VB.")) nodes.push_back(&child);
+        CollectIntrinsic(child, nodes);
     }
+}
+
+// The pairs of a node whose kind has no property lines yet: counted by kind, not compared.
+void CountNotDecoded(const FormNode& node, PairTally& tally) {
+    for (const auto& [name, value] : node.Properties)
+        if (name != "Index") ++tally.NotDecoded[node.Kind];
 }
 
 // The control of that key anywhere below a node.
@@ -193,16 +287,6 @@ TreeComparison CompareTrees(const FormNode& original, const FormNode& rebuilt) {
     out.Nodes = CountNodes(original);
     CompareNodes(original, rebuilt, "", out);
     return out;
-}
-
-std::optional<std::string_view> FrxPicture(std::string_view frx, std::uint32_t offset) {
-    // Entry length (4 bytes), the mark "lt\0\0", the picture's length (4 bytes), the picture.
-    constexpr std::size_t kHeaderBytes = 12;
-    if (offset > frx.size() || frx.size() - offset < kHeaderBytes) return std::nullopt;
-    if (std::memcmp(frx.data() + offset + 4, "lt\0\0", 4) != 0) return std::nullopt;
-    const std::uint32_t length = ReadDword(frx, offset + 8);
-    if (length > frx.size() - offset - kHeaderBytes) return std::nullopt;
-    return frx.substr(offset + kHeaderBytes, length);
 }
 
 bool IsUserControlAttribute(const FormNode& root, std::string_view name) {
@@ -235,12 +319,24 @@ std::string_view ReasonOf(std::string_view ruleOrClass) {
         {difference::kDesignDpiFontSize,
          "MS Sans Serif 8 is 13 pixels high at 120 DPI, which the IDE of a 120 DPI design writes as "
          "7.8; the program keeps the size of 96 DPI, 8.25"},
+        {difference::kFrxLostCr,
+         "the .frx text's length byte counts a CR before each LF, which the repository's line-ending "
+         "conversion took out of the file; the rebuilt line holds the text with its CRs"},
         {difference::kFrxNotInCorpus,
          "the original names a .frx file that the corpus does not hold, so its picture cannot be "
          "compared"},
         {difference::kUserControlAttribute,
          "CanGetFocus, InvisibleAtRuntime and ToolboxBitmap have no id in a UserControl's property "
          "stream: the program keeps them elsewhere, so the rebuilt file has no line for them"},
+        {rule::kFrxList,
+         "the IDE keeps a List or ItemData in the .frx (a count word, a word, then each item's length "
+         "word and bytes); the rebuilt file writes one line per item, and every item is the same"},
+        {rule::kFrxText,
+         "the IDE keeps a multi-line text in the .frx (a length byte and the bytes); the rebuilt line "
+         "holds the same text with CR and LF written <CR> and <LF>"},
+        {difference::kNotDecoded,
+         "the rebuilt file has no property lines for this kind yet: its pairs are counted apart and "
+         "left out of the figures"},
         {difference::kMissing, "the rebuilt node lacks the property"},
         {difference::kDifferent, "the rebuilt value differs"},
     };
@@ -258,20 +354,27 @@ void PairTally::Add(const PairTally& other) {
     Differences.insert(Differences.end(), other.Differences.begin(), other.Differences.end());
     Extra += other.Extra;
     Extras.insert(Extras.end(), other.Extras.begin(), other.Extras.end());
+    for (const auto& [kind, count] : other.NotDecoded) NotDecoded[kind] += count;
+    ListItems += other.ListItems;
+    ListItemsEqual += other.ListItemsEqual;
 }
 
-std::vector<const FormNode*> FormAndLabelNodes(const FormNode& root) {
+std::vector<const FormNode*> ComparedNodes(const FormNode& root) {
     std::vector<const FormNode*> nodes{&root};
-    CollectLabels(root, nodes);
+    CollectIntrinsic(root, nodes);
     return nodes;
 }
 
 void ComparePairs(const FormFile& original, const FormFile& rebuilt, const PictureSources& pictures,
-                  const std::string& where, PairTally& tally) {
-    std::map<std::string, std::optional<std::string>> frxCache;
+                  const std::string& where, PairTally& tally, const KindDecoded& decoded) {
+    FrxCache frxCache;
     const FormNode* rebuiltRoot = rebuilt.HasRoot ? &rebuilt.Root : nullptr;
-    for (const FormNode* node : FormAndLabelNodes(original.Root)) {
+    for (const FormNode* node : ComparedNodes(original.Root)) {
         const bool atRoot = node == &original.Root;
+        if (!atRoot && decoded && !decoded(node->Kind)) {
+            CountNotDecoded(*node, tally);
+            continue;
+        }
         const FormNode* match = !rebuiltRoot ? nullptr : atRoot ? rebuiltRoot : FindByKey(*rebuiltRoot, node->Key());
         CompareNodePairs(*node, match, original.Root, atRoot, pictures, where, frxCache, tally);
     }

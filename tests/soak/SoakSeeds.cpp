@@ -1,5 +1,6 @@
 #include "tests/soak/SoakSeeds.h"
 
+#include "tests/support/EveryKindFixtures.h"
 #include "tests/support/FormData.h"
 #include "tests/support/FormFixtures.h"
 #include "tests/support/HostileTargets.h"
@@ -44,6 +45,8 @@ std::vector<SoakSeed> SyntheticSeeds() {
 
     // Form data of every form kind, every Label property and nested controls and menus.
     seeds.push_back(FormSeed("form kinds", FormKindsTargetSpec()));
+    // One control of every intrinsic kind and a menu tree.
+    seeds.push_back(FormSeed("every control kind", EveryKindTargetSpec()));
     LargeFormsShape forms{.forms = 3,
                           .labels = 6,
                           .frames = 1,

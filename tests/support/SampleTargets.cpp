@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/EveryKindFixtures.h"
 #include "tests/support/PictureFiles.h"
 
 namespace testsupport {
@@ -167,6 +168,8 @@ FormStreamSpec LargeFormStream(const LargeFormsShape& shape, const std::string& 
                                    .kind = controlkind::CommandButton,
                                    .properties = {Text(1, "Action"), Word(2, static_cast<uint16_t>(i))},
                                    .arrayIndex = static_cast<uint16_t>(i)});
+    if (shape.everyKind)
+        for (ControlSpec& control : EveryKindControls()) stream.controls.push_back(std::move(control));
     for (size_t m = 0; m < shape.menus; ++m) {
         ControlSpec menu{.name = "mnu" + std::to_string(m), .kind = controlkind::Menu, .properties = {Text(3, "Menu")}};
         for (size_t i = 0; i < shape.itemsPerMenu; ++i)

@@ -40,10 +40,12 @@ struct LargeFormsShape {
     size_t buttons = 10;  // members of one control array
     size_t menus = 4;
     size_t itemsPerMenu = 2;
+    bool everyKind = true;  // one control of every intrinsic kind besides (EveryKindControls)
 };
 
 // A project of many forms, each with an icon, Labels (every fifth with a font), Frames holding
-// Labels, TextBoxes, an array of CommandButtons and menus with submenus, for benchmarks.
+// Labels, TextBoxes, an array of CommandButtons, one control of every intrinsic kind and menus
+// with submenus, for benchmarks.
 TargetSpec MakeLargeFormsTargetSpec(const LargeFormsShape& shape);
 
 }  // namespace testsupport

@@ -45,8 +45,6 @@ std::vector<SoakSeed> SyntheticSeeds() {
 
     // Form data of every form kind, every Label property and nested controls and menus.
     seeds.push_back(FormSeed("form kinds", FormKindsTargetSpec()));
-    // One control of every intrinsic kind and a menu tree.
-    seeds.push_back(FormSeed("every control kind", EveryKindTargetSpec()));
     LargeFormsShape forms{.forms = 3,
                           .labels = 6,
                           .frames = 1,
@@ -63,6 +61,10 @@ std::vector<SoakSeed> SyntheticSeeds() {
     seeds.push_back(Seed("exports naming one long name", ExportsNamingOneName(2000, 255)));
     seeds.push_back(Seed("objects sharing one ObjectInfo", ObjectsSharingOneObjectInfo(100, 580, 100)));
     seeds.push_back(Seed("declares naming one long name", DeclaresNamingOneLongName(500, 4000, true)));
+
+    // One control of every intrinsic kind and a menu tree (last, so that the seeds before it keep
+    // their mutants).
+    seeds.push_back(FormSeed("every control kind", EveryKindTargetSpec()));
     return seeds;
 }
 

@@ -251,7 +251,7 @@ TEST_F(CorpusTest, EveryFrxListAndTextOfTheCorpusReadsWhole) {
                     if (isList) {
                         const auto list = FrxList(*frx, value.FrxOffset);
                         ASSERT_TRUE(list.has_value());
-                        end += 2 + (list->empty() ? 0 : 2);
+                        end += list->empty() ? 2u : 4u;
                         for (const std::string& item : *list) end += 2 + item.size();
                         counts[name] = list->size();
                         ++lists;
@@ -268,9 +268,13 @@ TEST_F(CorpusTest, EveryFrxListAndTextOfTheCorpusReadsWhole) {
                     std::optional<std::uint32_t> nextEntry;
                     for (const std::uint32_t at : offsets[value.Text])
                         if (at > value.FrxOffset && (!nextEntry || at < *nextEntry)) nextEntry = at;
-                    if (nextEntry) EXPECT_EQ(end, *nextEntry);
+                    if (nextEntry) {
+                        EXPECT_EQ(end, *nextEntry);
+                    }
                 }
-                if (counts.size() == 2) EXPECT_EQ(counts["ItemData"], counts["List"]) << node->Key();
+                if (counts.size() == 2) {
+                    EXPECT_EQ(counts["ItemData"], counts["List"]) << node->Key();
+                }
             }
         }
     }

@@ -81,10 +81,10 @@ TEST(FormComparisonTest, TreesDifferByKindNameIndexOrderOrChildren) {
 TEST(FormComparisonTest, PairsAreTheFormsAndTheLabelsPropertiesWithoutIndex) {
     const PairTally tally = Compare(
         "Begin VB.Form F\n Caption = \"A\"\n ClientHeight = 100\n"
-        " Begin VB.TextBox txt\n  Text = \"not compared\"\n End\n"
+        " Begin VB.ListBox lst\n  List = \"not compared\"\n End\n"
         " Begin VB.Label lbl\n  Index = 2\n  Caption = \"B\"\n  Left = 5\n End\nEnd\n",
         "Begin VB.Form F\n Caption = \"A\"\n"
-        " Begin VB.TextBox txt\n End\n"
+        " Begin VB.ListBox lst\n End\n"
         " Begin VB.Label lbl\n  Index = 2\n  Caption = \"C\"\n  Left = 5\n  Visible = 0 'False\n End\nEnd\n");
     EXPECT_EQ(tally.Pairs, 4);
     EXPECT_EQ(tally.Exact, 2);
@@ -168,6 +168,36 @@ TEST(FormComparisonTest, APictureReferenceIsEqualOnlyWhenTheNamedFileHoldsTheFrx
         SCOPED_TRACE(c.Original + " / " + c.Rebuilt);
         const PairTally tally =
             Compare("Begin VB.Form F\n" + c.Original + "\nEnd\n", "Begin VB.Form F\n" + c.Rebuilt + "\nEnd\n", sources);
+        ASSERT_EQ(tally.Pairs, 1);
+        const auto& counts = tally.Equal == 1 ? tally.ByRule : tally.ByClass;
+        EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(c.Outcome), 1}}));
+    }
+}
+
+TEST(FormComparisonTest, ATextKeptInTheFrxIsEqualOnlyToTheSameTextWithItsLineBreaks) {
+    Sources sources;
+    sources.Frx["Main.frx"] = std::string("\x09One\r\nTwo.") +
+                              "\x03"
+                              "Ans";
+    // A copy whose CR LF became LF: the length byte still counts the CR.
+    sources.Frx["Cut.frx"] = std::string("\x09One\nTwo.");
+    const struct {
+        std::string Original, Rebuilt;
+        std::string_view Outcome;  // the rule that makes the pair equal, or the pair's difference class
+    } cases[] = {
+        {"Text = \"Main.frx\":0000", "Text = \"One<CR><LF>Two.\"", rule::kFrxText},
+        {"Text = \"Main.frx\":000A", "Text = \"Ans\"", rule::kFrxText},
+        {"Text = \"Main.frx\":0000", "Text = \"One<CR><LF>Two!\"", difference::kDifferent},
+        {"Text = \"Main.frx\":000A", "Text = \"An\"", difference::kDifferent},
+        {"Text = \"Main.frx\":000A", "Text = Ans", difference::kDifferent},  // not a quoted text
+        {"Text = \"Cut.frx\":0000", "Text = \"One<CR><LF>Two.\"", difference::kFrxLineEnds},
+        {"Text = \"Cut.frx\":0000", "Text = \"One<CR><LF>Two!\"", difference::kDifferent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Original + " / " + c.Rebuilt);
+        const PairTally tally =
+            Compare("Begin VB.Form F\n Begin VB.TextBox txt\n" + c.Original + "\n End\nEnd\n",
+                    "Begin VB.Form F\n Begin VB.TextBox txt\n" + c.Rebuilt + "\n End\nEnd\n", sources);
         ASSERT_EQ(tally.Pairs, 1);
         const auto& counts = tally.Equal == 1 ? tally.ByRule : tally.ByClass;
         EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(c.Outcome), 1}}));

@@ -64,15 +64,57 @@ std::optional<std::uint32_t> ColourOf(const FormValue& value) {
     return colour;
 }
 
+// The .frx an original reference names, when the corpus holds it.
+const std::optional<std::string>& OriginalFrx(const FormValue& original, const PictureSources& pictures,
+                                              std::map<std::string, std::optional<std::string>>& frxCache) {
+    auto cached = frxCache.find(original.Text);
+    if (cached == frxCache.end()) cached = frxCache.emplace(original.Text, pictures.OriginalFrx(original.Text)).first;
+    return cached->second;
+}
+
 // The picture an original .frx reference points at, when the .frx and a picture entry are there.
 std::optional<std::string_view> OriginalPicture(const FormValue& original, const PictureSources& pictures,
                                                 std::map<std::string, std::optional<std::string>>& frxCache) {
     if (original.Type != FormValue::Kind::FrxReference || original.FrxHoldsText) return std::nullopt;
-    auto cached = frxCache.find(original.Text);
-    if (cached == frxCache.end()) cached = frxCache.emplace(original.Text, pictures.OriginalFrx(original.Text)).first;
-    if (!cached->second) return std::nullopt;
-    return FrxPicture(*cached->second, original.FrxOffset);
+    const std::optional<std::string>& frx = OriginalFrx(original, pictures, frxCache);
+    if (!frx) return std::nullopt;
+    return FrxPicture(*frx, original.FrxOffset);
 }
+
+// The text an original .frx reference points at: a length byte and that many bytes (a TextBox's
+// text with line breaks, or any multi-line one's). Cut short when the file ends first.
+struct FrxText {
+    std::string_view Text;
+    bool CutShort = false;
+};
+std::optional<FrxText> OriginalText(const FormValue& original, const PictureSources& pictures,
+                                    std::map<std::string, std::optional<std::string>>& frxCache) {
+    if (original.Type != FormValue::Kind::FrxReference) return std::nullopt;
+    const std::optional<std::string>& frx = OriginalFrx(original, pictures, frxCache);
+    if (!frx || original.FrxOffset >= frx->size()) return std::nullopt;
+    const std::size_t length = static_cast<unsigned char>((*frx)[original.FrxOffset]);
+    const std::size_t left = frx->size() - original.FrxOffset - 1;
+    return FrxText{std::string_view(*frx).substr(original.FrxOffset + 1, std::min(length, left)), length > left};
+}
+
+// A rebuilt one-line text with its <CR> and <LF> marks back as the bytes they stand for.
+std::string WithLineBreaks(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with("<CR>")) {
+            out.push_back('\r');
+            i += 4;
+        } else if (text.substr(i).starts_with("<LF>")) {
+            out.push_back('\n');
+            i += 4;
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
+
+bool IsText(const FormValue& value) { return value.Type == FormValue::Kind::Text; }
 
 bool NamesExportedPicture(const FormValue& rebuilt, std::string_view picture, const PictureSources& pictures) {
     if (rebuilt.Type == FormValue::Kind::FrxReference || rebuilt.Text.empty()) return false;
@@ -90,7 +132,12 @@ struct Pair {
 };
 
 std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_view> picture,
-                                   const PictureSources& pictures) {
+                                   std::optional<FrxText> text, const PictureSources& pictures) {
+    if (text && text->CutShort && pair.Rebuilt && IsText(*pair.Rebuilt)) {
+        std::string lineFeeds = WithLineBreaks(pair.Rebuilt->Text);
+        std::erase(lineFeeds, '\r');
+        if (lineFeeds.starts_with(text->Text)) return difference::kFrxLineEnds;
+    }
     if (picture && picture->empty() && (!pair.Rebuilt || !pictures.RebuiltFile(pair.Rebuilt->Text)))
         return difference::kEmptyPicture;
     if (pair.Original.Type == FormValue::Kind::FrxReference && !pictures.OriginalFrx(pair.Original.Text))
@@ -122,6 +169,7 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
                  std::map<std::string, std::optional<std::string>>& frxCache, PairTally& tally, bool foundByCase) {
     ++tally.Pairs;
     const auto picture = OriginalPicture(pair.Original, pictures, frxCache);
+    const auto text = picture ? std::nullopt : OriginalText(pair.Original, pictures, frxCache);
     std::vector<std::string_view> rules;
     if (foundByCase) rules.push_back(rule::kNameCase);
     bool equal = false;
@@ -138,6 +186,10 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
         } else if (picture && !picture->empty() && NamesExportedPicture(*pair.Rebuilt, *picture, pictures)) {
             equal = true;
             rules.push_back(rule::kExportedPicture);
+        } else if (text && !text->CutShort && IsText(*pair.Rebuilt) &&
+                   WithLineBreaks(pair.Rebuilt->Text) == text->Text) {
+            equal = true;
+            rules.push_back(rule::kFrxText);
         }
     }
     if (equal) {
@@ -145,7 +197,7 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
         for (const std::string_view applied : rules) ++tally.ByRule[std::string(applied)];
         return;
     }
-    const std::string_view which = DifferenceClassOf(pair, picture, pictures);
+    const std::string_view which = DifferenceClassOf(pair, picture, text, pictures);
     ++tally.ByClass[std::string(which)];
     tally.Differences.push_back(where + ": " + std::string(pair.Name) + ": original " + pair.Original.Written +
                                 ", rebuilt " + (pair.Rebuilt ? pair.Rebuilt->Written : "(none)") + " [" +
@@ -170,9 +222,16 @@ void CompareNodePairs(const FormNode& original, const FormNode* rebuilt, const F
     }
 }
 
+// The control kinds whose readers are built.
+bool IsComparedKind(std::string_view kind) {
+    static constexpr std::string_view kKinds[] = {"VB.Label",        "VB.TextBox",       "VB.CheckBox",
+                                                  "VB.OptionButton", "VB.CommandButton", "VB.Frame"};
+    return std::ranges::find(kKinds, kind) != std::end(kKinds);
+}
+
 void CollectLabels(const FormNode& node, std::vector<const FormNode*>& labels) {
     for (const FormNode& child : node.Children) {
-        if (child.Kind == "VB.Label") labels.push_back(&child);
+        if (IsComparedKind(child.Kind)) labels.push_back(&child);
         CollectLabels(child, labels);
     }
 }
@@ -227,6 +286,12 @@ std::string_view ReasonOf(std::string_view ruleOrClass) {
         {rule::kExportedPicture,
          "the original points into its .frx; the rebuilt line names an exported file that "
          "holds the very picture bytes of that .frx entry"},
+        {rule::kFrxText,
+         "the original keeps the text in its .frx (a length byte and the text); the rebuilt line "
+         "holds the same text, its line breaks written <CR> and <LF>"},
+        {difference::kFrxLineEnds,
+         "the corpus copy of the .frx had its CR LF turned into LF, so the text entry runs past the "
+         "file's end; the rebuilt text holds the same text with its CR"},
         {difference::kDesignDpiScale,
          "the form was designed at 12 twips a pixel (120 DPI), which the program does "
          "not keep; the rebuilt Scale lines convert the client size at 15"},

@@ -1,9 +1,10 @@
 #pragma once
 
 // Compares a rebuilt form file with the original one: the Begin/End trees, then the property
-// pairs of the form itself and of every Label. A pair is equal when the rebuilt node holds the
-// property with the same value, or a value that one of the named normalisation rules below
-// shows to be the same; every other pair falls into a named difference class with its reason.
+// pairs of the form itself and of every control of a kind whose reader is built (the Label,
+// TextBox, CheckBox, OptionButton, CommandButton and Frame). A pair is equal when the rebuilt
+// node holds the property with the same value, or a value that one of the named normalisation
+// rules below shows to be the same; every other pair falls into a named difference class with its reason.
 // Rules and classes are counted apart, so no difference is ever taken for equality unseen.
 
 #include <cstdint>
@@ -45,6 +46,7 @@ inline constexpr std::string_view kNameCase = "property name in another case";
 inline constexpr std::string_view kSameNumber = "same number in other digits";
 inline constexpr std::string_view kSameColour = "same colour in other digits";
 inline constexpr std::string_view kExportedPicture = "picture reference names the exported picture";
+inline constexpr std::string_view kFrxText = "text kept in the .frx";
 }  // namespace rule
 
 // The named classes of differences that remain.
@@ -54,6 +56,7 @@ inline constexpr std::string_view kEmptyPicture = "picture entry without a pictu
 inline constexpr std::string_view kFontWeight = "font weight other than 400 and 700";
 inline constexpr std::string_view kDesignDpiFontSize = "MS Sans Serif 8 of a 120 DPI design";
 inline constexpr std::string_view kFrxNotInCorpus = "original .frx not in the corpus";
+inline constexpr std::string_view kFrxLineEnds = ".frx text whose line ends the corpus copy changed";
 inline constexpr std::string_view kUserControlAttribute = "UserControl attribute outside the form data";
 inline constexpr std::string_view kMissing = "unexplained: not in the rebuilt node";
 inline constexpr std::string_view kDifferent = "unexplained: different value";
@@ -67,7 +70,7 @@ std::string_view ReasonOf(std::string_view ruleOrClass);
 
 // The figures of the property pairs compared so far.
 struct PairTally {
-    int Pairs = 0;                         // properties of the original's form nodes and Label nodes (Index left out)
+    int Pairs = 0;                         // properties of the original's form nodes and control nodes (Index left out)
     int Exact = 0;                         // the same value written the same way
     int Equal = 0;                         // Exact, and the pairs made equal by a rule
     std::map<std::string, int> ByRule;     // pairs each rule applied to (a pair may take two)
@@ -80,11 +83,12 @@ struct PairTally {
     double EqualShare() const { return Pairs == 0 ? 1.0 : static_cast<double>(Equal) / Pairs; }
 };
 
-// The nodes whose property pairs are compared: the form itself, then every VB.Label below it.
+// The nodes whose property pairs are compared: the form itself, then every control below it of a
+// kind whose reader is built.
 std::vector<const FormNode*> FormAndLabelNodes(const FormNode& root);
 
 // Compares the property pairs of one form file: the root node's own properties and those of
-// every VB.Label of the original, each Label found in the rebuilt tree by its name and Index.
+// every compared control of the original, each found in the rebuilt tree by its name and Index.
 // `where` starts each difference line.
 void ComparePairs(const FormFile& original, const FormFile& rebuilt, const PictureSources& pictures,
                   const std::string& where, PairTally& tally);

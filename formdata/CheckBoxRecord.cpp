@@ -6,12 +6,76 @@ namespace redere6 {
 namespace {
 
 constexpr RecordField kCheckBoxFields[] = {
-    {"Name", FieldType::Text, 0, ""},
+    {"Name", FieldType::Text, 0, "Check1"},
+    {"Alignment", FieldType::Integer, 0},
+    {"Appearance", FieldType::Integer, 1},
+    {"BackColor", FieldType::Double, -2147483633},
+    {"Caption", FieldType::Text, 0, "Check1"},
+    {"CausesValidation", FieldType::Integer, -1},
+    {"DataField", FieldType::Text, 0, "0"},
+    {"DataFormatFormat", FieldType::Text, 0, "", true},
+    {"DataFormatType", FieldType::Integer, 0, {}, true},
+    {"DataFormatSubFormatType", FieldType::Integer, 0, {}, true},
+    {"DataFormatHaveTrueFalseNull", FieldType::Integer, 0, {}, true},
+    {"DataFormatLCID", FieldType::Double, 0, {}, true},
+    {"DataFormatFirstDayOfWeek", FieldType::Integer, 0, {}, true},
+    {"DataFormatFirstWeekOfYear", FieldType::Integer, 0, {}, true},
+    {"DataMember", FieldType::Text, 0, ""},
+    {"DataSource", FieldType::Text, 0, ""},
     {"DisabledPicture", FieldType::Text, 0, "(None)"},
     {"DownPicture", FieldType::Text, 0, "(None)"},
     {"DragIcon", FieldType::Text, 0, "(None)"},
+    {"DragMode", FieldType::Integer, 0},
+    {"Enabled", FieldType::Integer, -1},
+    {"FontName", FieldType::Text, 0, "MS Sans Serif"},
+    {"FontSize", FieldType::Double, 8},
+    {"FontItalic", FieldType::Integer, 0},
+    {"FontUnderline", FieldType::Integer, 0},
+    {"FontStrikethrough", FieldType::Integer, 0},
+    {"FontCharset", FieldType::Integer, -1},
+    {"FontBold", FieldType::Integer, 0},
+    {"ForeColor", FieldType::Double, -2147483630},
+    {"Height", FieldType::Double, 0},
+    {"HelpContextID", FieldType::Double, 0},
+    {"Index", FieldType::Integer, -1},
+    {"Left", FieldType::Double, 0},
+    {"MaskColor", FieldType::Double, 12632256},
     {"MouseIcon", FieldType::Text, 0, "(None)"},
+    {"MousePointer", FieldType::Integer, 0},
+    {"OLEDropMode", FieldType::Integer, 0},
     {"Picture", FieldType::Text, 0, "(None)"},
+    {"RightToLeft", FieldType::Integer, 0},
+    {"Style", FieldType::Integer, 0},
+    {"TabIndex", FieldType::Integer, 0},
+    {"TabStop", FieldType::Integer, -1},
+    {"Tag", FieldType::Text, 0, ""},
+    {"ToolTipText", FieldType::Text, 0, ""},
+    {"Top", FieldType::Double, 0},
+    {"UseMaskColor", FieldType::Integer, 0},
+    {"Value", FieldType::Integer, 0},
+    {"Visible", FieldType::Integer, -1},
+    {"WhatsThisHelpID", FieldType::Double, 0},
+    {"Width", FieldType::Double, 0},
+};
+
+constexpr PropertyRow kCheckBoxRows[] = {
+    {1, Encoding::Text, "Caption"},           {2, Encoding::Index, "Index"},
+    {3, Encoding::DWord, "BackColor"},        {4, Encoding::DWord, "ForeColor"},
+    {5, Encoding::ControlPosition, ""},       {9, Encoding::Flag, "Enabled"},
+    {10, Encoding::Flag, "Visible"},          {11, Encoding::Byte, "MousePointer"},
+    {18, Encoding::Word, "TabIndex"},         {19, Encoding::Byte, "Value"},
+    {21, Encoding::Flag, "DragMode", 1},      {22, Encoding::Picture, "DragIcon"},
+    {23, Encoding::Flag, "TabStop"},          {24, Encoding::WideText, "Tag"},
+    {25, Encoding::Byte, "Alignment"},        {26, Encoding::DWord, "HelpContextID"},
+    {28, Encoding::Text, "DataSource"},       {29, Encoding::Text, "DataField"},
+    {31, Encoding::Picture, "MouseIcon"},     {32, Encoding::Font, ""},
+    {33, Encoding::DWord, "WhatsThisHelpID"}, {34, Encoding::Flag, "Appearance"},
+    {36, Encoding::Flag, "RightToLeft", -1},  {37, Encoding::Text, "ToolTipText"},
+    {38, Encoding::Picture, "Picture"},       {39, Encoding::Picture, "DisabledPicture"},
+    {40, Encoding::Picture, "DownPicture"},   {41, Encoding::Flag, "Style", 1},
+    {42, Encoding::Flag, "OLEDropMode", 1},   {43, Encoding::DWord, "MaskColor"},
+    {44, Encoding::Flag, "UseMaskColor", -1}, {45, Encoding::Flag, "CausesValidation"},
+    {46, Encoding::Text, "DataMember"},       {47, Encoding::DataFormat, ""},
 };
 
 }  // namespace
@@ -21,6 +85,6 @@ const RecordLayout& CheckBoxRecordFields() {
     return layout;
 }
 
-RowTable CheckBoxRows() { return {}; }
+RowTable CheckBoxRows() { return kCheckBoxRows; }
 
 }  // namespace redere6

@@ -73,6 +73,7 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             state.Controls.back().IsIndexed = true;
             return StoreNumber(record, row.Field, value.Number);
         case Encoding::Text:
+        case Encoding::CharText:
         case Encoding::WideText:
         case Encoding::List: record.SetText(row.Field, value.Text); return true;
         case Encoding::FormPosition: StoreBounds(record, value); return true;
@@ -110,7 +111,9 @@ void RunHook(const PropertyRow& row, FormState& state) {
 
 bool IsPicture(Encoding encoding) { return encoding == Encoding::Picture || encoding == Encoding::FormIcon; }
 
-bool HasTextValue(Encoding encoding) { return encoding == Encoding::Text || encoding == Encoding::WideText; }
+bool HasTextValue(Encoding encoding) {
+    return encoding == Encoding::Text || encoding == Encoding::CharText || encoding == Encoding::WideText;
+}
 
 }  // namespace
 

@@ -109,6 +109,14 @@ bool ReadText(Cursor& at, EncodedValue& value) {
     return !at.Failed();
 }
 
+// A TextBox's PasswordChar field holds one character whatever the text's length.
+bool ReadCharText(Cursor& at, EncodedValue& value) {
+    if (!ReadText(at, value)) return false;
+    value.Text = value.Text.empty() ? std::string(" ") : value.Text.substr(0, 1);
+    value.Size = 1;
+    return true;
+}
+
 }  // namespace
 
 bool ReadFontBlock(Cursor& at, FontBlock& font) {
@@ -208,6 +216,7 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
             value.Size = 4;
             break;
         case Encoding::Text: read = ReadText(at, value); break;
+        case Encoding::CharText: read = ReadCharText(at, value); break;
         case Encoding::WideText: read = ReadWideText(at, value); break;
         case Encoding::FormPosition:
             for (double& bound : value.Bounds) bound = at.ReadDWord();

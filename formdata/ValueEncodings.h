@@ -28,6 +28,7 @@ enum class Encoding : std::uint8_t {
     Picture,          // three dwords, the third N, then N picture bytes
     FormIcon,         // a picture, or the dword 0xFFFFFFFF alone for the default icon
     Index,            // a word: the control's Index in its control array
+    CharText,         // a text kept as exactly one character: its first, or a blank when empty
 };
 
 // One value as read. Which members hold it depends on the encoding.

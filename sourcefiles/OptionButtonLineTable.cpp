@@ -1,10 +1,79 @@
+#include "sourcefiles/ButtonLineTexts.h"
 #include "sourcefiles/LineTableRows.h"
 #include "sourcefiles/PropertyLineTables.h"
 
 namespace redere6 {
 
+using namespace rows;
+
 const LineTable& OptionButtonLineTable() {
-    static const LineTable table{"OptionButton", "  ", 4, {}, {}};
+    static const LineTable table{
+        "OptionButton",
+        "  ",
+        4,
+        {{1, {Quoted("Caption", "Caption")}},
+         {2, {Whole("Index", "Index")}},
+         {3, {Colour("BackColor", "BackColor", ValueForm::ControlColour)}},
+         {4, {Colour("ForeColor", "ForeColor", ValueForm::ControlColour)}},
+         {5, {Number("Height", "Height"), Number("Left", "Left"), Number("Top", "Top"), Number("Width", "Width")}},
+         {9, {Fixed("Enabled", kFalse3)}},
+         {10, {Fixed("Visible", kFalse3)}},
+         {11, {Enum("MousePointer", "MousePointer", kControlMousePointer, ValueForm::NumberedEnum)}},
+         {18, {Whole("TabIndex", "TabIndex")}},
+         {19, {Fixed("Value", kTrue2)}},
+         {21, {Fixed("DragMode", kAutomatic2)}},
+         {22, {Picture("DragIcon", "DragIcon", kIconPictures)}},
+         {23, {Fixed("TabStop", kFalse3)}},
+         {24, {Quoted("Tag", "Tag")}},
+         {25, {Enum("Alignment", "Alignment", kButtonAlignment)}},
+         {26, {Number("HelpContextID", "HelpContextID")}},
+         {28, {Picture("MouseIcon", "MouseIcon", kIconPictures)}},
+         {29, FontFills()},
+         {30, {Number("WhatsThisHelpID", "WhatsThisHelpID")}},
+         {31, {Fixed("Appearance", kFlat2)}},
+         {33, {Fixed("RightToLeft", kTrue2)}},
+         {34, {Quoted("ToolTipText", "ToolTipText")}},
+         {35, {Picture("Picture", "Picture", kAllPictures)}},
+         {36, {Picture("DisabledPicture", "DisabledPicture", kAllPictures)}},
+         {37, {Picture("DownPicture", "DownPicture", kAllPictures)}},
+         {38, {Fixed("Style", kGraphical3)}},
+         {39, {Fixed("OLEDropMode", kManual3)}},
+         {40, {Colour("MaskColor", "MaskColor", ValueForm::ControlColour)}},
+         {41, {Fixed("UseMaskColor", kTrue2)}},
+         {42, {Fixed("CausesValidation", kFalse3)}}},
+        {Always("Alignment"),
+         Always("Appearance"),
+         Always("BackColor"),
+         Always("Caption"),
+         Always("CausesValidation"),
+         Always("DisabledPicture"),
+         Always("DownPicture"),
+         Always("DragIcon"),
+         Always("DragMode"),
+         Always("Enabled"),
+         FontBlock(),
+         Always("ForeColor"),
+         Always("Height"),
+         Always("HelpContextID"),
+         Always("Index"),
+         Always("Left"),
+         Always("MaskColor"),
+         Always("MouseIcon"),
+         Always("MousePointer"),
+         Always("OLEDropMode"),
+         Always("Picture"),
+         Always("RightToLeft"),
+         Always("Style"),
+         Always("TabIndex"),
+         Always("TabStop"),
+         Always("Tag"),
+         Always("ToolTipText"),
+         Always("Top"),
+         Always("UseMaskColor"),
+         Always("Value"),
+         Always("Visible"),
+         Always("WhatsThisHelpID"),
+         Always("Width")}};
     return table;
 }
 

@@ -24,7 +24,7 @@ using namespace redere6;
 
 namespace {
 
-enum class Shown { Form, MdiForm, UserControl, PropertyPage, UserDocument, Designer, Label, TextBox };
+enum class Shown { Form, MdiForm, UserControl, PropertyPage, UserDocument, Designer, Label, Unread };
 
 FormKind FormKindOf(Shown kind) {
     switch (kind) {
@@ -37,7 +37,7 @@ FormKind FormKindOf(Shown kind) {
     }
 }
 
-bool IsControl(Shown kind) { return kind == Shown::Label || kind == Shown::TextBox; }
+bool IsControl(Shown kind) { return kind == Shown::Label || kind == Shown::Unread; }
 
 struct Setting {
     std::string_view Field;
@@ -52,7 +52,7 @@ struct Object {
         : record(IsControl(kind) ? LabelRecordFields() : FormRecordFields()),
           place{.FormLevel = !IsControl(kind),
                 .Form = FormKindOf(kind),
-                .Control = kind == Shown::TextBox ? ControlKind::TextBox : ControlKind::Label,
+                .Control = kind == Shown::Unread ? ControlKind::Ole : ControlKind::Label,
                 .Record = record,
                 .OwnerName = "Owner",
                 .Depth = 1,
@@ -468,7 +468,7 @@ TEST_F(FormDetailsTest, OffsetLineFollowsTheLinesWhenOffsetsAreShown) {
 }
 
 TEST_F(FormDetailsTest, AKindWithoutADisplayTableShowsItsNameOnly) {
-    Object object(Shown::TextBox);
+    Object object(Shown::Unread);
     object.place.Record.SetText("Name", "txtName");
     EXPECT_EQ(ShowProperty(ctx, object.place, 255, ""), RunError::None);
     EXPECT_EQ(ShowProperty(ctx, object.place, 1, ""), RunError::None);

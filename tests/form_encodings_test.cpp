@@ -109,6 +109,18 @@ TEST(ValueEncodings, EachEncodingTakesItsBytesAndGivesTheScriptItsSize) {
              Wide(o, "hi");
          },
          6, 2},
+        {"one-character text", Encoding::CharText,
+         [](ByteBuffer& o) {
+             o.U16(2);
+             o.AnsiZ("**");
+         },
+         5, 1},
+        {"empty one-character text", Encoding::CharText,
+         [](ByteBuffer& o) {
+             o.U16(0);
+             o.AnsiZ("");
+         },
+         3, 1},
         {"form position", Encoding::FormPosition,
          [](ByteBuffer& o) {
              for (int i = 0; i < 4; ++i) o.U32(100);
@@ -178,6 +190,19 @@ TEST(ValueEncodings, EachEncodingTakesItsBytesAndGivesTheScriptItsSize) {
         ASSERT_TRUE(read.Ok);
         EXPECT_EQ(read.Taken, c.Taken);
         EXPECT_EQ(read.Value.Size, c.Size);
+    }
+}
+
+TEST(ValueEncodings, AOneCharacterTextKeepsItsFirstCharacterOrABlank) {
+    for (const auto& [text, kept] : {std::pair{"**", "*"}, std::pair{"", " "}, std::pair{"x", "x"}}) {
+        SCOPED_TRACE(text);
+        const Read read = ReadAll(Value([&](ByteBuffer& o) {
+                                      o.U16(7);
+                                      o.AnsiZ(text);
+                                  }),
+                                  Encoding::CharText);
+        ASSERT_TRUE(read.Ok);
+        EXPECT_EQ(read.Value.Text, kept);
     }
 }
 

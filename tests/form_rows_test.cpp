@@ -61,6 +61,36 @@ TEST(PropertyRows, EachKindsTableHasItsRowsInIdOrderAndNamesFieldsOfItsRecord) {
          {3, Encoding::DWord, "BackColor"},
          {79, Encoding::SingleBits, "VScrollSmallChange"}},
         {"Label", LabelRows(), LabelRecordFields(), 33, {1, Encoding::Text, "Caption"}, {45, Encoding::DataFormat, ""}},
+        {"TextBox",
+         TextBoxRows(),
+         TextBoxRecordFields(),
+         40,
+         {1, Encoding::Index, "Index"},
+         {56, Encoding::DataFormat, ""}},
+        {"CheckBox",
+         CheckBoxRows(),
+         CheckBoxRecordFields(),
+         34,
+         {1, Encoding::Text, "Caption"},
+         {47, Encoding::DataFormat, ""}},
+        {"OptionButton",
+         OptionButtonRows(),
+         OptionButtonRecordFields(),
+         30,
+         {1, Encoding::Text, "Caption"},
+         {42, Encoding::Flag, "CausesValidation"}},
+        {"CommandButton",
+         CommandButtonRows(),
+         CommandButtonRecordFields(),
+         29,
+         {1, Encoding::Text, "Caption"},
+         {42, Encoding::Flag, "CausesValidation"}},
+        {"Frame",
+         FrameRows(),
+         FrameRecordFields(),
+         22,
+         {1, Encoding::Text, "Caption"},
+         {34, Encoding::Flag, "BorderStyle"}},
         {"Menu",
          MenuRows(),
          MenuRecordFields(),
@@ -109,6 +139,13 @@ TEST(PropertyRows, TheKindsDifferWhereTheirStreamsDo) {
     // A transparent Label holds 255, not True.
     EXPECT_EQ(FindRow(LabelRows(), 31)->FlagValue, 255);
     EXPECT_EQ(FindRow(MenuRows(), 7)->Hook, RowHook::MenuIndentNext);
+    // A TextBox's PasswordChar keeps one character; a CheckBox's Value is a byte, an
+    // OptionButton's a presence flag; a TextBox's and a Frame's BorderStyle flag clears the border.
+    EXPECT_EQ(FindRow(TextBoxRows(), 34)->Enc, Encoding::CharText);
+    EXPECT_EQ(FindRow(CheckBoxRows(), 19)->Enc, Encoding::Byte);
+    EXPECT_EQ(FindRow(OptionButtonRows(), 19)->FlagValue, -1);
+    EXPECT_EQ(FindRow(TextBoxRows(), 19)->FlagValue, 0);
+    EXPECT_EQ(FindRow(FrameRows(), 34)->FlagValue, 0);
 }
 
 TEST(KindTables, FormAndControlKindBytesSelectTheirTexts) {

@@ -198,11 +198,12 @@ TEST(FormWalk, LabelsInsideAFrameAreClosedByTheChildrenEndAndTheFrameByItsSiblin
     body.Bytes({4});
     const WalkResult run = ReadForm(body.Take());
     ASSERT_EQ(run.Error, RunError::None);
-    EXPECT_EQ(Without(run.Calls, "form"),
-              (std::vector<std::string>{"name frm", "ended frm", "begin 3 fra 2", "name fra", "begin 1 lblA 3",
-                                        "name lblA", "property 1 size 1 A", "ended lblA", "closed 3 LABEL",
-                                        "begin 1 lblB 3", "name lblB", "ended lblB", "closed 3 LABEL", "closed 2 FRAME",
-                                        "begin 4 cmd 2", "name cmd", "closed 2 COMMANDBUTTON"}));
+    EXPECT_EQ(
+        Without(run.Calls, "form"),
+        (std::vector<std::string>{"name frm", "ended frm", "begin 3 fra 2", "name fra", "ended fra", "begin 1 lblA 3",
+                                  "name lblA", "property 1 size 1 A", "ended lblA", "closed 3 LABEL", "begin 1 lblB 3",
+                                  "name lblB", "ended lblB", "closed 3 LABEL", "closed 2 FRAME", "begin 4 cmd 2",
+                                  "name cmd", "ended cmd", "closed 2 COMMANDBUTTON"}));
     ASSERT_EQ(run.State.Controls.size(), 5u);
     EXPECT_EQ(run.State.Controls[2].Name, "lblA");
     EXPECT_EQ(run.State.Controls[2].KindText, "LABEL");
@@ -274,16 +275,16 @@ TEST(FormWalk, LabelValuesAreStoredByTheirRows) {
 TEST(FormWalk, AKindWithoutAReaderIsPassedOverByItsLength) {
     Body body;
     body.End(1);
-    // A TextBox stream the walk does not read: bytes a reader would refuse, even a 255 and 0x04.
-    body.Control(2, "txt", {99, 7, 0xFF, 0x04, 1}, 3);
+    // An OLE stream the walk does not read: bytes a reader would refuse, even a 255 and 0x04.
+    body.Control(38, "ole", {99, 7, 0xFF, 0x04, 1}, 3);
     // A member of a control array keeps the Index its header carries.
-    body.Control(4, "cmd", {}, 2, 7);
+    body.Control(37, "dat", {}, 2, 7);
     body.Bytes({4});
     const WalkResult run = ReadForm(body.Take());
     ASSERT_EQ(run.Error, RunError::None);
     EXPECT_EQ(Without(run.Calls, "form"),
-              (std::vector<std::string>{"name frm", "ended frm", "begin 2 txt 2", "name txt", "closed 2 TEXTBOX",
-                                        "begin 4 cmd 2", "name cmd", "index 2 7", "closed 2 COMMANDBUTTON"}));
+              (std::vector<std::string>{"name frm", "ended frm", "begin 38 ole 2", "name ole", "closed 2 OLE",
+                                        "begin 37 dat 2", "name dat", "index 2 7", "closed 2 DATA"}));
 }
 
 TEST(FormWalk, AnExternalControlNamesItsClassAndIsPassedOver) {
@@ -426,11 +427,11 @@ TEST(FormWalk, EachFailureEndsTheReadWithItsOwnCode) {
          20093},
         {"passed-over block not ending on 255",
          [] {
-             return Body().End(1).Control(2, "t", {1, 2}, 2, std::nullopt, 15).Bytes({4}).Take();
+             return Body().End(1).Control(38, "t", {1, 2}, 2, std::nullopt, 15).Bytes({4}).Take();
          },
-         3013},
+         39031},
         {"passed-over block leaving the file",
-         [] { return Body().End(1).Control(2, "t", {}, 2, std::nullopt, 5000).Bytes({4}).Take(); }, 3013},
+         [] { return Body().End(1).Control(38, "t", {}, 2, std::nullopt, 5000).Bytes({4}).Take(); }, 39031},
         {"passed-over block ending in its header",
          [] { return Body().End(1).Control(0, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 1016},
         {"external block not ending on 255",

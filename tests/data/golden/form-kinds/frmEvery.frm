@@ -110,17 +110,41 @@ Begin VB.Form frmEvery
         WordWrap        =  -1  'True
     End
     Begin VB.Frame fraGroup
+        Caption         =  "Group"
+        Height          =  1500
+        Left            =  120
+        TabIndex        =  1
+        Top             =  120
+        Width           =  3000
         Begin VB.Label lblInFrame
             Caption         =  "Inside"
         End
         Begin VB.TextBox txtInFrame
+            Height          =  300
+            Left            =  120
+            TabIndex        =  2
+            Text            =  "Text"
+            Top             =  1800
+            Width           =  2000
         End
     End
     Begin VB.CommandButton cmdOk
+        Caption         =  "OK"
+        Height          =  400
         Index           =  0
+        Left            =  120
+        TabIndex        =  3
+        Top             =  2200
+        Width           =  1200
     End
     Begin VB.CommandButton cmdOk
+        Caption         =  "OK"
+        Height          =  400
         Index           =  1
+        Left            =  120
+        TabIndex        =  3
+        Top             =  2200
+        Width           =  1200
     End
     Begin VB.Label lblShort
         Caption         =  "Short"

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "formdata/ControlKindTable.h"
+#include "sourcefiles/PropertyLines.h"
+#include "target/output/DisplayRows.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/ListFixtures.h"
@@ -19,6 +22,8 @@ using namespace testsupport::prop;
 namespace {
 
 using Lines = std::vector<std::string>;
+
+std::string Bytes(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 struct KindTexts {
     std::uint8_t Kind;
@@ -789,4 +794,343 @@ TEST(ListControls, TheVerboseListingShowsEveryPropertyOfTheKindInItsOrder) {
         EXPECT_EQ(SourceOf(run, "ctlPlain", kind.SourceClass), Lines{});
     }
 }
+// Each kind's tables agree: ids ascending, every id shown, listed once and written, every field
+// they name in the kind's record, and every slot the writer takes filled by some id.
+TEST(ListControls, EachKindsRowsDisplayAndLinesNameTheSameIdsAndFields) {
+    using redere6::ControlKind;
+    const struct {
+        ControlKind Kind;
+        std::size_t Rows;
+        std::uint8_t First, Last;
+    } cases[] = {{ControlKind::ComboBox, 34, 1, 54},
+                 {ControlKind::ListBox, 34, 1, 54},
+                 {ControlKind::DriveListBox, 20, 1, 37},
+                 {ControlKind::DirListBox, 21, 1, 39},
+                 {ControlKind::FileListBox, 28, 1, 48}};
+    for (const auto& c : cases) {
+        const redere6::ControlKindInfo& info = *redere6::ControlKindOf(static_cast<std::uint8_t>(c.Kind));
+        SCOPED_TRACE(info.SourceClass);
+        const redere6::KindDisplay& display = *redere6::ControlKindDisplay(c.Kind);
+        const redere6::LineTable& lines = redere6::LineTableOf(*redere6::LineKindOf(c.Kind));
+        ASSERT_EQ(info.Rows.size(), c.Rows);
+        EXPECT_EQ(info.Rows.front().Id, c.First);
+        EXPECT_EQ(info.Rows.back().Id, c.Last);
+        EXPECT_EQ(display.ListingOrder.size(), c.Rows + 1);
+        for (std::size_t i = 0; i < info.Rows.size(); ++i) {
+            const redere6::PropertyRow& row = info.Rows[i];
+            SCOPED_TRACE(static_cast<int>(row.Id));
+            if (i > 0) EXPECT_LT(info.Rows[i - 1].Id, row.Id);
+            if (!row.Field.empty()) EXPECT_GE(info.Record->Find(row.Field), 0);
+            EXPECT_TRUE(std::ranges::any_of(display.Rows, [&](const auto& shown) { return shown.Id == row.Id; }));
+            EXPECT_EQ(std::ranges::count(display.ListingOrder, row.Id), 1);
+            EXPECT_NE(lines.RowOf(row.Id), nullptr);
+        }
+        for (const redere6::DisplayRow& shown : display.Rows)
+            if (!shown.Field.empty()) EXPECT_GE(info.Record->Find(shown.Field), 0) << shown.Label;
+        for (const redere6::LineRow& row : lines.Rows)
+            for (const redere6::SlotFill& fill : row.Fills)
+                if (!fill.Field.empty()) EXPECT_GE(info.Record->Find(fill.Field), 0) << fill.Slot;
+        for (const redere6::WriteStep& step : lines.Order) EXPECT_GE(lines.SlotIndex(step.Slot), 0) << step.Slot;
+    }
+}
+
+// A form holding one control of each list kind carrying every id of its kind, the ComboBox in a
+// Frame: its whole form file, the ComboBox's details and every icon and cursor byte for byte.
+TEST(ListControls, AFormOfEveryListKindWithEveryIdComesBackWhole) {
+    const auto run = testrun::Extract(ListControlsTargetSpec(), "ListKinds.exe");
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const Lines form = {"Begin VB.Form frmLists",
+                        "    Caption         =   \"Lists\"",
+                        "    Begin VB.Frame fraChoice",
+                        "        Begin VB.ComboBox cboEvery",
+                        "          Appearance      =   0  'Flat",
+                        "          BackColor       =   &H00C0FFFF&",
+                        "          CausesValidation=   0   'False",
+                        "          DataField       =   \"Colour\"",
+                        "          BeginProperty DataFormat",
+                        "                Type            =   1",
+                        "                Format          =   \"0.00\"",
+                        "                HaveTrueFalseNull=   0",
+                        "                FirstDayOfWeek  =   0",
+                        "                FirstWeekOfYear =   0",
+                        "                LCID            =   1033",
+                        "                SubFormatType   =   0",
+                        "          EndProperty",
+                        "          DataMember      =   \"Colours\"",
+                        "          DataSource      =   \"datColours\"",
+                        "          DragIcon        =   \"frmLists_cboEvery[DRAGICON(1)].ico\"",
+                        "          DragMode        =   1   'Automatic",
+                        "          Enabled         =   0   'False",
+                        "          BeginProperty Font",
+                        "             Name             =   \"Arial\"",
+                        "             Size             =   9.75",
+                        "             CharSet          =   0",
+                        "             Weight           =   700",
+                        "             Underline        =   0    'False",
+                        "             Italic           =   -1   'True",
+                        "             Strikethrough    =   0    'False",
+                        "          EndProperty",
+                        "          ForeColor       =   &H00800000&",
+                        "          Height          =   315",
+                        "          HelpContextID   =   77",
+                        "          IMEMode         =   2  'Off",
+                        "          Index           =   1",
+                        "          IntegralHeight  =   0   'False",
+                        "          ItemData        =   \"10\"",
+                        "          ItemData        =   \"20\"",
+                        "          ItemData        =   \"30\"",
+                        "          Left            =   120",
+                        "          List            =   \"Red\"",
+                        "          List            =   \"Blue \"\"sky\"\"\"",
+                        "          Locked          =   -1  'True",
+                        "          MouseIcon       =   \"frmLists_cboEvery[MOUSEICON(1)].cur\"",
+                        "          MousePointer    =   3   'I-Beam",
+                        "          OLEDragMode     =   1   'Automatic",
+                        "          OLEDropMode     =   1   'Manual",
+                        "          RightToLeft     =   -1  'True",
+                        "          Sorted          =   -1  'True",
+                        "          Style           =   1   'Simple Combo",
+                        "          TabIndex        =   4",
+                        "          TabStop         =   0   'False",
+                        "          Tag             =   \"combo tag\"",
+                        "          Text            =   \"Pick \"\"one\"\"\"",
+                        "          ToolTipText     =   \"Choose a colour\"",
+                        "          Top             =   480",
+                        "          Visible         =   0   'False",
+                        "          WhatsThisHelpID =   32",
+                        "          Width           =   2400",
+                        "        End",
+                        "    End",
+                        "    Begin VB.ListBox lstEvery",
+                        "        Appearance      =  0  'Flat",
+                        "        BackColor       =  &H00E0E0E0&",
+                        "        CausesValidation=  0   'False",
+                        "        Columns         =  2",
+                        "        DataField       =  \"Name\"",
+                        "        BeginProperty DataFormat",
+                        "            Type            =  1",
+                        "            Format          =  \"#,##0\"",
+                        "            HaveTrueFalseNull= 0",
+                        "            FirstDayOfWeek  =   0",
+                        "            FirstWeekOfYear =   0",
+                        "            LCID            =  1033",
+                        "            SubFormatType   =  0",
+                        "        EndProperty",
+                        "        DataMember      =  \"Names\"",
+                        "        DataSource      =  \"datNames\"",
+                        "        DragIcon        =  \"frmLists_lstEvery[DRAGICON(3)].cur\"",
+                        "        DragMode        =  1   'Automatic",
+                        "        Enabled         =  0   'False",
+                        "        BeginProperty Font",
+                        "           Name             =  \"Courier New\"",
+                        "           Size             =  10",
+                        "           CharSet          =  0",
+                        "           Weight           =  400",
+                        "           Underline        =  -1   'True",
+                        "           Italic           =  0    'False",
+                        "           Strikethrough    =  0    'False",
+                        "        EndProperty",
+                        "        ForeColor       =  &H00008000&",
+                        "        Height          =  1425",
+                        "        HelpContextID   =  12",
+                        "        IMEMode         =  9  'Hangul",
+                        "        Index           =  3",
+                        "        IntegralHeight  =  0  'False",
+                        "        ItemData        =  \"1\"",
+                        "        ItemData        =  \"2\"",
+                        "        Left            =  3000",
+                        "        List            =  \"First\"",
+                        "        List            =  \"Second\"",
+                        "        MouseIcon       =  \"frmLists_lstEvery[MOUSEICON(3)].ico\"",
+                        "        MousePointer    =  2   'Cross",
+                        "        MultiSelect     =  2  'Extended",
+                        "        OLEDragMode     =  1   'Automatic",
+                        "        OLEDropMode     =  1   'Manual",
+                        "        RightToLeft     =  -1  'True",
+                        "        Sorted          =  -1   'True",
+                        "        Style           =  1   'Checkbox",
+                        "        TabIndex        =  5",
+                        "        TabStop         =  0   'False",
+                        "        Tag             =  \"list tag\"",
+                        "        ToolTipText     =  \"Pick names\"",
+                        "        Top             =  120",
+                        "        Visible         =  0   'False",
+                        "        WhatsThisHelpID =  300",
+                        "        Width           =  1800",
+                        "    End",
+                        "    Begin VB.DriveListBox drvEvery",
+                        "        Appearance      =  0  'Flat",
+                        "        BackColor       =  &H00FFFFC0&",
+                        "        CausesValidation=  0   'False",
+                        "        DragIcon        =  \"frmLists_drvEvery[DRAGICON(0)].ico\"",
+                        "        DragMode        =  1   'Automatic",
+                        "        Enabled         =  0   'False",
+                        "        BeginProperty Font",
+                        "           Name             =  \"Tahoma\"",
+                        "           Size             =  8",
+                        "           CharSet          =  0",
+                        "           Weight           =  400",
+                        "           Underline        =  0    'False",
+                        "           Italic           =  0    'False",
+                        "           Strikethrough    =  -1   'True",
+                        "        EndProperty",
+                        "        ForeColor       =  &H00400000&",
+                        "        Height          =  1200",
+                        "        HelpContextID   =  5",
+                        "        Index           =  0",
+                        "        Left            =  120",
+                        "        MouseIcon       =  \"frmLists_drvEvery[MOUSEICON(0)].cur\"",
+                        "        MousePointer    =  11   'Hourglass",
+                        "        OLEDropMode     =  1   'Manual",
+                        "        TabIndex        =  6",
+                        "        TabStop         =  0   'False",
+                        "        Tag             =  \"drive tag\"",
+                        "        ToolTipText     =  \"Drives\"",
+                        "        Top             =  240",
+                        "        Visible         =  0   'False",
+                        "        WhatsThisHelpID =  6",
+                        "        Width           =  1800",
+                        "    End",
+                        "    Begin VB.DirListBox dirEvery",
+                        "        Appearance      =  0  'Flat",
+                        "        BackColor       =  &H00FFFFC0&",
+                        "        CausesValidation=  0   'False",
+                        "        DragIcon        =  \"frmLists_dirEvery[DRAGICON(0)].cur\"",
+                        "        DragMode        =  1  'Automatic",
+                        "        Enabled         =  0   'False",
+                        "        BeginProperty Font",
+                        "           Name             =  \"Verdana\"",
+                        "           Size             =  9",
+                        "           CharSet          =  0",
+                        "           Weight           =  700",
+                        "           Underline        =  0    'False",
+                        "           Italic           =  0    'False",
+                        "           Strikethrough    =  0    'False",
+                        "        EndProperty",
+                        "        ForeColor       =  &H00400000&",
+                        "        Height          =  1200",
+                        "        HelpContextID   =  8",
+                        "        Index           =  0",
+                        "              Left      =  120",
+                        "        MouseIcon       =  \"frmLists_dirEvery[MOUSEICON(0)].ico\"",
+                        "        MousePointer    =  11   'Hourglass",
+                        "        OLEDragMode     =  1   'Automatic",
+                        "        OLEDropMode     =  1   'Manual",
+                        "        TabIndex        =  7",
+                        "        TabStop         =  0   'False",
+                        "        Tag             =  \"dir tag\"",
+                        "        ToolTipText     =  \"Folders\"",
+                        "              Top       =  240",
+                        "        Visible         =  0   'False",
+                        "        WhatsThisHelpID =  9",
+                        "              Width     =  1800",
+                        "    End",
+                        "    Begin VB.FileListBox filEvery",
+                        "        Appearance      =  0  'Flat",
+                        "        Archive         =  0   'False",
+                        "        BackColor       =  &H00FFFFC0&",
+                        "        CausesValidation=  0   'False",
+                        "        DragIcon        =  \"frmLists_filEvery[DRAGICON(0)].ico\"",
+                        "        DragMode        =  1   'Automatic",
+                        "        Enabled         =  0   'False",
+                        "        BeginProperty Font",
+                        "           Name             =  \"Arial\"",
+                        "           Size             =  12",
+                        "           CharSet          =  2",
+                        "           Weight           =  400",
+                        "           Underline        =  0    'False",
+                        "           Italic           =  0    'False",
+                        "           Strikethrough    =  0    'False",
+                        "        EndProperty",
+                        "        ForeColor       =  &H00400000&",
+                        "        Height          =  1200",
+                        "        HelpContextID   =  10",
+                        "        Hidden          =   -1  'True",
+                        "        Index           =  0",
+                        "        Left            =  120",
+                        "        MouseIcon       =  \"frmLists_filEvery[MOUSEICON(0)].cur\"",
+                        "        MousePointer    =  11   'Hourglass",
+                        "        MultiSelect     =  2   'Extended",
+                        "        Normal          =  0   'False",
+                        "        OLEDragMode     =  1   'Automatic",
+                        "        OLEDropMode     =  1   'Manual",
+                        "        Pattern         =   \"*.txt;*.log\"",
+                        "        ReadOnly        =   0   'False",
+                        "        System          =   -1  'True",
+                        "        TabIndex        =  8",
+                        "        TabStop         =  0   'False",
+                        "        Tag             =  \"file tag\"",
+                        "        ToolTipText     =  \"Files\"",
+                        "        Top             =  240",
+                        "        Visible         =  0   'False",
+                        "        WhatsThisHelpID =  11",
+                        "        Width           =  1800",
+                        "    End",
+                        "End"};
+    const Lines file = TextLines(run.Files.at("frmLists.frm"));
+    const auto begin = std::find(file.begin(), file.end(), form.front());
+    const auto end = std::find(begin, file.end(), "End");
+    EXPECT_EQ(Lines(begin, end == file.end() ? end : end + 1), form);
+    const Lines details = {"Style: 1 - Simple Combo",
+                           "Index: 1",
+                           "BackColor: &HC0FFFF",
+                           "ForeColor: &H800000",
+                           "Left: 120",
+                           "Top: 480",
+                           "Height: 315",
+                           "Width: 2400",
+                           "Enabled: False",
+                           "Visible: False",
+                           "MousePointer: 3 - I-Beam",
+                           "Text: Pick \"one\"",
+                           "TabIndex: 4",
+                           "List: Red",
+                           "List: Blue \"sky\"",
+                           "Sorted: True",
+                           "DragMode: 1 - Automatic",
+                           "DragIcon: (ICON)",
+                           "TabStop: False",
+                           "Tag: combo tag",
+                           "ItemData: 10",
+                           "ItemData: 20",
+                           "ItemData: 30",
+                           "HelpConcomboID: 77",
+                           "IMEMode: off",
+                           "MouseIcon: (CURSOR)",
+                           "Font: Arial",
+                           "   Italic: True",
+                           "   Underline: False",
+                           "   Strikethrough False",
+                           "   Size: 9.75",
+                           "   Bold: True",
+                           "   CharacterSet: 0",
+                           "DataSource: datColours",
+                           "DataField: Colour",
+                           "WhatsThisHelpID: &H20",
+                           "Appearance: 0 - Flat",
+                           "IntegralHeight: False",
+                           "RightToLeft: True",
+                           "ToolTipText: Choose a colour",
+                           "OLEDragMode: 1 - Automatic",
+                           "OLEDropMode: 1 - Manual",
+                           "Locked: True",
+                           "CausesValidation: False",
+                           "DataMember: Colours",
+                           "DataFormat, Type: Custom",
+                           "   DataFormat, Format: 0.00"};
+    EXPECT_EQ(DetailsOf(run, "cboEvery", "COMBOBOX"), details);
+    const std::string icon = Bytes(TinyIcon());
+    const std::string cursor = Bytes(TinyCursor());
+    const std::map<std::string, std::string> pictures = {
+        {"frmLists_cboEvery[DRAGICON(1)].ico", icon},   {"frmLists_cboEvery[MOUSEICON(1)].cur", cursor},
+        {"frmLists_lstEvery[DRAGICON(3)].cur", cursor}, {"frmLists_lstEvery[MOUSEICON(3)].ico", icon},
+        {"frmLists_drvEvery[DRAGICON(0)].ico", icon},   {"frmLists_drvEvery[MOUSEICON(0)].cur", cursor},
+        {"frmLists_dirEvery[DRAGICON(0)].cur", cursor}, {"frmLists_dirEvery[MOUSEICON(0)].ico", icon},
+        {"frmLists_filEvery[DRAGICON(0)].ico", icon},   {"frmLists_filEvery[MOUSEICON(0)].cur", cursor}};
+    std::map<std::string, std::string> written;
+    for (const auto& [name, bytes] : run.Files)
+        if (name.find('[') != std::string::npos) written[name] = bytes;
+    EXPECT_TRUE(written == pictures);
+}
+
 }  // namespace

@@ -113,7 +113,7 @@ ControlSpec EveryIdDriveListBox() {
                   Dword(HelpContextId, 5), Picture(MouseIcon, TinyCursor()),
                   Font(FontId, {.name = "Tahoma", .size = 80000, .strikethrough = true}), Dword(WhatsThisHelpId, 6),
                   Flag(Appearance), prop::Text(ToolTipText, "Drives"), Flag(OleDropMode), Flag(CausesValidation)});
-    return {.name = "drvEvery", .kind = controlkind::DriveListBox, .properties = std::move(items)};
+    return {.name = "drvEvery", .kind = controlkind::DriveListBox, .properties = std::move(items), .arrayIndex = 0};
 }
 
 ControlSpec EveryIdDirListBox() {
@@ -124,7 +124,7 @@ ControlSpec EveryIdDirListBox() {
                                Font(FontId, {.name = "Verdana", .size = 90000, .weight = 700}),
                                Dword(WhatsThisHelpId, 9), Flag(Appearance), prop::Text(ToolTipText, "Folders"),
                                Flag(OleDragMode), Flag(OleDropMode), Flag(CausesValidation)});
-    return {.name = "dirEvery", .kind = controlkind::DirListBox, .properties = std::move(items)};
+    return {.name = "dirEvery", .kind = controlkind::DirListBox, .properties = std::move(items), .arrayIndex = 0};
 }
 
 ControlSpec EveryIdFileListBox() {
@@ -150,7 +150,7 @@ ControlSpec EveryIdFileListBox() {
                                Flag(OleDragMode),
                                Flag(OleDropMode),
                                Flag(CausesValidation)});
-    return {.name = "filEvery", .kind = controlkind::FileListBox, .properties = std::move(items)};
+    return {.name = "filEvery", .kind = controlkind::FileListBox, .properties = std::move(items), .arrayIndex = 0};
 }
 
 TargetSpec ListFormTargetSpec(std::vector<ControlSpec> controls) {

@@ -55,7 +55,7 @@ inline constexpr uint8_t DragMode = 23, DragIcon = 24, TabStop = 25, Tag = 26, H
                          CausesValidation = 37;
 }  // namespace driveid
 
-// Each carries every id of its kind; the ComboBox and the ListBox are members of control arrays.
+// Each carries every id of its kind and is a member of a control array.
 ControlSpec EveryIdComboBox();
 ControlSpec EveryIdListBox();
 ControlSpec EveryIdDriveListBox();

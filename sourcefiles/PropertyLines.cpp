@@ -52,8 +52,8 @@ std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecor
 // The value text of one slot; nothing when the slot gets no line.
 std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
     switch (fill.Form) {
-        case ValueForm::Quoted:
-        case ValueForm::QuotedItems: return QuotedText(record.Text(fill.Field));
+        case ValueForm::Quoted: return QuotedText(record.Text(fill.Field));
+        case ValueForm::QuotedItems: break;  // one line per item: ItemLines
         case ValueForm::QuotedAsRead: return '"' + record.Text(fill.Field) + '"';
         case ValueForm::Bare: return record.Text(fill.Field);
         case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));

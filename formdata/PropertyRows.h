@@ -13,6 +13,9 @@ enum class RowHook : std::uint8_t {
     None,
     Stream63Seen,    // the id without a property of a Form or PropertyPage: marks the run
     MenuIndentNext,  // the next menu item is a child of this one
+    // No value follows the id while the record's Style is 2 (a ComboBox's Text in a dropdown
+    // list): nothing is read, shown or written.
+    NoValueWhileDropdownList,
 };
 
 // One property id of a kind: how its value is stored and into which field of the kind's record.

@@ -106,7 +106,14 @@ void RunHook(const PropertyRow& row, FormState& state) {
         case RowHook::None: break;
         case RowHook::Stream63Seen: state.FormProperty63Seen = true; break;
         case RowHook::MenuIndentNext: state.MenuIndentNext = true; break;
+        case RowHook::NoValueWhileDropdownList: break;
     }
+}
+
+constexpr int kDropdownList = 2;
+
+bool StandsWithoutValue(const PropertyRow& row, const PropertyRecord& record) {
+    return row.Hook == RowHook::NoValueWhileDropdownList && record.Integer("Style") == kDropdownList;
 }
 
 bool IsPicture(Encoding encoding) { return encoding == Encoding::Picture || encoding == Encoding::FormIcon; }
@@ -131,6 +138,12 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
         if (id == kEndCode) break;
         const PropertyRow* row = FindRow(rules.Rows, id);
         if (row == nullptr) return rules.OrderError;
+        if (StandsWithoutValue(*row, place.Record)) {
+            // Nothing to show or write: the IDE keeps no Text line for a dropdown list.
+            if (!rules.YieldBeforeEachId)
+                if (const RunError yielded = sink.Yield(); yielded != RunError::None) return yielded;
+            continue;
+        }
         EncodedValue value;
         if (IsPicture(row->Enc)) {
             const FileOffset start = at.Offset();

@@ -12,6 +12,7 @@ namespace redere6 {
 // How a slot's value text is made from the property record.
 enum class ValueForm : std::uint8_t {
     Quoted,         // the field's text between double quotes, a quote inside doubled
+    QuotedItems,    // one Quoted line per item of a list field (each item ended by a carriage return)
     QuotedAsRead,   // the field's text between double quotes, as the reader kept it (its quotes doubled already)
     Bare,           // the field's text as it stands
     Whole,          // the field as a 16-bit whole number

@@ -53,6 +53,7 @@ std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecor
 std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
     switch (fill.Form) {
         case ValueForm::Quoted: return QuotedText(record.Text(fill.Field));
+        case ValueForm::QuotedItems: break;  // one line per item: ItemLines
         case ValueForm::QuotedAsRead: return '"' + record.Text(fill.Field) + '"';
         case ValueForm::Bare: return record.Text(fill.Field);
         case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));
@@ -78,6 +79,17 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
         case ValueForm::ScaleWidth: return ScaleText(record.Number("Width"), record.Integer("ScaleMode"), false);
     }
     return std::nullopt;
+}
+
+// One finished line per item of a list field, each ended by a carriage return; "" for no items.
+std::string ItemLines(const std::string& prefix, const std::string& items) {
+    std::string lines;
+    std::size_t start = 0;
+    for (std::size_t end = items.find('\r'); end != std::string::npos; end = items.find('\r', start)) {
+        lines += prefix + OneLine(QuotedText(std::string_view(items).substr(start, end - start))) + '\r';
+        start = end + 1;
+    }
+    return lines;
 }
 
 struct ControlLineEntry {
@@ -193,6 +205,10 @@ void PropertyLineRecords::Format(LineKind kind, int id, const PropertyRecord& re
     std::vector<std::string>& slots = SlotsOf(kind);
     for (const SlotFill& fill : row->Fills) {
         std::string& slot = slots[static_cast<std::size_t>(table.SlotIndex(fill.Slot))];
+        if (fill.Form == ValueForm::QuotedItems) {
+            slot = ItemLines(Indent(table, depth) + PrefixOf(table, fill), record.Text(fill.Field));
+            continue;
+        }
         const std::optional<std::string> value = ValueText(fill, record);
         slot = value ? Indent(table, depth) + PrefixOf(table, fill) + OneLine(*value) : std::string();
     }
@@ -211,8 +227,15 @@ void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list) cons
     for (const WriteStep& step : table.Order) {
         switch (step.Kind) {
             case Block::Line: {
-                const std::string line = Slot(kind, step.Slot);
-                if (!line.empty() && Holds(step, line)) list.Add(line);
+                // A list's slot holds one line per item, each ended by a carriage return.
+                const std::string slot = Slot(kind, step.Slot);
+                std::size_t start = 0;
+                while (start < slot.size()) {
+                    const std::size_t end = std::min(slot.find('\r', start), slot.size());
+                    const std::string line = slot.substr(start, end - start);
+                    if (Holds(step, line)) list.Add(line);
+                    start = end + 1;
+                }
                 break;
             }
             case Block::Font:

@@ -85,6 +85,12 @@ constexpr EnumText kWindowStateRows[] = {{1, "1   'Minimized"}, {2, "2   'Maximi
 
 constexpr EnumText kStartUpPositionRows[] = {{0, "0   'Manual"}, {1, "1   'CenterOwner"}, {2, "2   'CenterScreen"}};
 
+constexpr EnumText kImeModeRows[] = {{0, "0  'No control"},   {1, "1  'On"},
+                                     {2, "2  'Off"},          {4, "4  'Hiragana"},
+                                     {5, "5  'Katakana"},     {6, "6  'Half Katakana"},
+                                     {7, "7  'AlphaNumeric"}, {8, "8  'Half AlphaNumeric"},
+                                     {9, "9  'Hangul"},       {10, "10  'Half Hangul"}};
+
 // Twips per unit of a ScaleMode, height and width apart; the Twip and the user scale have none, and
 // a mode past those named is the Centimeter, as the ScaleMode line names it.
 struct ScaleUnit {
@@ -110,6 +116,7 @@ const Enumeration kPaletteMode{kPaletteModeRows, "0   'Halftone"};
 const Enumeration kFormBorderStyle{kFormBorderStyleRows, "2   'Sizable"};
 const Enumeration kWindowState{kWindowStateRows, "0   'Normal"};
 const Enumeration kStartUpPosition{kStartUpPositionRows, "3   'Windows Default"};
+const Enumeration kImeMode{kImeModeRows, "3  'Disable"};
 
 std::string QuotedText(std::string_view text) {
     std::string quoted = "\"";

@@ -42,6 +42,7 @@ extern const Enumeration kPaletteMode;
 extern const Enumeration kFormBorderStyle;
 extern const Enumeration kWindowState;
 extern const Enumeration kStartUpPosition;
+extern const Enumeration kImeMode;  // the control kinds that take an input method
 
 // The picture kind texts a picture property names a file for.
 inline constexpr std::string_view kAllPictures[] = {"(ICON)", "(CURSOR)", "(EMF)", "(JPG)",

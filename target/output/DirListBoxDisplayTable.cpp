@@ -1,10 +1,52 @@
+// Object Details of a DirListBox's properties.
 #include "target/output/DisplayRows.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr KindDisplay kDirListBox{"DirListBox", {}, {}, "", {}};
+using F = DisplayForm;
+
+constexpr DisplayRow kDirListBoxRows[] = {
+    {255, kAnyShownKind, F::Text, "Name: ", "Name"},
+    {1, kAnyShownKind, F::Index, "Index: ", "Index"},
+    {2, kAnyShownKind, F::Colour, "BackColor: &H", "BackColor"},
+    {3, kAnyShownKind, F::Colour, "ForeColor: &H", "ForeColor"},
+    {4, kAnyShownKind, F::FixControlSigns, "", ""},
+    {4, kAnyShownKind, F::Number, "Left: ", "Left"},
+    {4, kAnyShownKind, F::Number, "Top: ", "Top"},
+    {4, kAnyShownKind, F::Number, "Height: ", "Height"},
+    {4, kAnyShownKind, F::Number, "Width: ", "Width"},
+    {8, kAnyShownKind, F::TrueIfNotZero, "Enabled: ", "Enabled"},
+    {9, kAnyShownKind, F::TrueIfNotZero, "Visible: ", "Visible"},
+    {10, kAnyShownKind, F::Enumerated, "MousePointer: ", "MousePointer", &kMousePointerNames},
+    {11, kAnyShownKind, F::Number, "TabIndex: ", "TabIndex"},
+    {23, kAnyShownKind, F::Enumerated, "DragMode: ", "DragMode", &kAutomaticModeNames},
+    {24, kAnyShownKind, F::Text, "DragIcon: ", "DragIcon"},
+    {25, kAnyShownKind, F::TrueIfNotZero, "TabStop: ", "TabStop"},
+    {26, kAnyShownKind, F::Text, "Tag: ", "Tag"},
+    {28, kAnyShownKind, F::Number, "HelpContextID: ", "HelpContextID"},
+    {30, kAnyShownKind, F::Text, "MouseIcon: ", "MouseIcon"},
+    {31, kAnyShownKind, F::Text, "Font: ", "FontName"},
+    {31, kAnyShownKind, F::TrueIfNotZero, "   Italic: ", "FontItalic"},
+    {31, kAnyShownKind, F::TrueIfNotZero, "   Underline: ", "FontUnderline"},
+    {31, kAnyShownKind, F::TrueIfNotZero, "   Strikethrough ", "FontStrikethrough"},
+    {31, kAnyShownKind, F::Number, "   Size: ", "FontSize"},
+    {31, kAnyShownKind, F::TrueIfNotZero, "   Bold: ", "FontBold"},
+    {31, kAnyShownKind, F::Number, "   CharacterSet: ", "FontCharset"},
+    {32, kAnyShownKind, F::Number, "WhatsThisHelpID: ", "WhatsThisHelpID"},
+    {33, kAnyShownKind, F::Enumerated, "Appearance: ", "Appearance", &kAppearanceNames},
+    {35, kAnyShownKind, F::Text, "ToolTipText: ", "ToolTipText"},
+    {36, kAnyShownKind, F::Enumerated, "OLEDragMode: ", "OLEDragMode", &kAutomaticModeNames},
+    {37, kAnyShownKind, F::Enumerated, "OLEDropMode: ", "OLEDropMode", &kOleDropModeNames},
+    {39, kAnyShownKind, F::TrueIfNotZero, "CausesValidation: ", "CausesValidation"},
+};
+
+// Alphabetical by property name, the position at the place of Height.
+constexpr std::uint8_t kDirListBoxListing[] = {255, 33, 2,  39, 24, 23, 8,  31, 3,  4, 28,
+                                               1,   30, 10, 36, 37, 11, 25, 26, 35, 9, 32};
+
+constexpr KindDisplay kDirListBox{"DirListBox", kDirListBoxRows, kDirListBoxListing, "", {}};
 
 }  // namespace
 

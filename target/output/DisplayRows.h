@@ -11,8 +11,8 @@
 namespace redere6 {
 
 // How one row of a kind's display table shows its record field in Object Details. Every form
-// adds one line "label + value", except the sign fixes, which add none, and the page list and
-// the data format, which add as many as they hold.
+// adds one line "label + value", except the sign fixes, which add none, and the page and item
+// lists and the data format, which add as many as they hold.
 enum class DisplayForm : std::uint8_t {
     Name,             // label + Name + " (" + the shown kind text + ")"
     Text,             // label + the text field
@@ -25,6 +25,7 @@ enum class DisplayForm : std::uint8_t {
     LowByte,          // label + the field's low byte in decimal (0 to 255)
     SingleBits,       // label + the Single whose 32 bits the field holds, in decimal
     PageList,         // label + one page name per line; label + "(None)" when there is none
+    ItemList,         // label + one list item per line; no line when the list is empty
     DataFormat,       // the data-format lines of the last data-format block read
     FixFormSigns,     // Left and Top above 2^31 lose 2^32, written back into the record
     FixControlSigns,  // the same for a long position; a short one's above 32768 lose 65536
@@ -99,5 +100,7 @@ const KindDisplay& MenuDisplay();
 extern const Enumeration kMousePointerNames;
 extern const Enumeration kAppearanceNames;
 extern const Enumeration kOleDropModeNames;
+extern const Enumeration kAutomaticModeNames;  // DragMode and OLEDragMode: 1 Automatic, else Manual
+extern const Enumeration kImeModeNames;
 
 }  // namespace redere6

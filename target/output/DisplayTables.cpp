@@ -28,6 +28,15 @@ constexpr EnumText kFlat[] = {{0, "0 - Flat"}};
 
 constexpr EnumText kManual[] = {{1, "1 - Manual"}};
 
+constexpr EnumText kAutomatic[] = {{1, "1 - Automatic"}};
+
+// "off" in lower case, as the list kinds show it.
+constexpr EnumText kImeModes[] = {{0, "No control"},   {1, "On"},
+                                  {2, "off"},          {4, "Hiragana"},
+                                  {5, "Katakana"},     {6, "Half Katakana"},
+                                  {7, "AlphaNumeric"}, {8, "Half AlphaNumeric"},
+                                  {9, "Hangul"},       {10, "Half Hangul"}};
+
 struct ControlDisplayEntry {
     ControlKind Kind;
     const KindDisplay& (*Display)();
@@ -63,6 +72,8 @@ constexpr ControlDisplayEntry kControlDisplays[] = {
 const Enumeration kMousePointerNames{kMousePointers, "0 - Default"};
 const Enumeration kAppearanceNames{kFlat, "1 - 3D"};
 const Enumeration kOleDropModeNames{kManual, "0 - None"};
+const Enumeration kAutomaticModeNames{kAutomatic, "0 - Manual"};
+const Enumeration kImeModeNames{kImeModes, "Disable"};
 
 std::uint8_t ShownKindBit(std::string_view shownKind) {
     if (shownKind == "SDI") return kShownSdi;

@@ -71,17 +71,20 @@ void FixSigns(PropertyRecord& record, double above, double span) {
     }
 }
 
-// One page name per carriage return that ends it.
-void AddPageLines(OutputList& out, const std::string& label, const std::string& pages) {
-    if (pages.empty()) {
-        out.Add(label + "(None)");
-        return;
-    }
+// One line per name or item, each ended by a carriage return in the field.
+void AddEndedLines(OutputList& out, const std::string& label, const std::string& items) {
     std::size_t start = 0;
-    for (std::size_t end = pages.find('\r'); end != std::string::npos; end = pages.find('\r', start)) {
-        out.Add(label + OneLine(std::string_view(pages).substr(start, end - start)));
+    for (std::size_t end = items.find('\r'); end != std::string::npos; end = items.find('\r', start)) {
+        out.Add(label + OneLine(std::string_view(items).substr(start, end - start)));
         start = end + 1;
     }
+}
+
+void AddPageLines(OutputList& out, const std::string& label, const std::string& pages) {
+    if (pages.empty())
+        out.Add(label + "(None)");
+    else
+        AddEndedLines(out, label, pages);
 }
 
 void AddRowLines(OutputList& out, const DisplayRow& row, StreamPlace& place, std::string_view shownKind) {
@@ -107,6 +110,7 @@ void AddRowLines(OutputList& out, const DisplayRow& row, StreamPlace& place, std
             out.Add(label + DecimalOf(SingleFromBits(BitsOf(record.Number(row.Field)))));
             break;
         case DisplayForm::PageList: AddPageLines(out, label, record.Text(row.Field)); break;
+        case DisplayForm::ItemList: AddEndedLines(out, label, record.Text(row.Field)); break;
         case DisplayForm::DataFormat:
             for (std::string& line : DataFormatLines(place.DataFormat)) out.Add(std::move(line));
             break;

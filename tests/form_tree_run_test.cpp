@@ -75,7 +75,7 @@ TEST(FormTreeRun, TheRebuiltFormHoldsTheTreeWithOneEndPerBegin) {
     const std::vector<std::string> lines = TextLines(run.Files.at("frmMain.frm"));
     EXPECT_EQ(Between(lines, "Begin VB.Form frmMain", "End"),
               (std::vector<std::string>{"Begin VB.Form frmMain", "    Begin VB.Frame fraBox",
-                                        "        Begin VB.Label lblName", "        End", "    End",
+                                        "        Begin VB.Label lblName", "            Index           =  3", "        End", "    End",
                                         "    Begin VB.TextBox txtName", "    End", "    Begin C.Ctl tabMain", "    End",
                                         "    Begin VB.Menu mnuFile", "        Begin VB.Menu mnuOpen", "        End",
                                         "    End", "    Begin VB.Menu mnuHelp", "    End", "End"}));

@@ -24,9 +24,12 @@ inline constexpr uint8_t CheckBox = 5;
 inline constexpr uint8_t OptionButton = 6;
 inline constexpr uint8_t ComboBox = 7;
 inline constexpr uint8_t ListBox = 8;
+inline constexpr uint8_t HScrollBar = 9;
+inline constexpr uint8_t VScrollBar = 10;
 inline constexpr uint8_t Timer = 11;
 inline constexpr uint8_t Menu = 19;
 inline constexpr uint8_t Shape = 22;
+inline constexpr uint8_t Line = 23;
 inline constexpr uint8_t Image = 24;
 inline constexpr uint8_t External = 255;
 }  // namespace controlkind

@@ -216,6 +216,24 @@ TEST(MenuControls, NegotiatePositionOutsideItsNamesIsNoneAndLeft) {
     }
 }
 
+// A menu item holds its Index as a double: an index past a 16-bit integer is kept, not an error.
+TEST(MenuControls, IndexPastAnIntegerIsKept) {
+    ControlSpec fromHeader{.name = "mnuBig", .kind = controlkind::Menu, .properties = {}};
+    fromHeader.arrayIndex = uint16_t{40000};
+    ControlSpec fromStream{
+        .name = "mnuHuge", .kind = controlkind::Menu, .properties = {prop::Word(menuitemid::Index, 0xFFFF)}};
+    fromStream.arrayIndex = uint16_t{0xFFFF};
+    const auto run = RunOver(OneFormTarget("Big", {}, {fromHeader, fromStream}));
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const Lines form = TextLines(run.Files.at("frmOne.frm"));
+    EXPECT_EQ(Between(form, "    Begin VB.Menu mnuBig", "    End"),
+              (Lines{"    Begin VB.Menu mnuBig", "        Index           =  40000", "    End"}));
+    EXPECT_EQ(Between(form, "    Begin VB.Menu mnuHuge", "    End"),
+              (Lines{"    Begin VB.Menu mnuHuge", "        Index           =  65535", "    End"}));
+    EXPECT_EQ(Between(TextLines(run.Files.at("Big.txt")), "Name: mnuHuge", "---------END FORM MENU---------"),
+              (Lines{"Name: mnuHuge", "Index: 65535", "---------END FORM MENU---------"}));
+}
+
 TEST(MenuControls, IdsTheMenuDoesNotReadEndTheRunWithItsNumberedError) {
     using namespace prop;
     using namespace menuitemid;

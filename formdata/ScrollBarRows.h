@@ -45,7 +45,7 @@ inline constexpr PropertyRow kScrollBarRows[] = {
     {8, Encoding::Byte, "MousePointer"},     {9, Encoding::Word, "TabIndex"},
     {10, Encoding::SignedWord, "Min"},       {11, Encoding::SignedWord, "Max"},
     {12, Encoding::Word, "SmallChange"},     {13, Encoding::Word, "LargeChange"},
-    {14, Encoding::SignedWord, "Value"},           {16, Encoding::Flag, "DragMode", 1},
+    {14, Encoding::SignedWord, "Value"},     {16, Encoding::Flag, "DragMode", 1},
     {17, Encoding::Picture, "DragIcon"},     {18, Encoding::Flag, "TabStop"},
     {19, Encoding::WideText, "Tag"},         {21, Encoding::DWord, "HelpContextID"},
     {22, Encoding::Picture, "MouseIcon"},    {23, Encoding::DWord, "WhatsThisHelpID"},

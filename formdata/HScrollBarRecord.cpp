@@ -1,15 +1,11 @@
-#include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
+#include "formdata/ScrollBarRows.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr RecordField kHScrollBarFields[] = {
-    {"Name", FieldType::Text, 0, ""},
-    {"DragIcon", FieldType::Text, 0, "(None)"},
-    {"MouseIcon", FieldType::Text, 0, "(None)"},
-};
+constexpr auto kHScrollBarFields = ScrollBarFields("HScroll1");
 
 }  // namespace
 
@@ -18,6 +14,6 @@ const RecordLayout& HScrollBarRecordFields() {
     return layout;
 }
 
-RowTable HScrollBarRows() { return {}; }
+RowTable HScrollBarRows() { return kScrollBarRows; }
 
 }  // namespace redere6

@@ -6,7 +6,20 @@ namespace redere6 {
 namespace {
 
 constexpr RecordField kLineFields[] = {
-    {"Name", FieldType::Text, 0, ""},
+    {"Name", FieldType::Text, 0, "Line1"},  {"BorderColor", FieldType::Double, -2147483640},
+    {"BorderStyle", FieldType::Integer, 1}, {"BorderWidth", FieldType::Integer, 1},
+    {"DrawMode", FieldType::Integer, 13},   {"Index", FieldType::Integer, -1},
+    {"Tag", FieldType::Text, 0, ""},        {"Visible", FieldType::Integer, -1},
+    {"X1", FieldType::Double, 0},           {"X2", FieldType::Double, 0},
+    {"Y1", FieldType::Double, 0},           {"Y2", FieldType::Double, 0},
+};
+
+// The end points are always dwords; the Index is a plain word, as the Shape's.
+constexpr PropertyRow kLineRows[] = {
+    {1, Encoding::Word, "Index"},        {2, Encoding::DWord, "BorderColor"}, {3, Encoding::DWord, "X1"},
+    {4, Encoding::DWord, "Y1"},          {5, Encoding::DWord, "X2"},          {6, Encoding::DWord, "Y2"},
+    {7, Encoding::Flag, "Visible"},      {9, Encoding::WideText, "Tag"},      {10, Encoding::Byte, "DrawMode"},
+    {11, Encoding::Byte, "BorderStyle"}, {12, Encoding::Word, "BorderWidth"},
 };
 
 }  // namespace
@@ -16,6 +29,6 @@ const RecordLayout& LineRecordFields() {
     return layout;
 }
 
-RowTable LineRows() { return {}; }
+RowTable LineRows() { return kLineRows; }
 
 }  // namespace redere6

@@ -64,6 +64,7 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
     switch (row.Enc) {
         case Encoding::Byte:
         case Encoding::Word:
+        case Encoding::SignedWord:
         case Encoding::DWord:
         case Encoding::SingleBits:
             if (!row.Field.empty()) return StoreNumber(record, row.Field, value.Number);

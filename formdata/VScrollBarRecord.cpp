@@ -1,15 +1,11 @@
-#include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
+#include "formdata/ScrollBarRows.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr RecordField kVScrollBarFields[] = {
-    {"Name", FieldType::Text, 0, ""},
-    {"DragIcon", FieldType::Text, 0, "(None)"},
-    {"MouseIcon", FieldType::Text, 0, "(None)"},
-};
+constexpr auto kVScrollBarFields = ScrollBarFields("VSCROLL1");
 
 }  // namespace
 
@@ -18,6 +14,6 @@ const RecordLayout& VScrollBarRecordFields() {
     return layout;
 }
 
-RowTable VScrollBarRows() { return {}; }
+RowTable VScrollBarRows() { return kScrollBarRows; }
 
 }  // namespace redere6

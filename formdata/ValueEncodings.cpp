@@ -210,6 +210,10 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
             value.Number = at.ReadWord();
             value.Size = 2;
             break;
+        case Encoding::SignedWord:
+            value.Number = static_cast<std::int16_t>(at.ReadWord());
+            value.Size = 2;
+            break;
         case Encoding::DWord:
         case Encoding::SingleBits:
             value.Number = at.ReadDWord();

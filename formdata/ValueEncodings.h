@@ -15,6 +15,7 @@ enum class Encoding : std::uint8_t {
     Byte,             // 1 byte
     Flag,             // 1 byte whose presence alone sets the property
     Word,             // 2 bytes, unsigned
+    SignedWord,       // 2 bytes, above 32767 less 65536
     DWord,            // 4 bytes, unsigned
     Text,             // a word not used, then bytes up to a 0 byte
     WideText,         // a word N, then N 16-bit units of which the low byte is the character

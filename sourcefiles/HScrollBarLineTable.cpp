@@ -1,10 +1,11 @@
-#include "sourcefiles/LineTableRows.h"
 #include "sourcefiles/PropertyLineTables.h"
+#include "sourcefiles/ScrollBarLineRows.h"
 
 namespace redere6 {
 
+// The HScrollBar's WhatsThisHelpID line has its "=" two columns further right.
 const LineTable& HScrollBarLineTable() {
-    static const LineTable table{"HScrollBar", "  ", 4, {}, {}};
+    static const LineTable table = ScrollBarLines("HScrollBar", "    Min             =  ", "    WhatsThisHelpID   =  ");
     return table;
 }
 

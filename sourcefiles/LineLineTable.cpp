@@ -1,10 +1,28 @@
+#include "sourcefiles/GraphicLineTexts.h"
 #include "sourcefiles/LineTableRows.h"
 #include "sourcefiles/PropertyLineTables.h"
 
 namespace redere6 {
 
 const LineTable& LineLineTable() {
-    static const LineTable table{"Line", "  ", 4, {}, {}};
+    using namespace rows;
+    static const LineTable table{
+        "Line",
+        "  ",
+        4,
+        {{1, {Whole("Index", "Index")}},
+         {2, {Colour("BorderColor", "BorderColor", ValueForm::ControlColour)}},
+         {3, {Number("X1", "X1")}},
+         {4, {Number("Y1", "Y1")}},
+         {5, {Number("X2", "X2")}},
+         {6, {Number("Y2", "Y2")}},
+         {7, {Fixed("Visible", kFalse3)}},
+         {9, {Quoted("Tag", "Tag")}},
+         {10, {Enum("DrawMode", "DrawMode", kGraphicDrawMode)}},
+         {11, {Enum("BorderStyle", "BorderStyle", kGraphicBorderStyle)}},
+         {12, {Number("BorderWidth", "BorderWidth")}}},
+        {Always("BorderColor"), Always("BorderStyle"), Always("BorderWidth"), Always("DrawMode"), Always("Index"),
+         Always("Tag"), Always("Visible"), Always("X1"), Always("X2"), Always("Y1"), Always("Y2")}};
     return table;
 }
 

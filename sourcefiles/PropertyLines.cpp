@@ -262,6 +262,15 @@ std::string ArrayIndexLine(int depth, int index) {
            std::to_string(index);
 }
 
+void KeepArrayIndex(OutputContext& ctx, LineKind kind, const PropertyRecord& record, int depth) {
+    constexpr std::string_view kIndex = "Index";
+    if (record.Layout().Find(kIndex) < 0 || record.Number(kIndex) < 0) return;
+    if (!ctx.PropertyLines.Slot(kind, kIndex).empty()) return;
+    for (const LineRow& row : LineTableOf(kind).Rows)
+        for (const SlotFill& fill : row.Fills)
+            if (fill.Slot == kIndex) return ctx.PropertyLines.Format(kind, row.Id, record, depth);
+}
+
 void ClearLines(OutputContext& ctx, LineKind kind) { ctx.PropertyLines.Clear(kind); }
 
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth) {

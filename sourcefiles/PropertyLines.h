@@ -78,6 +78,10 @@ private:
 // control), at the control's depth: the rebuilt tree keeps the member's Index.
 std::string ArrayIndexLine(int depth, int index);
 
+// A control-array member whose stream does not repeat its Index keeps the one its block header
+// carried: the kind's Index slot is filled from the record when the stream left it empty.
+void KeepArrayIndex(OutputContext& ctx, LineKind kind, const PropertyRecord& record, int depth);
+
 // The run's operations on its line records; Write appends to the current source list.
 void ClearLines(OutputContext& ctx, LineKind kind);
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth);

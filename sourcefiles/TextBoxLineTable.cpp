@@ -15,12 +15,6 @@ constexpr EnumText kScrollBarRows[] = {{1, "1  'Horizontal"}, {2, "2  'Vertical"
 const Enumeration kScrollBars{kScrollBarRows, "3  'Both"};
 constexpr EnumText kOleDropModeRows[] = {{1, "1  'Manual"}};
 const Enumeration kOleDropMode{kOleDropModeRows, kDropAutomatic2};
-constexpr EnumText kImeModeRows[] = {{0, "0  'No control"},   {1, "1  'On"},
-                                     {2, "2  'Off"},          {4, "4  'Hiragana"},
-                                     {5, "5  'Katakana"},     {6, "6  'Half Katakana"},
-                                     {7, "7  'AlphaNumeric"}, {8, "8  'Half AlphaNumeric"},
-                                     {9, "9  'Hangul"},       {10, "10  'Half Hangul"}};
-const Enumeration kImeMode{kImeModeRows, "3  'Disable"};
 
 }  // namespace
 

@@ -29,6 +29,7 @@ enum class DisplayForm : std::uint8_t {
     DataFormat,       // the data-format lines of the last data-format block read
     FixFormSigns,     // Left and Top above 2^31 lose 2^32, written back into the record
     FixControlSigns,  // the same for a long position; a short one's above 32768 lose 65536
+    FixSign,          // the field above 2^31 loses 2^32, written back into the record
 };
 
 // The kind texts the form-kind readers hand the display, as bits a row can ask for.
@@ -66,6 +67,9 @@ struct KindDisplay {
     // them and "" for every other id.
     std::string_view ListingKindText;
     std::span<const std::uint8_t> ListingKindTextIds;
+    // Ids that add nothing while the stream is read, not even an offset line; the listing still
+    // shows those it names.
+    std::span<const std::uint8_t> QuietIds = {};
 };
 
 // The display of a form kind; a designer's shows its name line only.

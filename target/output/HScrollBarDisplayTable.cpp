@@ -1,10 +1,14 @@
-#include "target/output/DisplayRows.h"
+// Object Details of a HScrollBar's properties; its WhatsThisHelpID shows as a number.
+#include "target/output/ScrollBarDisplayRows.h"
 
 namespace redere6 {
 
 namespace {
 
-constexpr KindDisplay kHScrollBar{"HScrollBar", {}, {}, "", {}};
+constexpr auto kHScrollBarRows =
+    ScrollBarDisplayRows({23, kAnyShownKind, DisplayForm::Number, "WhatsThisHelpID: ", "WhatsThisHelpID"});
+
+constexpr KindDisplay kHScrollBar{"HScrollBar", kHScrollBarRows, kScrollBarListing, "", {}};
 
 }  // namespace
 

@@ -121,11 +121,16 @@ void AddRowLines(OutputList& out, const DisplayRow& row, StreamPlace& place, std
             else
                 FixSigns(record, kTwoTo15, kTwoTo16);
             break;
+        case DisplayForm::FixSign:
+            if (const double value = record.Number(row.Field); value > kTwoTo31)
+                record.SetNumber(row.Field, value - kTwoTo32);
+            break;
     }
 }
 
 bool FixesSigns(const DisplayRow& row) {
-    return row.Form == DisplayForm::FixFormSigns || row.Form == DisplayForm::FixControlSigns;
+    return row.Form == DisplayForm::FixFormSigns || row.Form == DisplayForm::FixControlSigns ||
+           row.Form == DisplayForm::FixSign;
 }
 
 RunError Show(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::string_view shownKind, bool withLines) {
@@ -139,7 +144,7 @@ RunError Show(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::stri
         const std::span<const DisplayRow> rows =
             display != nullptr ? CaseOf(*display, id, ShownKindBit(shownKind)) : std::span<const DisplayRow>();
         if (display == nullptr) {
-            // A kind without a display table yet (a menu item) shows its Name line only.
+            // A kind without a display table yet shows its Name line only.
             if (id == kNameId) ctx.Out.ObjectDetails.Add("Name: " + OneLine(place.Record.Text("Name")));
         } else if (rows.empty()) {
             return NoDisplayCase(place);
@@ -155,6 +160,8 @@ RunError Show(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::stri
 }  // namespace
 
 RunError ShowProperty(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::string_view shownKind) {
+    if (const KindDisplay* display = DisplayOf(place))
+        if (std::ranges::find(display->QuietIds, id) != display->QuietIds.end()) return RunError::None;
     return Show(ctx, place, id, shownKind, !ctx.Options().Verbose);
 }
 

@@ -13,7 +13,8 @@ namespace redere6 {
 // its record, by its kind's display table; id 255 is the Name. `shownKind` is the kind text the
 // form kinds' readers hand over ("SDI", "UC" ...), "" for the rest. While the run lists every
 // property at the end code instead (Verbose), a stream's property adds no line, only its offset
-// line. Then the offset line, when offsets are shown, and the spill of a long list. A position
+// line. Then the offset line, when offsets are shown, and the spill of a long list. An id its kind
+// keeps quiet (a menu item's IndentNext and unnamed text) adds nothing at all. A position
 // brings Left and Top into signed range in the record as it shows them.
 // An id the kind cannot show adds nothing and gives BadFormDisplayData for a form kind, the
 // kind's "Bad Display Data" code for a control ((kind + 1) x 1000 + 89).

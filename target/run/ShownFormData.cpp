@@ -107,12 +107,8 @@ bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& prope
 void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
     if (const auto lines = LinesOf(place)) {
+        if (!place.FormLevel) KeepArrayIndex(ctx_, *lines, place.Record, place.Depth);
         WriteLines(ctx_, *lines, place.Depth);
-    } else if (!place.FormLevel && place.Record.Layout().Find("Index") >= 0 && place.Record.Number("Index") >= 0) {
-        // A kind whose lines come later (a menu item) keeps its Index in the rebuilt tree.
-        OutputList& source = ctx_.Out.CurrentSourceList().Lines;
-        source.Add(ArrayIndexLine(place.Depth, static_cast<int>(place.Record.Number("Index"))));
-        source.SelectLast();
     }
 }
 

@@ -156,19 +156,34 @@ Begin VB.Form frmEvery
     Begin SSTab tabPages
     End
     Begin VB.Menu mnuFile
+        Caption         =  "&File"
         Begin VB.Menu mnuOpen
+            Caption         =  "&Open..."
+            Shortcut        =  ^O
         End
         Begin VB.Menu mnuRecent
+            Caption         =  "Recent"
+            Checked         =  -1  'True
             Begin VB.Menu mnuRecentItem
+                Caption         =  "(empty)"
+                Enabled         =  0   'False
                 Index           =  0
             End
         End
         Begin VB.Menu mnuBar
+            Caption         =  "-"
         End
         Begin VB.Menu mnuExit
+            Caption         =  "E&xit"
+            Shortcut        =  +{DEL}
         End
     End
     Begin VB.Menu mnuWindow
+        Caption         =  "&Window"
+        HelpContextID   =  7
+        NegotiatePosition=  3  'Right
+        Visible         =  0   'False
+        WindowList      =  -1  'True
     End
 End
 Attribute VB_Name = "frmEvery"

@@ -819,17 +819,28 @@ TEST(ListControls, EachKindsRowsDisplayAndLinesNameTheSameIdsAndFields) {
         for (std::size_t i = 0; i < info.Rows.size(); ++i) {
             const redere6::PropertyRow& row = info.Rows[i];
             SCOPED_TRACE(static_cast<int>(row.Id));
-            if (i > 0) EXPECT_LT(info.Rows[i - 1].Id, row.Id);
-            if (!row.Field.empty()) EXPECT_GE(info.Record->Find(row.Field), 0);
+            if (i > 0) {
+                EXPECT_LT(info.Rows[i - 1].Id, row.Id);
+            }
+            if (!row.Field.empty()) {
+                EXPECT_GE(info.Record->Find(row.Field), 0);
+            }
             EXPECT_TRUE(std::ranges::any_of(display.Rows, [&](const auto& shown) { return shown.Id == row.Id; }));
             EXPECT_EQ(std::ranges::count(display.ListingOrder, row.Id), 1);
             EXPECT_NE(lines.RowOf(row.Id), nullptr);
         }
-        for (const redere6::DisplayRow& shown : display.Rows)
-            if (!shown.Field.empty()) EXPECT_GE(info.Record->Find(shown.Field), 0) << shown.Label;
-        for (const redere6::LineRow& row : lines.Rows)
-            for (const redere6::SlotFill& fill : row.Fills)
-                if (!fill.Field.empty()) EXPECT_GE(info.Record->Find(fill.Field), 0) << fill.Slot;
+        for (const redere6::DisplayRow& shown : display.Rows) {
+            if (!shown.Field.empty()) {
+                EXPECT_GE(info.Record->Find(shown.Field), 0) << shown.Label;
+            }
+        }
+        for (const redere6::LineRow& row : lines.Rows) {
+            for (const redere6::SlotFill& fill : row.Fills) {
+                if (!fill.Field.empty()) {
+                    EXPECT_GE(info.Record->Find(fill.Field), 0) << fill.Slot;
+                }
+            }
+        }
         for (const redere6::WriteStep& step : lines.Order) EXPECT_GE(lines.SlotIndex(step.Slot), 0) << step.Slot;
     }
 }

@@ -1,5 +1,6 @@
 #include "formdata/PropertyStreamReader.h"
 
+#include "formdata/OleObjectData.h"
 #include "formdata/PictureKinds.h"
 #include "formdata/PictureReader.h"
 
@@ -66,6 +67,7 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
         case Encoding::Word:
         case Encoding::DWord:
         case Encoding::SingleBits:
+        case Encoding::TruthByte:
             if (!row.Field.empty()) return StoreNumber(record, row.Field, value.Number);
             return true;
         case Encoding::Flag: record.SetNumber(row.Field, row.FlagValue); return true;
@@ -96,6 +98,9 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             record.SetPictureFile(row.Field, std::move(fileName));
             return true;
         }
+        case Encoding::OleObjectData:
+            record.SetText(row.Field, value.Object.Present ? sink.ObjectDataRead(place, value.Object) : std::string());
+            return true;
     }
     return true;
 }
@@ -134,6 +139,10 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
             if (ReadPictureValue(at, PicturePropertyOf(place, *row), rules.ReadFailure, value.Picture) !=
                 RunError::None)
                 return rules.ReadFailure;
+            value.Size = at.Offset() - start;
+        } else if (row->Enc == Encoding::OleObjectData) {
+            const FileOffset start = at.Offset();
+            if (!ReadOleObjectData(at, state, place.Record, value.Object)) return rules.ReadFailure;
             value.Size = at.Offset() - start;
         } else {
             const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);

@@ -197,6 +197,12 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
             value.Number = at.ReadByte();
             value.Size = 1;
             break;
+        case Encoding::TruthByte:
+            value.Number = at.ReadByte() != 0 ? -1 : 0;
+            value.Size = 1;
+            break;
+        // Read by the stream reader, which knows the control's block.
+        case Encoding::OleObjectData: break;
         case Encoding::Word:
         case Encoding::Index:
             value.Number = at.ReadWord();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formdata/OleObjectData.h"
 #include "formdata/PictureValue.h"
 #include "formdata/SubBlocks.h"
 #include "target/model/Cursor.h"
@@ -28,6 +29,8 @@ enum class Encoding : std::uint8_t {
     Picture,          // three dwords, the third N, then N picture bytes
     FormIcon,         // a picture, or the dword 0xFFFFFFFF alone for the default icon
     Index,            // a word: the control's Index in its control array
+    TruthByte,        // 1 byte: -1 when it is not 0, else 0
+    OleObjectData,    // an OLE control's embedded object, when its block holds one
 };
 
 // One value as read. Which members hold it depends on the encoding.
@@ -40,6 +43,7 @@ struct EncodedValue {
     bool AutoRedraw = false;
     bool FontTransparent = false;
     PictureValue Picture;
+    ObjectData Object;
     // What the script annotates: 1, 2 or 4 for numbers, 16 for a form position, the number of
     // characters for texts, the bytes taken for blocks, lists, scale blocks and pictures.
     std::uint64_t Size = 0;

@@ -12,23 +12,6 @@ const Enumeration kLabelAlignment{kAlignmentRows, "0   'Align Left"};
 constexpr EnumText kLinkModeRows[] = {{1, "1   'Automatic"}, {2, "2   'Manual"}};
 const Enumeration kLabelLinkMode{kLinkModeRows, "3   'Notify"};
 
-// The seven DataFormat lines in the control layout; the writer indents them once more.
-std::vector<SlotFill> DataFormatFills() {
-    return {Exact(Whole("Type", "DataFormatType"), "    Type            =  "),
-            // The data-format reader doubles the quotes of a format text itself.
-            Exact(Make("Format", ValueForm::QuotedAsRead, "DataFormatFormat"), "    Format          =  "),
-            Exact(Fixed("HaveTrueFalseNull", " 0"), "    HaveTrueFalseNull="),
-            Exact(Whole("FirstDayOfWeek", "DataFormatFirstDayOfWeek"), "    FirstDayOfWeek  =   "),
-            Exact(Whole("FirstWeekOfYear", "DataFormatFirstWeekOfYear"), "    FirstWeekOfYear =   "),
-            Exact(Number("LCID", "DataFormatLCID"), "    LCID            =  "),
-            Exact(Whole("SubFormatType", "DataFormatSubFormatType"), "    SubFormatType   =  ")};
-}
-
-std::vector<SlotFill> InSlots(std::vector<SlotFill> fills, std::span<const std::string_view> slots) {
-    for (std::size_t i = 0; i < fills.size(); ++i) fills[i].Slot = slots[i];
-    return fills;
-}
-
 }  // namespace
 
 const LineTable& LabelLineTable() {
@@ -68,7 +51,7 @@ const LineTable& LabelLineTable() {
          {42, {Quoted("ToolTipText", "ToolTipText")}},
          {43, {Fixed("OLEDropMode", kManual3)}},
          {44, {Quoted("DataMember", "DataMember")}},
-         {45, InSlots(DataFormatFills(), kDataFormatSlots)}},
+         {45, ControlDataFormatFills()}},
         {Always("Alignment"),    Always("Appearance"),      Always("AutoSize"),    Always("BackColor"),
          Always("BackStyle"),    Always("BorderStyle"),     Always("Caption"),     Always("DataField"),
          DataFormatBlock(),      Always("DataMember"),      Always("DataSource"),  Always("DragIcon"),

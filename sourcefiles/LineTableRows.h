@@ -69,6 +69,22 @@ inline std::vector<SlotFill> FontFills() {
             FontPart(Flag("Strikethrough", "FontStrikethrough", Test::MinusOne, kTrue3, kFalse4), kFontSlots[6])};
 }
 
+// The seven DataFormat lines of a control, in the DataFormat block's slots; the writer indents
+// them once more.
+inline std::vector<SlotFill> ControlDataFormatFills() {
+    std::vector<SlotFill> fills{
+        Exact(Whole("Type", "DataFormatType"), "    Type            =  "),
+        // The data-format reader doubles the quotes of a format text itself.
+        Exact(Make("Format", ValueForm::QuotedAsRead, "DataFormatFormat"), "    Format          =  "),
+        Exact(Fixed("HaveTrueFalseNull", " 0"), "    HaveTrueFalseNull="),
+        Exact(Whole("FirstDayOfWeek", "DataFormatFirstDayOfWeek"), "    FirstDayOfWeek  =   "),
+        Exact(Whole("FirstWeekOfYear", "DataFormatFirstWeekOfYear"), "    FirstWeekOfYear =   "),
+        Exact(Number("LCID", "DataFormatLCID"), "    LCID            =  "),
+        Exact(Whole("SubFormatType", "DataFormatSubFormatType"), "    SubFormatType   =  ")};
+    for (std::size_t i = 0; i < fills.size(); ++i) fills[i].Slot = kDataFormatSlots[i];
+    return fills;
+}
+
 inline WriteStep Always(std::string_view slot) { return {slot}; }
 inline WriteStep IfEnds(std::string_view slot, std::string_view text) { return {slot, When::EndsWith, text}; }
 inline WriteStep Unless(std::string_view slot, std::string_view text) { return {slot, When::UnlessEndsWith, text}; }

@@ -56,6 +56,10 @@ public:
         fileName = "file-of-" + std::string(property.Field);
         return true;
     }
+    std::string ObjectDataRead(StreamPlace&, const ObjectData& object) override {
+        Calls.push_back("object data " + std::to_string(object.Size));
+        return "object-file";
+    }
     void StreamEnded(StreamPlace& place) override { Calls.push_back("ended " + place.Record.Text("Name")); }
     void BlockClosed(int depth, std::string_view nestingText) override {
         Calls.push_back("closed " + std::to_string(depth) + " " + std::string(nestingText));

@@ -14,6 +14,11 @@ constexpr EnumText kEofActionRows[] = {{0, "0  'Move Last"}, {1, "1  'EOF"}};
 const Enumeration kEofAction{kEofActionRows, "2  'Add New"};
 constexpr EnumText kRecordsetTypeRows[] = {{0, "0   'Table"}, {1, "1   'Dynaset"}};
 const Enumeration kRecordsetType{kRecordsetTypeRows, "2   'Snapshot"};
+// Real forms keep the stored type and cursor type; VB names the type 2 UseODBC too.
+constexpr EnumText kDefaultTypeRows[] = {{1, "1  'UseODBC"}};
+const Enumeration kDefaultType{kDefaultTypeRows, "2  'UseODBC"};
+constexpr EnumText kCursorTypeRows[] = {{1, "1  'ODBCCursor"}, {2, "2  'ServerSideCursor"}};
+const Enumeration kCursorType{kCursorTypeRows, "0  'DefaultCursor"};
 
 }  // namespace
 
@@ -30,8 +35,8 @@ const LineTable& DataLineTable() {
          {16, {Quoted("Tag", "Tag")}},
          {18, {Quoted("Connect", "Connect")}},
          {19, {Quoted("DatabaseName", "DatabaseName")}},
-         {22, {Fixed("Exclusive", kTrue2)}},
-         {23, {Exact(Fixed("ReadOnly", kTrue2), "    ReadOnly        =   ")}},
+         {22, {Flag("Exclusive", "Exclusive", Test::MinusOne, kTrue2, kFalse3)}},
+         {23, {Exact(Flag("ReadOnly", "ReadOnly", Test::MinusOne, kTrue2, kFalse3), "    ReadOnly        =   ")}},
          {24, {Quoted("RecordSource", "RecordSource")}},
          {25, {Quoted("Caption", "Caption")}},
          {27, {Number("Options", "Options")}},
@@ -51,8 +56,8 @@ const LineTable& DataLineTable() {
          {41, {Fixed("RightToLeft", kTrue2)}},
          {42, {Fixed("OLEDropMode", kManual3)}},
          {43, {Quoted("ToolTipText", "ToolTipText")}},
-         {44, {Fixed("DefaultType", "1  'UseODBC")}},
-         {45, {Exact(Fixed("DefaultCursorType", "1  'ODBCCursor"), "    DefaultCursorType= ")}}},
+         {44, {Enum("DefaultType", "DefaultType", kDefaultType)}},
+         {45, {Exact(Enum("DefaultCursorType", "DefaultCursorType", kCursorType), "    DefaultCursorType= ")}}},
         {Always("Align"),
          Always("Appearance"),
          Always("BackColor"),

@@ -86,6 +86,11 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             record.SetNumber("ScaleMode", value.ScaleMode);
             record.SetNumber("AutoRedraw", Flag(value.AutoRedraw));
             record.SetNumber("FontTransparent", Flag(value.FontTransparent));
+            // A control keeps its user scale's origin; a form's record has no place for it.
+            if (record.Layout().Find("ScaleLeft") >= 0) {
+                record.SetNumber("ScaleLeft", value.ScaleLeft);
+                record.SetNumber("ScaleTop", value.ScaleTop);
+            }
             return true;
         case Encoding::Font: StoreFont(record, state.Font); return true;
         case Encoding::DataFormat: StoreDataFormat(record, state.DataFormat); return true;

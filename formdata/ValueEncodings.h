@@ -40,6 +40,8 @@ struct EncodedValue {
     std::array<double, 4> Bounds{};  // Left, Top, Width, Height
     bool LongPositions = false;      // a control position in four dwords
     std::uint8_t ScaleMode = 0;
+    double ScaleLeft = 0;  // a user scale's origin
+    double ScaleTop = 0;
     bool AutoRedraw = false;
     bool FontTransparent = false;
     PictureValue Picture;

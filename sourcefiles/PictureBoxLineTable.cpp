@@ -71,11 +71,12 @@ const LineTable& PictureBoxLineTable() {
          {10, {Fixed("Visible", kFalse2)}},
          {11, {Enum("MousePointer", "MousePointer", kBoxMousePointer, ValueForm::NumberedEnum)}},
          {18, {Whole("TabIndex", "TabIndex")}},
-         // The flags and the mode are written, as VB writes them, only when they are not VB's defaults.
+         // The flags, the mode and a user scale's origin are written, as VB writes them, only when they
+         // are not VB's defaults.
          {26,
           {Enum("ScaleMode", "ScaleMode", kScaleMode), Make("ScaleHeight", ValueForm::ScaleHeight, {}),
-           Make("ScaleWidth", ValueForm::ScaleWidth, {}),
-           Flag("FontTransparent", "FontTransparent", Test::NotZero, kTrue2, kFalse2),
+           Make("ScaleWidth", ValueForm::ScaleWidth, {}), Number("ScaleLeft", "ScaleLeft"),
+           Number("ScaleTop", "ScaleTop"), Flag("FontTransparent", "FontTransparent", Test::NotZero, kTrue2, kFalse2),
            Flag("AutoRedraw", "AutoRedraw", Test::MinusOne, kTrue2, kFalse2)}},
          {28, {Enum("DrawStyle", "DrawStyle", kBoxDrawStyle)}},
          {29, {Whole("DrawWidth", "DrawWidth")}},
@@ -150,7 +151,9 @@ const LineTable& PictureBoxLineTable() {
          Always("Picture"),
          Always("RightToLeft"),
          Always("ScaleHeight"),
+         Unless("ScaleLeft", "=  0"),
          Unless("ScaleMode", "'Twip"),
+         Unless("ScaleTop", "=  0"),
          Always("ScaleWidth"),
          Always("TabIndex"),
          Always("TabStop"),

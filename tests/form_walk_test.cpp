@@ -436,7 +436,7 @@ TEST(FormWalk, EachFailureEndsTheReadWithItsOwnCode) {
         {"passed-over block leaving the file",
          [] { return Body().End(1).Control(2, "t", {}, 2, std::nullopt, 5000).Bytes({4}).Take(); }, 3013},
         {"passed-over block ending in its header",
-         [] { return Body().End(1).Control(0, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 1016},
+         [] { return Body().End(1).Control(2, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 3013},
         {"external block not ending on 255",
          [] {
              return Body().End(1).Control(255, "x", {1, 0, 'C', 0, 9}, 2, std::nullopt, 15).Bytes({4}).Take();

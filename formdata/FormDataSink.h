@@ -6,6 +6,7 @@
 
 #include "formdata/ControlKind.h"
 #include "formdata/FormHeaderReader.h"
+#include "formdata/OleObjectData.h"
 #include "formdata/PictureProperties.h"
 #include "formdata/PictureValue.h"
 #include "formdata/PropertyRecord.h"
@@ -73,6 +74,9 @@ public:
     // exported to, "" when none was written. False when the file could not be written.
     [[nodiscard]] virtual bool PictureRead(StreamPlace& place, const PictureProperty& property,
                                            const PictureValue& picture, std::string& fileName) = 0;
+    // An OLE control's embedded object has been read: the name of the file it was written to, ""
+    // when none was written (a file that cannot be written does not stop the run).
+    [[nodiscard]] virtual std::string ObjectDataRead(StreamPlace& place, const ObjectData& object) = 0;
     // The end code: the Verbose listing when asked for, then the object's source lines.
     virtual void StreamEnded(StreamPlace& place) = 0;
     // A block closes at the depth it was open: its End lines.

@@ -1,5 +1,6 @@
 #include "formdata/PropertyStreamReader.h"
 
+#include "formdata/OleObjectData.h"
 #include "formdata/PictureKinds.h"
 #include "formdata/PictureReader.h"
 
@@ -67,6 +68,7 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
         case Encoding::SignedWord:
         case Encoding::DWord:
         case Encoding::SingleBits:
+        case Encoding::TruthByte:
             if (!row.Field.empty()) return StoreNumber(record, row.Field, value.Number);
             return true;
         case Encoding::Flag: record.SetNumber(row.Field, row.FlagValue); return true;
@@ -86,6 +88,11 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             record.SetNumber("ScaleMode", value.ScaleMode);
             record.SetNumber("AutoRedraw", Flag(value.AutoRedraw));
             record.SetNumber("FontTransparent", Flag(value.FontTransparent));
+            // A control keeps its user scale's origin; a form's record has no place for it.
+            if (record.Layout().Find("ScaleLeft") >= 0) {
+                record.SetNumber("ScaleLeft", value.ScaleLeft);
+                record.SetNumber("ScaleTop", value.ScaleTop);
+            }
             return true;
         case Encoding::Font: StoreFont(record, state.Font); return true;
         case Encoding::DataFormat: StoreDataFormat(record, state.DataFormat); return true;
@@ -98,6 +105,9 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             record.SetPictureFile(row.Field, std::move(fileName));
             return true;
         }
+        case Encoding::OleObjectData:
+            record.SetText(row.Field, value.Object.Present ? sink.ObjectDataRead(place, value.Object) : std::string());
+            return true;
     }
     return true;
 }
@@ -151,6 +161,10 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
             if (ReadPictureValue(at, PicturePropertyOf(place, *row), rules.ReadFailure, value.Picture) !=
                 RunError::None)
                 return rules.ReadFailure;
+            value.Size = at.Offset() - start;
+        } else if (row->Enc == Encoding::OleObjectData) {
+            const FileOffset start = at.Offset();
+            if (!ReadOleObjectData(at, state, place.Record, value.Object)) return rules.ReadFailure;
             value.Size = at.Offset() - start;
         } else {
             const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);

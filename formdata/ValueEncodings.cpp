@@ -1,6 +1,7 @@
 #include "formdata/ValueEncodings.h"
 
 #include "formdata/PictureReader.h"
+#include "formdata/SingleFromBits.h"
 
 #include <cmath>
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr std::uint16_t kLongPosition = 0x8000;
 constexpr std::uint8_t kUserScale = 0;
-constexpr std::uint64_t kUserScaleBytes = 16;
+// The user scale: the singles ScaleLeft and ScaleTop, then two twips-per-unit factors.
+constexpr std::uint64_t kScaleFactorBytes = 8;
 constexpr std::uint8_t kAutoRedrawBit = 0x20;
 constexpr std::uint8_t kFontTransparentBit = 0x02;
 
@@ -70,10 +72,21 @@ bool ReadControlPosition(Cursor& at, EncodedValue& value) {
     return !at.Failed();
 }
 
+// A Single as VB writes it: to seven significant digits (0.1, not 0.100000001490116).
+double SingleDigits(double value) {
+    if (!std::isfinite(value) || value == 0) return std::isfinite(value) ? 0 : value;
+    const double scale = std::pow(10.0, 6 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    return std::round(value * scale) / scale;
+}
+
 bool ReadScaleBlock(Cursor& at, EncodedValue& value) {
     value.ScaleMode = at.ReadByte();
     at.ReadByte();
-    if (value.ScaleMode == kUserScale) at.Skip(kUserScaleBytes);
+    if (value.ScaleMode == kUserScale) {
+        value.ScaleLeft = SingleDigits(SingleFromBits(at.ReadDWord()));
+        value.ScaleTop = SingleDigits(SingleFromBits(at.ReadDWord()));
+        at.Skip(kScaleFactorBytes);
+    }
     const std::uint8_t flags = at.ReadByte();
     at.ReadByte();
     value.AutoRedraw = (flags & kAutoRedrawBit) != 0;
@@ -205,6 +218,12 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
             value.Number = at.ReadByte();
             value.Size = 1;
             break;
+        case Encoding::TruthByte:
+            value.Number = at.ReadByte() != 0 ? -1 : 0;
+            value.Size = 1;
+            break;
+        // Read by the stream reader, which knows the control's block.
+        case Encoding::OleObjectData: break;
         case Encoding::Word:
         case Encoding::Index:
             value.Number = at.ReadWord();

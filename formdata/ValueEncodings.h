@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formdata/OleObjectData.h"
 #include "formdata/PictureValue.h"
 #include "formdata/SubBlocks.h"
 #include "target/model/Cursor.h"
@@ -30,6 +31,8 @@ enum class Encoding : std::uint8_t {
     FormIcon,         // a picture, or the dword 0xFFFFFFFF alone for the default icon
     Index,            // a word: the control's Index in its control array
     CharText,         // a text kept as exactly one character: its first, or a blank when empty
+    TruthByte,        // 1 byte: -1 when it is not 0, else 0
+    OleObjectData,    // an OLE control's embedded object, when its block holds one
 };
 
 // One value as read. Which members hold it depends on the encoding.
@@ -39,9 +42,12 @@ struct EncodedValue {
     std::array<double, 4> Bounds{};  // Left, Top, Width, Height
     bool LongPositions = false;      // a control position in four dwords
     std::uint8_t ScaleMode = 0;
+    double ScaleLeft = 0;  // a user scale's origin
+    double ScaleTop = 0;
     bool AutoRedraw = false;
     bool FontTransparent = false;
     PictureValue Picture;
+    ObjectData Object;
     // What the script annotates: 1, 2 or 4 for numbers, 16 for a form position, the number of
     // characters for texts, the bytes taken for blocks, lists, scale blocks and pictures.
     std::uint64_t Size = 0;

@@ -15,6 +15,7 @@ enum class ValueForm : std::uint8_t {
     QuotedItems,    // one Quoted line per item of a list field (each item ended by a carriage return)
     QuotedAsRead,   // the field's text between double quotes, as the reader kept it (its quotes doubled already)
     Bare,           // the field's text as it stands
+    BareWhenSet,    // Bare; no line when the field is empty
     Whole,          // the field as a 16-bit whole number
     Number,         // the field as a number text (4800, 8.25)
     SignedNumber,   // the field as a signed 32-bit number: a form's position left or above the screen

@@ -56,6 +56,9 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
         case ValueForm::QuotedItems: break;  // one line per item: ItemLines
         case ValueForm::QuotedAsRead: return '"' + record.Text(fill.Field) + '"';
         case ValueForm::Bare: return record.Text(fill.Field);
+        case ValueForm::BareWhenSet:
+            if (record.Text(fill.Field).empty()) return std::nullopt;
+            return record.Text(fill.Field);
         case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));
         case ValueForm::Number: return DecimalOf(record.Number(fill.Field));
         case ValueForm::SignedNumber: {

@@ -56,6 +56,10 @@ public:
         fileName = "file-of-" + std::string(property.Field);
         return true;
     }
+    std::string ObjectDataRead(StreamPlace&, const ObjectData& object) override {
+        Calls.push_back("object data " + std::to_string(object.Size));
+        return "object-file";
+    }
     void StreamEnded(StreamPlace& place) override { Calls.push_back("ended " + place.Record.Text("Name")); }
     void BlockClosed(int depth, std::string_view nestingText) override {
         Calls.push_back("closed " + std::to_string(depth) + " " + std::string(nestingText));
@@ -433,7 +437,7 @@ TEST(FormWalk, EachFailureEndsTheReadWithItsOwnCode) {
         {"passed-over block leaving the file",
          [] { return Body().End(1).Control(38, "t", {}, 2, std::nullopt, 5000).Bytes({4}).Take(); }, 39031},
         {"passed-over block ending in its header",
-         [] { return Body().End(1).Control(0, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 1016},
+         [] { return Body().End(1).Control(2, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 3013},
         {"external block not ending on 255",
          [] {
              return Body().End(1).Control(255, "x", {1, 0, 'C', 0, 9}, 2, std::nullopt, 15).Bytes({4}).Take();

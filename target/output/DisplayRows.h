@@ -16,6 +16,7 @@ namespace redere6 {
 enum class DisplayForm : std::uint8_t {
     Name,             // label + Name + " (" + the shown kind text + ")"
     Text,             // label + the text field
+    TextWhenSet,      // label + the text field; no line when the field is empty
     Number,           // label + the field in decimal
     Colour,           // label (ending "&H") + the field's 32-bit hex; a negative field as two's complement
     TrueIfNotZero,    // label + "True" when the field is not 0, else "False"

@@ -18,6 +18,16 @@ std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, Pictu
     return ctx.FileNames.Unique(stem, tail, "." + std::string(PictureExtension(kind)));
 }
 
+std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
+                             const PictureOwner& owner) {
+    if (ctx.ErrorStatus != 0 || !file.Holds(object.Data, object.Size)) return {};
+    const std::string stem =
+        CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);
+    std::string fileName = ctx.FileNames.Unique(stem, "[" + std::to_string(owner.Index) + "]", ".blb");
+    if (!WriteOutputBytes(ctx, fileName, file.Slice(object.Data, object.Size).Bytes())) return {};
+    return fileName;
+}
+
 ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const PictureValue& picture,
                               const PictureOwner& owner) {
     if (ctx.ErrorStatus != 0 || picture.Kind == PictureKind::Unknown || picture.DefaultIcon || picture.Size == 0)

@@ -41,4 +41,10 @@ std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, Pictu
 ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const PictureValue& picture,
                               const PictureOwner& owner);
 
+// Writes an OLE control's embedded object as it is into Form_Owner[Index].blb in the run's output
+// folder (the property name is not used) and gives the file's name; "" when nothing was written
+// (the run is ending, or the file could not be written, which does not stop the run).
+std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
+                             const PictureOwner& owner);
+
 }  // namespace redere6

@@ -95,6 +95,9 @@ void AddRowLines(OutputList& out, const DisplayRow& row, StreamPlace& place, std
             out.Add(label + OneLine(record.Text(row.Field)) + " (" + std::string(shownKind) + ")");
             break;
         case DisplayForm::Text: out.Add(label + OneLine(record.Text(row.Field))); break;
+        case DisplayForm::TextWhenSet:
+            if (!record.Text(row.Field).empty()) out.Add(label + OneLine(record.Text(row.Field)));
+            break;
         case DisplayForm::Number: out.Add(label + DecimalOf(record.Number(row.Field))); break;
         case DisplayForm::Colour: out.Add(label + ColourText(record.Number(row.Field))); break;
         case DisplayForm::TrueIfNotZero: out.Add(label + TrueFalse(record.Number(row.Field) != 0)); break;

@@ -104,6 +104,11 @@ bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& prope
     return !exported.WriteFailed;
 }
 
+std::string ShownFormData::ObjectDataRead(StreamPlace& place, const ObjectData& object) {
+    const PictureOwner owner{ctx_.Form.FormRecord.Text("Name"), place.OwnerName, {}, place.Record.Integer("Index")};
+    return ExportObjectData(ctx_, ctx_.Target.View(), object, owner);
+}
+
 void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
     if (const auto lines = LinesOf(place)) {

@@ -27,6 +27,11 @@ Begin VB.MDIForm mdiEvery
     WhatsThisHelp   =   -1   'True
     WindowState     =   1   'Minimized
     Begin VB.PictureBox picToolbar
+        Height          =  600
+        Left            =  0
+        TabIndex        =  0
+        Top             =  0
+        Width           =  6000
         Begin VB.Label lblStatus
             Caption         =  "Ready"
             TabIndex        =  0

@@ -9,8 +9,8 @@
 
 namespace redere6 {
 
-// What the kind byte of a control block header selects. A kind without rows has no reader yet:
-// its block is passed over by its length.
+// What the kind byte of a control block header selects. An external control has no record and no
+// rows: its block is passed over by its length.
 struct ControlKindInfo {
     ControlKind Kind = ControlKind::Label;
     std::string_view SourceClass;  // "VB.Label"; empty for an external control

@@ -149,18 +149,7 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     if (kind->Kind == ControlKind::External) return ReadExternalControl(at, name, state, sink);
 
     sink.ControlBegun(kind->Kind, name, depth);
-    if (!kind->Rows.empty()) return ReadControlStream(at, *kind, name, depth, state, sink);
-    // A kind whose reader comes later: its Name, then its block passed over.
-    PropertyRecord& record = state.RecordOf(kind->Kind);
-    record.Reset();
-    record.SetText("Name", name);
-    StreamPlace place = state.ControlPlace(kind->Kind, name, depth);
-    if (const RunError named = sink.NameShown(place); named != RunError::None) return named;
-    if (state.HeaderIndexPending) sink.ControlIndexed(depth, state.ControlArrayIndex);
-    state.HeaderIndexPending = false;
-    if (const RunError skipped = SkipBlock(at, state, RunErrorOf(kind->OrderError())); skipped != RunError::None)
-        return skipped;
-    return sink.Yield();
+    return ReadControlStream(at, *kind, name, depth, state, sink);
 }
 
 }  // namespace redere6

@@ -9,7 +9,7 @@ namespace redere6 {
 
 // Follows the block markers behind the form object's own properties, from the marker in
 // state.LastReadValue: every control block, its children and the menu levels, until the
-// end-of-form marker. Kinds without a reader yet are passed over by their block length.
+// end-of-form marker. External controls are passed over by their block length.
 [[nodiscard]] RunError WalkControlTree(Cursor& at, FormState& state, FormDataSink& sink);
 
 // Reads the control block header at the cursor into the control table and reads or passes over

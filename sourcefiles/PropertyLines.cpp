@@ -170,10 +170,7 @@ std::optional<LineKind> LineKindOf(FormKind kind) {
 
 std::optional<LineKind> LineKindOf(ControlKind kind) {
     for (const ControlLineEntry& entry : kControlLines)
-        if (entry.Kind == kind) {
-            if (entry.Table().Rows.empty()) return std::nullopt;
-            return entry.Lines;
-        }
+        if (entry.Kind == kind) return entry.Lines;
     return std::nullopt;
 }
 

@@ -47,8 +47,7 @@ enum class LineKind : std::uint8_t {
 };
 inline constexpr std::size_t kLineKindCount = 26;
 
-// The line kind of a form kind or a control kind; none for a designer, an external control and a
-// kind whose line table has no rows.
+// The line kind of a form kind or a control kind; none for a designer and an external control.
 std::optional<LineKind> LineKindOf(FormKind kind);
 std::optional<LineKind> LineKindOf(ControlKind kind);
 

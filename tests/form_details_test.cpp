@@ -52,7 +52,7 @@ struct Object {
         : record(IsControl(kind) ? LabelRecordFields() : FormRecordFields()),
           place{.FormLevel = !IsControl(kind),
                 .Form = FormKindOf(kind),
-                .Control = kind == Shown::Unread ? ControlKind::Ole : ControlKind::Label,
+                .Control = kind == Shown::Unread ? ControlKind::External : ControlKind::Label,
                 .Record = record,
                 .OwnerName = "Owner",
                 .Depth = 1,

@@ -6,6 +6,8 @@
 #include "formdata/FormKindTable.h"
 #include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
+#include "sourcefiles/PropertyLines.h"
+#include "target/output/DisplayRows.h"
 
 using namespace redere6;
 
@@ -184,3 +186,14 @@ TEST(KindTables, FormAndControlKindBytesSelectTheirTexts) {
 }
 
 }  // namespace
+
+TEST(KindTables, EveryIntrinsicKindIsReadShownAndWritten) {
+    for (const ControlKindInfo& kind : ControlKinds()) {
+        SCOPED_TRACE(std::string(kind.NestingText));
+        const bool external = kind.Kind == ControlKind::External;
+        EXPECT_EQ(kind.Record == nullptr, external);
+        EXPECT_EQ(kind.Rows.empty(), external);
+        EXPECT_EQ(ControlKindDisplay(kind.Kind) == nullptr, external);
+        EXPECT_EQ(LineKindOf(kind.Kind).has_value(), !external);
+    }
+}

@@ -276,21 +276,6 @@ TEST(FormWalk, LabelValuesAreStoredByTheirRows) {
     EXPECT_EQ(label.Integer("BackStyle"), 255);
 }
 
-TEST(FormWalk, AKindWithoutAReaderIsPassedOverByItsLength) {
-    Body body;
-    body.End(1);
-    // An OLE stream the walk does not read: bytes a reader would refuse, even a 255 and 0x04.
-    body.Control(38, "ole", {99, 7, 0xFF, 0x04, 1}, 3);
-    // A member of a control array keeps the Index its header carries.
-    body.Control(37, "dat", {}, 2, 7);
-    body.Bytes({4});
-    const WalkResult run = ReadForm(body.Take());
-    ASSERT_EQ(run.Error, RunError::None);
-    EXPECT_EQ(Without(run.Calls, "form"),
-              (std::vector<std::string>{"name frm", "ended frm", "begin 38 ole 2", "name ole", "closed 2 OLE",
-                                        "begin 37 dat 2", "name dat", "index 2 7", "closed 2 DATA"}));
-}
-
 TEST(FormWalk, AnExternalControlNamesItsClassAndIsPassedOver) {
     Body body;
     body.End(1);
@@ -429,15 +414,16 @@ TEST(FormWalk, EachFailureEndsTheReadWithItsOwnCode) {
              return Body().End(5).Control(19, "m", {8, 0, 0x80}, 4).Take();
          },
          20093},
-        {"passed-over block not ending on 255",
+        {"external block leaving the file",
          [] {
-             return Body().End(1).Control(38, "t", {1, 2}, 2, std::nullopt, 15).Bytes({4}).Take();
+             return Body().End(1).Control(255, "x", {1, 0, 'C', 0}, 2, std::nullopt, 5000).Bytes({4}).Take();
          },
-         39031},
-        {"passed-over block leaving the file",
-         [] { return Body().End(1).Control(38, "t", {}, 2, std::nullopt, 5000).Bytes({4}).Take(); }, 39031},
-        {"passed-over block ending in its header",
-         [] { return Body().End(1).Control(2, "t", {}, 2, std::nullopt, 3).Bytes({4}).Take(); }, 3013},
+         21099},
+        {"external block ending in its header",
+         [] {
+             return Body().End(1).Control(255, "x", {1, 0, 'C', 0}, 2, std::nullopt, 3).Bytes({4}).Take();
+         },
+         21099},
         {"external block not ending on 255",
          [] {
              return Body().End(1).Control(255, "x", {1, 0, 'C', 0, 9}, 2, std::nullopt, 15).Bytes({4}).Take();

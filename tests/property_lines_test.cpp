@@ -706,7 +706,8 @@ TEST(PropertyLines, LineKindsOfFormAndControlKinds) {
     EXPECT_EQ(LineKindOf(FormKind::Designer), std::nullopt);
     EXPECT_EQ(LineKindOf(ControlKind::Label), LineKind::Label);
     EXPECT_EQ(LineKindOf(ControlKind::TextBox), LineKind::TextBox);
-    EXPECT_EQ(LineKindOf(ControlKind::Ole), std::nullopt);
+    EXPECT_EQ(LineKindOf(ControlKind::Ole), LineKind::Ole);
+    EXPECT_EQ(LineKindOf(ControlKind::External), std::nullopt);
 }
 
 // The tables' sizes and their first and last rows, so that a lost or added row shows.

@@ -75,7 +75,7 @@ struct KindDisplay {
 
 // The display of a form kind; a designer's shows its name line only.
 const KindDisplay* FormKindDisplay(FormKind kind);
-// The display of a control kind; nullptr for a kind whose display is not built.
+// The display of an intrinsic control kind; nullptr for an external control.
 const KindDisplay* ControlKindDisplay(ControlKind kind);
 
 // The control kinds' displays, one table file each, registered with ControlKindDisplay.

@@ -42,7 +42,7 @@ struct ControlDisplayEntry {
     const KindDisplay& (*Display)();
 };
 
-// One entry per intrinsic control kind; a kind whose table has no rows is shown by its Name only.
+// One entry per intrinsic control kind.
 constexpr ControlDisplayEntry kControlDisplays[] = {
     {ControlKind::Label, LabelDisplay},
     {ControlKind::Menu, MenuDisplay},
@@ -86,7 +86,7 @@ std::uint8_t ShownKindBit(std::string_view shownKind) {
 
 const KindDisplay* ControlKindDisplay(ControlKind kind) {
     for (const ControlDisplayEntry& entry : kControlDisplays)
-        if (entry.Kind == kind) return entry.Display().Rows.empty() ? nullptr : &entry.Display();
+        if (entry.Kind == kind) return &entry.Display();
     return nullptr;
 }
 

@@ -147,7 +147,7 @@ RunError Show(OutputContext& ctx, StreamPlace& place, std::uint8_t id, std::stri
         const std::span<const DisplayRow> rows =
             display != nullptr ? CaseOf(*display, id, ShownKindBit(shownKind)) : std::span<const DisplayRow>();
         if (display == nullptr) {
-            // A kind without a display table yet shows its Name line only.
+            // A kind without a display table shows its Name line only.
             if (id == kNameId) ctx.Out.ObjectDetails.Add("Name: " + OneLine(place.Record.Text("Name")));
         } else if (rows.empty()) {
             return NoDisplayCase(place);

@@ -55,6 +55,11 @@ std::vector<SlotFill> PictureBoxFontFills() {
     return fills;
 }
 
+// A ScaleHeight or ScaleWidth line: the size inside the border, in the unit of ScaleMode.
+SlotFill InnerScale(std::string_view name) {
+    return Make(name, name == "ScaleHeight" ? ValueForm::InnerScaleHeight : ValueForm::InnerScaleWidth, {});
+}
+
 }  // namespace
 
 const LineTable& PictureBoxLineTable() {
@@ -74,9 +79,9 @@ const LineTable& PictureBoxLineTable() {
          // The flags, the mode and a user scale's origin are written, as VB writes them, only when they
          // are not VB's defaults.
          {26,
-          {Enum("ScaleMode", "ScaleMode", kScaleMode), Make("ScaleHeight", ValueForm::ScaleHeight, {}),
-           Make("ScaleWidth", ValueForm::ScaleWidth, {}), Number("ScaleLeft", "ScaleLeft"),
-           Number("ScaleTop", "ScaleTop"), Flag("FontTransparent", "FontTransparent", Test::NotZero, kTrue2, kFalse2),
+          {Enum("ScaleMode", "ScaleMode", kScaleMode), InnerScale("ScaleHeight"), InnerScale("ScaleWidth"),
+           Number("ScaleLeft", "ScaleLeft"), Number("ScaleTop", "ScaleTop"),
+           Flag("FontTransparent", "FontTransparent", Test::NotZero, kTrue2, kFalse2),
            Flag("AutoRedraw", "AutoRedraw", Test::MinusOne, kTrue2, kFalse2)}},
          {28, {Enum("DrawStyle", "DrawStyle", kBoxDrawStyle)}},
          {29, {Whole("DrawWidth", "DrawWidth")}},
@@ -85,7 +90,8 @@ const LineTable& PictureBoxLineTable() {
          {32, {Enum("DrawMode", "DrawMode", kBoxDrawMode)}},
          {34, {Fixed("CausesValidation", kFalse2)}},
          {35, {Fixed("AutoSize", kTrue2)}},
-         {36, {Fixed("BorderStyle", kNone2)}},
+         // The inner size is made again by the border ids, which come after the scale block.
+         {36, {Fixed("BorderStyle", kNone2), InnerScale("ScaleHeight"), InnerScale("ScaleWidth")}},
          {37, {Quoted("LinkTopic", "LinkTopic")}},
          {38, {Quoted("LinkItem", "LinkItem")}},
          {39, {Enum("LinkMode", "LinkMode", kBoxLinkMode)}},
@@ -103,7 +109,7 @@ const LineTable& PictureBoxLineTable() {
          {56, {Fixed("Negotiate", kTrue2)}},
          {57, PictureBoxFontFills()},
          {58, {Number("WhatsThisHelpID", "WhatsThisHelpID")}},
-         {59, {Fixed("Appearance", kFlat2)}},
+         {59, {Fixed("Appearance", kFlat2), InnerScale("ScaleHeight"), InnerScale("ScaleWidth")}},
          {61, {Fixed("RightToLeft", kTrue2)}},
          {62, {Quoted("ToolTipText", "ToolTipText")}},
          {63, {Fixed("OLEDragMode", kAutomatic2)}},

@@ -11,24 +11,26 @@ namespace redere6 {
 
 // How a slot's value text is made from the property record.
 enum class ValueForm : std::uint8_t {
-    Quoted,         // the field's text between double quotes, a quote inside doubled
-    QuotedItems,    // one Quoted line per item of a list field (each item ended by a carriage return)
-    QuotedAsRead,   // the field's text between double quotes, as the reader kept it (its quotes doubled already)
-    Bare,           // the field's text as it stands
-    BareWhenSet,    // Bare; no line when the field is empty
-    Whole,          // the field as a 16-bit whole number
-    Number,         // the field as a number text (4800, 8.25)
-    SignedNumber,   // the field as a signed 32-bit number: a form's position left or above the screen
-    FormColour,     // "&H", the hexadecimal of the field without padding, "&"
-    ControlColour,  // "&H", the hexadecimal of the field padded to eight digits, "&"
-    Constant,       // Texts[0]; the record is not read
-    Choice,         // Texts[0] when the field passes the test, else Texts[1]
-    Enumeration,    // Enum's text of the field's value
-    NumberedEnum,   // the field's whole number, then Enum's text of its value
-    Picture,        // the file exported for the field, quoted, when its kind text is one of PictureKinds
-    Icon,           // Picture, or the default icon's text, which the writers leave out
-    ScaleHeight,    // Height in the unit of ScaleMode
-    ScaleWidth,     // Width in the unit of ScaleMode
+    Quoted,            // the field's text between double quotes, a quote inside doubled
+    QuotedItems,       // one Quoted line per item of a list field (each item ended by a carriage return)
+    QuotedAsRead,      // the field's text between double quotes, as the reader kept it (its quotes doubled already)
+    Bare,              // the field's text as it stands
+    BareWhenSet,       // Bare; no line when the field is empty
+    Whole,             // the field as a 16-bit whole number
+    Number,            // the field as a number text (4800, 8.25)
+    SignedNumber,      // the field as a signed 32-bit number: a form's position left or above the screen
+    FormColour,        // "&H", the hexadecimal of the field without padding, "&"
+    ControlColour,     // "&H", the hexadecimal of the field padded to eight digits, "&"
+    Constant,          // Texts[0]; the record is not read
+    Choice,            // Texts[0] when the field passes the test, else Texts[1]
+    Enumeration,       // Enum's text of the field's value
+    NumberedEnum,      // the field's whole number, then Enum's text of its value
+    Picture,           // the file exported for the field, quoted, when its kind text is one of PictureKinds
+    Icon,              // Picture, or the default icon's text, which the writers leave out
+    ScaleHeight,       // Height in the unit of ScaleMode
+    ScaleWidth,        // Width in the unit of ScaleMode
+    InnerScaleHeight,  // Height inside the control's border, in the unit of ScaleMode
+    InnerScaleWidth,   // Width inside the control's border, in the unit of ScaleMode
 };
 
 // The test of a Choice.

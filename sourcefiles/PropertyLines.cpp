@@ -49,6 +49,13 @@ std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecor
     return QuotedText(file);
 }
 
+// Twips that a control's border takes from its size, both sides together: two pixels of 15 twips
+// each side for a 3D border, one for a flat one, none without a border.
+double BorderTwips(const PropertyRecord& record) {
+    if (record.Integer("BorderStyle") == 0) return 0;
+    return record.Integer("Appearance") != 0 ? 60 : 30;
+}
+
 // The value text of one slot; nothing when the slot gets no line.
 std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
     switch (fill.Form) {
@@ -80,6 +87,10 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
             return PictureText(fill, record);
         case ValueForm::ScaleHeight: return ScaleText(record.Number("Height"), record.Integer("ScaleMode"), true);
         case ValueForm::ScaleWidth: return ScaleText(record.Number("Width"), record.Integer("ScaleMode"), false);
+        case ValueForm::InnerScaleHeight:
+            return ScaleText(record.Number("Height") - BorderTwips(record), record.Integer("ScaleMode"), true);
+        case ValueForm::InnerScaleWidth:
+            return ScaleText(record.Number("Width") - BorderTwips(record), record.Integer("ScaleMode"), false);
     }
     return std::nullopt;
 }

@@ -465,3 +465,36 @@ TEST(FormComparisonTest, TalliesAddUp) {
 }
 
 }  // namespace
+
+TEST(FormComparisonTest, MeasuresOfA120DpiDesignAndCutListHeights) {
+    const std::string at120 =
+        "Begin VB.Form F\n ClientHeight = 5904\n ClientLeft = 1356\n ClientTop = 1836\n"
+        " ClientWidth = 8784\n";
+    const std::string at96 =
+        "Begin VB.Form F\n ClientHeight = 5535\n ClientLeft = 2055\n ClientTop = 3480\n"
+        " ClientWidth = 6870\n";
+    const struct {
+        std::string Form, Kind, Property, Original, Rebuilt;
+        std::string_view Outcome;  // the rule that makes the pair equal, or the pair's difference class
+    } cases[] = {
+        {at120, "Image", "Top", "6396", "6390", rule::kDesignDpiTwips},               // snapped to the grid of 12
+        {at120, "Image", "Width", "2952", "3690", rule::kDesignDpiTwips},             // the same 246 pixels
+        {at120, "PictureBox", "ScaleHeight", "1800", "1788", rule::kDesignDpiTwips},  // a 3D border's 4 pixels
+        {at120, "Image", "Top", "6396", "6360", difference::kDifferent},
+        {at120, "Image", "Top", "6390", "6396", difference::kDifferent},  // the original off the grid of 12
+        {at96, "Image", "Top", "6396", "6390", difference::kDifferent},
+        {at96, "ListBox", "Height", "1008", "840", difference::kIntegralHeight},
+        {at96, "FileListBox", "Height", "2568", "2430", difference::kIntegralHeight},
+        {at96, "ListBox", "Height", "1008", "700", difference::kDifferent},  // more than one item
+        {at96, "ListBox", "Height", "840", "1008", difference::kDifferent},  // taller than drawn
+        {at96, "ComboBox", "Height", "1008", "840", difference::kDifferent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind + " " + c.Property + " " + c.Original + " / " + c.Rebuilt);
+        const std::string node = " Begin VB." + c.Kind + " ctl\n  " + c.Property + " = ";
+        const PairTally tally =
+            Compare(c.Form + node + c.Original + "\n End\nEnd\n", c.Form + node + c.Rebuilt + "\n End\nEnd\n");
+        const auto& counts = tally.Equal == tally.Pairs ? tally.ByRule : tally.ByClass;
+        EXPECT_EQ(counts.count(std::string(c.Outcome)), 1u);
+    }
+}

@@ -120,7 +120,42 @@ struct Pair {
     const FormValue* Rebuilt;  // null when the rebuilt node lacks the property
     const FormNode& OriginalRoot;
     bool AtRoot;
+    std::string_view Kind;  // the original node's kind ("VB.ListBox")
 };
+
+// A form file the IDE saved at 12 twips a pixel (120 DPI): its client measures are multiples of 12,
+// and not all of them multiples of 15 as at 96 DPI.
+bool IsDesignAt120Dpi(const FormNode& root) {
+    bool allTwelfths = true, allFifteenths = true;
+    for (const std::string_view name : {"ClientHeight", "ClientWidth", "ClientLeft", "ClientTop"}) {
+        const FormValue* value = root.Find(name);
+        const auto twips = value ? NumberOf(*value) : std::nullopt;
+        if (!twips) return false;
+        allTwelfths = allTwelfths && std::fmod(*twips, 12) == 0;
+        allFifteenths = allFifteenths && std::fmod(*twips, 15) == 0;
+    }
+    return allTwelfths && !allFifteenths;
+}
+
+bool IsMeasure(std::string_view name) {
+    for (const std::string_view measure : {"Left", "Top", "Width", "Height", "ScaleHeight", "ScaleWidth"})
+        if (SameWithoutCase(name, measure)) return true;
+    return false;
+}
+
+// A control's measure of a form saved at 120 DPI, which the IDE there holds on its own pixel grid:
+// the rebuilt twips of 15 a pixel within one pixel of 12 (a place snapped to the grid, an inner size
+// whose border pixels count 12 twips each), or a picture's own size in the same pixels.
+bool SamePlaceAt120Dpi(const Pair& pair) {
+    if (pair.AtRoot || !pair.Rebuilt || !IsMeasure(pair.Name) || !IsDesignAt120Dpi(pair.OriginalRoot)) return false;
+    const auto original = NumberOf(pair.Original);
+    const auto rebuilt = NumberOf(*pair.Rebuilt);
+    if (!original || !rebuilt || std::fmod(*original, 12) != 0) return false;
+    return std::fabs(*original - *rebuilt) <= 12 || *original / 12 == *rebuilt / 15;
+}
+
+// One item of a list box in MS Sans Serif 8: 13 pixels of 15 twips.
+constexpr double kItemTwips = 195;
 
 std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_view> picture,
                                    const PictureSources& pictures) {
@@ -145,6 +180,10 @@ std::string_view DifferenceClassOf(const Pair& pair, std::optional<std::string_v
     }
     if (SameWithoutCase(pair.Name, "Font.Size") && original == 7.8 && rebuilt == 8.25)
         return difference::kDesignDpiFontSize;
+    const bool listBox = pair.Kind == "VB.ListBox" || pair.Kind == "VB.FileListBox" || pair.Kind == "VB.DirListBox";
+    if (listBox && SameWithoutCase(pair.Name, "Height") && original && rebuilt && *rebuilt < *original &&
+        *original - *rebuilt < kItemTwips)
+        return difference::kIntegralHeight;
     if (SameWithoutCase(pair.Name, "Font.Weight") && original && rebuilt && *original != 400 && *original != 700 &&
         *rebuilt == 400)
         return difference::kFontWeight;
@@ -187,6 +226,9 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
         } else if (const auto a = NumberOf(pair.Original), b = NumberOf(*pair.Rebuilt); a && b && *a == *b) {
             equal = true;
             rules.push_back(rule::kSameNumber);
+        } else if (SamePlaceAt120Dpi(pair)) {
+            equal = true;
+            rules.push_back(rule::kDesignDpiTwips);
         } else if (const auto c = ColourOf(pair.Original), d = ColourOf(*pair.Rebuilt); c && d && *c == *d) {
             equal = true;
             rules.push_back(rule::kSameColour);
@@ -210,8 +252,8 @@ void CompareListPair(const Pair& pair, const FormNode* rebuilt, const PictureSou
     if (rebuilt)
         for (const auto& [name, value] : rebuilt->Properties)
             if (SameWithoutCase(name, pair.Name)) lines.push_back(&value);
-    const Pair listPair{pair.Name, pair.Original, lines.empty() ? nullptr : lines.front(), pair.OriginalRoot,
-                        pair.AtRoot};
+    const Pair listPair{pair.Name,         pair.Original, lines.empty() ? nullptr : lines.front(),
+                        pair.OriginalRoot, pair.AtRoot,   pair.Kind};
     if (lines.size() == 1 && *lines.front() == pair.Original)
         return Record(listPair, true, {}, std::nullopt, pictures, where, lines.front()->Written, tally);
     const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
@@ -243,12 +285,14 @@ void CompareNodePairs(const FormNode& original, const FormNode* rebuilt, const F
     for (const auto& [name, value] : original.Properties) {
         if (name == "Index") continue;  // part of the node's key, compared with the tree
         if (IsListProperty(name) && value.Type == FormValue::Kind::FrxReference && !value.FrxHoldsText) {
-            CompareListPair({name, value, nullptr, originalRoot, atRoot}, rebuilt, pictures, here, frxCache, tally);
+            CompareListPair({name, value, nullptr, originalRoot, atRoot, original.Kind}, rebuilt, pictures, here,
+                            frxCache, tally);
             continue;
         }
         const FormValue* exact = rebuilt ? rebuilt->FindExact(name) : nullptr;
         const FormValue* found = exact ? exact : rebuilt ? rebuilt->Find(name) : nullptr;
-        ComparePair({name, value, found, originalRoot, atRoot}, pictures, here, frxCache, tally, !exact && found);
+        ComparePair({name, value, found, originalRoot, atRoot, original.Kind}, pictures, here, frxCache, tally,
+                    !exact && found);
     }
     if (!rebuilt) return;
     for (const auto& [name, value] : rebuilt->Properties) {
@@ -316,6 +360,13 @@ std::string_view ReasonOf(std::string_view ruleOrClass) {
          "not keep; the rebuilt Scale lines convert the client size at 15"},
         {difference::kEmptyPicture, "the .frx entry holds no picture bytes, so no picture is exported or named"},
         {difference::kFontWeight, "the Font block's Weight line is written from the bold flag: 700 or 400"},
+        {rule::kDesignDpiTwips,
+         "the form file was saved at 12 twips a pixel (120 DPI) and the program keeps its controls at 15: the "
+         "rebuilt value lies within one pixel of 12 of the original (a place snapped to the grid, an inner size "
+         "whose border pixels count 12 twips each), or is a picture's own size in the same pixels"},
+        {difference::kIntegralHeight,
+         "the program keeps a list box's height cut down to whole items, as IntegralHeight shows it at run "
+         "time; the form file keeps the height it was drawn with"},
         {difference::kDesignDpiFontSize,
          "MS Sans Serif 8 is 13 pixels high at 120 DPI, which the IDE of a 120 DPI design writes as "
          "7.8; the program keeps the size of 96 DPI, 8.25"},

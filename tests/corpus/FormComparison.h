@@ -41,6 +41,7 @@ namespace rule {
 inline constexpr std::string_view kNameCase = "property name in another case";
 inline constexpr std::string_view kSameNumber = "same number in other digits";
 inline constexpr std::string_view kSameColour = "same colour in other digits";
+inline constexpr std::string_view kDesignDpiTwips = "a control's measure on the grid of a 120 DPI design";
 inline constexpr std::string_view kExportedPicture = "picture reference names the exported picture";
 inline constexpr std::string_view kFrxList = "list kept in the .frx, rebuilt as one line per item";
 inline constexpr std::string_view kFrxText = "text kept in the .frx, rebuilt on its line";
@@ -51,6 +52,7 @@ namespace difference {
 inline constexpr std::string_view kDesignDpiScale = "pixel scale of a 120 DPI design";
 inline constexpr std::string_view kEmptyPicture = "picture entry without a picture";
 inline constexpr std::string_view kFontWeight = "font weight other than 400 and 700";
+inline constexpr std::string_view kIntegralHeight = "list box height cut to whole items";
 inline constexpr std::string_view kDesignDpiFontSize = "MS Sans Serif 8 of a 120 DPI design";
 inline constexpr std::string_view kFrxLostCr = "text of a .frx whose CRs the corpus lost";
 inline constexpr std::string_view kFrxNotInCorpus = "original .frx not in the corpus";

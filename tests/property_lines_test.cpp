@@ -28,7 +28,11 @@ Value N(std::string_view field, double number) { return {field, number}; }
 Value T(std::string_view field, std::string_view text) { return {field, 0, text, {}, true}; }
 Value P(std::string_view field, std::string_view kind, std::string_view file) { return {field, 0, kind, file, true}; }
 
-const RecordLayout& SpecOf(LineKind kind) { return kind == LineKind::Label ? LabelRecordFields() : FormRecordFields(); }
+const RecordLayout& SpecOf(LineKind kind) {
+    if (kind == LineKind::Label) return LabelRecordFields();
+    if (kind == LineKind::PictureBox) return PictureBoxRecordFields();
+    return FormRecordFields();
+}
 
 PropertyRecord RecordOf(LineKind kind, const std::vector<Value>& values) {
     PropertyRecord record(SpecOf(kind));
@@ -729,5 +733,30 @@ TEST(PropertyLines, TableSizesAndEnds) {
         EXPECT_EQ(table.Order.size(), c.Steps) << table.Kind;
         for (const WriteStep& step : table.Order)
             EXPECT_GE(table.SlotIndex(step.Slot), 0) << table.Kind << " " << step.Slot;
+    }
+}
+
+TEST(PropertyLines, APictureBoxScalesTheSizeInsideItsBorder) {
+    const struct {
+        double BorderStyle, Appearance, ScaleMode, Height, Width;
+        const char* ScaleHeight;
+        const char* ScaleWidth;
+    } cases[] = {
+        {1, 1, 1, 3660, 4860, "3600", "4800"},         // a 3D border: two pixels each side
+        {1, 0, 3, 8940, 12060, "594.000", "802.000"},  // a flat border: one pixel each side
+        {0, 1, 1, 855, 855, "855", "855"},             // no border
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines =
+            Written(LineKind::PictureBox, {5, 26, 36, 59},
+                    {N("BorderStyle", c.BorderStyle), N("Appearance", c.Appearance), N("ScaleMode", c.ScaleMode),
+                     N("Height", c.Height), N("Width", c.Width)});
+        const auto line = [&](std::string_view name) {
+            for (const std::string& written : lines)
+                if (written.find(name) != std::string::npos) return written;
+            return std::string();
+        };
+        EXPECT_TRUE(line("ScaleHeight").ends_with(std::string(" ") + c.ScaleHeight)) << line("ScaleHeight");
+        EXPECT_TRUE(line("ScaleWidth").ends_with(std::string(" ") + c.ScaleWidth)) << line("ScaleWidth");
     }
 }

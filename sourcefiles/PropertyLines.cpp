@@ -56,6 +56,11 @@ double BorderTwips(const PropertyRecord& record) {
     return record.Integer("Appearance") != 0 ? 60 : 30;
 }
 
+// A control's height or width inside its border; none when the border takes it all.
+double InnerTwips(const PropertyRecord& record, std::string_view size) {
+    return std::max(record.Number(size) - BorderTwips(record), 0.0);
+}
+
 // The value text of one slot; nothing when the slot gets no line.
 std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
     switch (fill.Form) {
@@ -88,9 +93,9 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
         case ValueForm::ScaleHeight: return ScaleText(record.Number("Height"), record.Integer("ScaleMode"), true);
         case ValueForm::ScaleWidth: return ScaleText(record.Number("Width"), record.Integer("ScaleMode"), false);
         case ValueForm::InnerScaleHeight:
-            return ScaleText(record.Number("Height") - BorderTwips(record), record.Integer("ScaleMode"), true);
+            return ScaleText(InnerTwips(record, "Height"), record.Integer("ScaleMode"), true);
         case ValueForm::InnerScaleWidth:
-            return ScaleText(record.Number("Width") - BorderTwips(record), record.Integer("ScaleMode"), false);
+            return ScaleText(InnerTwips(record, "Width"), record.Integer("ScaleMode"), false);
     }
     return std::nullopt;
 }

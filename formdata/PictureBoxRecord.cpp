@@ -65,6 +65,8 @@ constexpr RecordField kPictureBoxFields[] = {
     {"ScaleTop", FieldType::Double, 0},
     {"ScaleWidth", FieldType::Double, 0},
     {"TabIndex", FieldType::Integer, 0},
+    {"TwipsPerUnitX", FieldType::Double, 0},
+    {"TwipsPerUnitY", FieldType::Double, 0},
     {"TabStop", FieldType::Integer, -1},
     {"Tag", FieldType::Text, 0, ""},
     {"ToolTipText", FieldType::Text, 0, ""},

@@ -92,6 +92,8 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             if (record.Layout().Find("ScaleLeft") >= 0) {
                 record.SetNumber("ScaleLeft", value.ScaleLeft);
                 record.SetNumber("ScaleTop", value.ScaleTop);
+                record.SetNumber("TwipsPerUnitX", value.TwipsPerUnitX);
+                record.SetNumber("TwipsPerUnitY", value.TwipsPerUnitY);
             }
             return true;
         case Encoding::Font: StoreFont(record, state.Font); return true;

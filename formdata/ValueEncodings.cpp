@@ -12,7 +12,6 @@ namespace {
 constexpr std::uint16_t kLongPosition = 0x8000;
 constexpr std::uint8_t kUserScale = 0;
 // The user scale: the singles ScaleLeft and ScaleTop, then two twips-per-unit factors.
-constexpr std::uint64_t kScaleFactorBytes = 8;
 constexpr std::uint8_t kAutoRedrawBit = 0x20;
 constexpr std::uint8_t kFontTransparentBit = 0x02;
 
@@ -85,7 +84,8 @@ bool ReadScaleBlock(Cursor& at, EncodedValue& value) {
     if (value.ScaleMode == kUserScale) {
         value.ScaleLeft = SingleDigits(SingleFromBits(at.ReadDWord()));
         value.ScaleTop = SingleDigits(SingleFromBits(at.ReadDWord()));
-        at.Skip(kScaleFactorBytes);
+        value.TwipsPerUnitX = SingleFromBits(at.ReadDWord());
+        value.TwipsPerUnitY = SingleFromBits(at.ReadDWord());
     }
     const std::uint8_t flags = at.ReadByte();
     at.ReadByte();

@@ -44,6 +44,8 @@ struct EncodedValue {
     std::uint8_t ScaleMode = 0;
     double ScaleLeft = 0;  // a user scale's origin
     double ScaleTop = 0;
+    double TwipsPerUnitX = 0;  // a user scale's twips per unit of its inner width and height
+    double TwipsPerUnitY = 0;
     bool AutoRedraw = false;
     bool FontTransparent = false;
     PictureValue Picture;

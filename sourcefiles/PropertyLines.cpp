@@ -1,6 +1,7 @@
 #include "sourcefiles/PropertyLines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/FileStore.h"
 #include "sourcefiles/PropertyLineTables.h"
@@ -49,16 +50,29 @@ std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecor
     return QuotedText(file);
 }
 
-// Twips that a control's border takes from its size, both sides together: two pixels of 15 twips
-// each side for a 3D border, one for a flat one, none without a border.
-double BorderTwips(const PropertyRecord& record) {
+constexpr double kTwipsPerPixel = 15;
+
+// Pixels that a control's border takes from its size, both sides together: two each side for a
+// 3D border, one for a flat one, none without a border.
+double BorderPixels(const PropertyRecord& record) {
     if (record.Integer("BorderStyle") == 0) return 0;
-    return record.Integer("Appearance") != 0 ? 60 : 30;
+    return record.Integer("Appearance") != 0 ? 4 : 2;
 }
 
-// A control's height or width inside its border; none when the border takes it all.
+// A control's height or width inside its border, in whole pixels; none when the border takes it all.
 double InnerTwips(const PropertyRecord& record, std::string_view size) {
-    return std::max(record.Number(size) - BorderTwips(record), 0.0);
+    const double pixels = std::round(record.Number(size) / kTwipsPerPixel) - BorderPixels(record);
+    return std::max(pixels, 0.0) * kTwipsPerPixel;
+}
+
+// The ScaleHeight or ScaleWidth of the size inside the border: in a user scale, by the twips per
+// unit the form data keeps for it.
+std::string InnerScaleText(const PropertyRecord& record, bool height) {
+    const double twips = InnerTwips(record, height ? "Height" : "Width");
+    const double perUnit = record.Number(height ? "TwipsPerUnitY" : "TwipsPerUnitX");
+    const int mode = record.Integer("ScaleMode");
+    if (mode == 0 && perUnit != 0) return DecimalOf(twips / perUnit);
+    return ScaleText(twips, mode, height);
 }
 
 // The value text of one slot; nothing when the slot gets no line.
@@ -92,10 +106,8 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
             return PictureText(fill, record);
         case ValueForm::ScaleHeight: return ScaleText(record.Number("Height"), record.Integer("ScaleMode"), true);
         case ValueForm::ScaleWidth: return ScaleText(record.Number("Width"), record.Integer("ScaleMode"), false);
-        case ValueForm::InnerScaleHeight:
-            return ScaleText(InnerTwips(record, "Height"), record.Integer("ScaleMode"), true);
-        case ValueForm::InnerScaleWidth:
-            return ScaleText(InnerTwips(record, "Width"), record.Integer("ScaleMode"), false);
+        case ValueForm::InnerScaleHeight: return InnerScaleText(record, true);
+        case ValueForm::InnerScaleWidth: return InnerScaleText(record, false);
     }
     return std::nullopt;
 }

@@ -477,9 +477,10 @@ TEST(FormComparisonTest, MeasuresOfA120DpiDesignAndCutListHeights) {
         std::string Form, Kind, Property, Original, Rebuilt;
         std::string_view Outcome;  // the rule that makes the pair equal, or the pair's difference class
     } cases[] = {
-        {at120, "Image", "Top", "6396", "6390", rule::kDesignDpiTwips},               // snapped to the grid of 12
-        {at120, "Image", "Width", "2952", "3690", rule::kDesignDpiTwips},             // the same 246 pixels
-        {at120, "PictureBox", "ScaleHeight", "1800", "1788", rule::kDesignDpiTwips},  // a 3D border's 4 pixels
+        {at120, "Image", "Top", "6396", "6390", rule::kDesignDpiTwips},    // snapped to the grid of 12
+        {at120, "Image", "Width", "2952", "3690", rule::kDesignDpiTwips},  // the same 246 pixels
+        // A 3D border's 4 pixels, the outer 1848 twips rounded to 123 pixels of 15.
+        {at120, "PictureBox", "ScaleHeight", "1800", "1785", rule::kDesignDpiTwips},
         {at120, "Image", "Top", "6396", "6360", difference::kDifferent},
         {at120, "Image", "Top", "6390", "6396", difference::kDifferent},  // the original off the grid of 12
         {at96, "Image", "Top", "6396", "6390", difference::kDifferent},

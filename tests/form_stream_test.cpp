@@ -56,7 +56,7 @@ TEST(FormStreamWriter, EachEncodingWritesItsBytes) {
          {0x00, 0x80, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}},
         {"scale block", prop::Scale(25, {.mode = 3, .autoRedraw = true, .fontTransparent = true}), {3, 0, 0x22, 0}},
         {"scale block of a user scale",
-         prop::Scale(25, {.mode = 0, .fontTransparent = false, .scaleWidth = 1, .scaleHeight = -1}),
+         prop::Scale(25, {.mode = 0, .fontTransparent = false, .twipsPerUnitX = 1, .twipsPerUnitY = -1}),
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F, 0, 0, 0x80, 0xBF, 0, 0}},
         {"single bits", prop::SingleBits(78, 225.0f), {0x00, 0x00, 0x61, 0x43}},
         {"empty list", prop::List(78, {}), {0, 0}},

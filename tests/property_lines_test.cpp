@@ -741,16 +741,20 @@ TEST(PropertyLines, APictureBoxScalesTheSizeInsideItsBorder) {
         double BorderStyle, Appearance, ScaleMode, Height, Width;
         const char* ScaleHeight;
         const char* ScaleWidth;
+        double TwipsPerUnitX = 0, TwipsPerUnitY = 0;
     } cases[] = {
-        {1, 1, 1, 3660, 4860, "3600", "4800"},         // a 3D border: two pixels each side
-        {1, 0, 3, 8940, 12060, "594.000", "802.000"},  // a flat border: one pixel each side
-        {0, 1, 1, 855, 855, "855", "855"},             // no border
+        {1, 1, 1, 3660, 4860, "3600", "4800"},               // a 3D border: two pixels each side
+        {1, 0, 3, 8940, 12060, "594.000", "802.000"},        // a flat border: one pixel each side
+        {0, 1, 1, 855, 855, "855", "855"},                   // no border
+        {1, 1, 1, 1848, 1848, "1785", "1785"},               // 123 whole pixels of 15 outside
+        {0, 1, 0, 4000, 5000, "-8", "10", 499.5, -500.625},  // a user scale whose vertical axis runs up
     };
     for (const auto& c : cases) {
         const std::vector<std::string> lines =
             Written(LineKind::PictureBox, {5, 26, 36, 59},
                     {N("BorderStyle", c.BorderStyle), N("Appearance", c.Appearance), N("ScaleMode", c.ScaleMode),
-                     N("Height", c.Height), N("Width", c.Width)});
+                     N("Height", c.Height), N("Width", c.Width), N("TwipsPerUnitX", c.TwipsPerUnitX),
+                     N("TwipsPerUnitY", c.TwipsPerUnitY)});
         const auto line = [&](std::string_view name) {
             for (const std::string& written : lines)
                 if (written.find(name) != std::string::npos) return written;

@@ -144,14 +144,15 @@ bool IsMeasure(std::string_view name) {
 }
 
 // A control's measure of a form saved at 120 DPI, which the IDE there holds on its own pixel grid:
-// the rebuilt twips of 15 a pixel within one pixel of 12 (a place snapped to the grid, an inner size
-// whose border pixels count 12 twips each), or a picture's own size in the same pixels.
+// the rebuilt twips of 15 a pixel less than 20 apart (a place snapped to the grid of 12; an inner size
+// whose four border pixels count 12 twips each, its outer size rounded to whole pixels of 15), or a
+// picture's own size in the same pixels.
 bool SamePlaceAt120Dpi(const Pair& pair) {
     if (pair.AtRoot || !pair.Rebuilt || !IsMeasure(pair.Name) || !IsDesignAt120Dpi(pair.OriginalRoot)) return false;
     const auto original = NumberOf(pair.Original);
     const auto rebuilt = NumberOf(*pair.Rebuilt);
     if (!original || !rebuilt || std::fmod(*original, 12) != 0) return false;
-    return std::fabs(*original - *rebuilt) <= 12 || *original / 12 == *rebuilt / 15;
+    return std::fabs(*original - *rebuilt) < 20 || *original / 12 == *rebuilt / 15;
 }
 
 // One item of a list box in MS Sans Serif 8: 13 pixels of 15 twips.
@@ -362,8 +363,9 @@ std::string_view ReasonOf(std::string_view ruleOrClass) {
         {difference::kFontWeight, "the Font block's Weight line is written from the bold flag: 700 or 400"},
         {rule::kDesignDpiTwips,
          "the form file was saved at 12 twips a pixel (120 DPI) and the program keeps its controls at 15: the "
-         "rebuilt value lies within one pixel of 12 of the original (a place snapped to the grid, an inner size "
-         "whose border pixels count 12 twips each), or is a picture's own size in the same pixels"},
+         "rebuilt value lies less than 20 twips from the original (a place snapped to the grid of 12; an inner "
+         "size whose four border pixels count 12 twips each, its outer size rounded to whole pixels of 15), or "
+         "is a picture's own size in the same pixels"},
         {difference::kIntegralHeight,
          "the program keeps a list box's height cut down to whole items, as IntegralHeight shows it at run "
          "time; the form file keeps the height it was drawn with"},

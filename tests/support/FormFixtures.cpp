@@ -336,7 +336,7 @@ FormSpec EveryIdUserControl() {
                        Flag(Enabled),
                        Byte(MousePointer, 3),
                        prop::Scale(formid::ScaleId,
-                                   {.mode = 0, .autoRedraw = true, .scaleWidth = 100, .scaleHeight = 50}),
+                                   {.mode = 0, .autoRedraw = true, .twipsPerUnitX = 100, .twipsPerUnitY = 50}),
                        Byte(DrawStyle, 1),
                        Word(DrawWidth, 2),
                        Byte(FillStyle, 4),

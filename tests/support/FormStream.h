@@ -62,12 +62,13 @@ struct Rect {
     int32_t left = 0, top = 0, width = 0, height = 0;
 };
 
-// The scale block: ScaleMode, and for ScaleMode 0 (User) the user scale as four singles.
+// The scale block: ScaleMode, and for ScaleMode 0 (User) the user scale as four singles: its origin,
+// then the twips of the inner size per unit across and down (negative when the axis runs upwards).
 struct ScaleSpec {
     uint8_t mode = 1;
     bool autoRedraw = false;
     bool fontTransparent = true;
-    float scaleLeft = 0, scaleTop = 0, scaleWidth = 4800, scaleHeight = 3600;
+    float scaleLeft = 0, scaleTop = 0, twipsPerUnitX = 1, twipsPerUnitY = 1;
 };
 
 // A persisted font. The size is in ten-thousandths of a point (82500 is 8.25 points).

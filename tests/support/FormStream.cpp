@@ -202,7 +202,8 @@ PropertyItem Scale(uint8_t id, const ScaleSpec& scale) {
     out.U8(scale.mode);
     out.U8(0);
     if (scale.mode == 0)
-        for (float value : {scale.scaleLeft, scale.scaleTop, scale.twipsPerUnitX, scale.twipsPerUnitY}) out.U32(Bits(value));
+        for (float value : {scale.scaleLeft, scale.scaleTop, scale.twipsPerUnitX, scale.twipsPerUnitY})
+            out.U32(Bits(value));
     out.U8(static_cast<uint8_t>((scale.autoRedraw ? kAutoRedrawFlag : 0) |
                                 (scale.fontTransparent ? kFontTransparentFlag : 0)));
     out.U8(0);

@@ -11,19 +11,24 @@ PictureOwner OwnerOf(const StreamPlace& place, std::string_view formName, const 
     return {formName, place.OwnerName, property.ExportName, index};
 }
 
+namespace {
+
+// Form_Owner, each name cleaned as a file name from the target.
+std::string OwnerStem(const PictureOwner& owner) {
+    return CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);
+}
+
+}  // namespace
+
 std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, PictureKind kind) {
-    const std::string stem =
-        CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);
     const std::string tail = "[" + std::string(owner.Property) + "(" + std::to_string(owner.Index) + ")]";
-    return ctx.FileNames.Unique(stem, tail, "." + std::string(PictureExtension(kind)));
+    return ctx.FileNames.Unique(OwnerStem(owner), tail, "." + std::string(PictureExtension(kind)));
 }
 
 std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
                              const PictureOwner& owner) {
     if (ctx.ErrorStatus != 0 || !file.Holds(object.Data, object.Size)) return {};
-    const std::string stem =
-        CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);
-    std::string fileName = ctx.FileNames.Unique(stem, "[" + std::to_string(owner.Index) + "]", ".blb");
+    std::string fileName = ctx.FileNames.Unique(OwnerStem(owner), "[" + std::to_string(owner.Index) + "]", ".blb");
     if (!WriteOutputBytes(ctx, fileName, file.Slice(object.Data, object.Size).Bytes())) return {};
     return fileName;
 }

@@ -56,13 +56,22 @@ RunError SkipBlock(Cursor& at, FormState& state, RunError bad) {
 
 RunError ReadExternalControl(Cursor& at, std::string_view name, FormState& state, FormDataSink& sink) {
     const RunError bad = RunErrorOf(kExternalControlPlace * 100 + kExternalBlockEndReason);
+    const FileOffset headerOffset = state.PropertyOffset;
     state.PropertyOffset = at.Offset();
     at.ReadWord();
     const std::string className = at.ReadName();
     if (!at.Ok()) return RunErrorOf(kExternalControlPlace * 100 + kRunTimeFailureReason);
     state.Controls.back().ClassName = className;
-    sink.ExternalControlBegun(className, name, state.NestingDepth);
-    if (state.HeaderIndexPending) sink.ControlIndexed(state.NestingDepth, state.ControlArrayIndex);
+    const ExternalControl control{className,
+                                  name,
+                                  state.NestingDepth,
+                                  headerOffset,
+                                  state.PropertyOffset,
+                                  at.Offset(),
+                                  state.HeaderIndexPending,
+                                  state.ControlArrayIndex,
+                                  state.ControlArrayIndexOffset};
+    if (const RunError read = sink.ExternalControlRead(control); read != RunError::None) return read;
     const RunError skipped = SkipBlock(at, state, bad);
     state.HeaderIndexPending = false;
     return skipped;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "formdata/ControlKind.h"
+#include "formdata/ExternalControls.h"
 #include "formdata/FormHeaderReader.h"
 #include "formdata/OleObjectData.h"
 #include "formdata/PictureProperties.h"
@@ -61,11 +62,10 @@ public:
     virtual void DesignerLibrary(std::string_view library, FileOffset offset) = 0;
     // An intrinsic control's header: its Begin line, its banner, its kind's line record cleared.
     virtual void ControlBegun(ControlKind kind, std::string_view name, int depth) = 0;
-    // An external control's header and class name (its Begin line names the class).
-    virtual void ExternalControlBegun(std::string_view className, std::string_view name, int depth) = 0;
-    // A control-array member whose properties are not read (a kind read later, an external
-    // control): the Index its block header carries.
-    virtual void ControlIndexed(int depth, std::uint16_t index) = 0;
+    // An external control's header and class name have been read: its lines (the Begin line
+    // names the class), then what its library makes of its data. The walk then passes over the
+    // rest of its block.
+    [[nodiscard]] virtual RunError ExternalControlRead(const ExternalControl& control) = 0;
     // The first line of a stream: the object's Name.
     [[nodiscard]] virtual RunError NameShown(StreamPlace& place) = 0;
     // A property has been read and stored: its Object Details lines, script item and source line.

@@ -34,11 +34,12 @@ public:
         Calls.push_back("begin " + std::to_string(static_cast<int>(kind)) + " " + std::string(name) + " " +
                         std::to_string(depth));
     }
-    void ExternalControlBegun(std::string_view className, std::string_view name, int depth) override {
-        Calls.push_back("begin " + std::string(className) + " " + std::string(name) + " " + std::to_string(depth));
-    }
-    void ControlIndexed(int depth, std::uint16_t index) override {
-        Calls.push_back("index " + std::to_string(depth) + " " + std::to_string(index));
+    RunError ExternalControlRead(const ExternalControl& control) override {
+        Calls.push_back("begin " + std::string(control.ClassName) + " " + std::string(control.Name) + " " +
+                        std::to_string(control.Depth));
+        if (control.Indexed)
+            Calls.push_back("index " + std::to_string(control.Depth) + " " + std::to_string(control.Index));
+        return RunError::None;
     }
     RunError NameShown(StreamPlace& place) override {
         Calls.push_back("name " + place.Record.Text("Name"));

@@ -60,6 +60,8 @@ struct RunOutputs {
     int CompositeIndex = 0;
 
     ProgressState Progress;
+    // What the run tells the user beside its lists (a Library folder or program refused).
+    std::vector<std::string> Notices;
 
     // The code page target texts are decoded with: the last run's.
     int CodePage = kDefaultCodePage;

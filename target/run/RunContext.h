@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "apicatalogue/ApiCatalogue.h"
+#include "formdata/ExternalControls.h"
 #include "formdata/FormState.h"
 #include "pcode/PcodeState.h"
+#include "platform/LibraryPrograms.h"
 #include "target/model/ProcedurePassState.h"
 #include "target/model/TargetContext.h"
 #include "target/output/OutputContext.h"
@@ -42,6 +44,9 @@ struct RunContext : TargetContext, OutputContext {
 
     WalkNames Walk;
     FormState Form;
+    ExternalLibraryState ExtLibrary;
+    // The run's Library folder; the front end gives the real one.
+    LibraryPrograms* Library = &NoLibraryPrograms();
     PcodeState Pcode;
 
     std::uint64_t ErrorFilePosition = 0;

@@ -10,6 +10,7 @@
 #include "target/output/PictureExport.h"
 #include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
+#include "target/run/LibraryExchange.h"
 #include "target/run/StepStatus.h"
 
 namespace redere6 {
@@ -53,11 +54,7 @@ void ShownFormData::FormBegun(const FormBegin& form) {
 void ShownFormData::DesignerLibrary(std::string_view library, FileOffset offset) {
     AddObjectDetails(ctx_, {OneLine(Joined("Library: ", library))});
     AddOffsetLine(ctx_, offset.Position1());
-    SortedOutputList& pool = ctx_.Out.ExternalsPool;
-    const std::vector<std::string>& listed = pool.Lines();
-    if (std::find(listed.begin(), listed.end(), library) != listed.end()) return;
-    pool.Add(std::string(library));
-    pool.SelectLast();
+    AddToExternalsPool(library);
 }
 
 void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int depth) {
@@ -68,18 +65,25 @@ void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int de
     AddObjectDetails(ctx_, {" ", std::string(info->Banner)});
 }
 
-void ShownFormData::ExternalControlBegun(std::string_view className, std::string_view name, int depth) {
+RunError ShownFormData::ExternalControlRead(const ExternalControl& control) {
     const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(ControlKind::External));
-    AddObjectDetails(ctx_, {" ", std::string(info->Banner), OneLine(Joined("Name: ", name)),
-                            OneLine(Joined("Library: ", className))});
-    AddSourceLine(depth, Joined(Joined("Begin ", className), Joined(" ", name)));
-}
-
-void ShownFormData::ControlIndexed(int depth, std::uint16_t index) {
-    AddObjectDetails(ctx_, {"Index: " + std::to_string(index)});
-    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
-    source.Add(ArrayIndexLine(depth, index));
-    source.SelectLast();
+    AddObjectDetails(ctx_, {" ", std::string(info->Banner), OneLine(Joined("Name: ", control.Name))});
+    AddOffsetLine(ctx_, control.HeaderOffset.Position1());
+    AddObjectDetails(ctx_, {OneLine(Joined("Library: ", control.ClassName))});
+    AddSourceLine(control.Depth, Joined(Joined("Begin ", control.ClassName), Joined(" ", control.Name)));
+    ctx_.ExtLibrary.ExternalControls.push_back(
+        {std::string(control.ClassName), std::string(control.Name), {}, {}, ctx_.Out.CompositeIndex, false});
+    AddOffsetLine(ctx_, control.ClassNameOffset.Position1());
+    if (control.Indexed) {
+        AddObjectDetails(ctx_, {"Index: " + std::to_string(control.Index)});
+        AddOffsetLine(ctx_, control.IndexOffset.Position1());
+        OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+        source.Add(ArrayIndexLine(control.Depth, control.Index));
+        source.SelectLast();
+    }
+    AddToExternalsPool(control.ClassName);
+    ExchangeWithLibrary(ctx_, control);
+    return Yield();
 }
 
 RunError ShownFormData::NameShown(StreamPlace& place) {
@@ -132,6 +136,14 @@ void ShownFormData::FormEndedInMenu() { AddObjectDetails(ctx_, {" ", "---------E
 RunError ShownFormData::Yield() {
     ctx_.Yield();
     return ctx_.ErrorStatus == 0 ? RunError::None : RunErrorOf(static_cast<int>(ctx_.ErrorStatus));
+}
+
+void ShownFormData::AddToExternalsPool(std::string_view name) {
+    SortedOutputList& pool = ctx_.Out.ExternalsPool;
+    const std::vector<std::string>& listed = pool.Lines();
+    if (std::find(listed.begin(), listed.end(), name) != listed.end()) return;
+    pool.Add(std::string(name));
+    pool.SelectLast();
 }
 
 void ShownFormData::AddSourceLine(int depth, std::string_view text) {

@@ -15,8 +15,7 @@ public:
     void FormBegun(const FormBegin& form) override;
     void DesignerLibrary(std::string_view library, FileOffset offset) override;
     void ControlBegun(ControlKind kind, std::string_view name, int depth) override;
-    void ExternalControlBegun(std::string_view className, std::string_view name, int depth) override;
-    void ControlIndexed(int depth, std::uint16_t index) override;
+    [[nodiscard]] RunError ExternalControlRead(const ExternalControl& control) override;
     [[nodiscard]] RunError NameShown(StreamPlace& place) override;
     [[nodiscard]] RunError PropertyRead(StreamPlace& place, const PropertyItem& item) override;
     [[nodiscard]] bool PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,
@@ -29,6 +28,7 @@ public:
     [[nodiscard]] RunError Yield() override;
 
 private:
+    void AddToExternalsPool(std::string_view name);
     void AddSourceLine(int depth, std::string_view text);
 
     RunContext& ctx_;

@@ -1,0 +1,26 @@
+#include "platform/LibraryPrograms.h"
+
+namespace redere6 {
+
+namespace {
+
+class EmptyLibrary final : public LibraryPrograms {
+public:
+    std::optional<std::string> Find(std::string_view) const override { return std::nullopt; }
+    std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view, std::uint64_t) const override {
+        return std::nullopt;
+    }
+    ExchangeOutcome Exchange(const ExchangeRequest&, const ExchangeWait&, const ExchangeReader&) override {
+        return ExchangeOutcome::NotStarted;
+    }
+    std::vector<std::string> TakeNotices() override { return {}; }
+};
+
+}  // namespace
+
+LibraryPrograms& NoLibraryPrograms() {
+    static EmptyLibrary none;
+    return none;
+}
+
+}  // namespace redere6

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+// The files one library program wrote into its private exchange folder, readable while the
+// exchange lasts.
+class ExchangeFiles {
+public:
+    virtual ~ExchangeFiles() = default;
+    // The bytes of the regular file `name` directly inside the exchange folder, opened without
+    // following a link. nullopt when `name` is not a bare file name, or the file is missing, is no
+    // regular file or holds more than `cap` bytes.
+    virtual std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::uint64_t cap) = 0;
+};
+
+// One conversation with a library program: the request goes to its standard input, the answer is
+// awaited on its standard output, the results are read, then the end goes to its standard input.
+struct ExchangeRequest {
+    std::string Program;  // a name as Find gave it
+    std::string Request;  // the bytes of the request
+    std::string Answer;   // the bytes that say the results are written
+    std::string End;      // the bytes that close the exchange
+};
+
+enum class ExchangeOutcome {
+    Read,        // the program answered and its results were handed to the reader
+    NotStarted,  // the program could not be started
+    NoAnswer,    // the program ended or closed its output without answering
+    TimedOut,    // no answer before the deadline
+    Aborted,     // the wait was ended by the caller
+};
+
+// Called while an exchange waits for its answer, a few times a second: false ends the wait.
+using ExchangeWait = std::function<bool()>;
+// Called once with the program's files when the answer came.
+using ExchangeReader = std::function<void(ExchangeFiles&)>;
+
+// The Library folder of a run: the library programs and event files it holds, listed once.
+class LibraryPrograms {
+public:
+    virtual ~LibraryPrograms() = default;
+    // The listed entry whose name equals `fileName` without regard to ASCII case, as listed;
+    // nullopt when there is none or `fileName` is not a bare file name.
+    virtual std::optional<std::string> Find(std::string_view fileName) const = 0;
+    // The bytes of a listed file, read without following a link; nullopt when it cannot be read
+    // or holds more than `cap` bytes.
+    virtual std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view listedName,
+                                                                std::uint64_t cap) const = 0;
+    // Runs one exchange with a listed program. Whatever its outcome, no process of it is left
+    // once this returns, and its exchange folder is gone.
+    virtual ExchangeOutcome Exchange(const ExchangeRequest& request, const ExchangeWait& wait,
+                                     const ExchangeReader& read) = 0;
+    // What the user is told about the folder (a folder or program refused), each once; taken
+    // notices are not given again.
+    virtual std::vector<std::string> TakeNotices() = 0;
+};
+
+// A run without a Library folder: nothing is listed.
+LibraryPrograms& NoLibraryPrograms();
+
+}  // namespace redere6

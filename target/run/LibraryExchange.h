@@ -1,0 +1,13 @@
+#pragma once
+
+#include "formdata/ExternalControls.h"
+#include "target/run/RunContext.h"
+
+namespace redere6 {
+
+// When the Library folder holds a program for the control's class, hands it the control's data
+// and shows what it makes of it: Object Details lines, the control's source lines and pictures.
+// A missing or failing program is no error: its lines are missing.
+void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control);
+
+}  // namespace redere6

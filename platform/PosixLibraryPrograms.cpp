@@ -1,24 +1,82 @@
 #include "platform/PosixLibraryPrograms.h"
 
+#include <chrono>
+#include <set>
+#include <utility>
+
+#include "platform/ExchangeFolder.h"
+#include "platform/LibraryListing.h"
+#include "platform/LibraryProcess.h"
+
 namespace redere6 {
 
 namespace {
 
 class PosixLibraryPrograms final : public LibraryPrograms {
 public:
-    explicit PosixLibraryPrograms(LibrarySettings settings) : settings_(std::move(settings)) {}
+    explicit PosixLibraryPrograms(LibrarySettings settings)
+        : settings_(std::move(settings)), listing_(LibraryListing::Open(settings_.Folder)) {
+        if (listing_.Refused())
+            notices_.push_back("Library folder refused (writable by group or others): " + listing_.Folder());
+    }
 
-    std::optional<std::string> Find(std::string_view) const override { return std::nullopt; }
-    std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view, std::uint64_t) const override {
-        return std::nullopt;
+    std::optional<std::string> Find(std::string_view fileName) const override { return listing_.Find(fileName); }
+
+    std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view listedName,
+                                                        std::uint64_t cap) const override {
+        return listing_.Read(listedName, cap);
     }
-    ExchangeOutcome Exchange(const ExchangeRequest&, const ExchangeWait&, const ExchangeReader&) override {
-        return ExchangeOutcome::NotStarted;
+
+    ExchangeOutcome Exchange(const ExchangeRequest& request, const ExchangeWait& wait,
+                             const ExchangeReader& read) override {
+        bool started = false;
+        try {
+            return Run(request, wait, read, started);
+        } catch (...) {
+            // Whatever was started has been ended and removed on the way out.
+            return started ? ExchangeOutcome::NoAnswer : ExchangeOutcome::NotStarted;
+        }
     }
-    std::vector<std::string> TakeNotices() override { return {}; }
+
+    std::vector<std::string> TakeNotices() override { return std::exchange(notices_, {}); }
 
 private:
+    ExchangeOutcome Run(const ExchangeRequest& request, const ExchangeWait& wait, const ExchangeReader& read,
+                        bool& started) {
+        const std::optional<std::string> program = listing_.PathOf(request.Program);
+        if (!program) return ExchangeOutcome::NotStarted;
+        switch (listing_.StateOf(request.Program)) {
+            case ProgramState::Ready: break;
+            case ProgramState::Writable:
+                if (refusedPrograms_.insert(request.Program).second)
+                    notices_.push_back("Library program refused (writable by group or others): " + *program);
+                return ExchangeOutcome::NotStarted;
+            case ProgramState::Gone: return ExchangeOutcome::NotStarted;
+        }
+        // Declared first, removed last: the folder outlives every process that works in it.
+        const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);
+        if (!folder) return ExchangeOutcome::NotStarted;
+        const auto start = std::chrono::steady_clock::now();
+        const std::unique_ptr<LibraryProcess> process =
+            LibraryProcess::Start(*program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace});
+        if (!process) return ExchangeOutcome::NotStarted;
+        started = true;
+
+        switch (process->Await(request.Request, request.Answer, start + settings_.Deadline, wait)) {
+            case LibraryProcess::Waited::Answered: break;
+            case LibraryProcess::Waited::Ended: return ExchangeOutcome::NoAnswer;
+            case LibraryProcess::Waited::TimedOut: return ExchangeOutcome::TimedOut;
+            case LibraryProcess::Waited::Aborted: return ExchangeOutcome::Aborted;
+        }
+        read(*folder);
+        process->SendAndClose(request.End);
+        return ExchangeOutcome::Read;
+    }
+
     LibrarySettings settings_;
+    LibraryListing listing_;
+    std::vector<std::string> notices_;
+    std::set<std::string, std::less<>> refusedPrograms_;
 };
 
 }  // namespace

@@ -14,10 +14,14 @@ struct LibrarySettings {
     std::chrono::milliseconds Deadline{60'000};
     // Where the private exchange folders are made; empty: TMPDIR, else /tmp.
     std::string TempRoot;
+    // Once the exchange is over: how long the program's process group may take to end by itself,
+    // then after SIGTERM, before SIGKILL ends it.
+    std::chrono::milliseconds ExitGrace{1000};
+    std::chrono::milliseconds TermGrace{1000};
 };
 
 // The Library folder as this system's library programs use it: regular files directly inside,
-// each program started in its own process group with a private exchange folder.
+// listed once, here; each program started in its own process group with a private exchange folder.
 std::unique_ptr<LibraryPrograms> OpenLibraryFolder(const LibrarySettings& settings);
 
 }  // namespace redere6

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/LibraryPrograms.h"
+#include "platform/UniqueFd.h"
+
+namespace redere6 {
+
+// The private folder (mode 0700) one exchange with a library program works in, made under a
+// temporary root and removed with everything in it when this goes away, never following a link.
+class ExchangeFolder final : public ExchangeFiles {
+public:
+    // Makes `<root>/redere6-library-XXXXXX`; an empty root means TMPDIR, else /tmp. Null when it
+    // cannot be made.
+    static std::unique_ptr<ExchangeFolder> Make(const std::string& root);
+    ~ExchangeFolder() override;
+    ExchangeFolder(const ExchangeFolder&) = delete;
+    ExchangeFolder& operator=(const ExchangeFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::uint64_t cap) override;
+
+private:
+    ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, std::string path);
+
+    UniqueFd rootFd_;
+    UniqueFd fd_;
+    std::string name_;  // inside the root
+    std::string path_;
+};
+
+}  // namespace redere6

@@ -1,0 +1,107 @@
+#include "platform/LibraryListing.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/AsciiCase.h"
+#include "platform/BareFileName.h"
+#include "platform/RegularFileAt.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr mode_t kChangeableByOthers = S_IWGRP | S_IWOTH;
+
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code error;
+    std::string absolute = std::filesystem::absolute(folder, error).lexically_normal().string();
+    if (error) absolute = folder;
+    while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
+    return absolute;
+}
+
+std::vector<std::string> RegularFilesIn(int folderFd) {
+    std::vector<std::string> names;
+    // The listing walks a second descriptor: closedir closes it, the folder's own stays open.
+    const int walkFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    if (walkFd < 0) return names;
+    DIR* dir = ::fdopendir(walkFd);
+    if (!dir) {
+        ::close(walkFd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!IsBareFileName(name)) continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+LibraryListing LibraryListing::Open(const std::string& folder) {
+    LibraryListing listing;
+    listing.folder_ = AbsoluteFolder(folder);
+    listing.fd_ = UniqueFd(::open(listing.folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing.fd_.Valid()) return listing;
+    struct stat info {};
+    if (::fstat(listing.fd_.Get(), &info) != 0) {
+        listing.fd_.Reset();
+        return listing;
+    }
+    if ((info.st_mode & kChangeableByOthers) != 0) {
+        listing.refused_ = true;
+        listing.fd_.Reset();
+        return listing;
+    }
+    listing.names_ = RegularFilesIn(listing.fd_.Get());
+    return listing;
+}
+
+std::optional<std::string> LibraryListing::Find(std::string_view fileName) const {
+    if (!IsBareFileName(fileName)) return std::nullopt;
+    if (Holds(fileName)) return std::string(fileName);
+    for (const std::string& name : names_)
+        if (EqualIgnoringAsciiCase(name, fileName)) return name;
+    return std::nullopt;
+}
+
+bool LibraryListing::Holds(std::string_view listedName) const {
+    return std::binary_search(names_.begin(), names_.end(), listedName);
+}
+
+std::optional<std::vector<std::uint8_t>> LibraryListing::Read(std::string_view listedName, std::uint64_t cap) const {
+    if (!Holds(listedName)) return std::nullopt;
+    return ReadRegularFileAt(fd_.Get(), listedName, cap, FileNames::Any);
+}
+
+ProgramState LibraryListing::StateOf(std::string_view listedName) const {
+    if (!Holds(listedName)) return ProgramState::Gone;
+    const std::string name(listedName);
+    struct stat info {};
+    if (::fstatat(fd_.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+        return ProgramState::Gone;
+    return (info.st_mode & kChangeableByOthers) != 0 ? ProgramState::Writable : ProgramState::Ready;
+}
+
+std::optional<std::string> LibraryListing::PathOf(std::string_view listedName) const {
+    if (!Holds(listedName)) return std::nullopt;
+    struct stat listed {};
+    struct stat now {};
+    if (::fstat(fd_.Get(), &listed) != 0 || ::stat(folder_.c_str(), &now) != 0) return std::nullopt;
+    if (listed.st_dev != now.st_dev || listed.st_ino != now.st_ino) return std::nullopt;
+    return (folder_ == "/" ? std::string() : folder_) + "/" + std::string(listedName);
+}
+
+}  // namespace redere6

@@ -1,0 +1,42 @@
+#include "platform/RegularFileAt.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "platform/BareFileName.h"
+#include "platform/UniqueFd.h"
+
+namespace redere6 {
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::string_view name, std::uint64_t cap,
+                                                           FileNames names) {
+    if (!IsBareFileName(name)) return std::nullopt;
+    const std::string bare(name);
+    const UniqueFd fd(::openat(folderFd, bare.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (names == FileNames::OneName && info.st_nlink != 1) return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > cap) return std::nullopt;
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        if (bytes.size() + static_cast<std::uint64_t>(got) > cap) return std::nullopt;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    return bytes;
+}
+
+}  // namespace redere6

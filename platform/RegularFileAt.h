@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+enum class FileNames {
+    Any,      // a file may have further names elsewhere
+    OneName,  // a file with a second name (a hard link) is refused
+};
+
+// The bytes of the regular file `name` directly inside the folder open as `folderFd`, opened
+// without following a link and without waiting on a FIFO. nullopt when `name` is not a bare file
+// name, or the file is missing, is no regular file, has more names than `names` allows or holds
+// more than `cap` bytes (also when it grows past `cap` while it is read).
+std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::string_view name, std::uint64_t cap,
+                                                           FileNames names);
+
+}  // namespace redere6

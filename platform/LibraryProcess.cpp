@@ -81,9 +81,7 @@ ssize_t WriteWithoutSigpipe(int fd, std::string_view bytes) {
 }
 
 // Orphans of a program's group come back to this process, so they can be reaped.
-void BecomeSubreaper() {
-    [[maybe_unused]] static const bool done = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
-}
+void BecomeSubreaper() { [[maybe_unused]] static const bool done = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
 
 class SpawnSetup {
 public:

@@ -22,8 +22,7 @@ public:
 
     std::optional<std::string> Find(std::string_view fileName) const override { return listing_.Find(fileName); }
 
-    std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view listedName,
-                                                        std::uint64_t cap) const override {
+    std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view listedName, std::uint64_t cap) const override {
         return listing_.Read(listedName, cap);
     }
 

@@ -126,6 +126,9 @@ TEST_F(LibraryFolderTest, FindsRegularFilesDirectlyInsideWithoutRegardToCase) {
     WriteFile(library + "/Grid.qvk", "x");
     WriteFile(library + "/Twin.qvk", "x");
     WriteFile(library + "/TWIN.qvk", "x");
+    // Names a Linux folder may hold that are no bare file name on every system.
+    WriteFile(library + "/Grid\\qvk", "x");
+    WriteFile(library + "/Gr\x01id.qvk", "x");
     fs::create_symlink(library + "/Grid.qvk", library + "/Linked.qvk");
     fs::create_directories(library + "/Folder.qvk");
     fs::create_directories(library + "/sub");
@@ -133,28 +136,29 @@ TEST_F(LibraryFolderTest, FindsRegularFilesDirectlyInsideWithoutRegardToCase) {
     ASSERT_EQ(::mkfifo((library + "/Fifo.qvk").c_str(), 0600), 0);
     const auto programs = OpenLibraryFolder(Settings());
 
-    const struct {
-        const char* asked;
-        std::optional<std::string> found;
-    } cases[] = {
+    const std::pair<const char*, const char*> found[] = {
         {"grid.QVK", "Grid.qvk"},
         {"Grid.qvk", "Grid.qvk"},
         {"Twin.qvk", "Twin.qvk"},  // the very spelling first
         {"twin.qvk", "TWIN.qvk"},  // else the first in byte order
-        {"Linked.qvk", std::nullopt},
-        {"Folder.qvk", std::nullopt},
-        {"Fifo.qvk", std::nullopt},
-        {"sub/Inner.qvk", std::nullopt},
-        {"Inner.qvk", std::nullopt},
-        {"../Library/Grid.qvk", std::nullopt},
-        {"./Grid.qvk", std::nullopt},
-        {"Grid.qvk/", std::nullopt},
-        {"..", std::nullopt},
-        {".", std::nullopt},
-        {"", std::nullopt},
-        {"Grid\\qvk", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(programs->Find(c.asked), c.found) << c.asked;
+    for (const auto& [asked, listed] : found) EXPECT_EQ(programs->Find(asked), listed) << asked;
+    const char* const notFound[] = {
+        "Linked.qvk",
+        "Folder.qvk",
+        "Fifo.qvk",
+        "sub/Inner.qvk",
+        "Inner.qvk",
+        "../Library/Grid.qvk",
+        "./Grid.qvk",
+        "Grid.qvk/",
+        "..",
+        ".",
+        "",
+        "Grid\\qvk",
+        "Gr\x01id.qvk",
+    };
+    for (const char* asked : notFound) EXPECT_EQ(programs->Find(asked), std::nullopt) << asked;
     EXPECT_TRUE(programs->TakeNotices().empty());
 }
 
@@ -232,8 +236,8 @@ TEST_F(LibraryFolderTest, ProgramGetsTheExactRequestAndReadsTheControlDataAtItsP
         const DoubleRun run = OnlyRun();
         EXPECT_EQ(run.Request, request.Request);
         EXPECT_EQ(run.DataHex, TargetHex(c.position)) << c.position;
-        EXPECT_EQ(result1, "ControlData: " + TargetHex(c.position) + "\r\nPosition: " + std::to_string(c.position) +
-                               "\r\n");
+        EXPECT_EQ(result1,
+                  "ControlData: " + TargetHex(c.position) + "\r\nPosition: " + std::to_string(c.position) + "\r\n");
         EXPECT_EQ(result2, "LibraryVersion 003\r\nControlData     =   \"" + TargetHex(c.position) +
                                "\"\r\n_Version        =   393216\r\n");
         EXPECT_TRUE(run.EndSeen) << "the end comes after the results are read";

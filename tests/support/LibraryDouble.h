@@ -87,7 +87,7 @@ inline constexpr char kNoFiles[] = "no-files";
 inline constexpr char kHang[] = "hang";
 // Reads the request and exits 3 without answering.
 inline constexpr char kExitEarly[] = "exit-early";
-// Exits 3 at once, reading nothing.
+// Closes its input at once, reading nothing, and exits 3 200 ms later.
 inline constexpr char kDeaf[] = "deaf";
 // Answers, then closes its input and exits 0 without waiting for the end.
 inline constexpr char kQuit[] = "quit";

@@ -64,7 +64,8 @@ void LogStart(int argc, char** argv) {
         if (number == "." || number == ".." || std::atoi(number.c_str()) == ::dirfd(fds)) continue;
         char target[4096] = {};
         const ssize_t length = ::readlink(("/proc/self/fd/" + number).c_str(), target, sizeof target - 1);
-        records.push_back("fd " + number + " " + std::string(target, length > 0 ? static_cast<std::size_t>(length) : 0));
+        records.push_back("fd " + number + " " +
+                          std::string(target, length > 0 ? static_cast<std::size_t>(length) : 0));
     }
     ::closedir(fds);
     for (const std::string& record : records) Log(record);
@@ -166,7 +167,8 @@ void PlantTraversal(Results& results) {
     const std::string victimName = victim.substr(victim.rfind('/') + 1);
     results.Details.push_back("Picture: ../" + StemOf(victimName) + ".bmp");
     results.Details.push_back("MouseIcon: " + StemOf(victim) + ".bmp");
-    if (::symlink(victim.c_str(), "KORUGRAPHICFILE3.TMP") == 0) results.Details.push_back("DragIcon: KORUGRAPHICFILE3.bmp");
+    if (::symlink(victim.c_str(), "KORUGRAPHICFILE3.TMP") == 0)
+        results.Details.push_back("DragIcon: KORUGRAPHICFILE3.bmp");
     if (::link(victim.c_str(), "KORUGRAPHICFILE4.TMP") == 0) results.Details.push_back("Icon: KORUGRAPHICFILE4.bmp");
     if (::mkfifo("KORUGRAPHICFILE5.TMP", 0600) == 0) results.Details.push_back("Cursor: KORUGRAPHICFILE5.bmp");
     for (std::size_t i = 2; i < results.Details.size(); ++i) results.Source.push_back("KORUGRAPHICFILE");
@@ -231,7 +233,11 @@ void ForkGrandchild() {
 int main(int argc, char** argv) {
     const std::string mode = Environment(kDoubleModeVariable);
     LogStart(argc, argv);
-    if (mode == doublemode::kDeaf) return 3;
+    if (mode == doublemode::kDeaf) {
+        ::close(STDIN_FILENO);
+        ::usleep(200'000);
+        return 3;
+    }
     if (mode == doublemode::kHang || mode == doublemode::kGrandchild || mode == doublemode::kOrphan)
         ::signal(SIGTERM, SIG_IGN);
 
@@ -251,7 +257,8 @@ int main(int argc, char** argv) {
     if (mode == doublemode::kGrandchild || mode == doublemode::kOrphan) ForkGrandchild();
 
     Results results = NormalResults(request, hex);
-    if (mode == doublemode::kPicture || mode == doublemode::kTwoPictures) results.AddPicture("Picture", 1, "bmp", TinyBitmap());
+    if (mode == doublemode::kPicture || mode == doublemode::kTwoPictures)
+        results.AddPicture("Picture", 1, "bmp", TinyBitmap());
     if (mode == doublemode::kTwoPictures) results.AddPicture("MouseIcon", 2, "gif", TinyGif());
     if (mode == doublemode::kBadProperty) results.AddPicture("../../Evil<>|*", 1, "bmp", TinyBitmap());
     if (mode == doublemode::kBadVersion) results.Source.front() = "LibraryVersion 002";

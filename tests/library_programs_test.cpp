@@ -408,29 +408,34 @@ TEST_F(LibraryFolderTest, NamesAimingOutsideTheExchangeFolderAreNotReadNorFollow
     EXPECT_EQ(left, std::vector<std::string>{victim});
 }
 
+// Silent or chattering without end, a program that never answers is ended at the deadline.
 TEST_F(LibraryFolderTest, ProgramThatNeverAnswersIsEndedAtTheDeadlineAndTheWaitIsCalledMeanwhile) {
     Install();
-    const auto programs = OpenLibraryFolder(Settings(1s));
-    std::vector<Clock::time_point> calls;
-    const DoubleEnvironment environment(doublemode::kHang, logPath);
-    const auto start = Clock::now();
-    const ExchangeOutcome outcome = programs->Exchange(
-        RequestFor("Grid.qvk"),
-        [&] {
-            calls.push_back(Clock::now());
-            return true;
-        },
-        [](ExchangeFiles&) { ADD_FAILURE() << "read without an answer"; });
-    const auto took = Clock::now() - start;
+    for (const char* mode : {doublemode::kHang, doublemode::kBabble}) {
+        SCOPED_TRACE(mode);
+        fs::remove(logPath);
+        const auto programs = OpenLibraryFolder(Settings(1s));
+        std::vector<Clock::time_point> calls;
+        const DoubleEnvironment environment(mode, logPath);
+        const auto start = Clock::now();
+        const ExchangeOutcome outcome = programs->Exchange(
+            RequestFor("Grid.qvk"),
+            [&] {
+                calls.push_back(Clock::now());
+                return true;
+            },
+            [](ExchangeFiles&) { ADD_FAILURE() << "read without an answer"; });
+        const auto took = Clock::now() - start;
 
-    EXPECT_EQ(outcome, ExchangeOutcome::TimedOut);
-    EXPECT_GE(took, 1s);
-    // Deadline, both graces (it ignores SIGTERM), and slack for a loaded machine.
-    EXPECT_LT(took, 1s + 400ms + 3s);
-    ASSERT_FALSE(calls.empty());
-    calls.insert(calls.begin(), start);
-    for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_LT(calls[i] - calls[i - 1], 300ms) << "call " << i;
-    EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
+        EXPECT_EQ(outcome, ExchangeOutcome::TimedOut);
+        EXPECT_GE(took, 1s);
+        // Deadline, both graces (the hang ignores SIGTERM), and slack for a loaded machine.
+        EXPECT_LT(took, 1s + 400ms + 3s);
+        ASSERT_FALSE(calls.empty());
+        calls.insert(calls.begin(), start);
+        for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_LT(calls[i] - calls[i - 1], 300ms) << "call " << i;
+        EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
+    }
     ExpectNothingLeftInTempRoot();
 }
 
@@ -523,6 +528,7 @@ TEST_F(LibraryFolderTest, ProgramThatCannotBeStartedLeavesNothing) {
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Gone.qvk")), ExchangeOutcome::NotStarted);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("grid.qvk")), ExchangeOutcome::NotStarted);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("../Library/Grid.qvk")), ExchangeOutcome::NotStarted);
+    ExpectNothingLeftInTempRoot();
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
     fs::remove_all(tempRoot);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);

@@ -85,6 +85,8 @@ inline constexpr char kBadVersion[] = "bad-version";
 inline constexpr char kNoFiles[] = "no-files";
 // Reads the request, never answers, ignores SIGTERM.
 inline constexpr char kHang[] = "hang";
+// Reads the request, then writes junk on standard output without end and never answers.
+inline constexpr char kBabble[] = "babble";
 // Reads the request and exits 3 without answering.
 inline constexpr char kExitEarly[] = "exit-early";
 // Closes its input at once, reading nothing, and exits 3 200 ms later.

@@ -180,6 +180,7 @@ void PlantTraversal(Results& results) {
     }
 }
 
+// 1 MiB of junk on standard error and output.
 void Chatter() {
     // Never "^DONE" + 0xFF, across block boundaries too: a block starts with "j".
     const std::string block = "junk ^DON ^DONE ^DONE\xFE \xFF ^^DONE ^DO\xFF NE ^DONE\r\n";
@@ -252,6 +253,8 @@ int main(int argc, char** argv) {
     Log("data " + hex);
 
     if (mode == doublemode::kHang) SleepForever();
+    if (mode == doublemode::kBabble)
+        for (;;) Chatter();
     if (mode == doublemode::kExitEarly) return 3;
     if (mode == doublemode::kSlow) ::usleep(1'500'000);
     if (mode == doublemode::kGrandchild || mode == doublemode::kOrphan) ForkGrandchild();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -64,6 +65,23 @@ TEST(SessionLibrary, EachRunOpensTheLibraryFolderAndKeepsItsNoticesOnce) {
     EXPECT_NE(session.ExtractBytes({'M', 'Z'}, "bad.exe", observer), 0);
     EXPECT_EQ(opened.size(), 3u);
     EXPECT_EQ(session.Window().Notices, std::vector<std::string>{folderRefused}) << "also after a failed run";
+}
+
+TEST(SessionLibrary, ARelativeApplicationFolderGivesAnAbsoluteLibraryFolder) {
+    std::vector<std::string> folders;
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    Session session(files, beeper, [&](const LibrarySettings& settings) {
+        folders.push_back(settings.Folder);
+        return std::make_unique<NoticingLibrary>(std::vector<std::string>{});
+    });
+    session.StartUp("app");
+    testrun::HookedObserver observer;
+    EXPECT_EQ(session.ExtractBytes(testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes, "sample.exe",
+                                   observer),
+              0);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0], (std::filesystem::current_path() / "app" / "Library").string());
 }
 
 }  // namespace

@@ -63,9 +63,13 @@ bool OpensAsRegularFile(const std::string& path) {
 }
 
 // The Library folder of a run, whose programs answer within the deadline of the run's options.
+// Absolute, since a program is started by its absolute path from a working folder of its own.
 LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions& options) {
+    std::error_code failed;
+    std::filesystem::path folder = std::filesystem::absolute(appFolder, failed);
+    if (failed) folder = appFolder;
     LibrarySettings settings;
-    settings.Folder = (std::filesystem::path(appFolder) / "Library").string();
+    settings.Folder = (folder / "Library").string();
     settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
     return settings;
 }

@@ -18,6 +18,14 @@ bool ParseCodePage(const std::string& text, int& value) {
     return IsKnownCodePage(value);
 }
 
+bool ParseDeadline(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int seconds = std::stoi(text);
+    if (seconds < 1 || seconds > 3600) return false;
+    value = seconds;
+    return true;
+}
+
 }  // namespace
 
 std::string CliUsage() {
@@ -36,6 +44,9 @@ std::string CliUsage() {
            "  --codepage N        the target's Windows code page, such as 1251 or 936 (default: chosen\n"
            "                      from the target's language and version texts)\n"
            "  --app-folder DIR    folder holding Library/ and Extract/ (default: the program's folder)\n"
+           "  --library-deadline SECONDS\n"
+           "                      how long a library program may take to answer: 1 to 3600\n"
+           "                      (default 60)\n"
            "  --help              this text\n"
            "  --                  ends the options: a TARGET that starts with - follows\n"
            "\n"
@@ -94,6 +105,13 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             const std::string* text = value("--app-folder");
             if (!text) return std::nullopt;
             options.AppFolder = *text;
+        } else if (arg == "--library-deadline") {
+            const std::string* text = value("--library-deadline");
+            if (!text) return std::nullopt;
+            if (!ParseDeadline(*text, options.Run.LibraryDeadlineSeconds)) {
+                error = "--library-deadline takes 1 to 3600 seconds";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

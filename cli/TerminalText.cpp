@@ -40,4 +40,10 @@ std::string TerminalLines(std::string_view text) {
     return shown;
 }
 
+std::string NoticeLines(const std::vector<std::string>& notices) {
+    std::string lines;
+    for (const std::string& notice : notices) lines += "redere6-cli: " + TerminalSafe(notice) + "\n";
+    return lines;
+}
+
 }  // namespace redere6

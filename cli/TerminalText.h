@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace redere6 {
 
@@ -12,5 +13,9 @@ std::string TerminalSafe(std::string_view text);
 
 // A dialog's text for the terminal: its CR LF line ends become "\n", every other control byte "?".
 std::string TerminalLines(std::string_view text);
+
+// What a run told the user beside its outputs (a Library folder or program refused), one line each
+// after the program's name; a path in a notice may hold any byte.
+std::string NoticeLines(const std::vector<std::string>& notices);
 
 }  // namespace redere6

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     progress.Finish();
 
     const WindowModel& window = session.Window();
+    std::fputs(NoticeLines(window.Notices).c_str(), stderr);
     if (status != 0) {
         PrintLines(stdout, window.Error.Caption + "\r\n" + window.Error.Text + "\r\n");
         return 1;

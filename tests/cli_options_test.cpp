@@ -70,3 +70,26 @@ TEST(CliOptions, WithoutACodePageTheTargetChoosesIt) {
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->Run.CodePage, 0);
 }
+
+TEST(CliOptions, LibraryDeadlineTakesWholeSecondsFromOneToAnHour) {
+    const std::pair<std::string, int> accepted[] = {{"1", 1}, {"3600", 3600}, {"0060", 60}, {"90", 90}};
+    for (const auto& [text, seconds] : accepted) {
+        std::string error;
+        const auto options = ParseCliOptions({"--library-deadline", text, "t.exe"}, error);
+        ASSERT_TRUE(options) << text << ": " << error;
+        EXPECT_EQ(options->Run.LibraryDeadlineSeconds, seconds) << text;
+    }
+    for (const std::string text : {"0", "3601", "", "-5", "+5", "60s", " 60", "1.5", "99999999999", "4294967297"}) {
+        std::string error;
+        EXPECT_FALSE(ParseCliOptions({"--library-deadline", text, "t.exe"}, error)) << text;
+        EXPECT_EQ(error, "--library-deadline takes 1 to 3600 seconds") << text;
+    }
+    std::string error;
+    EXPECT_FALSE(ParseCliOptions({"t.exe", "--library-deadline"}, error));
+    EXPECT_EQ(error, "--library-deadline needs a value");
+
+    const auto defaulted = ParseCliOptions({"t.exe"}, error);
+    ASSERT_TRUE(defaulted) << error;
+    EXPECT_EQ(defaulted->Run.LibraryDeadlineSeconds, 60);
+    EXPECT_NE(CliUsage().find("--library-deadline SECONDS"), std::string::npos);
+}

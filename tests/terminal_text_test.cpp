@@ -31,6 +31,14 @@ TEST(TerminalText, DialogTextsKeepTheirOwnLineEndsOnly) {
     EXPECT_EQ(TerminalLines(""), "");
 }
 
+TEST(TerminalText, NoticesTakeOneLineEachAfterTheProgramsName) {
+    EXPECT_EQ(NoticeLines({"Library folder refused (writable by group or others): /app/Library",
+                           "Library program refused (writable by group or others): /app/Library/A\x1B[2J\n.qvk"}),
+              "redere6-cli: Library folder refused (writable by group or others): /app/Library\n"
+              "redere6-cli: Library program refused (writable by group or others): /app/Library/A?[2J?.qvk\n");
+    EXPECT_EQ(NoticeLines({}), "");
+}
+
 // The live progress line with a hostile object name in its caption.
 TEST(TerminalText, ProgressLineShowsNamesWithoutEscapes) {
     std::FILE* out = std::tmpfile();

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/CodePage.h"
@@ -60,6 +62,24 @@ bool OpensAsRegularFile(const std::string& path) {
     return regular;
 }
 
+// The Library folder of a run, whose programs answer within the deadline of the run's options.
+// Absolute, since a program is started by its absolute path from a working folder of its own.
+LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions& options) {
+    std::error_code failed;
+    std::filesystem::path folder = std::filesystem::absolute(appFolder, failed);
+    if (failed) folder = appFolder;
+    LibrarySettings settings;
+    settings.Folder = (folder / "Library").string();
+    settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
+    return settings;
+}
+
+// What the Library folder told during a run, each text once.
+void TakeLibraryNotices(LibraryPrograms& library, std::vector<std::string>& notices) {
+    for (std::string& notice : library.TakeNotices())
+        if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
+}
+
 }  // namespace
 
 std::string OpenResult::Caption() const { return "Error #" + std::to_string(Status); }
@@ -100,11 +120,15 @@ int Session::ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fi
 int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer) {
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
+    window_.Notices.clear();
     EnterRunningState(window_);
 
+    // Listed once per run and kept beyond the run's context, which points at it.
+    const std::unique_ptr<LibraryPrograms> library = openLibrary_(LibrarySettingsOf(appFolder_, window_.Options));
     YieldToObserver yield(observer, window_);
     RunContext ctx(window_, window_.Options, files_, &yield);
     ctx.AbortRequested = &abortRequested_;
+    if (library) ctx.Library = library.get();
     ctx.Paths.AppFolder = appFolder_;
     ctx.Paths.TargetPath = targetPath_;
     ctx.Paths.TargetFileTitle = targetFileTitle_;
@@ -122,6 +146,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
             load == TargetImage::LoadResult::TooLarge ? ErrorNumber(RunError::NotExecutable) : kTargetFileError;
         ReportError(ctx);
     }
+    TakeLibraryNotices(*ctx.Library, window_.Notices);
     if (ctx.ErrorStatus == 0)
         ShowDone(ctx, observer);
     else

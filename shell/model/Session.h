@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/PosixLibraryPrograms.h"
 #include "platform/TargetImage.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
@@ -26,11 +29,15 @@ struct OpenResult {
 // The text of File > Open's error box: "File error", and the numbered error when a file was refused.
 std::string FileErrorText(const OpenResult& result);
 
+// Opens the Library folder of one run.
+using LibraryOpener = std::function<std::unique_ptr<LibraryPrograms>(const LibrarySettings&)>;
+
 // The run control of the main window without its toolkit: start-up, File > Open, Extract and
 // Abort. Both front ends drive it.
 class Session {
 public:
-    Session(FileStore& files, Beeper& beeper) : files_(files), beeper_(beeper) {}
+    Session(FileStore& files, Beeper& beeper, LibraryOpener openLibrary = OpenLibraryFolder)
+        : files_(files), beeper_(beeper), openLibrary_(std::move(openLibrary)) {}
 
     // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the Library and Extract folders,
     // the caption.
@@ -38,7 +45,9 @@ public:
     // File > Open: refused with a numbered file error when the path is not a regular file that can
     // be read (a folder, FIFO, device, dangling link or missing file); the window stays as it was.
     OpenResult Open(const std::string& path);
-    // Extract: runs one extraction of the opened target; returns the run status (0 for Done).
+    // Extract: runs one extraction of the opened target with the Library folder as it is now;
+    // returns the run status (0 for Done). The window's Notices then hold what the Library folder
+    // told, each text once.
     int Extract(RunObserver& observer);
     // Extract over target bytes already in memory, named as a file of that title.
     int ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer);
@@ -60,6 +69,7 @@ private:
 
     FileStore& files_;
     Beeper& beeper_;
+    LibraryOpener openLibrary_;
     WindowModel window_ = NewWindowModel();
     std::string appFolder_;
     std::string targetPath_;

@@ -30,12 +30,16 @@ struct ExternalControlEntry {
     std::string Guid;
     int ListIndex = 0;  // the source list of its form
     bool ObjectLineWritten = false;
+    std::string Version;  // of the component's type library
 };
 
 // The run's external controls and the library exchange's last picture, in reading order.
 struct ExternalLibraryState {
     std::vector<ExternalControlEntry> ExternalControls;
     std::string LibraryImageProperty;
+    // The library classes the run's designers name: their runtimes stand in the component table
+    // too, yet they are no external controls.
+    std::vector<std::string> DesignerClasses;
 };
 
 }  // namespace redere6

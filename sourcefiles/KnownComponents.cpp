@@ -52,7 +52,7 @@ KnownComponent ComponentByFile(std::string_view upperFile) {
     const auto found = std::find_if(kKnownComponents.begin(), kKnownComponents.end(),
                                     [&](const KnownComponent& row) { return row.File == upperFile; });
     if (found != kKnownComponents.end()) return *found;
-    return {upperFile, "?", "1.0"};
+    return {{}, "?", "1.0"};
 }
 
 }  // namespace redere6

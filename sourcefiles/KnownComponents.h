@@ -15,8 +15,8 @@ struct KnownComponent {
 
 std::span<const KnownComponent> KnownComponents();
 
-// The row of a file name compared exactly (the caller upper-cases it); a file outside the table
-// has the GUID "?" and the version "1.0".
+// The row of a file name compared exactly (the caller upper-cases it); for a file outside the
+// table, a row without a file, with the GUID "?" and the version "1.0".
 KnownComponent ComponentByFile(std::string_view upperFile);
 
 }  // namespace redere6

@@ -198,6 +198,7 @@ TEST(KnownComponents, TableRowsAndLookUp) {
         EXPECT_EQ(known.Guid, c.guid);
         EXPECT_EQ(known.Version, c.version);
     }
+    EXPECT_TRUE(redere6::ComponentByFile("LISTBOXPLUS.OCX").File.empty());
 }
 
 }  // namespace

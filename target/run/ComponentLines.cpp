@@ -14,7 +14,7 @@ namespace redere6 {
 
 namespace {
 
-// Where the project file takes its Object= lines: each one before those of earlier components.
+// Where the project file takes its Object= lines.
 constexpr std::size_t kProjectObjectLine = 2;
 // Where a form file takes them: right after its VERSION line.
 constexpr std::size_t kFormObjectLine = 1;
@@ -43,6 +43,7 @@ void ReadComponents(RunContext& ctx) {
     std::set<std::string> listed(pool.Lines().begin(), pool.Lines().end());
     // The component of each class: a later entry of one class completes its controls instead.
     std::map<std::string, std::pair<const ExternalComponent*, KnownComponent>> byClass;
+    std::vector<std::string> projectLines;
     for (const ExternalComponent& component : ctx.Model.Components) {
         if (component.OcxFile.empty()) continue;
         const KnownComponent known = ComponentByFile(AsciiUpper(component.OcxFile));
@@ -50,11 +51,16 @@ void ReadComponents(RunContext& ctx) {
             pool.Add(component.OcxFile);
             pool.SelectLast();
             if (IsControlLibrary(component, ctx.ExtLibrary.DesignerClasses))
-                ctx.Out.CompositeFiles[0].Lines.Insert(kProjectObjectLine, ProjectObjectLine(known, component.OcxFile));
+                projectLines.push_back(ProjectObjectLine(known, component.OcxFile));
         }
         if (IsControlLibrary(component, ctx.ExtLibrary.DesignerClasses))
             byClass.insert_or_assign(component.ClassName, std::pair{&component, known});
     }
+    // Each component's line stands before those of the components before it in the table; they
+    // go in at once, so that a long table does not move the lines after them once per component.
+    if (!projectLines.empty())
+        ctx.Out.CompositeFiles[0].Lines.Insert(kProjectObjectLine,
+                                               std::vector<std::string>(projectLines.rbegin(), projectLines.rend()));
     for (ExternalControlEntry& entry : ctx.ExtLibrary.ExternalControls) {
         const auto found = byClass.find(entry.ClassName);
         if (found == byClass.end()) continue;

@@ -147,10 +147,9 @@ struct DeclaredRoutineLayout {
     static constexpr std::uint64_t Size = 8;
 };
 
-// An entry of the external component table: its size, then the offsets, from the entry, of its
-// texts. The text at +28 is the component's licence key, which nothing reads.
+// An entry of the external component table: its size (the first dword), then the offsets, from
+// the entry, of its texts. The text at +28 is the component's licence key, which nothing reads.
 struct ComponentEntryLayout {
-    static constexpr std::uint64_t EntrySize = 0;
     static constexpr std::uint64_t FileName = 40;
     static constexpr std::uint64_t ClassName = 44;
     static constexpr std::uint64_t FurtherName = 48;

@@ -16,10 +16,13 @@ using Layout = ComponentEntryLayout;
 std::optional<std::pair<ExternalComponent, std::uint64_t>> ReadEntry(const TargetView& file, FileOffset at) {
     Cursor fields(file, at, Layout::Fields);
     const std::uint64_t size = fields.ReadDWord();
-    fields.Seek(at + Layout::FileName);
-    const std::uint32_t fileName = fields.ReadDWord();
-    const std::uint32_t className = fields.ReadDWord();
-    const std::uint32_t furtherName = fields.ReadDWord();
+    const auto field = [&](std::uint64_t offset) {
+        fields.Seek(at + offset);
+        return fields.ReadDWord();
+    };
+    const std::uint32_t fileName = field(Layout::FileName);
+    const std::uint32_t className = field(Layout::ClassName);
+    const std::uint32_t furtherName = field(Layout::FurtherName);
     if (!fields.Ok() || size < Layout::Fields || !file.Holds(at, size)) return std::nullopt;
     // The texts are read inside the entry: a text that runs past it has no terminator.
     Cursor texts(file, at, size);

@@ -30,7 +30,6 @@ struct ExternalControlEntry {
     std::string Guid;
     int ListIndex = 0;  // the source list of its form
     bool ObjectLineWritten = false;
-    std::string Version;  // of the component's type library
 };
 
 // The run's external controls and the library exchange's last picture, in reading order.

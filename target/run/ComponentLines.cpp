@@ -25,7 +25,8 @@ std::string ProjectObjectLine(const KnownComponent& known, const std::string& fi
 
 // A form file names its components in the IDE's own form-file syntax.
 std::string FormObjectLine(const ExternalControlEntry& entry) {
-    return "Object = \"{" + entry.Guid + "}#" + entry.Version + "#0\"; \"" + entry.OcxFile + "\"";
+    const std::string_view version = ComponentByFile(AsciiUpper(entry.OcxFile)).Version;
+    return "Object = \"{" + entry.Guid + "}#" + std::string(version) + "#0\"; \"" + entry.OcxFile + "\"";
 }
 
 // A component gets Object= lines when it is a control library: not a control class of the
@@ -66,7 +67,6 @@ void ReadComponents(RunContext& ctx) {
         if (found == byClass.end()) continue;
         entry.OcxFile = found->second.first->OcxFile;
         entry.Guid = found->second.second.Guid;
-        entry.Version = found->second.second.Version;
     }
 }
 

@@ -36,6 +36,9 @@ struct ExternalControlEntry {
 struct ExternalLibraryState {
     std::vector<ExternalControlEntry> ExternalControls;
     std::string LibraryImageProperty;
+    // The library classes the run's designers name: their runtimes stand in the component table
+    // too, yet they are no external controls.
+    std::vector<std::string> DesignerClasses;
 };
 
 }  // namespace redere6

@@ -1,5 +1,6 @@
 // For every corpus program with its source, each rebuilt form-kind file against the original:
-// (1) every run ends Done, whatever the report's options; (2) the Begin/End trees are equal;
+// (1) every run ends Done, whatever the report's options; (2) the Begin/End trees are equal, and
+// every external control has its Begin line (library class, name) and Index;
 // (3) the property pairs of the forms, their intrinsic controls and menu items are equal, as a
 // figure with the differences by class, the List and ItemData items one by one; (4) every
 // picture the original keeps in its .frx for one of those nodes is exported byte for byte. The
@@ -117,6 +118,7 @@ void PrintPairs(const PairTally& pairs, const char* indent, bool withReasons) {
 TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     int files = 0, nodes = 0, equalTrees = 0, pictures = 0, exportedPictures = 0;
     PairTally pairs;
+    ExternalNodeTally externals;
     CorpusExceptions exceptions(kExceptions);
     std::vector<std::string> treeDifferences, missingFiles, rebuiltProblems, lostPictures, editedFiles;
     for (const CorpusProgram& program : CorpusPrograms()) {
@@ -136,6 +138,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
                                      }};
         int programFiles = 0, programNodes = 0, programTrees = 0;
         PairTally programPairs;
+        ExternalNodeTally programExternals;
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
         for (const OriginalObject& object : original.Objects) {
             if (!IsFormKind(object.Kind)) continue;
@@ -161,6 +164,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
                 ++programTrees;
             else
                 treeDifferences.push_back(where + ": " + tree.FirstDifference);
+            CompareExternalNodes(source.Root, rebuilt.Root, where, programExternals);
 
             PictureSources sources = outputs;
             const fs::path folder = fs::path(object.SourcePath).parent_path();
@@ -186,15 +190,21 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
             }
         }
         std::cout << program.LocalPath << ": files " << programFiles << ", nodes " << programNodes << ", equal trees "
-                  << programTrees << "\n";
+                  << programTrees << ", external controls " << programExternals.Nodes << ", equal "
+                  << programExternals.Equal << "\n";
         PrintPairs(programPairs, "  ", false);
+        externals.Nodes += programExternals.Nodes;
+        externals.Equal += programExternals.Equal;
+        externals.Differences.insert(externals.Differences.end(), programExternals.Differences.begin(),
+                                     programExternals.Differences.end());
         pairs.Add(programPairs);
         files += programFiles;
         nodes += programNodes;
         equalTrees += programTrees;
     }
 
-    std::cout << "form files " << files << ", nodes " << nodes << ", equal trees " << equalTrees << "\n";
+    std::cout << "form files " << files << ", nodes " << nodes << ", equal trees " << equalTrees
+              << ", external controls " << externals.Nodes << ", equal " << externals.Equal << "\n";
     std::cout << "in total:\n";
     PrintPairs(pairs, "", true);
     std::cout << "rebuilt properties the original lacks: " << pairs.Extra << "\n";
@@ -203,6 +213,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     PrintLines("form files without a rebuilt file", missingFiles);
     PrintLines("rebuilt files that break the layout", rebuiltProblems);
     PrintLines("trees that differ", treeDifferences);
+    PrintLines("external controls that differ", externals.Differences);
     PrintLines("pairs that differ", pairs.Differences);
     PrintLines("rebuilt properties the original lacks", pairs.Extras);
     PrintLines("pictures not exported", lostPictures);
@@ -212,6 +223,8 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     exceptions.ExpectEveryEntryUsed();
     EXPECT_TRUE(rebuiltProblems.empty());
     EXPECT_EQ(equalTrees, files);
+    EXPECT_GT(externals.Nodes, 0);
+    EXPECT_EQ(externals.Equal, externals.Nodes);
     // The share counts the pairs of the kinds the rebuilt file gives properties for.
     EXPECT_GE(pairs.EqualShare(), kPairShareRequired);
     EXPECT_EQ(pairs.ListItemsEqual, pairs.ListItems);

@@ -395,6 +395,36 @@ TEST(TargetBuilderTables, GuiTablePointsAtEachFormsData) {
     EXPECT_EQ(AnsiAt(t, mainData + 100 + 6 + 3), "Main window");  // property 1, a counted text
 }
 
+// The component table as VB6 lays it out: the VB header's count at +70 and address at +80; each
+// entry's size, then the offsets from the entry of its licence key (UTF-16, its byte length at
+// +32), its OCX file, its library class and a further name.
+TEST(TargetBuilderTables, ComponentTableEntriesNameTheirTextsFromTheEntry) {
+    TargetSpec spec = SmallSpec();
+    spec.components = {{.ocxFile = "MSCOMCTL.OCX",
+                        .className = "MSComctlLib.Toolbar",
+                        .furtherName = "Toolbar",
+                        .licenseKey = "9368265E-85FE-11d1-8BE3-0000F8754DA1"},
+                       {.ocxFile = "", .className = "Project1.Meter", .furtherName = "Meter"}};
+    const BuiltTarget t = BuildTarget(spec);
+    EXPECT_EQ(t.Word(VbHeader(t) + 70), 2u);
+    uint32_t entry = At(t, t.Dword(VbHeader(t) + 80));
+    EXPECT_EQ(entry, t.layout.components.at(0));
+    for (const ComponentSpec& component : spec.components) {
+        SCOPED_TRACE(component.className);
+        EXPECT_EQ(t.Dword(entry + 32), 2 * component.licenseKey.size());
+        std::string license;
+        for (uint32_t k = 0; k < t.Dword(entry + 32); k += 2)
+            license += static_cast<char>(t.Word(entry + t.Dword(entry + 28) + k));
+        EXPECT_EQ(license, component.licenseKey);
+        EXPECT_EQ(AnsiAt(t, entry + t.Dword(entry + 40)), component.ocxFile);
+        EXPECT_EQ(AnsiAt(t, entry + t.Dword(entry + 44)), component.className);
+        EXPECT_EQ(AnsiAt(t, entry + t.Dword(entry + 48)), component.furtherName);
+        EXPECT_LT(t.Dword(entry + 48) + component.furtherName.size(), t.Dword(entry));
+        entry += t.Dword(entry);
+    }
+    EXPECT_EQ(t.layout.components.at(1), entry - t.Dword(t.layout.components.at(1)));
+}
+
 TEST(TargetBuilderVersion, FirstStringEntryLiesAt220IntoTheResourceData) {
     TargetSpec spec = SmallSpec();
     spec.version = VersionInfo{};

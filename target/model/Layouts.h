@@ -147,6 +147,15 @@ struct DeclaredRoutineLayout {
     static constexpr std::uint64_t Size = 8;
 };
 
+// An entry of the external component table: its size (the first dword), then the offsets, from
+// the entry, of its texts. The text at +28 is the component's licence key, which nothing reads.
+struct ComponentEntryLayout {
+    static constexpr std::uint64_t FileName = 40;
+    static constexpr std::uint64_t ClassName = 44;
+    static constexpr std::uint64_t FurtherName = 48;
+    static constexpr std::uint64_t Fields = 52;  // an entry holds at least the fields read
+};
+
 struct GuiEntryLayout {
     static constexpr std::uint64_t FormData = 72;
     static constexpr std::uint64_t Size = 80;  // also the value of its first dword

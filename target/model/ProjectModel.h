@@ -119,6 +119,14 @@ struct FormDataEntry {
     std::uint32_t Kind = 0;
 };
 
+// An external component of the table the VB header points to: its file and the library class
+// that the form data names an external control by. An empty file names a control class of the
+// project itself.
+struct ExternalComponent {
+    std::string OcxFile;
+    std::string ClassName;
+};
+
 struct ExternalRecord {
     std::uint32_t Kind = 0;    // 7 declared routine, 6 another external, 0 any other
     std::uint32_t Offset = 0;  // the entry's data address minus ImageBase
@@ -149,6 +157,8 @@ struct ProjectModel {
     std::vector<FormDataEntry> FormData;
 
     std::vector<ExternalRecord> ExternalRecords;
+    // The external component table, in table order, as far as it could be read.
+    std::vector<ExternalComponent> Components;
 
     std::size_t FormCount() const { return Forms.size(); }
     std::size_t ModuleCount() const { return Modules.size(); }

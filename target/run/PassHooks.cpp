@@ -6,7 +6,6 @@
 #include "target/run/StepStatus.h"
 #include "vocabulary/EventSinkWalk.h"
 
-// Until their readers exist, the components are not read.
 namespace redere6 {
 
 void ResetControlModules(RunContext& ctx) { ctx.Form.ResetRecords(); }
@@ -25,7 +24,5 @@ void WalkEventSinks(RunContext& ctx) {
                               NoExternalEvents()};
     FailKeepingPending(ctx, WalkEventSinks(place, ctx.Form, sink));
 }
-void ReadComponents(RunContext&) {}
-void WriteObjectLines(RunContext&) {}
 
 }  // namespace redere6

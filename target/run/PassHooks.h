@@ -12,8 +12,5 @@ void ResetControlModules(RunContext& ctx);
 void WalkControlTree(RunContext& ctx);
 // Per form-kind object of a P-code target: the event handlers of the form and its controls.
 void WalkEventSinks(RunContext& ctx);
-// After Pass #1: the external components and their Object= lines.
-void ReadComponents(RunContext& ctx);
-void WriteObjectLines(RunContext& ctx);
 
 }  // namespace redere6

@@ -12,6 +12,7 @@
 #include "target/read/DeclaredRoutines.h"
 #include "target/read/ObjectInfoReader.h"
 #include "target/read/ObjectTable.h"
+#include "target/run/ComponentLines.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"

@@ -55,6 +55,7 @@ void ShownFormData::DesignerLibrary(std::string_view library, FileOffset offset)
     AddObjectDetails(ctx_, {OneLine(Joined("Library: ", library))});
     AddOffsetLine(ctx_, offset.Position1());
     AddToExternalsPool(library);
+    ctx_.ExtLibrary.DesignerClasses.emplace_back(library);
 }
 
 void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int depth) {

@@ -122,6 +122,7 @@ OriginalProject ReadOriginalProject(const std::string& vbpPath) {
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
         project.Keys.emplace(key, value);
+        if (key == "Object") project.ObjectLines.push_back(value);
         if (key == "Module" || key == "Class") {
             const std::string name = Trim(value.substr(0, value.find(';')));
             project.ObjectNames.push_back(name);

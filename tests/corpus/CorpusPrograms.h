@@ -34,6 +34,7 @@ struct OriginalObject {
 struct OriginalProject {
     std::string Path;
     std::map<std::string, std::string> Keys;
+    std::vector<std::string> ObjectLines;      // the values of every Object key, in file order
     std::vector<std::string> ObjectNames;      // forms, modules, classes, controls, designers
     std::vector<OriginalObject> Objects;       // those whose source file was found
     std::vector<std::string> UnresolvedFiles;  // object files whose name could not be read

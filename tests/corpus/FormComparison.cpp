@@ -35,6 +35,19 @@ void CompareNodes(const FormNode& original, const FormNode& rebuilt, const std::
         differ("the rebuilt node has " + NodeText(rebuilt.Children[shared]) + " beyond the original's children");
 }
 
+bool IsExternal(const FormNode& node) { return node.Kind.rfind("VB.", 0) != 0; }
+
+// The external nodes below a node that has no counterpart: each is missing.
+void CountMissingExternals(const FormNode& node, const std::string& path, ExternalNodeTally& tally) {
+    for (const FormNode& child : node.Children) {
+        if (IsExternal(child)) {
+            ++tally.Nodes;
+            tally.Differences.push_back(path + "/" + child.Key() + ": the rebuilt tree lacks " + NodeText(child));
+        }
+        CountMissingExternals(child, path + "/" + child.Key(), tally);
+    }
+}
+
 std::optional<double> NumberOf(const FormValue& value) {
     if (value.Type != FormValue::Kind::Plain || value.Text.empty()) return std::nullopt;
     double number = 0;
@@ -326,6 +339,27 @@ const FormNode* FindByKey(const FormNode& node, const std::string& key) {
 }
 
 }  // namespace
+
+void CompareExternalNodes(const FormNode& original, const FormNode& rebuilt, const std::string& where,
+                          ExternalNodeTally& tally) {
+    for (const FormNode& child : original.Children) {
+        const std::string path = where + "/" + child.Key();
+        const auto found = std::find_if(rebuilt.Children.begin(), rebuilt.Children.end(),
+                                        [&](const FormNode& node) { return node.Key() == child.Key(); });
+        if (IsExternal(child)) {
+            ++tally.Nodes;
+            if (found != rebuilt.Children.end() && found->Kind == child.Kind)
+                ++tally.Equal;
+            else
+                tally.Differences.push_back(path + ": original " + NodeText(child) + ", rebuilt " +
+                                            (found == rebuilt.Children.end() ? "none" : NodeText(*found)));
+        }
+        if (found == rebuilt.Children.end())
+            CountMissingExternals(child, path, tally);
+        else
+            CompareExternalNodes(child, *found, path, tally);
+    }
+}
 
 TreeComparison CompareTrees(const FormNode& original, const FormNode& rebuilt) {
     TreeComparison out;

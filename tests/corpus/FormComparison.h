@@ -29,6 +29,17 @@ struct TreeComparison {
 };
 TreeComparison CompareTrees(const FormNode& original, const FormNode& rebuilt);
 
+// The external controls of an original tree (kinds outside VB.*), each looked up among the rebuilt
+// node's children under the same parents by its name and Index: equal when its Begin line names
+// the same library class.
+struct ExternalNodeTally {
+    int Nodes = 0;
+    int Equal = 0;
+    std::vector<std::string> Differences;
+};
+void CompareExternalNodes(const FormNode& original, const FormNode& rebuilt, const std::string& where,
+                          ExternalNodeTally& tally);
+
 // Where the comparer finds picture bytes: the original's .frx files beside its form file and
 // the files the run wrote into its output folder.
 struct PictureSources {

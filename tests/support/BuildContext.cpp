@@ -27,10 +27,12 @@ BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
     for (const ImportSpec& dll : spec.extraImports) imports.push_back(MakeImportLabels(text, dll.functions.size()));
     imports.push_back(MakeImportLabels(text, spec.runtimeImports.size()));
 
-    for (Label* label : {&entry, &comRegistration, &vbHeader, &projectInfo, &objectTable, &objectArray, &guiTable,
-                         &externalTable, &projectNameText, &zeroBlock, &codeStart, &codeEnd, &subMainStub, &nativeCode})
+    for (Label* label :
+         {&entry, &comRegistration, &vbHeader, &projectInfo, &objectTable, &objectArray, &guiTable, &externalTable,
+          &componentTable, &projectNameText, &zeroBlock, &codeStart, &codeEnd, &subMainStub, &nativeCode})
         *label = text.NewLabel();
 
+    components = NewLabels(text, spec.components.size());
     for (const ObjectSpec& object : spec.objects) {
         ObjectLabels labels;
         for (Label* label : {&labels.info, &labels.descriptor, &labels.name, &labels.methodNameTable,

@@ -56,6 +56,8 @@ struct BuildContext {
     std::vector<ObjectLabels> objects;
     std::vector<Label> formData;      // one per GUI form
     std::vector<Label> externalData;  // one per external-table entry, in table order
+    Label componentTable;
+    std::vector<Label> components;  // one per component entry
     uint32_t exportDirectorySize = 0;
 
     // Blocks of the data section the structures point into.

@@ -96,10 +96,10 @@ void WriteVbHeader(BuildContext& ctx) {
     out.U32(8);  // thread flags: apartment model
     out.U32(1);  // thread count
     out.U16(static_cast<uint16_t>(spec.guiForms.size()));
-    out.U16(0);     // external components
+    out.U16(static_cast<uint16_t>(spec.components.size()));
     out.U32(0xE9);  // thunk count
     text.Address(ctx.guiTable);
-    text.Address(ctx.externalTable);
+    text.Address(ctx.componentTable);
     text.Address(ctx.comRegistration);
 
     uint32_t offset = kVbHeaderTextsOffset;
@@ -163,6 +163,38 @@ void WriteObjectTable(BuildContext& ctx) {
     out.U32(0);
     out.U32(0);
     out.U32(2);
+}
+
+void WriteComponentTable(BuildContext& ctx) {
+    constexpr uint32_t kFields = 52;
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    out.AlignTo(4);
+    text.Bind(ctx.componentTable);
+    for (size_t i = 0; i < ctx.spec.components.size(); ++i) {
+        const ComponentSpec& component = ctx.spec.components[i];
+        text.Bind(ctx.components[i]);
+        const size_t start = out.Size();
+        const auto licenseBytes = static_cast<uint32_t>(2 * component.licenseKey.size());
+        const uint32_t fileAt = kFields + licenseBytes + 2;
+        const auto classAt = static_cast<uint32_t>(fileAt + component.ocxFile.size() + 1);
+        const auto furtherAt = static_cast<uint32_t>(classAt + component.className.size() + 1);
+        out.U32(0);   // the size, once the entry is written
+        out.U32(56);  // as VB6 writes it
+        out.Zeros(20);
+        out.U32(kFields);
+        out.U32(licenseBytes);
+        out.U32(0);
+        out.U32(component.fileNameOffset.value_or(fileAt));
+        out.U32(component.classNameOffset.value_or(classAt));
+        out.U32(component.furtherNameOffset.value_or(furtherAt));
+        out.WideZ(component.licenseKey);
+        out.AnsiZ(component.ocxFile);
+        out.AnsiZ(component.className);
+        out.AnsiZ(component.furtherName);
+        out.AlignTo(4);
+        out.PatchU32(start, component.entrySize.value_or(static_cast<uint32_t>(out.Size() - start)));
+    }
 }
 
 }  // namespace testsupport

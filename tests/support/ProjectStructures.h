@@ -1,7 +1,7 @@
 #pragma once
 
 // The project-level structures: the entry stub, the COM registration data, the VB header
-// with its texts, ProjectInfo and the object table.
+// with its texts, ProjectInfo, the object table and the external component table.
 
 #include "tests/support/BuildContext.h"
 
@@ -12,6 +12,7 @@ void WriteComRegistration(BuildContext& ctx);
 void WriteVbHeader(BuildContext& ctx);
 void WriteProjectInfo(BuildContext& ctx);
 void WriteObjectTable(BuildContext& ctx);
+void WriteComponentTable(BuildContext& ctx);
 
 inline constexpr uint32_t kVbHeaderTextsOffset = 120;
 inline constexpr uint32_t kProjectInfoDataSizeOffset = 20;

@@ -47,6 +47,7 @@ void WriteCodeSection(BuildContext& ctx) {
     const std::optional<size_t> startupForm = StartupFormIndex(ctx);
     if (startupForm) WriteFormData(ctx, *startupForm);
     WriteExternalTable(ctx);
+    WriteComponentTable(ctx);
     WriteGuiTable(ctx);
     WriteVbHeader(ctx);
     WriteObjectInfos(ctx);
@@ -128,6 +129,8 @@ void RecordCodeLayout(BuildContext& ctx) {
     layout.externalTable = text.OffsetOf(ctx.externalTable);
     for (Label label : ctx.formData) layout.formData.push_back(text.OffsetOf(label));
     for (Label label : ctx.externalData) layout.externalData.push_back(text.OffsetOf(label));
+    layout.componentTable = text.OffsetOf(ctx.componentTable);
+    for (Label label : ctx.components) layout.components.push_back(text.OffsetOf(label));
     if (ctx.spec.pcode && ctx.spec.startup.kind == StartupSpec::Kind::SubMain)
         layout.subMainStub = text.OffsetOf(ctx.subMainStub);
     if (!ctx.spec.pcode) layout.nativeCode = text.OffsetOf(ctx.nativeCode);
@@ -156,6 +159,8 @@ void ApplyOverrides(BuiltTarget& target, const TargetOverrides& o) {
     if (o.projectInfoVersion) target.PatchDword(layout.projectInfo, *o.projectInfoVersion);
     if (o.nativeCodeAddress) target.PatchDword(layout.projectInfo + 32, *o.nativeCodeAddress);
     if (o.externalCount) target.PatchDword(layout.projectInfo + 568, *o.externalCount);
+    if (o.componentCount) target.PatchWord(layout.vbHeader + 70, *o.componentCount);
+    if (o.componentTableAddress) target.PatchDword(layout.vbHeader + 80, *o.componentTableAddress);
 }
 
 }  // namespace

@@ -136,6 +136,22 @@ struct ExternalSpec {
     DeclareSpec declare{};  // used when kind is 7
 };
 
+// An entry of the external component table that the VB header points to (+70 its count, +80
+// its address): its size, its texts' offsets from the entry (+28 the licence key with its byte
+// length at +32, +40 the OCX file, +44 the library class, +48 a further name), then the texts.
+// An empty OCX file names a control class of the project itself.
+struct ComponentSpec {
+    std::string ocxFile{};
+    std::string className{};
+    std::string furtherName{};
+    std::string licenseKey{};  // written as UTF-16, of any length
+    // Written in place of what the description calls for.
+    std::optional<uint32_t> entrySize{};
+    std::optional<uint32_t> fileNameOffset{};
+    std::optional<uint32_t> classNameOffset{};
+    std::optional<uint32_t> furtherNameOffset{};
+};
+
 struct StartupSpec {
     enum class Kind { None, SubMain, Form };
     Kind kind = Kind::None;
@@ -222,6 +238,8 @@ struct TargetOverrides {
     std::optional<uint32_t> nativeCodeAddress{};
     std::optional<uint32_t> subMainAddress{};
     std::optional<uint32_t> externalCount{};
+    std::optional<uint16_t> componentCount{};         // VB header +70
+    std::optional<uint32_t> componentTableAddress{};  // VB header +80
 };
 
 std::vector<ImportedFunction> DefaultRuntimeImports();
@@ -257,6 +275,7 @@ struct TargetSpec {
     std::vector<ObjectSpec> objects{};
     std::vector<FormSpec> guiForms{};
     std::vector<ExternalSpec> externals{};  // entries before those of the objects' Declares
+    std::vector<ComponentSpec> components{};
     StartupSpec startup{};
 
     TargetOverrides overrides{};

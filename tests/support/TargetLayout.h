@@ -64,6 +64,9 @@ struct TargetLayout {
     uint32_t externalTable = 0;
     std::vector<uint32_t> externalData{};  // what each external-table entry points to
 
+    uint32_t componentTable = 0;
+    std::vector<uint32_t> components{};  // one per component entry
+
     std::optional<uint32_t> subMainStub{};
     std::optional<uint32_t> nativeCode{};
 

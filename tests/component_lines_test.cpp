@@ -1,0 +1,204 @@
+// The external component table and the Object= lines: the project file names each control library
+// once, in the reverse of the table's order; each form file names the libraries of its own
+// external controls; a library the IDE does not know keeps "?"; the project's own control classes
+// and its designers' runtimes get no line; a damaged table ends its reading quietly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "sourcefiles/KnownComponents.h"
+#include "tests/ExtractionRun.h"
+#include "tests/TextLines.h"
+#include "tests/support/SampleTargets.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string kComctlGuid = "831FDD16-0C5C-11d2-A9FC-0000F8754DA1";
+const std::string kDialogGuid = "F9043C88-F6F2-101A-A3C9-08002B2F49FB";
+
+ControlSpec External(std::string name, std::string className) {
+    return {.name = std::move(name),
+            .kind = controlkind::External,
+            .externalClass = std::move(className),
+            .externalData = {0x08, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04}};
+}
+
+FormSpec FormWith(std::string name, std::vector<ControlSpec> controls) {
+    return {.name = std::move(name), .stream = FormStreamSpec{.controls = std::move(controls)}};
+}
+
+// The sample project with a third form, a data report, and external controls: frmMain uses the
+// common controls twice, the common dialog, an unknown library and a control class of the project
+// itself; frmAbout an ImageList and a class no component names; frmPlain none.
+TargetSpec ComponentsSpec() {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects.push_back({.name = "frmPlain", .typeFlags = objecttype::Form});
+    spec.objects.push_back({.name = "rptSales", .typeFlags = objecttype::DataReport});
+    spec.guiForms = {
+        FormWith("frmMain",
+                 {External("tbrMain", "MSComctlLib.Toolbar"), External("dlgOpen", "MSComDlg.CommonDialog"),
+                  External("imgIcons", "MSComctlLib.ImageList"), External("lstPlus", "ListBoxPlus.XListBoxPlus"),
+                  External("mtrLevel", "SampleProject.Meter")}),
+        FormWith("frmAbout", {External("imgAbout", "MSComctlLib.ImageList"), External("ctlMystery", "Mystery.Thing")}),
+        FormWith("frmPlain", {}),
+        {.name = "rptSales", .kind = formkind::Designer, .designerLibrary = "MSDataReportRuntimeLib.DataReport"}};
+    spec.components = {
+        {.ocxFile = "MSCOMCTL.OCX",
+         .className = "MSComctlLib.Toolbar",
+         .furtherName = "Toolbar",
+         .licenseKey = "9368265E-85FE-11d1-8BE3-0000F8754DA1"},
+        {.ocxFile = "COMDLG32.OCX", .className = "MSComDlg.CommonDialog", .furtherName = "CommonDialog"},
+        {.ocxFile = "MSCOMCTL.OCX", .className = "MSComctlLib.ImageList", .furtherName = "ImageList"},
+        {.ocxFile = "ListBoxPlus.ocx", .className = "ListBoxPlus.XListBoxPlus", .furtherName = "XListBoxPlus"},
+        {.ocxFile = "", .className = "SampleProject.Meter", .furtherName = "Meter"},
+        {.ocxFile = "C:\\WINDOWS\\system32\\MSDBRPTR.DLL",
+         .className = "MSDataReportRuntimeLib.DataReport",
+         .furtherName = "DataReport"},
+    };
+    return spec;
+}
+
+std::vector<std::string> ObjectLines(const std::string& file) {
+    std::vector<std::string> lines;
+    for (const std::string& line : TextLines(file))
+        if (line.rfind("Object", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+TEST(ComponentLines, ProjectFileNamesEachControlLibraryOnceInReverseTableOrder) {
+    const auto run = testrun::Extract(ComponentsSpec());
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const auto project = TextLines(run.Files.at("target.vbp"));
+    ASSERT_GT(project.size(), 5u);
+    // After the type line and the first object's line, as each went in at the third place.
+    EXPECT_EQ(std::vector<std::string>(project.begin() + 2, project.begin() + 5),
+              (std::vector<std::string>{"Object={?}#1.0#0; ListBoxPlus.ocx",
+                                        "Object={" + kDialogGuid + "}#1.2#0; COMDLG32.OCX",
+                                        "Object={" + kComctlGuid + "}#2.0#0; MSCOMCTL.OCX"}));
+    EXPECT_EQ(ObjectLines(run.Files.at("target.vbp")).size(), 3u) << "no line for the project's own class, none "
+                                                                     "for the designer's runtime";
+
+    const auto& pool = run.Window.ExternalsPool.Lines();
+    for (const char* file : {"MSCOMCTL.OCX", "COMDLG32.OCX", "ListBoxPlus.ocx", "C:\\WINDOWS\\system32\\MSDBRPTR.DLL"})
+        EXPECT_EQ(std::count(pool.begin(), pool.end(), file), 1) << file;
+    EXPECT_EQ(std::count(pool.begin(), pool.end(), ""), 0);
+}
+
+TEST(ComponentLines, EachFormFileNamesTheLibrariesOfItsOwnControls) {
+    const auto run = testrun::Extract(ComponentsSpec());
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    struct FormCase {
+        const char* file;
+        std::vector<std::string> objectLines;  // from the second line on
+    };
+    const FormCase cases[] = {
+        // The library first used goes in first: the last used stands first.
+        {"frmMain.frm",
+         {"Object = \"{?}#1.0#0\"; \"ListBoxPlus.ocx\"", "Object = \"{" + kDialogGuid + "}#1.2#0\"; \"COMDLG32.OCX\"",
+          "Object = \"{" + kComctlGuid + "}#2.0#0\"; \"MSCOMCTL.OCX\""}},
+        // A library another form used too; a class without a component gets no line.
+        {"frmAbout.frm", {"Object = \"{" + kComctlGuid + "}#2.0#0\"; \"MSCOMCTL.OCX\""}},
+        {"frmPlain.frm", {}},
+    };
+    for (const FormCase& form : cases) {
+        SCOPED_TRACE(form.file);
+        const auto lines = TextLines(run.Files.at(form.file));
+        ASSERT_GT(lines.size(), form.objectLines.size() + 1);
+        EXPECT_EQ(lines[0], "VERSION 5.00");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + form.objectLines.size()),
+                  form.objectLines);
+        EXPECT_EQ(ObjectLines(run.Files.at(form.file)).size(), form.objectLines.size());
+        EXPECT_EQ(lines[1 + form.objectLines.size()].rfind("Begin VB.Form ", 0), 0u);
+    }
+    EXPECT_TRUE(ObjectLines(run.Files.at("rptSales.Dsr")).empty());
+}
+
+// Two components, then damage: a table-wide fault leaves no line, a fault in the second entry
+// keeps the first entry's line. Every run ends Done.
+TEST(ComponentLines, DamagedTablesEndTheirReadingQuietly) {
+    struct DamageCase {
+        const char* name;
+        void (*damage)(TargetSpec&);
+        std::size_t linesKept;
+    };
+    const DamageCase cases[] = {
+        {"count 65535", [](TargetSpec& s) { s.overrides.componentCount = 0xFFFF; }, 2},
+        {"table address past the file", [](TargetSpec& s) { s.overrides.componentTableAddress = 0xFFFFFF00; }, 0},
+        {"table address below the image", [](TargetSpec& s) { s.overrides.componentTableAddress = 0x10; }, 0},
+        {"first entry of size 0", [](TargetSpec& s) { s.components[0].entrySize = 0; }, 0},
+        {"second entry of size 0", [](TargetSpec& s) { s.components[1].entrySize = 0; }, 1},
+        {"entry shorter than its fields", [](TargetSpec& s) { s.components[1].entrySize = 44; }, 1},
+        {"entry longer than the file", [](TargetSpec& s) { s.components[1].entrySize = 0xFFFFFFFF; }, 1},
+        {"file name past the entry", [](TargetSpec& s) { s.components[1].fileNameOffset = 0x7FFFFFF0; }, 1},
+        {"class name at the entry's end", [](TargetSpec& s) { s.components[1].classNameOffset = 96; }, 1},
+        {"further name past the entry", [](TargetSpec& s) { s.components[1].furtherNameOffset = 0xFFFFFFFF; }, 1},
+        {"texts cut by the entry's size", [](TargetSpec& s) { s.components[1].entrySize = 56; }, 1},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.guiForms[1] = FormWith(
+            "frmAbout", {External("tbrMain", "MSComctlLib.Toolbar"), External("dlgOpen", "MSComDlg.CommonDialog")});
+        spec.components = {{.ocxFile = "MSCOMCTL.OCX", .className = "MSComctlLib.Toolbar", .furtherName = "Toolbar"},
+                           {.ocxFile = "COMDLG32.OCX", .className = "MSComDlg.CommonDialog", .furtherName = "Dialog"}};
+        c.damage(spec);
+        const auto run = testrun::Extract(spec);
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+        const auto project = ObjectLines(run.Files.at("target.vbp"));
+        const auto form = ObjectLines(run.Files.at("frmAbout.frm"));
+        ASSERT_GE(project.size(), c.linesKept);
+        EXPECT_EQ(form.size(), c.linesKept);
+        // The entries read before the damage keep their lines, last first.
+        if (c.linesKept >= 1) EXPECT_EQ(project.back(), "Object={" + kComctlGuid + "}#2.0#0; MSCOMCTL.OCX");
+        if (c.linesKept == 2)
+            EXPECT_EQ(project[project.size() - 2], "Object={" + kDialogGuid + "}#1.2#0; COMDLG32.OCX");
+        if (c.linesKept < 2) EXPECT_EQ(project.size(), c.linesKept);
+    }
+}
+
+TEST(KnownComponents, TableRowsAndLookUp) {
+    const auto rows = redere6::KnownComponents();
+    ASSERT_EQ(rows.size(), 33u);
+    EXPECT_EQ(rows.front().File, "COMCTL32.OCX");
+    EXPECT_EQ(rows.front().Guid, "6B7E6392-850A-101B-AFC0-4210102A8DA7");
+    EXPECT_EQ(rows.front().Version, "1.3");
+    EXPECT_EQ(rows.back().File, "VSFLEX3.OCX");
+    EXPECT_EQ(rows.back().Guid, "8AE029D0-08E3-11D1-BAA2-444553540000");
+    EXPECT_EQ(rows.back().Version, "1.0");
+    std::vector<std::string_view> lowerD2;
+    for (const auto& row : rows)
+        if (row.Guid.find("11d2") != std::string_view::npos) lowerD2.push_back(row.File);
+    EXPECT_EQ(lowerD2, (std::vector<std::string_view>{"MSCOMCTL.OCX", "MSCOMCT2.OCX", "MSCHRT20.OCX"}));
+
+    struct LookUp {
+        const char* file;
+        const char* guid;
+        const char* version;
+    };
+    const LookUp cases[] = {
+        {"MSCOMCTL.OCX", "831FDD16-0C5C-11d2-A9FC-0000F8754DA1", "2.0"},
+        {"TABCTL32.OCX", "BDC217C8-ED16-11CD-956C-0000C04E4C0A", "1.1"},
+        {"MSHFLXGD.OCX", "0ECD9B60-23AA-11D0-B351-00A0C9055D8E", "6.0"},
+        {"MSCAL.OCX", "8E27C92E-1264-101C-8A2F-040224009C02", "7.0"},
+        {"AGENTCTL.DLL", "F5BE8BC2-7DE6-11D0-91FE-00C04FD701A5", "2.0"},
+        {"WMP.DLL", "6BF52A50-394A-11D3-B153-00C04F79FAA6", "1.0"},
+        {"PLUGIN.OCX", "06DD38D0-D187-11CF-A80D-00C04FD74AD8", "1.0"},
+        // The key is compared exactly: the caller upper-cases the file.
+        {"mscomctl.ocx", "?", "1.0"},
+        {"LISTBOXPLUS.OCX", "?", "1.0"},
+        {"", "?", "1.0"},
+    };
+    for (const LookUp& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto known = redere6::ComponentByFile(c.file);
+        EXPECT_EQ(known.Guid, c.guid);
+        EXPECT_EQ(known.Version, c.version);
+    }
+    EXPECT_TRUE(redere6::ComponentByFile("LISTBOXPLUS.OCX").File.empty());
+}
+
+}  // namespace

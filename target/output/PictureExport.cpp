@@ -21,8 +21,12 @@ std::string OwnerStem(const PictureOwner& owner) {
 }  // namespace
 
 std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, PictureKind kind) {
+    return PictureFileName(ctx, owner, PictureExtension(kind));
+}
+
+std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, std::string_view extension) {
     const std::string tail = "[" + std::string(owner.Property) + "(" + std::to_string(owner.Index) + ")]";
-    return ctx.FileNames.Unique(OwnerStem(owner), tail, "." + std::string(PictureExtension(kind)));
+    return ctx.FileNames.Unique(OwnerStem(owner), tail, "." + std::string(extension));
 }
 
 std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
@@ -38,9 +42,15 @@ ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const 
     if (ctx.ErrorStatus != 0 || picture.Kind == PictureKind::Unknown || picture.DefaultIcon || picture.Size == 0)
         return {};
     if (!file.Holds(picture.Data, picture.Size)) return {"", true};
+    return ExportPictureBytes(ctx, file.Slice(picture.Data, picture.Size).Bytes(), owner,
+                              PictureExtension(picture.Kind));
+}
 
-    std::string fileName = PictureFileName(ctx, owner, picture.Kind);
-    if (!WriteOutputBytes(ctx, fileName, file.Slice(picture.Data, picture.Size).Bytes())) return {"", true};
+ExportedPicture ExportPictureBytes(OutputContext& ctx, std::span<const std::uint8_t> bytes, const PictureOwner& owner,
+                                   std::string_view extension) {
+    if (ctx.ErrorStatus != 0) return {};
+    std::string fileName = PictureFileName(ctx, owner, extension);
+    if (!WriteOutputBytes(ctx, fileName, bytes)) return {"", true};
 
     RunOutputs& out = ctx.Out;
     out.ImageNames.Add(fileName);

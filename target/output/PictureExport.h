@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,12 +36,20 @@ struct ExportedPicture {
 // The file name of a picture: Form_Owner[PROPERTY(Index)].ext, the form and owner names made safe
 // and the whole unique within the run.
 std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, PictureKind kind);
+// The same with the extension given (without its dot).
+std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, std::string_view extension);
 
 // Writes the picture's bytes as they are into the run's output folder and adds the file to the
 // Image Pool, which shows it with its three names. Nothing is written for an unknown picture, the
 // default icon, an empty picture or while the run is ending (ErrorStatus set).
 ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const PictureValue& picture,
                               const PictureOwner& owner);
+
+// Writes picture bytes from elsewhere (a library program's) as they are under the owner's name
+// with the given extension and adds the file to the Image Pool. Nothing is written while the run
+// is ending.
+ExportedPicture ExportPictureBytes(OutputContext& ctx, std::span<const std::uint8_t> bytes, const PictureOwner& owner,
+                                   std::string_view extension);
 
 // Writes an OLE control's embedded object as it is into Form_Owner[Index].blb in the run's output
 // folder (the property name is not used) and gives the file's name; "" when nothing was written

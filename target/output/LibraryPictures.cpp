@@ -1,0 +1,56 @@
+#include "target/output/LibraryPictures.h"
+
+#include "formdata/PictureKinds.h"
+#include "sourcefiles/OutputFolder.h"
+#include "sourcefiles/SafeFileNames.h"
+#include "target/output/PictureExport.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr std::size_t kExtensionLength = 4;
+
+std::string_view TrimmedOfBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::optional<LibraryPictureLine> ParseLibraryPictureLine(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view named = TrimmedOfBlanks(line.substr(colon + 1));
+    if (named.size() < kExtensionLength) return std::nullopt;
+    std::string source(named.substr(0, named.size() - kExtensionLength));
+    source += ".TMP";
+    if (!StaysInFolder(source)) return std::nullopt;
+    return LibraryPictureLine{line.substr(0, colon), std::move(source)};
+}
+
+std::string_view LibraryPictureExtension(PictureKind kind) {
+    return kind == PictureKind::Unknown ? "unk" : PictureExtension(kind);
+}
+
+std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
+                                                    const LibraryControlPlace& place) {
+    const std::optional<LibraryPictureLine> parsed = ParseLibraryPictureLine(line);
+    if (!parsed) return std::nullopt;
+    const std::optional<std::vector<std::uint8_t>> bytes = files.Read(parsed->SourceFile, kLibraryPictureCap);
+    if (!bytes) return std::nullopt;
+
+    const PictureKind kind = SniffPictureType(*bytes);
+    // The property comes from the library: it names a file only once made safe.
+    const std::string safeProperty = CleanStem(parsed->Property, SafeFileNames::kMaxStem);
+    const PictureOwner owner{place.Form, place.Control, safeProperty, place.Index};
+    ExportedPicture exported = ExportPictureBytes(ctx, *bytes, owner, LibraryPictureExtension(kind));
+    if (exported.FileName.empty()) return std::nullopt;
+
+    LibraryPicture picture{OneLine(parsed->Property), kind, std::move(exported.FileName)};
+    ctx.Out.ImagePropertyBox = picture.Property + "(" + std::to_string(place.Index) + ")";
+    return picture;
+}
+
+}  // namespace redere6

@@ -1,0 +1,113 @@
+#include "target/output/LibraryResults.h"
+
+#include <algorithm>
+#include <string>
+
+#include "formdata/PictureKinds.h"
+#include "platform/FileStore.h"
+#include "target/output/Report.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr std::string_view kVersionMark = "LibraryVersion";
+constexpr std::size_t kVersionLength = 3;
+constexpr double kFirstVersionTaken = 3;
+
+// The number a text starts with as VB's Val reads it in decimal: blanks, tabs and line feeds are
+// passed over anywhere, then a sign, digits and a fraction; 0 when none.
+double ValOf(std::string_view text) {
+    std::string kept;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') kept.push_back(c);
+    std::size_t at = 0;
+    double sign = 1;
+    if (at < kept.size() && (kept[at] == '-' || kept[at] == '+')) sign = kept[at++] == '-' ? -1 : 1;
+    double value = 0;
+    for (; at < kept.size() && kept[at] >= '0' && kept[at] <= '9'; ++at) value = value * 10 + (kept[at] - '0');
+    if (at < kept.size() && kept[at] == '.')
+        for (double scale = 0.1; ++at < kept.size() && kept[at] >= '0' && kept[at] <= '9'; scale /= 10)
+            value += (kept[at] - '0') * scale;
+    return sign * value;
+}
+
+bool IsPictureLine(std::string_view line) { return line.find(kLibraryPictureMark) != std::string_view::npos; }
+
+std::string Indentation(const LibraryControlPlace& place) {
+    return std::string(static_cast<std::size_t>(4 * std::max(place.Depth, 0)), ' ');
+}
+
+void AddSourceLine(OutputContext& ctx, const std::string& line) {
+    OutputList& source = ctx.Out.CurrentSourceList().Lines;
+    source.Add(OneLine(line));
+    source.SelectLast();
+}
+
+}  // namespace
+
+std::vector<std::string_view> LibraryResultLines(std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::vector<std::string_view> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        if (end - at > kLibraryLineCap) break;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+        if (at == text.size()) break;
+        at += text.compare(at, 2, "\r\n") == 0 ? 2u : 1u;
+    }
+    return lines;
+}
+
+bool IsLibraryVersionHeader(std::string_view line) {
+    if (line.find(kVersionMark) == std::string_view::npos) return false;
+    return ValOf(line.substr(line.size() - kVersionLength)) >= kFirstVersionTaken;
+}
+
+std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles& files,
+                                               const LibraryControlPlace& place, const std::function<void()>& yield) {
+    std::vector<LibraryPicture> pictures;
+    const auto bytes = files.Read(kLibraryDetailsFile, kLibraryResultCap);
+    if (!bytes) return pictures;
+    for (std::string_view line : LibraryResultLines(*bytes)) {
+        if (!IsPictureLine(line)) {
+            AddObjectDetails(ctx, {OneLine(line)});
+            continue;
+        }
+        std::optional<LibraryPicture> picture = ExtractLibraryPicture(ctx, files, line, place);
+        if (!picture) continue;
+        AddObjectDetails(ctx, {picture->Property + ": " + std::string(PictureKindText(picture->Kind))});
+        pictures.push_back(std::move(*picture));
+        yield();
+    }
+    return pictures;
+}
+
+void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const LibraryControlPlace& place,
+                           std::span<const LibraryPicture> pictures) {
+    const auto bytes = files.Read(kLibrarySourceFile, kLibraryResultCap);
+    if (!bytes) return;
+    const std::vector<std::string_view> lines = LibraryResultLines(*bytes);
+    // A file without a first line is a library that wrote no source lines, not a wrong version.
+    if (lines.empty()) return;
+    const std::string indentation = Indentation(place);
+    if (!IsLibraryVersionHeader(lines.front())) {
+        AddSourceLine(ctx, indentation + "{Invalid Library Version}");
+        return;
+    }
+    std::size_t nextPicture = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (!IsPictureLine(line)) {
+            AddSourceLine(ctx, indentation + std::string(line));
+            continue;
+        }
+        if (nextPicture == pictures.size()) continue;
+        const LibraryPicture& picture = pictures[nextPicture++];
+        AddSourceLine(ctx, indentation + picture.Property + "           = \"" + picture.FileName + "\"");
+    }
+}
+
+}  // namespace redere6

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/LibraryPrograms.h"
+#include "target/output/LibraryPictures.h"
+#include "target/output/OutputContext.h"
+
+namespace redere6 {
+
+// What a library program writes for one external control: Object Details lines (result file 1),
+// the control's source lines (result file 2) and the pictures the first names.
+inline constexpr std::string_view kLibraryDetailsFile = "ROZARERAROR.TMP";
+inline constexpr std::string_view kLibrarySourceFile = "ROZARERAROR2.TMP";
+
+inline constexpr std::uint64_t kLibraryResultCap = 4 * 1024 * 1024;
+inline constexpr std::size_t kLibraryLineCap = 65'536;
+
+// The lines of a result file, cut at CR LF, LF or CR. A line longer than kLibraryLineCap ends the
+// reading: the lines before it are kept.
+std::vector<std::string_view> LibraryResultLines(std::span<const std::uint8_t> bytes);
+
+// True for a first line of result file 2 that says which protocol the library speaks: it holds
+// "LibraryVersion" and its last three characters read as a number of 3 or more.
+bool IsLibraryVersionHeader(std::string_view line);
+
+// Result file 1 into Object Details, each picture it reports written to the output folder and
+// added to the Image Pool (`yield` runs after each). Gives the pictures written, in order.
+std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles& files,
+                                               const LibraryControlPlace& place, const std::function<void()>& yield);
+
+// Result file 2 into the current source list, one level deeper than the control's Begin line; its
+// i-th picture line names the i-th picture.
+void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const LibraryControlPlace& place,
+                           std::span<const LibraryPicture> pictures);
+
+}  // namespace redere6

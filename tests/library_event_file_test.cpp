@@ -2,17 +2,17 @@
 // from them (and where it stops), and the run's cache of them over a Library folder.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/AsciiCase.h"
+#include "tests/ServedLibrary.h"
 #include "tests/support/LibraryEventFileWriter.h"
 #include "vocabulary/LibraryEventFile.h"
 #include "vocabulary/LibraryEventFiles.h"
 
 using namespace redere6;
 using namespace testsupport;
+using testrun::ServedLibrary;
 
 namespace {
 
@@ -181,31 +181,6 @@ TEST(LibraryEventFile, TheDecodingStopsWhereTheFileFailsAndKeepsWhatItFilled) {
         EXPECT_TRUE(UnknownFrom(events, c.Filled.size()));
     }
 }
-
-// A Library folder of event files held in memory: Find matches without regard to ASCII case, as
-// the folder's listing does, and every call is recorded.
-class ServedLibrary final : public LibraryPrograms {
-public:
-    std::map<std::string, std::vector<std::uint8_t>> Files;
-    mutable Lines Calls;
-
-    std::optional<std::string> Find(std::string_view fileName) const override {
-        Calls.push_back("find " + std::string(fileName));
-        for (const auto& [name, bytes] : Files)
-            if (EqualIgnoringAsciiCase(name, fileName)) return name;
-        return std::nullopt;
-    }
-    std::optional<std::vector<std::uint8_t>> ReadListed(std::string_view listedName, std::uint64_t cap) const override {
-        Calls.push_back("read " + std::string(listedName));
-        const auto found = Files.find(std::string(listedName));
-        if (found == Files.end() || found->second.size() > cap) return std::nullopt;
-        return found->second;
-    }
-    ExchangeOutcome Exchange(const ExchangeRequest&, const ExchangeWait&, const ExchangeReader&) override {
-        return ExchangeOutcome::NotStarted;
-    }
-    std::vector<std::string> TakeNotices() override { return {}; }
-};
 
 std::string SlotText(const std::optional<EventSlot>& slot) {
     return slot ? std::string(slot->Name) + "(" + std::string(slot->Arguments) + ")" : "none";

@@ -165,22 +165,23 @@ TEST(EventSinkWalk, TheListersDifferOnlyInTheirData) {
         const char* KindText;
         ListerFamily Family;
         int BadStub;
+        int OutsideFile;
         bool ClosesAfterError;
         std::size_t Slots;
     };
     const Case cases[] = {
-        {0, "PictureBox", ListerFamily::Control, 1085, true, 26},
-        {1, "Label", ListerFamily::Control, 2085, true, 18},
-        {13, "SDIForm", ListerFamily::FormKind, 185, true, 31},
-        {19, "FormMenu", ListerFamily::Control, 20085, false, 1},
-        {20, "MDIForm", ListerFamily::FormKind, 185, true, 31},
-        {37, "DataR", ListerFamily::Control, 38085, true, 15},
-        {38, "OLE", ListerFamily::Control, 39085, true, 16},
-        {40, "UserControl", ListerFamily::FormKind, 185, true, 44},
-        {41, "PropertyPage", ListerFamily::FormKind, 185, true, 34},
-        {42, "UserDocument", ListerFamily::FormKind, 185, true, 42},
-        {255, "Library", ListerFamily::External, 21085, true, 0},
-        {999, "WithEvent", ListerFamily::WithEvents, 0, true, 0},
+        {0, "PictureBox", ListerFamily::Control, 1085, 1085, true, 26},
+        {1, "Label", ListerFamily::Control, 2085, 2085, true, 18},
+        {13, "SDIForm", ListerFamily::FormKind, 185, 185, true, 31},
+        {19, "FormMenu", ListerFamily::Control, 20085, 20085, false, 1},
+        {20, "MDIForm", ListerFamily::FormKind, 185, 185, true, 31},
+        {37, "DataR", ListerFamily::Control, 38085, 38085, true, 15},
+        {38, "OLE", ListerFamily::Control, 39085, 39085, true, 16},
+        {40, "UserControl", ListerFamily::FormKind, 185, 185, true, 44},
+        {41, "PropertyPage", ListerFamily::FormKind, 185, 185, true, 34},
+        {42, "UserDocument", ListerFamily::FormKind, 185, 185, true, 42},
+        {255, "Library", ListerFamily::External, 21085, 21093, true, 0},
+        {999, "WithEvent", ListerFamily::WithEvents, 0, 207, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.KindCode);
@@ -189,6 +190,7 @@ TEST(EventSinkWalk, TheListersDifferOnlyInTheirData) {
         EXPECT_EQ(lister->KindText, c.KindText);
         EXPECT_EQ(lister->Family, c.Family);
         EXPECT_EQ(ErrorNumber(lister->BadStub), c.BadStub);
+        EXPECT_EQ(ErrorNumber(lister->OutsideFile), c.OutsideFile);
         EXPECT_EQ(lister->ClosesAfterError, c.ClosesAfterError);
         EXPECT_EQ(lister->Slots.size(), c.Slots);
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "formdata/ControlKindTable.h"
+
 namespace redere6 {
 
 namespace {
@@ -16,20 +18,15 @@ EventLister ControlLister(ControlKind kind, std::string_view kindText, bool clos
             {},
             {},
             RunErrorOf((code + 1) * 1000 + kBadStubReason),
+            RunErrorOf((code + 1) * 1000 + kBadStubReason),
             closesAfterError,
             ControlEventSlots(kind)};
 }
 
 EventLister FormLister(FormKind kind, std::string_view kindText, std::string_view detailsObject,
                        std::string_view prefix) {
-    return {static_cast<int>(kind),
-            ListerFamily::FormKind,
-            kindText,
-            detailsObject,
-            prefix,
-            RunError::BadFormHandlerStub,
-            true,
-            FormEventSlots(kind)};
+    return {static_cast<int>(kind),       ListerFamily::FormKind,       kindText, detailsObject,       prefix,
+            RunError::BadFormHandlerStub, RunError::BadFormHandlerStub, true,     FormEventSlots(kind)};
 }
 
 const std::array<EventLister, 26>& Listers() {
@@ -64,9 +61,18 @@ const std::array<EventLister, 26>& Listers() {
                     {},
                     {},
                     RunError::BadLibraryHandlerStub,
+                    RunErrorOf(kExternalControlPlace * 100 + kRunTimeFailureReason),
                     true,
                     {}},
-        EventLister{kWithEventsKindCode, ListerFamily::WithEvents, "WithEvent", {}, {}, RunError::None, true, {}},
+        EventLister{kWithEventsKindCode,
+                    ListerFamily::WithEvents,
+                    "WithEvent",
+                    {},
+                    {},
+                    RunError::None,
+                    RunError::InternalFileError,
+                    true,
+                    {}},
     };
     return listers;
 }

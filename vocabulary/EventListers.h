@@ -32,6 +32,8 @@ struct EventLister {
     std::string_view SourcePrefix;
     // The code stored when a handler's stub is neither P-code nor native code.
     RunError BadStub = RunError::None;
+    // The code stored when a slot, a slot count or a stub lies outside the file.
+    RunError OutsideFile = RunError::None;
     // False for the menu: a handler whose stub failed gets no closing lines.
     bool ClosesAfterError = true;
     // The event table of a control or form kind.

@@ -13,9 +13,10 @@ namespace redere6 {
 enum class HandlerStub {
     Pcode,         // byte 7 is 0x33: a P-code handler, its descriptor's address at +10
     Native,        // byte 7 is 0xE9: a jump to native code
-    Bad,           // any other byte, or an address that no byte of the file holds
+    Bad,           // any other byte
     WithEvents,    // the native sink stub of a WithEvents variable
     Unrecognised,  // a WithEvents slot whose code is not that stub
+    OutsideFile,   // an address whose byte 7 no byte of the file holds
 };
 
 // The object of an event-sink record whose handlers are about to be listed.

@@ -179,7 +179,7 @@ private:
                 return RunError::NoEventLister;
             }
             const auto slots = SlotsOf(*lister, j);
-            if (!slots) return RunError::InternalFileError;
+            if (!slots) return lister->OutsideFile;
             // Real records never share their slots: the walk reads no more slots than the file holds
             // dwords, however many records point to the same ones. Slots running off the file fail
             // as the lister reads them.
@@ -215,7 +215,7 @@ private:
 
     HandlerStub KindOfStub(std::uint32_t address) const {
         const auto stub = OffsetOf(address);
-        if (!stub || !File().Holds(*stub + HandlerStubLayout::KindByte, 1)) return HandlerStub::Bad;
+        if (!stub || !File().Holds(*stub + HandlerStubLayout::KindByte, 1)) return HandlerStub::OutsideFile;
         Cursor read(File(), *stub + HandlerStubLayout::KindByte);
         const std::uint8_t kind = read.ReadByte();
         read.Forgive();
@@ -237,13 +237,19 @@ private:
         return HandlerStub::WithEvents;
     }
 
+    static RunError FailureOf(const EventLister& lister, HandlerStub kind) {
+        if (kind == HandlerStub::Bad) return lister.BadStub;
+        if (kind == HandlerStub::OutsideFile) return lister.OutsideFile;
+        return RunError::None;
+    }
+
     // The handler slots of a control, form kind or library control: a bad stub stores the
     // lister's code, and the listing stops once the run status is not 0.
     RunError ListSlots(const EventLister& lister, const ControlEntry& entry, std::uint32_t count) {
         for (std::uint32_t i = 1; i <= count; ++i) {
             const RunError yielded = visitor_.SlotReached(i, count);
             const std::uint32_t address = at_.ReadDWord();
-            if (!at_.Ok()) return lister.BadStub;
+            if (!at_.Ok()) return lister.OutsideFile;
             RunError status = RunError::None;
             if (address != 0) {
                 SinkHandler handler{lister,
@@ -265,7 +271,7 @@ private:
                     handler.Event = lister.Slots[i - 1];
                     handler.Named = true;
                 }
-                const RunError failure = handler.Kind == HandlerStub::Bad ? lister.BadStub : RunError::None;
+                const RunError failure = FailureOf(lister, handler.Kind);
                 status = visitor_.HandlerFound(handler, failure);
             }
             // An Abort at the yield ends the listing once this slot is handled.
@@ -284,7 +290,7 @@ private:
             const RunError yielded = visitor_.SlotReached(i, count);
             if (status == RunError::None) status = yielded;
             const std::uint32_t address = at_.ReadDWord();
-            if (!at_.Ok()) return RunError::InternalFileError;
+            if (!at_.Ok()) return lister.OutsideFile;
             if (address == 0) continue;
             const SinkHandler handler{lister,
                                       entry.Name,

@@ -20,8 +20,10 @@ void WalkControlTree(RunContext& ctx) {
 
 void WalkEventSinks(RunContext& ctx) {
     ShownEventSinks sink(ctx);
+    // Made at the first walk: the front end names the run's Library folder after the context is made.
+    if (!ctx.LibraryEvents) ctx.LibraryEvents.emplace(*ctx.Library);
     const SinkWalkPlace place{ctx.Target.View(), ctx.Model.ImageBase, FileOffset(ctx.ObjectInfoOffset),
-                              NoExternalEvents()};
+                              *ctx.LibraryEvents};
     FailKeepingPending(ctx, WalkEventSinks(place, ctx.Form, sink));
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "target/model/ProcedurePassState.h"
 #include "target/model/TargetContext.h"
 #include "target/output/OutputContext.h"
+#include "vocabulary/LibraryEventFiles.h"
 
 namespace redere6 {
 
@@ -47,6 +49,8 @@ struct RunContext : TargetContext, OutputContext {
     ExternalLibraryState ExtLibrary;
     // The run's Library folder; the front end gives the real one.
     LibraryPrograms* Library = &NoLibraryPrograms();
+    // The event files of the Library folder, read as the handlers of library controls ask for them.
+    std::optional<LibraryEventFiles> LibraryEvents;
     PcodeState Pcode;
 
     std::uint64_t ErrorFilePosition = 0;

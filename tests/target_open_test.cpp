@@ -2,9 +2,8 @@
 // the numbered file error, and none makes the program wait.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include "shell/model/Session.h"
+#include "tests/CliRun.h"
 #include "tests/PlantedEntries.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
@@ -58,34 +57,6 @@ TEST_F(TargetOpen, WhatIsNoRegularFileIsRefusedWithErrorNumber290) {
     }
     EXPECT_TRUE(session.Open(temp.Path() + "/link.exe")) << "a link to a regular file is a target like any";
     EXPECT_EQ(FileErrorText(OpenResult{}), "File error") << "nothing chosen";
-}
-
-struct CliRun {
-    int Exit = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs the command line in a folder; its standard error goes to a file.
-CliRun RunCli(const std::string& folder, const std::vector<std::string>& args, const std::string& errFile) {
-    std::string command = "cd " + Quoted(folder) + " && " + Quoted(REDERE6_CLI_PATH);
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " 2>" + Quoted(errFile) + " </dev/null";
-    CliRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.Out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Err = ReadFile(errFile);
-    return run;
 }
 
 TEST_F(TargetOpen, CommandLinePrintsTheNumberedErrorAndTakesATargetAfterDashDash) {

@@ -1,0 +1,203 @@
+// The command line with a real library program in its Library folder: the request it gets, the
+// control data it reads, the lines and pictures of its results in the report and the form file,
+// and what a hung program, a writable folder or a hostile program leave behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/CliRun.h"
+#include "tests/PlantedEntries.h"
+#include "tests/TextLines.h"
+#include "tests/support/FormStream.h"
+#include "tests/support/LibraryDouble.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace testsupport;
+using namespace testplant;
+using Lines = std::vector<std::string>;
+
+const std::string kClass = "TabDlg.SSTab";
+const std::vector<std::uint8_t> kData = {0x08, 0x00, 0x00, 0x00, 0xC1, 0xC2, 0xC3, 0xC4, 0x5A};
+
+std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t count) {
+    std::string text;
+    char digits[3];
+    for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
+        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+        text += digits;
+    }
+    return text;
+}
+
+bool Alive(long pid) { return pid > 0 && fs::exists("/proc/" + std::to_string(pid)); }
+
+class LibraryCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        app = temp.Path() + "/app";
+        library = app + "/Library";
+        tmp = temp.Path() + "/tmp";
+        log = temp.Path() + "/double.log";
+        target = temp.Path() + "/target.exe";
+        fs::create_directories(tmp);
+        ASSERT_FALSE(InstallLibraryDouble(library, kClass).empty());
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.guiForms[0].stream = FormStreamSpec{
+            .properties = {prop::Text(1, "Main")},
+            .controls = {
+                {.name = "tabMain", .kind = controlkind::External, .externalClass = kClass, .externalData = kData}}};
+        built = BuildTarget(spec);
+        WriteFile(target, std::string(built.bytes.begin(), built.bytes.end()));
+    }
+
+    CliRun Run(const std::string& mode, std::vector<std::string> options = {}, const std::string& victim = {}) {
+        options.insert(options.begin(), {"--app-folder", app});
+        options.push_back(target);
+        return RunCli(temp.Path(), options, temp.Path() + "/stderr.txt",
+                      {"TMPDIR=" + tmp, std::string(kDoubleModeVariable) + "=" + mode,
+                       std::string(kDoubleLogVariable) + "=" + log, std::string(kDoubleVictimVariable) + "=" + victim});
+    }
+
+    // The 1-based position of the control data behind the class name.
+    std::uint64_t DataPosition() const {
+        std::vector<std::uint8_t> needle(kClass.begin(), kClass.end());
+        needle.push_back(0);
+        needle.insert(needle.end(), kData.begin(), kData.end());
+        const auto at = std::search(built.bytes.begin(), built.bytes.end(), needle.begin(), needle.end());
+        return static_cast<std::uint64_t>(at - built.bytes.begin()) + kClass.size() + 2;
+    }
+
+    std::string Output(const std::string& name) const { return ReadFile(app + "/Extract/target/" + name); }
+
+    // The form file's lines from the control's Begin line to its End line.
+    Lines Block() const {
+        const Lines lines = TextLines(Output("frmMain.frm"));
+        const auto from = std::find(lines.begin(), lines.end(), "    Begin " + kClass + " tabMain");
+        if (from == lines.end()) return {};
+        return {from, std::find(from, lines.end(), "    End") + 1};
+    }
+
+    // Nothing of the exchange is left: no exchange folder, nothing new in the Library folder,
+    // no process of the program.
+    void ExpectNothingLeft(const std::vector<DoubleRun>& runs) const {
+        EXPECT_TRUE(fs::is_empty(tmp)) << "an exchange folder was left";
+        Lines listed;
+        for (const auto& entry : fs::directory_iterator(library)) listed.push_back(entry.path().filename());
+        EXPECT_EQ(listed, Lines{kClass + ".qvk"});
+        for (const DoubleRun& run : runs) {
+            EXPECT_FALSE(Alive(run.Pid)) << "the program outlived its exchange";
+            EXPECT_FALSE(Alive(run.Grandchild)) << "a grandchild outlived the exchange";
+        }
+    }
+
+    TempFolder temp;
+    std::string app, library, tmp, log, target;
+    BuiltTarget built;
+};
+
+TEST_F(LibraryCli, TheProgramReadsTheControlDataAndItsResultsStandInTheReportAndTheFormFile) {
+    const CliRun run = Run(doublemode::kNormal);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    const std::vector<DoubleRun> runs = ReadDoubleLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Request, LibraryRequest(target, DataPosition(), false));
+    const std::string hex = Hex(kData, kDoubleDataBytes);
+    EXPECT_EQ(runs[0].DataHex, hex) << "the bytes at the position are the control's data";
+    EXPECT_TRUE(runs[0].EndSeen);
+    EXPECT_EQ(runs[0].Argv0, library + "/" + kClass + ".qvk");
+
+    const Lines report = TextLines(Output("target.txt"));
+    const auto library = std::find(report.begin(), report.end(), "Library: " + kClass);
+    ASSERT_NE(library, report.end());
+    EXPECT_EQ(Lines(library + 1, library + 3),
+              (Lines{"ControlData: " + hex, "Position: " + std::to_string(DataPosition())}));
+    EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "        ControlData     =   \"" + hex + "\"",
+                              "        _Version        =   393216", "    End"}));
+    ExpectNothingLeft(runs);
+}
+
+TEST_F(LibraryCli, PicturesOfTheResultsAreWrittenAndNamedOnTheirOwnLines) {
+    const CliRun run = Run(doublemode::kTwoPictures, {"--offsets"});
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    const std::vector<DoubleRun> runs = ReadDoubleLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Request, LibraryRequest(target, DataPosition(), true));
+
+    const std::vector<std::uint8_t> bitmap = TinyBitmap(), gif = TinyGif();
+    EXPECT_EQ(Output("frmMain_tabMain[Picture(-1)].bmp"), std::string(bitmap.begin(), bitmap.end()));
+    EXPECT_EQ(Output("frmMain_tabMain[MouseIcon(-1)].gif"), std::string(gif.begin(), gif.end()));
+    const Lines block = Block();
+    EXPECT_NE(std::find(block.begin(), block.end(), "        Picture           = \"frmMain_tabMain[Picture(-1)].bmp\""),
+              block.end());
+    EXPECT_NE(
+        std::find(block.begin(), block.end(), "        MouseIcon           = \"frmMain_tabMain[MouseIcon(-1)].gif\""),
+        block.end());
+    const Lines report = TextLines(Output("target.txt"));
+    EXPECT_NE(std::find(report.begin(), report.end(), "Picture: (BITMAP)"), report.end());
+    EXPECT_NE(std::find(report.begin(), report.end(), "MouseIcon: (GIF)"), report.end());
+    ExpectNothingLeft(runs);
+}
+
+TEST_F(LibraryCli, AHungProgramIsEndedAtTheDeadlineAndTheRunGoesOn) {
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun run = Run(doublemode::kHang, {"--library-deadline", "1"});
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    // The deadline, the two graces of the ending and room for a loaded machine.
+    EXPECT_LT(took, std::chrono::seconds(1 + 2 + 20));
+    EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "    End"}));
+    ExpectNothingLeft(ReadDoubleLog(log));
+}
+
+TEST_F(LibraryCli, AProgramThatLeavesAGrandchildLeavesNoProcess) {
+    const CliRun run = Run(doublemode::kGrandchild);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    const std::vector<DoubleRun> runs = ReadDoubleLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GT(runs[0].Grandchild, 0);
+    ExpectNothingLeft(runs);
+}
+
+TEST_F(LibraryCli, AProgramAimingOutsideItsFolderNeitherReadsNorHarmsTheVictim) {
+    const std::string victimFolder = temp.Path() + "/victims";
+    fs::create_directories(victimFolder);
+    const std::string victim = victimFolder + "/" + kDoubleVictimName;
+    const std::string secret = "BM secret bytes of another file";
+    WriteFile(victim, secret);
+    const CliRun run = Run(doublemode::kTraversal, {}, victim);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_EQ(ReadFile(victim), secret);
+    for (const auto& entry : fs::recursive_directory_iterator(app + "/Extract"))
+        if (entry.is_regular_file()) EXPECT_EQ(ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
+    const Lines block = Block();
+    EXPECT_EQ(std::count_if(block.begin(), block.end(),
+                            [](const std::string& line) { return line.find("= \"frmMain_") != std::string::npos; }),
+              0)
+        << "no picture line names a file taken from outside";
+    ExpectNothingLeft(ReadDoubleLog(log));
+}
+
+TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNotice) {
+    fs::permissions(library, fs::perms::all);
+    const CliRun run = Run(doublemode::kNormal);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_TRUE(ReadDoubleLog(log).empty()) << "no program of a refused folder is started";
+    const std::string notice = "redere6-cli: Library folder refused (writable by group or others): " + library;
+    EXPECT_NE(run.Err.find(notice), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find(notice), run.Err.rfind(notice)) << "one notice";
+    EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "    End"}));
+}
+
+}  // namespace

@@ -15,6 +15,7 @@ constexpr std::size_t kUnusedAfterLine = 3;
 constexpr std::string_view kHeaderMark = "MasterLibrary";
 constexpr std::size_t kHeaderMarkAt = 4;
 constexpr std::size_t kEntryCountDigits = 3;
+constexpr std::size_t kMostEntries = 999;
 constexpr std::size_t kVersionCharacters = 3;
 // What stands before the text a line carries.
 constexpr std::size_t kClassLead = 4;
@@ -78,7 +79,7 @@ private:
     std::size_t lineCount_ = 0;
 };
 
-// Fills `c` slots of one list from the next c lines, each without its lead.
+// Fills `count` slots of one list from the next lines, each without its lead.
 bool FillSlots(LineReader& lines, std::size_t count, std::size_t lead,
                std::array<std::string, LibraryClassEvents::kSlots>& slots) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -105,7 +106,7 @@ LibraryClassEvents DecodeLibraryEvents(std::span<const std::uint8_t> file, std::
     while (header && header->starts_with('#'));
     if (!header || Mid(*header, kHeaderMarkAt, kHeaderMark.size()) != kHeaderMark) return events;
     events.Version = header->substr(header->size() - kVersionCharacters);
-    const auto entries = NumberOf(TrimmedOfBlanks(Mid(*header, 0, kEntryCountDigits)), 999);
+    const auto entries = NumberOf(TrimmedOfBlanks(Mid(*header, 0, kEntryCountDigits)), kMostEntries);
     if (!entries) return events;
     for (std::size_t entry = 0; entry < *entries; ++entry) {
         if (!lines.Next()) return events;

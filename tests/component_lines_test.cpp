@@ -109,8 +109,8 @@ TEST(ComponentLines, EachFormFileNamesTheLibrariesOfItsOwnControls) {
         const auto lines = TextLines(run.Files.at(form.file));
         ASSERT_GT(lines.size(), form.objectLines.size() + 1);
         EXPECT_EQ(lines[0], "VERSION 5.00");
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + form.objectLines.size()),
-                  form.objectLines);
+        const auto objectsEnd = lines.begin() + static_cast<std::ptrdiff_t>(1 + form.objectLines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, objectsEnd), form.objectLines);
         EXPECT_EQ(ObjectLines(run.Files.at(form.file)).size(), form.objectLines.size());
         EXPECT_EQ(lines[1 + form.objectLines.size()].rfind("Begin VB.Form ", 0), 0u);
     }
@@ -152,11 +152,17 @@ TEST(ComponentLines, DamagedTablesEndTheirReadingQuietly) {
         const auto form = ObjectLines(run.Files.at("frmAbout.frm"));
         ASSERT_GE(project.size(), c.linesKept);
         EXPECT_EQ(form.size(), c.linesKept);
-        // The entries read before the damage keep their lines, last first.
-        if (c.linesKept >= 1) EXPECT_EQ(project.back(), "Object={" + kComctlGuid + "}#2.0#0; MSCOMCTL.OCX");
-        if (c.linesKept == 2)
-            EXPECT_EQ(project[project.size() - 2], "Object={" + kDialogGuid + "}#1.2#0; COMDLG32.OCX");
-        if (c.linesKept < 2) EXPECT_EQ(project.size(), c.linesKept);
+        // The entries read before the damage keep their lines, last first; a count beyond the
+        // table may read further entries from the bytes after it.
+        const std::vector<std::string> both{"Object={" + kDialogGuid + "}#1.2#0; COMDLG32.OCX",
+                                            "Object={" + kComctlGuid + "}#2.0#0; MSCOMCTL.OCX"};
+        const auto keptAt = static_cast<std::ptrdiff_t>(both.size() - c.linesKept);
+        const auto projectAt = static_cast<std::ptrdiff_t>(project.size() - c.linesKept);
+        EXPECT_EQ(std::vector<std::string>(project.begin() + projectAt, project.end()),
+                  std::vector<std::string>(both.begin() + keptAt, both.end()));
+        if (c.linesKept < both.size()) {
+            EXPECT_EQ(project.size(), c.linesKept);
+        }
     }
 }
 

@@ -148,6 +148,8 @@ TEST(LibraryExchange, TheRequestNamesTheTargetAbsolutelyAndThePositionOfTheContr
         SCOPED_TRACE(c.TargetPath);
         FakeLibrary library = LibraryWith({});
         LibraryBench bench(library, {.ShowOffsets = c.Offsets}, c.TargetPath);
+        std::vector<int> yieldsBeforeWait;
+        library.BeforeWait = [&](int) { yieldsBeforeWait.push_back(bench.Yields); };
         ASSERT_EQ(bench.Run(built), 0);
         EXPECT_EQ(library.Lookups, Lines{kClass + ".qvk"});
         ASSERT_EQ(library.Requests.size(), 1u);
@@ -158,8 +160,9 @@ TEST(LibraryExchange, TheRequestNamesTheTargetAbsolutelyAndThePositionOfTheContr
         EXPECT_EQ(request.Answer, "^DONE\xFF");
         EXPECT_EQ(request.End, "^END\xFF");
         // The wait yields to the window every time it is called.
-        EXPECT_EQ(library.WaitCalls, 3);
-        EXPECT_GE(bench.Yields, 3);
+        ASSERT_EQ(yieldsBeforeWait.size(), 3u);
+        EXPECT_EQ(yieldsBeforeWait[1], yieldsBeforeWait[0] + 1);
+        EXPECT_EQ(yieldsBeforeWait[2], yieldsBeforeWait[1] + 1);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "vocabulary/LibraryEventFiles.h"
 
-#include "vocabulary/LibraryClassName.h"
+#include "platform/BareFileName.h"
 
 namespace redere6 {
 
 namespace {
 
 LibraryClassEvents ReadClassEvents(const LibraryPrograms& library, std::string_view className) {
-    if (!CanNameLibraryFile(className)) return {};
+    if (!IsBareFileName(className)) return {};
     const std::optional<std::string> listed = library.Find(std::string(className) + ".dat");
     if (!listed) return {};
     const auto bytes = library.ReadListed(*listed, LibraryEventFiles::kFileCap);

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/BareFileName.h"
 #include "target/output/LibraryResults.h"
 
 namespace redere6 {
@@ -13,17 +14,6 @@ namespace {
 
 constexpr std::string_view kProgramExtension = ".qvk";
 constexpr char kTextEnd = '\xFF';
-
-// A class name that can name a file of the Library folder: no separator, no control byte, not
-// "." or "..".
-bool CanNameLibraryFile(std::string_view className) {
-    if (className.empty() || className == "." || className == "..") return false;
-    for (const char c : className) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || byte < 32 || byte == 127) return false;
-    }
-    return true;
-}
 
 // The target's path as the library opens it: absolute, its bytes as they are. nullopt when it is
 // relative and the current folder is not known.
@@ -48,7 +38,7 @@ void TakeLibraryNotices(RunContext& ctx) {
 }  // namespace
 
 void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
-    if (!CanNameLibraryFile(control.ClassName)) return;
+    if (!IsBareFileName(control.ClassName)) return;
     const std::optional<std::string> program =
         ctx.Library->Find(std::string(control.ClassName) + std::string(kProgramExtension));
     TakeLibraryNotices(ctx);

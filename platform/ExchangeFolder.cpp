@@ -1,6 +1,5 @@
 #include "platform/ExchangeFolder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,27 +30,10 @@ std::string TempRootOf(const std::string& root) {
     return error ? chosen : absolute.lexically_normal().string();
 }
 
-std::vector<std::string> EntriesOf(int folderFd) {
-    std::vector<std::string> names;
-    const int walkFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (walkFd < 0) return names;
-    DIR* dir = ::fdopendir(walkFd);
-    if (!dir) {
-        ::close(walkFd);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 // Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
 // program may have taken its own rights away from a folder, so they are given back first.
 void RemoveContents(int folderFd, int depth) {
-    for (const std::string& name : EntriesOf(folderFd)) {
+    for (const std::string& name : EntryNamesAt(folderFd)) {
         if (::unlinkat(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
         if (depth >= kMaxRemovalDepth) continue;
         ::fchmodat(folderFd, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);

@@ -1,6 +1,5 @@
 #include "platform/LibraryListing.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -28,22 +27,12 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 std::vector<std::string> RegularFilesIn(int folderFd) {
     std::vector<std::string> names;
-    // The listing walks a second descriptor: closedir closes it, the folder's own stays open.
-    const int walkFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (walkFd < 0) return names;
-    DIR* dir = ::fdopendir(walkFd);
-    if (!dir) {
-        ::close(walkFd);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
+    for (std::string& name : EntryNamesAt(folderFd)) {
         if (!IsBareFileName(name)) continue;
         struct stat info {};
-        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-            names.emplace_back(name);
+        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            names.push_back(std::move(name));
     }
-    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -1,5 +1,6 @@
 #include "platform/RegularFileAt.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,26 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     return bytes;
+}
+
+std::vector<std::string> EntryNamesAt(int folderFd) {
+    std::vector<std::string> names;
+    // The walk reads a second descriptor: closedir closes it, the folder's own stays open.
+    const int walkFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    if (walkFd < 0) return names;
+    DIR* dir = ::fdopendir(walkFd);
+    if (!dir) {
+        ::close(walkFd);
+        return names;
+    }
+    // The second descriptor shares the folder's place: a walk before this one may have moved it.
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 }  // namespace redere6

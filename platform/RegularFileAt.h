@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,9 @@ enum class FileNames {
 // more than `cap` bytes (also when it grows past `cap` while it is read).
 std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::string_view name, std::uint64_t cap,
                                                            FileNames names);
+
+// The names inside the folder open as `folderFd`, "." and ".." left out, in the order the folder
+// gives them, read from the folder's start. The folder's own descriptor stays open.
+std::vector<std::string> EntryNamesAt(int folderFd);
 
 }  // namespace redere6

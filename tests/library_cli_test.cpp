@@ -119,9 +119,9 @@ TEST_F(LibraryCli, TheProgramReadsTheControlDataAndItsResultsStandInTheReportAnd
     EXPECT_EQ(runs[0].Argv0, library + "/" + kClass + ".qvk");
 
     const Lines report = TextLines(Output("target.txt"));
-    const auto library = std::find(report.begin(), report.end(), "Library: " + kClass);
-    ASSERT_NE(library, report.end());
-    EXPECT_EQ(Lines(library + 1, library + 3),
+    const auto libraryLine = std::find(report.begin(), report.end(), "Library: " + kClass);
+    ASSERT_NE(libraryLine, report.end());
+    EXPECT_EQ(Lines(libraryLine + 1, libraryLine + 3),
               (Lines{"ControlData: " + hex, "Position: " + std::to_string(DataPosition())}));
     EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "        ControlData     =   \"" + hex + "\"",
                               "        _Version        =   393216", "    End"}));
@@ -179,8 +179,9 @@ TEST_F(LibraryCli, AProgramAimingOutsideItsFolderNeitherReadsNorHarmsTheVictim) 
     const CliRun run = Run(doublemode::kTraversal, {}, victim);
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     EXPECT_EQ(ReadFile(victim), secret);
-    for (const auto& entry : fs::recursive_directory_iterator(app + "/Extract"))
+    for (const auto& entry : fs::recursive_directory_iterator(app + "/Extract")) {
         if (entry.is_regular_file()) EXPECT_EQ(ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
+    }
     const Lines block = Block();
     EXPECT_EQ(std::count_if(block.begin(), block.end(),
                             [](const std::string& line) { return line.find("= \"frmMain_") != std::string::npos; }),

@@ -180,7 +180,8 @@ TEST_F(LibraryCli, AProgramAimingOutsideItsFolderNeitherReadsNorHarmsTheVictim) 
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     EXPECT_EQ(ReadFile(victim), secret);
     for (const auto& entry : fs::recursive_directory_iterator(app + "/Extract")) {
-        if (entry.is_regular_file()) EXPECT_EQ(ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
     }
     const Lines block = Block();
     EXPECT_EQ(std::count_if(block.begin(), block.end(),

@@ -117,6 +117,19 @@ TEST(ComponentLines, EachFormFileNamesTheLibrariesOfItsOwnControls) {
     EXPECT_TRUE(ObjectLines(run.Files.at("rptSales.Dsr")).empty());
 }
 
+// A file name from the target stays one line, and a quote in it is doubled inside the form
+// file's quoted name, so the IDE reads the name back.
+TEST(ComponentLines, AFileNameWithAQuoteOrALineEndStaysOneQuotedName) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.guiForms = {FormWith("frmMain", {External("ctlOdd", "Odd.Control")})};
+    spec.components = {{.ocxFile = "Od\"d\nName.ocx", .className = "Odd.Control", .furtherName = "Control"}};
+    const auto run = testrun::Extract(spec);
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    EXPECT_EQ(ObjectLines(run.Files.at("frmMain.frm")),
+              std::vector<std::string>{"Object = \"{?}#1.0#0\"; \"Od\"\"d<LF>Name.ocx\""});
+    EXPECT_EQ(ObjectLines(run.Files.at("target.vbp")), std::vector<std::string>{"Object={?}#1.0#0; Od\"d<LF>Name.ocx"});
+}
+
 // Two components, then damage: a table-wide fault leaves no line, a fault in the second entry
 // keeps the first entry's line. Every run ends Done.
 TEST(ComponentLines, DamagedTablesEndTheirReadingQuietly) {

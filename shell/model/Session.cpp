@@ -13,6 +13,7 @@
 #include "sourcefiles/CompositeFiles.h"
 #include "target/model/ErrorMessages.h"
 #include "target/run/ErrorReporter.h"
+#include "target/run/LibraryExchange.h"
 #include "target/run/RunExtraction.h"
 
 namespace redere6 {
@@ -72,12 +73,6 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
     settings.Folder = (folder / "Library").string();
     settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
     return settings;
-}
-
-// What the Library folder told during a run, each text once.
-void TakeLibraryNotices(LibraryPrograms& library, std::vector<std::string>& notices) {
-    for (std::string& notice : library.TakeNotices())
-        if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
 }
 
 }  // namespace
@@ -146,7 +141,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
             load == TargetImage::LoadResult::TooLarge ? ErrorNumber(RunError::NotExecutable) : kTargetFileError;
         ReportError(ctx);
     }
-    TakeLibraryNotices(*ctx.Library, window_.Notices);
+    TakeLibraryNotices(ctx);
     if (ctx.ErrorStatus == 0)
         ShowDone(ctx, observer);
     else

@@ -8,6 +8,7 @@
 
 #include "platform/AsciiCase.h"
 #include "sourcefiles/KnownComponents.h"
+#include "sourcefiles/PropertyValueTexts.h"
 #include "target/read/ComponentTable.h"
 
 namespace redere6 {
@@ -26,7 +27,7 @@ std::string ProjectObjectLine(const KnownComponent& known, const std::string& fi
 // A form file names its components in the IDE's own form-file syntax.
 std::string FormObjectLine(const ExternalControlEntry& entry) {
     const std::string_view version = ComponentByFile(AsciiUpper(entry.OcxFile)).Version;
-    return "Object = \"{" + entry.Guid + "}#" + std::string(version) + "#0\"; \"" + entry.OcxFile + "\"";
+    return "Object = \"{" + entry.Guid + "}#" + std::string(version) + "#0\"; " + QuotedText(entry.OcxFile);
 }
 
 // A component gets Object= lines when it is a control library: not a control class of the

@@ -1,5 +1,6 @@
 #include "target/run/LibraryExchange.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,11 +32,13 @@ std::string RequestText(const std::string& targetPath, std::uint64_t position, b
     return "%" + targetPath + "#" + std::to_string(position) + "@" + (offsetsShown ? "Y" : "N") + kTextEnd;
 }
 
-void TakeLibraryNotices(RunContext& ctx) {
-    for (std::string& notice : ctx.Library->TakeNotices()) ctx.Out.Notices.push_back(std::move(notice));
-}
-
 }  // namespace
+
+void TakeLibraryNotices(RunContext& ctx) {
+    std::vector<std::string>& notices = ctx.Out.Notices;
+    for (std::string& notice : ctx.Library->TakeNotices())
+        if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
+}
 
 void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
     if (!IsBareFileName(control.ClassName)) return;

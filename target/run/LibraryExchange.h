@@ -10,4 +10,7 @@ namespace redere6 {
 // A missing or failing program is no error: its lines are missing.
 void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control);
 
+// Moves what the Library folder has told into the run's notices, each text once.
+void TakeLibraryNotices(RunContext& ctx);
+
 }  // namespace redere6

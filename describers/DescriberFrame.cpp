@@ -1,7 +1,6 @@
 #include "describers/DescriberFrame.h"
 
-#include <exception>
-
+#include "pcode/DescriptionFailure.h"
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/OpcodeTables.h"
 #include "target/model/HexText.h"
@@ -61,7 +60,7 @@ bool DescribeOpcode(OpcodeDescription& d, const Describer& describer) {
         if (d.Pcode.ReadOutside) return false;
         d.Out.Exit = ExitKindOf(instruction.Lead, instruction.Opcode);
         return true;
-    } catch (const std::exception&) {
+    } catch (const DescriptionFailure&) {
         return false;
     }
 }

@@ -12,9 +12,10 @@ namespace redere6 {
 // the exit kind.
 //
 // A description that fails (an instruction cut off by the procedure's end, a read outside the
-// target, a DescriptionFailure or any other exception of the details) is replaced by the INVALID
+// target or a DescriptionFailure of the details) is replaced by the INVALID
 // CODE FLOW lines and the describer's failure sentence as datum, with no exit kind, and marked
-// Failed; the context's ReadOutside is cleared again.
+// Failed; the context's ReadOutside is cleared again. Any other exception is a fault of the
+// describer and leaves the frame.
 void DescribeInstruction(PcodeContext& pcode, const DecodedInstruction& instruction, const Describer& describer,
                          Description& out);
 

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "describers/BlockWriter.h"
+#include "describers/OneByteBlocks.h"
+
 namespace redere6 {
 
 namespace {
@@ -10,6 +13,12 @@ constexpr std::string_view kLongFailure =
     "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE "
     "PROCEDURE.";
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
+
+// The details of a describer whose opcodes are described by a table of specs.
+template <BlockTable (*Table)()>
+void ByBlocks(OpcodeDescription& description) {
+    DescribeByBlocks(description, Table());
+}
 
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
 // whose description it shows all the same.

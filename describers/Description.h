@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "describers/ScriptOperands.h"
 #include "pcode/DescriptionLines.h"
 #include "pcode/ExitInstructions.h"
 
@@ -19,6 +20,9 @@ struct ScriptItems {
     bool Named = false;
     std::string_view Name;
     std::string_view Comment;
+    // The instruction's operand items, and the byte count of an operand list.
+    ScriptOperands Operands;
+    std::uint32_t ListLength = 0;
     // The label and the description lines are always added as one block.
 };
 

@@ -10,12 +10,16 @@ void ScriptWriter::Take(const Description& description) {
     const ScriptItems& items = description.Script;
     if (items.LeadBytes != 0) AnnotateLeadBytes(items.Address, items.LeadBytes);
     if (items.Named) AnnotateOpcode(items.Address, items.Name, items.Comment);
+    if (items.Operands.Count != 0 || items.Operands.List)
+        AnnotateOperands(items.Address, items.LeadBytes, items.Operands, items.ListLength);
     AnnotateOpcodeDescription(items.Address, description.Label, description.Lines);
 }
 
 void ScriptWriter::AnnotateLeadBytes(std::uint64_t, int) {}
 
 void ScriptWriter::AnnotateOpcode(std::uint64_t, std::string_view, std::string_view) {}
+
+void ScriptWriter::AnnotateOperands(std::uint64_t, int, const ScriptOperands&, std::uint32_t) {}
 
 void ScriptWriter::AnnotateOpcodeDescription(std::uint64_t, const std::string&, const DescriptionLines&) {}
 

@@ -33,6 +33,10 @@ public:
     void AnnotateLeadBytes(std::uint64_t address, int count);
     // Names the instruction at an image address by its mnemonic and comments it with its description.
     void AnnotateOpcode(std::uint64_t address, std::string_view mnemonic, std::string_view description);
+    // Marks the operand items of the instruction at an image address: they start behind its opcode
+    // byte, and behind its lead byte too when leadBytes is not 0.
+    void AnnotateOperands(std::uint64_t address, int leadBytes, const ScriptOperands& operands,
+                          std::uint32_t listLength);
     // Adds the instruction's label and description lines at an image address.
     void AnnotateOpcodeDescription(std::uint64_t address, const std::string& label, const DescriptionLines& lines);
 

@@ -1,0 +1,177 @@
+#include "describers/BlockWriter.h"
+
+#include <algorithm>
+
+#include "pcode/DataPool.h"
+#include "target/model/Cursor.h"
+#include "target/model/HexText.h"
+#include "target/model/LayoutsObjectInfo.h"
+#include "target/model/NumberText.h"
+
+namespace redere6 {
+
+namespace {
+
+// Calls `each` with every '\n'-separated piece of the text, empty pieces included.
+template <typename Each>
+void ForEachSentence(std::string_view text, Each each) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        each(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+void BlockWriter::Lines(std::string_view templates) {
+    Sentences::Check(templates);
+    ForEachSentence(templates, [this](std::string_view sentence) {
+        if (!sentence.empty() && sentence.front() == '@')
+            Group(sentence);
+        else if (sentence.empty())
+            SkipLine();
+        else
+            Line(sentence);
+    });
+}
+
+void BlockWriter::Line(std::string_view sentence) {
+    d_.SetLine(next_, Render(sentence));
+    ++next_;
+}
+
+void BlockWriter::BareLine(std::string_view text) {
+    d_.Out.Lines[next_].assign(text);
+    ++next_;
+}
+
+void BlockWriter::Datum(std::string_view sentence) { d_.SetDatum(Render(sentence)); }
+
+void BlockWriter::Group(std::string_view token) {
+    if (token == "@Offset" || token == "@Offset2") {
+        Line("'Parameter 1 = 2 bytes.");
+        Line("'Parameter 1 is offset into memory.");
+        Line(token == "@Offset" ? "'Offset = &h{P1}." : "'Offset  = &h{P1}.");
+    } else if (token == "@PoolIndex" || token == "@PoolIndex2") {
+        Line("'Parameter 1 = 2 bytes.");
+        Line("'Parameter 1 is index into data pool.");
+        Line(token == "@PoolIndex" ? "'Index = &h{P1}." : "'Index  = &h{P1}.");
+    } else if (token == "@PoolSlot1") {
+        Line("'Data pool location = &h{pool}.");
+        Line("'Pointer value at index = &h{V1}.");
+    } else if (token == "@PoolSlot2") {
+        Line("'Data pool location = &h{pool}.");
+        Line("'Pointer value at index = &h{V2}.");
+    } else {  // @Unknown, the only other token Sentences::Check lets through
+        BareLine("(unknown)");
+    }
+}
+
+std::string BlockWriter::Render(std::string_view sentence) {
+    Sentences::Check(sentence);
+    std::string out;
+    out.reserve(sentence.size() + 16);
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        const std::size_t open = sentence.find('{', at);
+        if (open == std::string_view::npos) {
+            out.append(sentence.substr(at));
+            break;
+        }
+        out.append(sentence.substr(at, open - at));
+        const std::size_t close = sentence.find('}', open);
+        AppendValue(out, sentence.substr(open + 1, close - open - 1));
+        at = close + 1;
+    }
+    return out;
+}
+
+void BlockWriter::AppendValue(std::string& out, std::string_view name) {
+    const DecodedInstruction& instruction = d_.Instruction;
+    if (name == "P1")
+        out += Hex(P1());
+    else if (name == "P2")
+        out += Hex(P2());
+    else if (name == "W4")
+        out += Hex(instruction.OperandWord(4));
+    else if (name == "D0")
+        out += Hex(instruction.OperandDWord(0));
+    else if (name == "D2")
+        out += Hex(instruction.OperandDWord(2));
+    else if (name == "d1")
+        out += DecimalOf(P1());
+    else if (name == "d2")
+        out += DecimalOf(P2());
+    else if (name == "L1")
+        out += LabelOf(P1());
+    else if (name == "L2")
+        out += LabelOf(P2());
+    else if (name == "pool")
+        out += Hex(PoolAddress());
+    else if (name == "V1")
+        out += Hex(Slot1());
+    else if (name == "V2")
+        out += Hex(Slot2());
+    else if (name == "S1")
+        out += String1();
+    else if (name == "S2")
+        out += String2();
+    else if (name == "items")
+        out += DecimalOf((static_cast<double>(instruction.Count) - 1) / 2);
+    else if (name == "pops2")
+        out += DecimalOf(P2() / 4.0);
+    else
+        throw std::logic_error("template value without a writer");
+}
+
+std::uint32_t BlockWriter::Slot1() {
+    if (!slot1_) slot1_ = ReadDataPoolSlot(d_.Pcode, 4u * P1());
+    return *slot1_;
+}
+
+std::uint32_t BlockWriter::Slot2() {
+    if (!slot2_) slot2_ = ReadDataPoolSlot(d_.Pcode, 4u * P2());
+    return *slot2_;
+}
+
+const std::string& BlockWriter::String1() {
+    if (!string1_) string1_ = ReadUnicodeStringAt(d_.Pcode, Slot1());
+    return *string1_;
+}
+
+const std::string& BlockWriter::String2() {
+    if (!string2_) string2_ = ReadUnicodeStringAt(d_.Pcode, Slot2());
+    return *string2_;
+}
+
+std::uint32_t BlockWriter::PoolAddress() {
+    if (!pool_) {
+        Cursor cursor(d_.Pcode.File, d_.Pcode.ObjectInfo + ObjectInfoLayout::ConstantPoolAddress);
+        pool_ = cursor.ReadDWord();
+        d_.Pcode.Finish(cursor);
+    }
+    return *pool_;
+}
+
+void DescribeByBlocks(OpcodeDescription& description, BlockTable table) {
+    const auto spec = std::find_if(table.begin(), table.end(), [&](const BlockSpec& candidate) {
+        return candidate.Opcode == description.Instruction.Opcode;
+    });
+    if (spec == table.end()) {
+        description.Out.Lines[1].assign("(unknown)");
+        return;
+    }
+    ScriptItems& script = description.Out.Script;
+    script.Operands = spec->Script;
+    if (spec->Script.List) script.ListLength = static_cast<std::uint32_t>(description.Instruction.OperandBytes.size());
+    BlockWriter writer(description);
+    for (const Sentences& piece : spec->Lines)
+        if (!piece.Empty()) writer.Lines(piece.Text());
+    if (!spec->Datum.Empty()) writer.Datum(spec->Datum.Text());
+    if (spec->Body) spec->Body(writer);
+}
+
+}  // namespace redere6

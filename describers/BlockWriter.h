@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "describers/BlockSpec.h"
+#include "describers/OpcodeDescription.h"
+
+namespace redere6 {
+
+// Writes an instruction's lines after line 1 and its datum from sentence templates (see
+// Sentences), numbering the lines from 2 on, and gives bodies the values the templates name.
+// Values read from the target (data-pool slots, strings) are read once per instruction.
+class BlockWriter {
+public:
+    explicit BlockWriter(OpcodeDescription& description) : d_(description) {}
+
+    OpcodeDescription& Description() { return d_; }
+    PcodeContext& Pcode() { return d_.Pcode; }
+    const DecodedInstruction& Instruction() const { return d_.Instruction; }
+
+    // Each sentence of the templates as the next line; a group token as its lines.
+    void Lines(std::string_view templates);
+    // One sentence template as the next line.
+    void Line(std::string_view sentence);
+    // A text as the next line, without the four blanks.
+    void BareLine(std::string_view text);
+    // Leaves the next line number empty.
+    void SkipLine() { ++next_; }
+    // The number the next line gets.
+    int NextLine() const { return next_; }
+    void SetNextLine(int number) { next_ = number; }
+
+    void Datum(std::string_view sentence);
+    // The template with its values filled in.
+    std::string Render(std::string_view sentence);
+
+    std::uint16_t P1() const { return d_.Instruction.OperandWord(0); }
+    std::uint16_t P2() const { return d_.Instruction.OperandWord(2); }
+    // The data-pool slot that Parameter 1 or 2 indexes.
+    std::uint32_t Slot1();
+    std::uint32_t Slot2();
+    // The string at the address in slot Parameter 1 or 2.
+    const std::string& String1();
+    const std::string& String2();
+    // The image address of the data pool being walked.
+    std::uint32_t PoolAddress();
+
+private:
+    void AppendValue(std::string& out, std::string_view name);
+    void Group(std::string_view token);
+
+    OpcodeDescription& d_;
+    int next_ = 2;
+    std::optional<std::uint32_t> slot1_, slot2_, pool_;
+    std::optional<std::string> string1_, string2_;
+};
+
+// Describes an instruction by the spec of its opcode in `table`: the script operand items, the
+// lines and datum, then the body. An opcode the table has no spec for gets the bare line 1
+// "(unknown)" in place of its row's description.
+void DescribeByBlocks(OpcodeDescription& description, BlockTable table);
+
+}  // namespace redere6

@@ -1,0 +1,133 @@
+// The spec walker: sentence templates, line groups and the values they name, checked against a
+// small table of the test's own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "describers/BlockWriter.h"
+#include "describers/DescriberFrame.h"
+#include "pcode/InstructionDecoder.h"
+#include "tests/PcodeTestContext.h"
+
+using namespace redere6;
+
+namespace {
+
+constexpr std::uint32_t kImageBase = 0x400000;
+
+void PutDWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
+}
+
+void Shout(BlockWriter& w) {
+    w.SetNextLine(10);
+    w.Line("'Body after {L2}.");
+}
+
+constexpr BlockSpec kTable[] = {
+    {0x1B, Operands(2), {"@PoolIndex", "@PoolSlot1\n'Text = \"{S1}\"."}, "'String data: \"{S1}\"."},
+    {0x0D, Operands(2, 2), {"@Offset2\n\n'Pops {pops2}, P2 = &h{P2}, {d2}."}},
+    {0x36, kOperandList, {"'List of {items} items."}},
+    {0x5C, kNoOperands, {"@Unknown"}},
+    {0x07, Operands(2, 2), {"'First."}, "'Goto {L1}.", Shout},
+};
+
+void DescribeByTestTable(OpcodeDescription& d) { DescribeByBlocks(d, kTable); }
+
+// An ObjectInfo at 0x100 whose data pool lies at 0x200: slot 0 points to "Hi" at 0x300, slot 1
+// holds 0; the instruction sits at 0x400.
+struct TableRun : pcodetest::PcodeRun {
+    explicit TableRun(std::vector<std::uint8_t> code) {
+        std::vector<std::uint8_t> bytes(0x400, 0);
+        PutDWord(bytes, 0x100 + 0x34, kImageBase + 0x200);
+        PutDWord(bytes, 0x200, kImageBase + 0x300);
+        bytes[0x300] = 'H';
+        bytes[0x302] = 'i';
+        bytes.insert(bytes.end(), code.begin(), code.end());
+        Load(bytes);
+        ctx.Model.ImageBase = kImageBase;
+        ctx.ObjectInfoOffset = 0x100;
+        window.Options.CompositeOption = 4;
+    }
+
+    Description Describe() {
+        const Describer describer{"DescribeForTest", 0x00, 0x00, OpcodeSet(""), "'FAILED.", DescribeByTestTable};
+        DecodedInstruction instruction;
+        DecodeInstruction(std::span(ctx.Image.data() + 0x400, ctx.Image.size() - 0x400), instruction);
+        PcodeContext pcode = Pcode();
+        Description description;
+        DescribeInstruction(pcode, instruction, describer, description);
+        Deliver(description);
+        return description;
+    }
+};
+
+std::vector<std::string> LinesAfterLineOne(const TableRun& run) {
+    return {run.Details().begin() + 3, run.Details().end()};
+}
+
+TEST(BlockWriter, TemplatesFillTheirValuesAndGroupsTheirLines) {
+    TableRun run({0x1B, 0x00, 0x00});
+    const Description d = run.Describe();
+    const std::vector<std::string> expected{
+        "    'Parameter 1 = 2 bytes.",         "    'Parameter 1 is index into data pool.", "    'Index = &h0.",
+        "    'Data pool location = &h400200.", "    'Pointer value at index = &h400300.",   "    'Text = \"Hi\".",
+    };
+    EXPECT_EQ(LinesAfterLineOne(run), expected);
+    EXPECT_EQ(d.Datum, "    'String data: \"Hi\".");
+    EXPECT_EQ(d.Script.Operands.Count, 1);
+    EXPECT_EQ(d.Script.Operands.Sizes[0], 2);
+    ASSERT_EQ(run.SourceLines().size(), 1u);
+}
+
+TEST(BlockWriter, AnEmptySentenceKeepsItsLineNumberEmpty) {
+    TableRun run({0x0D, 0x3E, 0xFF, 0x0A, 0x00});
+    const Description d = run.Describe();
+    EXPECT_EQ(d.Lines[4], "    'Offset  = &hFF3E.");
+    EXPECT_EQ(d.Lines[5], "");
+    EXPECT_EQ(d.Lines[6], "    'Pops 2.5, P2 = &hA, 10.");
+}
+
+TEST(BlockWriter, ListsCountTheirItemsAndUnknownTokensStandBare) {
+    TableRun list({0x36, 0x06, 0x00, 1, 2, 3, 4, 5, 6});
+    Description d = list.Describe();
+    EXPECT_EQ(d.Lines[2], "    'List of 3 items.");
+    EXPECT_TRUE(d.Script.Operands.List);
+    EXPECT_EQ(d.Script.ListLength, 6u);
+
+    TableRun unknown({0x5C, 0x12, 0x00});
+    d = unknown.Describe();
+    EXPECT_EQ(d.Lines[2], "(unknown)");
+}
+
+TEST(BlockWriter, ABodyRunsAfterTheSpecsLinesAndDatum) {
+    TableRun run({0x07, 0x0C, 0x00, 0x2C, 0x01});
+    const Description d = run.Describe();
+    EXPECT_EQ(d.Lines[2], "    'First.");
+    EXPECT_EQ(d.Lines[10], "    'Body after L00000300.");
+    EXPECT_EQ(d.Datum, "    'Goto L00000012.");
+}
+
+TEST(BlockWriter, AnOpcodeWithoutSpecGetsTheBareUnknownLineOne) {
+    TableRun run({0x2A});
+    const Description d = run.Describe();
+    EXPECT_EQ(d.Lines[1], "(unknown)");
+    EXPECT_EQ(d.Lines[2], "");
+    EXPECT_TRUE(d.Datum.empty());
+}
+
+TEST(BlockWriter, AStringReadBelowTheImageBaseFailsTheDescription) {
+    TableRun run({0x1B, 0x01, 0x00});
+    const Description d = run.Describe();
+    EXPECT_TRUE(d.Failed);
+    EXPECT_EQ(d.Datum, "    'FAILED.");
+}
+
+TEST(BlockWriter, MalformedTemplatesAreRefused) {
+    for (const char* bad : {"'{P9}.", "'{P1.", "@Offset3"})
+        EXPECT_THROW(Sentences::Check(bad), std::invalid_argument) << bad;
+    EXPECT_NO_THROW(Sentences::Check("@Offset\n'a {P1} b {V2}.\n\n@Unknown"));
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "describers/ImpAdCalls.h"
+
+namespace redere6 {
+
+void DescribeImpAdCall(BlockWriter&) {}
+
+}  // namespace redere6

@@ -394,6 +394,7 @@ TEST(Describers00to3F, AStringAtNoAddressOfTheFileFailsTheDescription) {
         EXPECT_EQ(LinesFrom(d, 1), kInvalidCodeFlowLines);
         EXPECT_EQ(t.SourceLines(), Lines{"    L00000004:  " + kFailure});
         EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 4 + code.size());
+        EXPECT_EQ(t.ctx.ErrorStatus, 0);
     }
 }
 

@@ -48,9 +48,10 @@ public:
     std::uint32_t DWord(FileOffset at) {
         return Read(at, [](Cursor& c) { return c.ReadDWord(); });
     }
-    // The zero-terminated single-byte text at an image address, at most Cursor::kMaxTextLength long.
-    std::string AnsiAt(std::uint32_t address) {
-        return Read(pcode_.OffsetOf(address), [](Cursor& c) { return c.ReadAnsiZ(); });
+    // The zero-terminated single-byte name at an image address, cut at the names' cap as the
+    // Declare lines cut it.
+    std::string NameAt(std::uint32_t address) {
+        return Read(pcode_.OffsetOf(address), [](Cursor& c) { return c.ReadName(); });
     }
     FileOffset OffsetOf(std::uint32_t address) const { return pcode_.OffsetOf(address); }
 
@@ -161,8 +162,8 @@ void DeclareStub(BlockWriter& w, StubReader& read, FileOffset stub, std::uint32_
     const FileOffset record = read.OffsetOf(read.DWord(stub + 12));
     const std::uint32_t libraryAddress = read.DWord(record);
     const std::uint32_t routineAddress = read.DWord(record + 4);
-    const std::string library = read.AnsiAt(libraryAddress);
-    const std::string routine = read.AnsiAt(routineAddress);
+    const std::string library = read.NameAt(libraryAddress);
+    const std::string routine = read.NameAt(routineAddress);
     TextLine(w, "'Call is to NativeCode routine at &h" + Hex(stubAddress) + ".");
     TextLine(w, "'NativeCode routine accesses Parent library \"" + library + "\".");
     TextLine(w, "'NativeCode routine accesses Library function \"" + routine + "\".");

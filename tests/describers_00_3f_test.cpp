@@ -810,6 +810,17 @@ TEST(Describers00to3F, ACallStubThatLeadsOutsideTheFileFailsTheDescription) {
     }
 }
 
+TEST(Describers00to3F, ADeclaredRoutinesNameIsCutAtTheNamesCap) {
+    CallTarget t;
+    t.DeclareStub();
+    t.PutAnsi(0x600, std::string(300, 'n'));
+    t.PutDWord(0x524, kImageBase + 0x600);
+    const Description d = t.Describe(Call(0x0B, 0));
+    const std::string name(255, 'n');
+    EXPECT_EQ(d.Lines[12], "    'NativeCode routine accesses Library function \"" + name + "\".");
+    EXPECT_EQ(d.Datum, "    'Call procedure: \"user32_" + name + "\".");
+}
+
 void DescribeI4ByTheFamilysBody(OpcodeDescription& d) {
     static constexpr BlockSpec kTable[] = {{0x5E, Operands(2, 2), {}, {}, DescribeImpAdCall}};
     DescribeByBlocks(d, kTable);

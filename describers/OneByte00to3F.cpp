@@ -48,6 +48,7 @@ constexpr Sentences kMethodAccessed =
     "'Method at offset in CurrentObject's VTable is accessed.\n"
     "'Stack operations: None.";
 constexpr Sentences kCallObjectMethod = "'Call: Object Method.";
+
 // VCallHresult and ThisVCallHresult: the offset into the table and the pool index of the interface.
 constexpr Sentences kVTableCallHead =
     "'Parameter 1 = 2 bytes.\n"
@@ -63,6 +64,7 @@ constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
 // The free lists: the list's own first line, then the shared second.
 constexpr Sentences kOffsetList = "'Parameter list represents offsets into memory.";
 
+// AryLock and AryUnlock alike say "to be locked".
 constexpr Sentences kArrayLockTarget = "'Data at offset location is pointer to array descriptor of array to be locked.";
 
 // An Integer Variant literal is stored signed: True (FFFF) is -1.

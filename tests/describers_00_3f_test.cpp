@@ -378,14 +378,20 @@ TEST(Describers00to3F, StringLiteralsGoRawIntoTheirLinesAndTheDatum) {
     }
 }
 
-TEST(Describers00to3F, AStringAtNoAddressOfTheFileFailsTheDescription) {
-    // Slot 1 holds 0, slot 2 an address below the image base, slot 3 one past the file's end.
+TEST(Describers00to3F, AReadOutsideTheFileFailsTheDescription) {
+    // Strings and slots: slot 1 holds 0, slot 2 an address below the image base, slot 3 one past the file's end.
     const Bytes cases[] = {
-        {0x1B, 0x01, 0x00}, {0x1B, 0x02, 0x00}, {0x1B, 0x03, 0x00}, {0x3A, 0x00, 0x00, 0x02, 0x00},
+        {0x1B, 0x01, 0x00},
+        {0x1B, 0x02, 0x00},
+        {0x1B, 0x03, 0x00},
+        {0x3A, 0x00, 0x00, 0x02, 0x00},
         {0x1B, 0x00, 0x04},  // the slot itself lies past the file's end
+        {0x05, 0x00, 0x04},
+        {0x24, 0x00, 0x04},
+        {0x0D, 0x00, 0x00, 0x00, 0x04},
     };
     for (const Bytes& code : cases) {
-        SCOPED_TRACE(static_cast<int>(code[1]));
+        SCOPED_TRACE(testing::Message() << static_cast<int>(code[0]) << " " << static_cast<int>(code[2]));
         Target t;
         t.Slot(2, 0x10);
         t.Slot(3, kImageBase + 0x20000);
@@ -395,6 +401,7 @@ TEST(Describers00to3F, AStringAtNoAddressOfTheFileFailsTheDescription) {
         EXPECT_EQ(t.SourceLines(), Lines{"    L00000004:  " + kFailure});
         EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 4 + code.size());
         EXPECT_EQ(t.ctx.ErrorStatus, 0);
+        EXPECT_EQ(t.ctx.Pcode.CurrentObject, "") << "a failed NewIfNullPr names no object";
     }
 }
 

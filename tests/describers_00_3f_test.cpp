@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,33 @@ TEST(Describers00to3F, EveryOpcodeButTheTwoUnassignedHasASpec) {
         const Description d = t.Describe(code);
         EXPECT_NE(d.Lines[1], "(unknown)") << opcode;
         EXPECT_NE(d.Lines[2], "(unknown)") << opcode;
+    }
+}
+
+// The operand items of the script, per opcode: "2" one 2-byte item, "2 2" two, "list" an operand
+// list, "" none.
+std::string ScriptItemsOf(const ScriptOperands& operands) {
+    if (operands.List) return "list";
+    std::string text;
+    for (std::uint8_t k = 0; k < operands.Count; ++k) text += (k ? " " : "") + std::to_string(operands.Sizes[k]);
+    return text;
+}
+
+TEST(Describers00to3F, EachOpcodeGivesTheScriptItsOperandItems) {
+    const std::pair<std::string, std::string> groups[] = {
+        {"00 02", "1"},
+        {"2C", "4"},
+        {"07 09 0A 0B 0C 0D 10 28 3A", "2 2"},
+        {"29 32 36", "list"},
+        {"13 14 15 16 17 18 21 25 2A 34 37 39 3B 3C", ""},
+    };
+    for (const BlockSpec& spec : OneByte00to3FBlocks()) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", spec.Opcode);
+        std::string expected = "2";
+        for (const auto& [opcodes, items] : groups)
+            if (opcodes.find(hex) != std::string::npos && opcodes.find(hex) % 3 == 0) expected = items;
+        EXPECT_EQ(ScriptItemsOf(spec.Script), expected) << hex;
     }
 }
 

@@ -34,9 +34,11 @@ Attribute VB_Name = "frmMain"
 Private 'Declare user32:MessageBeep
  
  Sub Proc_h402045( )
+    L00000010:      'Flow control: End procedure.
 End Sub
  
 Public Sub Refresh()
+    L00000005:      'Flow control: End procedure.
 End Sub
  
  

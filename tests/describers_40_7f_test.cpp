@@ -35,8 +35,8 @@ void PutUtf16(std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view
 // The object being walked has its ObjectInfo at 0x100 and its data pool at 0x200. The pool's
 // slots: 0 holds 0; 1 the string "Caption" at 0x300; 2 the ObjectInfo of the form frmMain at
 // 0x180; 3 an address below the image base; 4 a module variable at 0x340; 5 an address with the
-// top bit set; 6 a vectored call stub at 0x380 through the import entry at 0x3A0. The instruction
-// sits at 0x400.
+// top bit set; 6 a vectored call stub at 0x380 through the import entry at 0x3A0; 7 the ObjectInfo
+// of a form at 0x1C0 whose name looks like a template. The instruction sits at 0x400.
 struct Run40to7F : pcodetest::PcodeRun {
     explicit Run40to7F(std::vector<std::uint8_t> code) : PcodeRun({}, 2, 4) {
         std::vector<std::uint8_t> bytes(kCodeAt, 0);
@@ -47,6 +47,7 @@ struct Run40to7F : pcodetest::PcodeRun {
         PutDWord(bytes, 0x210, kImageBase + 0x340);
         PutDWord(bytes, 0x214, 0x80001234);
         PutDWord(bytes, 0x218, kImageBase + 0x380);
+        PutDWord(bytes, 0x21C, kImageBase + 0x1C0);
         PutUtf16(bytes, 0x300, "Caption");
         bytes[0x380] = 0xFF;
         bytes[0x381] = 0x25;
@@ -56,6 +57,7 @@ struct Run40to7F : pcodetest::PcodeRun {
         Load(bytes);
         ctx.Model.ImageBase = kImageBase;
         ctx.Model.Forms.push_back({"frmMain", 0x180, 0});
+        ctx.Model.Forms.push_back({"frm{P1}", 0x1C0, 0});
         ctx.ObjectInfoOffset = 0x100;
     }
 
@@ -360,6 +362,7 @@ TEST(OneByte40to7F, NewIfNullAdNamesTheObjectAndLeavesCurrentObjectAlone) {
     };
     const Case cases[] = {
         {2, lines("2", "400180", "frmMain")},
+        {7, lines("7", "4001C0", "frm{P1}")},
         {1, lines("1", "400300", "(Unknown)")},
         {0, lines("0", "0", "(Unknown)")},
     };

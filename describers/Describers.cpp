@@ -28,7 +28,7 @@ constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x5
 constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeOneByte00to3F", 0x00, 0x00, OpcodeSet("01 03"), kLongFailure, nullptr},
     {"DescribeOneByte40to7F", 0x00, 0x40, OpcodeSet(""), kFailure, nullptr},
-    {"DescribeOneByte80toBF", 0x00, 0x80, OpcodeSet(""), kFailure, nullptr},
+    {"DescribeOneByte80toBF", 0x00, 0x80, OpcodeSet(""), kFailure, ByBlocks<OneByte80toBFBlocks>},
     {"DescribeOneByteC0toFF", 0x00, 0xC0, OpcodeSet(""), kFailure, nullptr},
     {"DescribeFB00to3F", 0xFB, 0x00, OpcodeSet("00 04-06 08 0C-0E 10 14-16 18 1C-1E 20 24-26 28"), kFailure, nullptr},
     {"DescribeFB40to7F", 0xFB, 0x40, OpcodeSet("77-7C"), kFailure, nullptr},

@@ -17,12 +17,14 @@ constexpr Sentences kDescriptorStore =
     "'Address at offset in object's Descriptor table is pointer to memory location for data storage.";
 
 // Loads and stores at an offset into memory plus an index (FMemLd, FMemSt).
-constexpr Sentences kIndexedOperands = "'Parameter 1 = 2 bytes.\n'Parameter 2 = 2 bytes.\n"
-                                       "'Parameter 1 is offset into memory.\n'Parameter 2 is index.\n"
-                                       "'Offset = &h{P1}.\n'Index = &h{P2}.";
+constexpr Sentences kIndexedOperands =
+    "'Parameter 1 = 2 bytes.\n'Parameter 2 = 2 bytes.\n"
+    "'Parameter 1 is offset into memory.\n'Parameter 2 is index.\n"
+    "'Offset = &h{P1}.\n'Index = &h{P2}.";
 constexpr Sentences kIndexedLoad = "'Address value is read from offset location in memory.";
-constexpr Sentences kIndexedStore = "'Address pointer is retrieved from memory at offset.\n"
-                                    "'Index value is added to address pointer to obtain new memory location.";
+constexpr Sentences kIndexedStore =
+    "'Address pointer is retrieved from memory at offset.\n"
+    "'Index value is added to address pointer to obtain new memory location.";
 
 // Single-element array loads and stores (Ary1Ld, Ary1St) and the multi-dimension addresses.
 constexpr Sentences kElementLoad =
@@ -44,14 +46,16 @@ constexpr Sentences kBothIntegersPopped = "'First Integer is popped off stack.\n
 constexpr Sentences kIntegerPushed = "'Stack operations: Pop x2, Push x1.";
 
 // Arithmetic on the FloatingPoint register stack.
-constexpr Sentences kRegisterResult = "'ST0 is popped off FloatingPoint register stack and ignored.\n"
-                                      "'Data at FloatingPoint register ST1 now appears in FloatingPoint register ST0.\n"
-                                      "'Stack operations: None.";
+constexpr Sentences kRegisterResult =
+    "'ST0 is popped off FloatingPoint register stack and ignored.\n"
+    "'Data at FloatingPoint register ST1 now appears in FloatingPoint register ST0.\n"
+    "'Stack operations: None.";
 
 // Currency addition and subtraction.
-constexpr Sentences kCurrencyOperands = "'First Currency value (8 bytes) is located at top of stack.\n"
-                                        "'Second Currency value (8 bytes) is located at stack + 8.\n"
-                                        "'First Currency value is popped off stack.";
+constexpr Sentences kCurrencyOperands =
+    "'First Currency value (8 bytes) is located at top of stack.\n"
+    "'Second Currency value (8 bytes) is located at stack + 8.\n"
+    "'First Currency value is popped off stack.";
 constexpr Sentences kCurrencyOverwrite =
     "'Result overwrites second Currency value.\n'Stack operations: Pop x2, overwrite 8 bytes.";
 
@@ -83,24 +87,29 @@ constexpr BlockSpec kBlocks[] = {
      {kPointerLoad, "'8-Byte value at pointer is copied into FloatingPoint register stack.\n'Stack operations: None."}},
     {0x84,
      Operands(2),
-     {kPointerStore, "'2-Byte Integer value to be stored is popped off stack.\n"
-                     "'2-Byte Integer value is stored at offset location.\n'Stack operations: Pop x1."}},
+     {kPointerStore,
+      "'2-Byte Integer value to be stored is popped off stack.\n"
+      "'2-Byte Integer value is stored at offset location.\n'Stack operations: Pop x1."}},
     {0x85,
      Operands(2),
-     {kPointerStore, "'4-Byte Integer value to be stored is popped off stack.\n"
-                     "'4-Byte Integer value is stored at offset location.\n'Stack operations: Pop x1."}},
+     {kPointerStore,
+      "'4-Byte Integer value to be stored is popped off stack.\n"
+      "'4-Byte Integer value is stored at offset location.\n'Stack operations: Pop x1."}},
     {0x86,
      Operands(2),
-     {kPointerStore, "'8-Byte Integer value to be stored is popped off stack ( = 2 pops).\n"
-                     "'8-Byte Integer value is stored at offset location.\n'Stack operations: Pop x2."}},
+     {kPointerStore,
+      "'8-Byte Integer value to be stored is popped off stack ( = 2 pops).\n"
+      "'8-Byte Integer value is stored at offset location.\n'Stack operations: Pop x2."}},
     {0x87,
      Operands(2),
-     {kPointerStore, "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
-                     "'4-Byte data value is stored at offset location.\n'Stack operations: None."}},
+     {kPointerStore,
+      "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
+      "'4-Byte data value is stored at offset location.\n'Stack operations: None."}},
     {0x88,
      Operands(2),
-     {kPointerStore, "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
-                     "'8-Byte data value is stored at offset location.\n'Stack operations: None."}},
+     {kPointerStore,
+      "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
+      "'8-Byte data value is stored at offset location.\n'Stack operations: None."}},
     {0x89,
      Operands(2),
      {kDescriptorOffset, kDescriptorLoad,
@@ -226,24 +235,29 @@ constexpr BlockSpec kBlocks[] = {
      kRetrieveElement},
     {0xA2,
      kNoOperands,
-     {kElementStore, "'2-byte Integer value to be stored is popped off stack.\n"
-                     "'2-Byte Integer value is stored into indexed location in array.\n'Stack operations: Pop x3"}},
+     {kElementStore,
+      "'2-byte Integer value to be stored is popped off stack.\n"
+      "'2-Byte Integer value is stored into indexed location in array.\n'Stack operations: Pop x3"}},
     {0xA3,
      kNoOperands,
-     {kElementStore, "'4-Byte Integer value to be stored is popped off stack.\n"
-                     "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
+     {kElementStore,
+      "'4-Byte Integer value to be stored is popped off stack.\n"
+      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
     {0xA4,
      kNoOperands,
-     {kElementStore, "'Currency value to be stored is popped off stack (= 2 pops).\n"
-                     "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
+     {kElementStore,
+      "'Currency value to be stored is popped off stack (= 2 pops).\n"
+      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
     {0xA5,
      kNoOperands,
-     {kElementStore, "'4-Byte data value to be stored is popped off FloatingPoint register.\n"
-                     "'4-Byte data value is stored into indexed location.\n'Stack operations: Pop x2"}},
+     {kElementStore,
+      "'4-Byte data value to be stored is popped off FloatingPoint register.\n"
+      "'4-Byte data value is stored into indexed location.\n'Stack operations: Pop x2"}},
     {0xA6,
      kNoOperands,
-     {kElementStore, "'8-Byte data value to be stored is popped off FloatingPoint register.\n"
-                     "'8_Byte data value is stored into indexed location.\n'Stack operations: Pop x2"}},
+     {kElementStore,
+      "'8-Byte data value to be stored is popped off FloatingPoint register.\n"
+      "'8_Byte data value is stored into indexed location.\n'Stack operations: Pop x2"}},
     {0xA7,
      Operands(2),
      {kElementAddress,
@@ -251,9 +265,10 @@ constexpr BlockSpec kBlocks[] = {
      kAssignElement},
     {0xA8,
      Operands(2),
-     {kElementAddress, "'Address of desired array item is calculated.\n"
-                       "'Address of desired array item is pushed onto stack.\n"
-                       "'Stack operations: Pop x{dims1}, Push x1."},
+     {kElementAddress,
+      "'Address of desired array item is calculated.\n"
+      "'Address of desired array item is pushed onto stack.\n"
+      "'Stack operations: Pop x{dims1}, Push x1."},
      kAssignElement},
     {0xA9,
      kNoOperands,

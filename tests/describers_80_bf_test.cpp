@@ -124,8 +124,8 @@ TEST(Describers80toBF, EachFamilyWritesItsLinesInOrder) {
           "    'Stack operations: Pop x2, Push x2."},
          "    'Array: Retrieve element."},
         {{0xA2},
-         {"    'A2, Ary1StI2", "    'Store single element of array.", "    'Address of array structure is popped off stack.",
-          "    'Index of array element is popped off stack.",
+         {"    'A2, Ary1StI2", "    'Store single element of array.",
+          "    'Address of array structure is popped off stack.", "    'Index of array element is popped off stack.",
           "    '2-byte Integer value to be stored is popped off stack.",
           "    '2-Byte Integer value is stored into indexed location in array.", "    'Stack operations: Pop x3"},
          ""},
@@ -170,7 +170,8 @@ TEST(Describers80toBF, EachFamilyWritesItsLinesInOrder) {
         {{0xB5},
          {"    'B5, MulCyI2", "    'Perform <Multiplication> operation on a Currency and a 2-Byte Integer.",
           "    'Integer value is found on stack.", "    'Currency value (8 bytes) is found on stack.",
-          "    'Both values are popped off stack (equals 3 pops).", "    'Currency value is multiplied by Integer value.",
+          "    'Both values are popped off stack (equals 3 pops).",
+          "    'Currency value is multiplied by Integer value.",
           "    'Result of multiplication is pushed back onto stack (2 pushes).",
           "    'Stack operations: Pop x3, Push x2."},
          "    'Arithmetic operation: Multiplication."},
@@ -354,8 +355,9 @@ TEST(Describers80toBF, ACutOffInstructionFailsWithTheRangesSentence) {
         expected.insert(expected.end(), kInvalidCodeFlowLines.begin(), kInvalidCodeFlowLines.end());
         EXPECT_EQ(run.Details(), expected);
         EXPECT_TRUE(d.Failed);
-        EXPECT_EQ(run.SourceLines(), std::vector<std::string>{
-                                         "    L00000040:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE."});
+        EXPECT_EQ(run.SourceLines(),
+                  std::vector<std::string>{
+                      "    L00000040:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE."});
         EXPECT_EQ(run.ctx.ErrorStatus, 0);
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 40 + c.length);
     }

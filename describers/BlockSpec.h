@@ -30,6 +30,7 @@ inline constexpr std::string_view kTemplateValues[] = {
     "S2",     // the string at the address in slot Parameter 2
     "items",  // decimal of the number of 2-byte items of a variable-length list
     "pops2",  // decimal of Parameter 2 / 4, a count of stack pops
+    "dims1",  // decimal of Parameter 1 + 1: an array's dimensions and its descriptor, popped
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines

@@ -123,6 +123,8 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
         out += DecimalOf((static_cast<double>(instruction.Count) - 1) / 2);
     else if (name == "pops2")
         out += DecimalOf(P2() / 4.0);
+    else if (name == "dims1")
+        out += DecimalOf(P1() + 1.0);
     else
         throw std::logic_error("template value without a writer");
 }

@@ -27,7 +27,7 @@ void Shout(BlockWriter& w) {
 
 constexpr BlockSpec kTable[] = {
     {0x1B, Operands(2), {"@PoolIndex", "@PoolSlot1\n'Text = \"{S1}\"."}, "'String data: \"{S1}\"."},
-    {0x0D, Operands(2, 2), {"@Offset2\n\n'Pops {pops2}, P2 = &h{P2}, {d2}."}},
+    {0x0D, Operands(2, 2), {"@Offset2\n\n'Pops {pops2}, P2 = &h{P2}, {d2}; {dims1} with the descriptor."}},
     {0x36, kOperandList, {"'List of {items} items."}},
     {0x5C, kNoOperands, {"@Unknown"}},
     {0x07, Operands(2, 2), {"'First."}, "'Goto {L1}.", Shout},
@@ -86,7 +86,7 @@ TEST(BlockWriter, AnEmptySentenceKeepsItsLineNumberEmpty) {
     const Description d = run.Describe();
     EXPECT_EQ(d.Lines[4], "    'Offset  = &hFF3E.");
     EXPECT_EQ(d.Lines[5], "");
-    EXPECT_EQ(d.Lines[6], "    'Pops 2.5, P2 = &hA, 10.");
+    EXPECT_EQ(d.Lines[6], "    'Pops 2.5, P2 = &hA, 10; 65343 with the descriptor.");
 }
 
 TEST(BlockWriter, ListsCountTheirItemsAndUnknownTokensStandBare) {

@@ -30,6 +30,12 @@ inline constexpr std::string_view kTemplateValues[] = {
     "S2",     // the string at the address in slot Parameter 2
     "items",  // decimal of the number of 2-byte items of a variable-length list
     "pops2",  // decimal of Parameter 2 / 4, a count of stack pops
+    "i1",     // decimal of the literal in operand byte 0, a signed byte
+    "i2",     // decimal of the literal in operand bytes 0 to 1, a signed 16-bit number
+    "i4",     // decimal of the literal in operand bytes 0 to 3, a signed 32-bit number
+    "cy",     // the Currency literal in operand bytes 0 to 7 (".0000" for 0)
+    "r4",     // decimal of the single in operand bytes 0 to 3, rounded to six decimals
+    "r8",     // decimal of the double in operand bytes 0 to 7; infinity and NaN fail
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines

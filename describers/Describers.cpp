@@ -29,7 +29,7 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeOneByte00to3F", 0x00, 0x00, OpcodeSet("01 03"), kLongFailure, nullptr},
     {"DescribeOneByte40to7F", 0x00, 0x40, OpcodeSet(""), kFailure, nullptr},
     {"DescribeOneByte80toBF", 0x00, 0x80, OpcodeSet(""), kFailure, nullptr},
-    {"DescribeOneByteC0toFF", 0x00, 0xC0, OpcodeSet(""), kFailure, nullptr},
+    {"DescribeOneByteC0toFF", 0x00, 0xC0, OpcodeSet(""), kFailure, ByBlocks<OneByteC0toFFBlocks>},
     {"DescribeFB00to3F", 0xFB, 0x00, OpcodeSet("00 04-06 08 0C-0E 10 14-16 18 1C-1E 20 24-26 28"), kFailure, nullptr},
     {"DescribeFB40to7F", 0xFB, 0x40, OpcodeSet("77-7C"), kFailure, nullptr},
     {"DescribeFB80toBF", 0xFB, 0x80, OpcodeSet("83 95 9D A1-A3 A5 A9-AB AD B5-B8 BB BD"), kFailure, nullptr},

@@ -43,11 +43,12 @@ constexpr Sentences kLessThanOrEqualToDatum = "'Arithmetic operation: LessThanOr
 constexpr Sentences kGreaterThanDatum = "'Arithmetic operation: GreaterThan.";
 constexpr Sentences kGreaterThanOrEqualToDatum = "'Arithmetic operation: GreaterThanOrEqualTo.";
 
-// The comparisons: the operand kind's lines before the operation line and after the result lines.
+// The comparisons: the operand kind's lines before the operation line; after the result lines, the
+// result's push and the kind's stack line.
 constexpr Sentences kIntegers = "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
 constexpr Sentences kResultPushed = "'Result of operation is pushed onto stack.";
 constexpr Sentences kPopTwoPushOne = "'Stack operations: Pop x2, Push x1.";
-constexpr Sentences kIntegerTail = kJoined<kResultPushed, kPopTwoPushOne>;
+constexpr Sentences kResultPopTwoPushOne = kJoined<kResultPushed, kPopTwoPushOne>;
 
 constexpr Sentences kSinglesAtRegisters =
     "'First 4-Byte data value is located at FloatingPoint register ST0.\n"
@@ -60,7 +61,7 @@ constexpr Sentences kSinglesOnRegisterStack =
     "'Second 4-Byte data value is found on FloatingPoint register stack.";
 constexpr Sentences kFloatsPopped = "'Data values are popped off FloatingPoint registers.";
 constexpr Sentences kPushOne = "'Stack operations: Push x1.";
-constexpr Sentences kFloatTail = kJoined<kResultPushed, kPushOne>;
+constexpr Sentences kResultPushOne = kJoined<kResultPushed, kPushOne>;
 
 constexpr Sentences kCurrencies =
     "'First Currency value (8 bytes) is popped off stack.\n'Second Currency value (8 bytes) is popped off stack.";
@@ -68,7 +69,7 @@ constexpr Sentences kCurrencyDataValues =
     "'First Currency data value (8 bytes) is popped off stack.\n"
     "'Second Currency data value (8 bytes) is popped off stack.";
 constexpr Sentences kPopFourPushOne = "'Stack operations: Pop x4, Push x1.";
-constexpr Sentences kCurrencyTail = kJoined<kResultPushed, kPopFourPushOne>;
+constexpr Sentences kResultPopFourPushOne = kJoined<kResultPushed, kPopFourPushOne>;
 
 constexpr Sentences kCurrencyAndDouble =
     "'Currency value (2 8-Byte values) is popped off stack.\n"
@@ -140,89 +141,89 @@ constexpr BlockSpec kBlocks[] = {
      "'Logical operation: Or."},
 
     // Comparisons: EqualTo.
-    {0xC6, kNoOperands, {kIntegerHead<kEqualTo>, kIntegersEqual, kIntegerTail}, kEqualToDatum},
-    {0xC7, kNoOperands, {kIntegerHead<kEqualTo>, kIntegersEqual, kIntegerTail}, "'Logical operation: EqualTo."},
+    {0xC6, kNoOperands, {kIntegerHead<kEqualTo>, kIntegersEqual, kResultPopTwoPushOne}, kEqualToDatum},
+    {0xC7, kNoOperands, {kIntegerHead<kEqualTo>, kIntegersEqual, kResultPopTwoPushOne}, "'Logical operation: EqualTo."},
     {0xC8,
      kNoOperands,
      {kFloatHead<kSinglesAtRegisters, kEqualTo>,
       "'Result of operation = TRUE(-1) if values are equal.\n"
       "'Result of operation = FALSE(0) if values are not equal.",
-      kFloatTail},
+      kResultPushOne},
      kEqualToDatum},
     {0xC9,
      kNoOperands,
      {kCurrencyHead<kCurrencies, kEqualTo>,
       "'Result of operation = TRUE(-1) if Currencys are equal.\n"
       "'Result of operation = FALSE(0) if Currencys are not equal.",
-      kCurrencyTail},
+      kResultPopFourPushOne},
      kEqualToDatum},
     {0xCA,
      kNoOperands,
      {kCurrencyAndDoubleHead<kEqualTo>,
       "'Result of operation = TRUE(-1) if Currency value equals 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value does not equal 8-Byte data value.",
-      kIntegerTail},
+      kResultPopTwoPushOne},
      kEqualToDatum},
 
     // Comparisons: NotEqualTo.
-    {0xCB, kNoOperands, {kIntegerHead<kNotEqualTo>, kIntegersNotEqual, kIntegerTail}, kNotEqualToDatum},
-    {0xCC, kNoOperands, {kIntegerHead<kNotEqualTo>, kIntegersNotEqual, kIntegerTail}, kNotEqualToDatum},
+    {0xCB, kNoOperands, {kIntegerHead<kNotEqualTo>, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
+    {0xCC, kNoOperands, {kIntegerHead<kNotEqualTo>, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
     {0xCD,
      kNoOperands,
      {kFloatHead<kDoublesOnRegisters, kNotEqualTo>,
       "'Results of comparison = FALSE(0) if data values are the same.\n"
       "'Results of operation = TRUE(-1) if data values are not the same.",
-      kFloatTail},
+      kResultPushOne},
      kNotEqualToDatum},
     {0xCE,
      kNoOperands,
      {kCurrencyHead<kCurrencyDataValues, kNotEqualTo>,
       "'Result of operation = TRUE(-1) if Currency data values are not equal.\n"
       "'Result of operation = FALSE(0) if Currency data values are equal.",
-      kCurrencyTail},
+      kResultPopFourPushOne},
      kNotEqualToDatum},
     {0xCF,
      kNoOperands,
      {kCurrencyAndDoubleHead<kNotEqualTo>,
       "'Result of operation = TRUE(-1) if Currency value is not equal to 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value equals 8-Byte data value.",
-      kIntegerTail},
+      kResultPopTwoPushOne},
      kNotEqualToDatum},
 
     // Comparisons: LessThan.
-    {0xD0, kNoOperands, {kIntegerHead<kLessThan>, kIntegerLessThan, kIntegerTail}, kLessThanDatum},
-    {0xD1, kNoOperands, {kIntegerHead<kLessThan>, kIntegerLessThan, kIntegerTail}, kLessThanDatum},
+    {0xD0, kNoOperands, {kIntegerHead<kLessThan>, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
+    {0xD1, kNoOperands, {kIntegerHead<kLessThan>, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
     {0xD2,
      kNoOperands,
      {kFloatHead<kSinglesAtRegisters, kLessThan>,
       "'Result of operation = TRUE(-1) if second 8-Byte data value is LessThan first 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if second 8-Byte data value is GreaterThan or EqualTo first 8-Byte data "
       "value.",
-      kFloatTail},
+      kResultPushOne},
      kLessThanDatum},
     {0xD3,
      kNoOperands,
      {kCurrencyHead<kCurrencies, kLessThan>,
       "'Result of operation = TRUE(-1) if second Currency is LessThan first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is GreaterThan or EqualTo first Currency.",
-      kCurrencyTail},
+      kResultPopFourPushOne},
      kLessThanDatum},
     {0xD4,
      kNoOperands,
      {kCurrencyAndDoubleHead<kLessThan>,
       "'Result of operation = TRUE(-1) if Currency value is LessThan 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is GreaterThan or EqualTo 8-Byte data value.",
-      kIntegerTail},
+      kResultPopTwoPushOne},
      kLessThanDatum},
 
     // Comparisons: LessThanOrEqualTo.
     {0xD5,
      kNoOperands,
-     {kIntegerHead<kLessThanOrEqualTo>, kIntegerLessThanOrEqualTo, kIntegerTail},
+     {kIntegerHead<kLessThanOrEqualTo>, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
     {0xD6,
      kNoOperands,
-     {kIntegerHead<kLessThanOrEqualTo>, kIntegerLessThanOrEqualTo, kIntegerTail},
+     {kIntegerHead<kLessThanOrEqualTo>, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
     {0xD7,
      kNoOperands,
@@ -230,57 +231,57 @@ constexpr BlockSpec kBlocks[] = {
       "'Result of operation = TRUE(-1) if second 8-Byte data value is LessThan or EqualTo first 8-Byte data "
       "value.\n"
       "'Result of operation = FALSE(0) if second 8-Byte data value is GreaterThan first 8-Byte data value.",
-      kFloatTail},
+      kResultPushOne},
      kLessThanOrEqualToDatum},
     {0xD8,
      kNoOperands,
      {kCurrencyHead<kCurrencyDataValues, kLessThanOrEqualTo>,
       "'Result of operation = TRUE(-1) if second Currency is LessThan or EqualTo first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is GreaterThan first Currency.",
-      kCurrencyTail},
+      kResultPopFourPushOne},
      kLessThanOrEqualToDatum},
     {0xD9,
      kNoOperands,
      {kCurrencyAndDoubleHead<kLessThanOrEqualTo>,
       "'Result of operation = TRUE(-1) if Currency value is LessThan or EqualTo 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is GreaterThan 8-Byte data value.",
-      kIntegerTail},
+      kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
 
     // Comparisons: GreaterThan.
-    {0xDA, kNoOperands, {kIntegerHead<kGreaterThan>, kIntegerGreaterThan, kIntegerTail}, kGreaterThanDatum},
-    {0xDB, kNoOperands, {kIntegerHead<kGreaterThan>, kIntegerGreaterThan, kIntegerTail}, kGreaterThanDatum},
+    {0xDA, kNoOperands, {kIntegerHead<kGreaterThan>, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
+    {0xDB, kNoOperands, {kIntegerHead<kGreaterThan>, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
     {0xDC,
      kNoOperands,
      {kFloatHead<kSinglesOnRegisterStack, kGreaterThan>,
       "'Result of operation = TRUE(-1) if second 4-Byte data value is GreaterThan first 4-Byte data value.\n"
       "'Result of operation = FALSE(0) if second 4-Byte data value is LessThan or EqualTo first 4-Byte data "
       "value.",
-      kFloatTail},
+      kResultPushOne},
      kGreaterThanDatum},
     {0xDD,
      kNoOperands,
      {kCurrencyHead<kCurrencies, kGreaterThan>,
       "'Result of operation = TRUE(-1) if second Currency is GreaterThan first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is LessThan or EqualTo first Currency.",
-      kCurrencyTail},
+      kResultPopFourPushOne},
      kGreaterThanDatum},
     {0xDE,
      kNoOperands,
      {kCurrencyAndDoubleHead<kGreaterThan>,
       "'Result of operation = TRUE(-1) if Currency value is GreaterThan 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is LessThan or EqualTo 8-Byte data value.",
-      kIntegerTail},
+      kResultPopTwoPushOne},
      kGreaterThanDatum},
 
     // Comparisons: GreaterThanOrEqualTo.
     {0xDF,
      kNoOperands,
-     {kIntegerHead<kGreaterThanOrEqualTo>, kIntegerGreaterThanOrEqualTo, kIntegerTail},
+     {kIntegerHead<kGreaterThanOrEqualTo>, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE0,
      kNoOperands,
-     {kIntegerHead<kGreaterThanOrEqualTo>, kIntegerGreaterThanOrEqualTo, kIntegerTail},
+     {kIntegerHead<kGreaterThanOrEqualTo>, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE1,
      kNoOperands,
@@ -288,21 +289,21 @@ constexpr BlockSpec kBlocks[] = {
       "'Result of operation = TRUE(-1) if second 8-Byte data value is GreaterThan or EqualTo first 8-Byte data "
       "value.\n"
       "'Result of operation = FALSE(0) if second 8-Byte data value is LessThan first 8-Byte data value.",
-      kFloatTail},
+      kResultPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE2,
      kNoOperands,
      {kCurrencyHead<kCurrencyDataValues, kGreaterThanOrEqualTo>,
       "'Result of operation = TRUE(-1) if second Currency is GreaterThan or EqualTo first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is LessThan first Currency.",
-      kCurrencyTail},
+      kResultPopFourPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE3,
      kNoOperands,
      {kCurrencyAndDoubleHead<kGreaterThanOrEqualTo>,
       "'Result of operation = TRUE(-1) if Currency value is GreaterThan or EqualTo 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is LessThan 8-Byte data value.",
-      kIntegerTail},
+      kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
 
     // Type conversions.

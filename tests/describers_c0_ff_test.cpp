@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -236,46 +237,8 @@ struct LiteralCase {
     std::string value;
 };
 
-// Lines 4 and the datum of each literal carry the value; the cases name where the stored value
-// reads otherwise than an unsigned byte or a failed Currency text would have it.
-TEST(DescribersC0toFF, LiteralsShowTheValueAsTheCompilerStoresIt) {
-    const LiteralCase cases[] = {
-        {{0xF3, 0xFE, 0xFF}, "-2"},
-        {{0xF3, 0xFF, 0x7F}, "32767"},
-        {{0xF3, 0x00, 0x80}, "-32768"},
-        {{0xF3, 0xFF, 0xFF}, "-1"},
-        {{0xF4, 0x0A}, "10"},
-        {{0xF4, 0x7F}, "127"},
-        {{0xF4, 0xFF}, "-1"},  // True: signed, not 255
-        {{0xF4, 0xFB}, "-5"},  // signed, not 251
-        {{0xF4, 0x80}, "-128"},
-        {{0xF5, 0x00, 0x00, 0x00, 0x80}, "-2147483648"},
-        {{0xF5, 0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
-        {{0xF5, 0xFF, 0xFF, 0xFF, 0x7F}, "2147483647"},
-        {{0xF7, 0x00, 0x00, 0x00, 0x80}, "-2147483648"},
-        {{0xF7, 0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
-        {{0xF7, 0x10, 0x27, 0x00, 0x00}, "10000"},  // the raw number, not scaled to 1
-        {{0xF6, 0x10, 0x27, 0, 0, 0, 0, 0, 0}, "1.0000"},
-        {{0xF6, 0, 0, 0, 0, 0, 0, 0, 0}, ".0000"},  // shown, though it has fewer than four digits
-        {{0xF6, 0x01, 0, 0, 0, 0, 0, 0, 0}, ".0001"},
-        {{0xF6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "-.0001"},
-        {{0xF6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, "922337203685477.5807"},
-        {{0xF6, 0, 0, 0, 0, 0, 0, 0, 0x80}, "-922337203685477.5808"},
-        {{0xF9, 0x00, 0x00, 0xC0, 0x3F}, "1.5"},
-        {{0xF9, 0x00, 0x00, 0x80, 0xBE}, "-0.25"},
-        {{0xF9, 0xCD, 0xCC, 0xCC, 0x3D}, "0.1"},
-        {{0xF9, 0xAB, 0xAA, 0xAA, 0x3E}, "0.333333"},  // six decimals at most
-        {{0xF9, 0x00, 0x00, 0x00, 0x80}, "0"},         // minus zero
-        {{0xF9, 0x01, 0x00, 0x00, 0x00}, "0"},         // a zero exponent rounds to 0
-        {{0xF9, 0xF9, 0x02, 0x15, 0x50}, "10000000000"},
-        {{0xFA, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}, "1.5"},
-        {{0xFA, 0, 0, 0, 0, 0, 0xD8, 0xE1, 0x40}, "36544"},
-        {{0xFA, 0, 0, 0, 0, 0, 0, 0xC0, 0xBF}, "-0.125"},
-        {{0xFA, 0, 0, 0, 0, 0, 0, 0, 0x80}, "0"},
-        {{0xFA, 0x9C, 0x75, 0x00, 0x88, 0x3C, 0xE4, 0x37, 0x7E}, "1E+300"},
-        {{0xFA, 0x01, 0, 0, 0, 0, 0, 0, 0}, "4.94065645841247E-324"},
-    };
-    // Line 4 and the datum around the value.
+// Line 4 and the datum of each literal carry its value, and the datum reaches the source list.
+void ExpectLiteralValues(std::span<const LiteralCase> cases) {
     const std::map<std::uint8_t, std::pair<std::string, std::string>> texts{
         {0xF3, {"'Integer value = ", "'Integer data: "}},
         {0xF4, {"'Byte value = ", "'Byte data: "}},
@@ -293,6 +256,64 @@ TEST(DescribersC0toFF, LiteralsShowTheValueAsTheCompilerStoresIt) {
         EXPECT_EQ(d.description.Datum, "    " + datum + c.value + ".");
         EXPECT_EQ(d.run.SourceLines(), std::vector<std::string>{"    L00000000:      " + datum + c.value + "."});
     }
+}
+
+TEST(DescribersC0toFF, WholeNumberLiteralsAreSignedAndCurrency4IsNotScaled) {
+    const LiteralCase cases[] = {
+        {{0xF3, 0xFE, 0xFF}, "-2"},
+        {{0xF3, 0xFF, 0x7F}, "32767"},
+        {{0xF3, 0x00, 0x80}, "-32768"},
+        {{0xF3, 0xFF, 0xFF}, "-1"},
+        {{0xF5, 0x00, 0x00, 0x00, 0x80}, "-2147483648"},
+        {{0xF5, 0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
+        {{0xF5, 0xFF, 0xFF, 0xFF, 0x7F}, "2147483647"},
+        {{0xF7, 0x00, 0x00, 0x00, 0x80}, "-2147483648"},
+        {{0xF7, 0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
+        {{0xF7, 0x10, 0x27, 0x00, 0x00}, "10000"},  // the raw number, not 1
+    };
+    ExpectLiteralValues(cases);
+}
+
+// The compiler stores a Byte literal signed: True is FF, -5 is FB.
+TEST(DescribersC0toFF, ByteLiteralsAreSignedSoFFIsMinusOneNot255) {
+    const LiteralCase cases[] = {
+        {{0xF4, 0x0A}, "10"}, {{0xF4, 0x7F}, "127"},  {{0xF4, 0xFF}, "-1"},
+        {{0xF4, 0xFB}, "-5"}, {{0xF4, 0x80}, "-128"}, {{0xF4, 0x00}, "0"},
+    };
+    ExpectLiteralValues(cases);
+}
+
+// A magnitude below 1000 is shown too, with nothing before the point.
+TEST(DescribersC0toFF, CurrencyLiteralsOfAnyValueAreShownZeroAsPoint0000) {
+    const LiteralCase cases[] = {
+        {{0xF6, 0x10, 0x27, 0, 0, 0, 0, 0, 0}, "1.0000"},
+        {{0xF6, 0xE8, 0x03, 0, 0, 0, 0, 0, 0}, ".1000"},
+        {{0xF6, 0, 0, 0, 0, 0, 0, 0, 0}, ".0000"},
+        {{0xF6, 0x01, 0, 0, 0, 0, 0, 0, 0}, ".0001"},
+        {{0xF6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "-.0001"},
+        {{0xF6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, "922337203685477.5807"},
+        {{0xF6, 0, 0, 0, 0, 0, 0, 0, 0x80}, "-922337203685477.5808"},
+    };
+    ExpectLiteralValues(cases);
+}
+
+TEST(DescribersC0toFF, FloatingPointLiteralsAreWrittenAsNumbers) {
+    const LiteralCase cases[] = {
+        {{0xF9, 0x00, 0x00, 0xC0, 0x3F}, "1.5"},
+        {{0xF9, 0x00, 0x00, 0x80, 0xBE}, "-0.25"},
+        {{0xF9, 0xCD, 0xCC, 0xCC, 0x3D}, "0.1"},
+        {{0xF9, 0xAB, 0xAA, 0xAA, 0x3E}, "0.333333"},  // six decimals at most
+        {{0xF9, 0x00, 0x00, 0x00, 0x80}, "0"},         // minus zero
+        {{0xF9, 0x01, 0x00, 0x00, 0x00}, "0"},         // a zero exponent rounds to 0
+        {{0xF9, 0xF9, 0x02, 0x15, 0x50}, "10000000000"},
+        {{0xFA, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}, "1.5"},
+        {{0xFA, 0, 0, 0, 0, 0, 0xD8, 0xE1, 0x40}, "36544"},  // a Date shows its number
+        {{0xFA, 0, 0, 0, 0, 0, 0, 0xC0, 0xBF}, "-0.125"},
+        {{0xFA, 0, 0, 0, 0, 0, 0, 0, 0x80}, "0"},
+        {{0xFA, 0x9C, 0x75, 0x00, 0x88, 0x3C, 0xE4, 0x37, 0x7E}, "1E+300"},
+        {{0xFA, 0x01, 0, 0, 0, 0, 0, 0, 0}, "4.94065645841247E-324"},
+    };
+    ExpectLiteralValues(cases);
 }
 
 TEST(DescribersC0toFF, EachLiteralHasItsLinesAndOneOperandItem) {
@@ -355,9 +376,9 @@ TEST(DescribersC0toFF, LitI2FPStaysUnknownWithoutDatumOrOperandItem) {
     EXPECT_EQ(d.run.ctx.Pcode.CurrentOpcode.Offset, 3u);
 }
 
-// An all-ones exponent (infinity or NaN) is no Date value; a literal cut off by the procedure's
-// end has no value either.
-TEST(DescribersC0toFF, ALiteralWithoutValueIsInvalidCodeFlow) {
+// An all-ones exponent (infinity or NaN) is no Date value, not "inf"; a literal cut off by the
+// procedure's end has no value either.
+TEST(DescribersC0toFF, ADateWithAnAllOnesExponentOrACutOffLiteralIsInvalidCodeFlow) {
     const std::vector<std::vector<std::uint8_t>> cases{
         {0xFA, 0, 0, 0, 0, 0, 0, 0xF0, 0x7F},
         {0xFA, 0, 0, 0, 0, 0, 0, 0xF0, 0xFF},

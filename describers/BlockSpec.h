@@ -108,12 +108,12 @@ private:
 using BlockBody = void (*)(BlockWriter&);
 
 // One opcode's description: its script operand items, its lines after line 1 (the pieces in
-// order, so that a family's shared lines are one piece and the opcode's own another), its datum
-// and, where logic decides the text, a body.
+// order, so that lines a family shares are pieces of their own and the opcode's own another), its
+// datum and, where logic decides the text, a body.
 struct BlockSpec {
     std::uint8_t Opcode = 0;
     ScriptOperands Script;
-    std::array<Sentences, 3> Lines{};
+    std::array<Sentences, 4> Lines{};
     Sentences Datum;
     BlockBody Body = nullptr;
 };

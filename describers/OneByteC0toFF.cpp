@@ -1,32 +1,8 @@
-#include <array>
-#include <cstddef>
-#include <string_view>
-
 #include "describers/OneByteBlocks.h"
 
 namespace redere6 {
 
 namespace {
-
-// Pieces joined at compile time into one, each on its own line: a family's lines made of shared
-// pieces (the operand kind's head and the relation's operation line of a comparison).
-template <const Sentences&... Pieces>
-struct JoinedText {
-    static constexpr std::size_t kSize = (Pieces.Text().size() + ...) + sizeof...(Pieces);
-    static constexpr std::array<char, kSize> kChars = [] {
-        std::array<char, kSize> chars{};
-        std::size_t at = 0;
-        for (std::string_view piece : {Pieces.Text()...}) {
-            for (char c : piece) chars[at++] = c;
-            chars[at++] = '\n';
-        }
-        chars[kSize - 1] = '\0';  // in place of the last '\n'
-        return chars;
-    }();
-};
-
-template <const Sentences&... Pieces>
-constexpr Sentences kJoined{JoinedText<Pieces...>::kChars.data()};
 
 // The comparisons: the relation's operation line and datum.
 constexpr Sentences kEqualTo = "'<EqualTo> operation is performed.";
@@ -43,33 +19,33 @@ constexpr Sentences kLessThanOrEqualToDatum = "'Arithmetic operation: LessThanOr
 constexpr Sentences kGreaterThanDatum = "'Arithmetic operation: GreaterThan.";
 constexpr Sentences kGreaterThanOrEqualToDatum = "'Arithmetic operation: GreaterThanOrEqualTo.";
 
-// The comparisons: the operand kind's lines before the operation line; after the result lines, the
-// result's push and the kind's stack line.
+// The comparisons: the operand kind's lines before the operation line and, after the result
+// lines, the result's push and the kind's stack line.
 constexpr Sentences kIntegers = "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
-constexpr Sentences kResultPushed = "'Result of operation is pushed onto stack.";
-constexpr Sentences kPopTwoPushOne = "'Stack operations: Pop x2, Push x1.";
-constexpr Sentences kResultPopTwoPushOne = kJoined<kResultPushed, kPopTwoPushOne>;
+constexpr Sentences kResultPopTwoPushOne =
+    "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 
 constexpr Sentences kSinglesAtRegisters =
     "'First 4-Byte data value is located at FloatingPoint register ST0.\n"
-    "'Second 4-Byte data value is located at FloatingPoint register ST1.";
+    "'Second 4-Byte data value is located at FloatingPoint register ST1.\n"
+    "'Data values are popped off FloatingPoint registers.";
 constexpr Sentences kDoublesOnRegisters =
     "'First 8-Byte data value is found on FloatingPoint register ST0.\n"
-    "'Second 8-Byte data value is found on FloatingPoint register ST1.";
+    "'Second 8-Byte data value is found on FloatingPoint register ST1.\n"
+    "'Data values are popped off FloatingPoint registers.";
 constexpr Sentences kSinglesOnRegisterStack =
     "'First 4-Byte data value is found on FloatingPoint register stack.\n"
-    "'Second 4-Byte data value is found on FloatingPoint register stack.";
-constexpr Sentences kFloatsPopped = "'Data values are popped off FloatingPoint registers.";
-constexpr Sentences kPushOne = "'Stack operations: Push x1.";
-constexpr Sentences kResultPushOne = kJoined<kResultPushed, kPushOne>;
+    "'Second 4-Byte data value is found on FloatingPoint register stack.\n"
+    "'Data values are popped off FloatingPoint registers.";
+constexpr Sentences kResultPushOne = "'Result of operation is pushed onto stack.\n'Stack operations: Push x1.";
 
 constexpr Sentences kCurrencies =
     "'First Currency value (8 bytes) is popped off stack.\n'Second Currency value (8 bytes) is popped off stack.";
 constexpr Sentences kCurrencyDataValues =
     "'First Currency data value (8 bytes) is popped off stack.\n"
     "'Second Currency data value (8 bytes) is popped off stack.";
-constexpr Sentences kPopFourPushOne = "'Stack operations: Pop x4, Push x1.";
-constexpr Sentences kResultPopFourPushOne = kJoined<kResultPushed, kPopFourPushOne>;
+constexpr Sentences kResultPopFourPushOne =
+    "'Result of operation is pushed onto stack.\n'Stack operations: Pop x4, Push x1.";
 
 constexpr Sentences kCurrencyAndDouble =
     "'Currency value (2 8-Byte values) is popped off stack.\n"
@@ -78,21 +54,11 @@ constexpr Sentences kCurrencyAndDouble =
 
 // Integer division and modulus.
 constexpr Sentences kDivided = "'Second Integer is divided by first Integer.";
-constexpr Sentences kDivision = kJoined<kIntegers, kDivided>;
 constexpr Sentences kRemainderPushed = "'Remainder (modulous) is pushed onto stack.";
+constexpr Sentences kPopTwoPushOne = "'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kModulusDatum = "'Arithmetic operation: Modulous.";
 
-// The lines before the result lines, by operand kind and relation.
-template <const Sentences& Operation>
-constexpr Sentences kIntegerHead = kJoined<kIntegers, Operation>;
-template <const Sentences& Operands, const Sentences& Operation>
-constexpr Sentences kFloatHead = kJoined<Operands, kFloatsPopped, Operation>;
-template <const Sentences& Operands, const Sentences& Operation>
-constexpr Sentences kCurrencyHead = kJoined<Operands, Operation>;
-template <const Sentences& Operation>
-constexpr Sentences kCurrencyAndDoubleHead = kJoined<kCurrencyAndDouble, Operation>;
-
-// The result lines, TRUE and FALSE (CD gives FALSE first).
+// The result lines shared by the 2- and 4-byte Integer comparisons.
 constexpr Sentences kIntegersEqual =
     "'Result of operation = TRUE(-1) if Integers are equal.\n"
     "'Result of operation = FALSE(0) if Integers are not equal.";
@@ -116,10 +82,10 @@ constexpr BlockSpec kBlocks[] = {
     // Integer division and modulus.
     {0xC0,
      kNoOperands,
-     {kDivision, "'Integer result is pushed onto stack.", kPopTwoPushOne},
+     {kIntegers, kDivided, "'Integer result is pushed onto stack.", kPopTwoPushOne},
      "'Arithmetic operation: Division."},
-    {0xC1, kNoOperands, {kDivision, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
-    {0xC2, kNoOperands, {kDivision, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
+    {0xC1, kNoOperands, {kIntegers, kDivided, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
+    {0xC2, kNoOperands, {kIntegers, kDivided, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
 
     // Not, And, Or.
     {0xC3,
@@ -141,61 +107,61 @@ constexpr BlockSpec kBlocks[] = {
      "'Logical operation: Or."},
 
     // Comparisons: EqualTo.
-    {0xC6, kNoOperands, {kIntegerHead<kEqualTo>, kIntegersEqual, kResultPopTwoPushOne}, kEqualToDatum},
-    {0xC7, kNoOperands, {kIntegerHead<kEqualTo>, kIntegersEqual, kResultPopTwoPushOne}, "'Logical operation: EqualTo."},
+    {0xC6, kNoOperands, {kIntegers, kEqualTo, kIntegersEqual, kResultPopTwoPushOne}, kEqualToDatum},
+    {0xC7, kNoOperands, {kIntegers, kEqualTo, kIntegersEqual, kResultPopTwoPushOne}, "'Logical operation: EqualTo."},
     {0xC8,
      kNoOperands,
-     {kFloatHead<kSinglesAtRegisters, kEqualTo>,
+     {kSinglesAtRegisters, kEqualTo,
       "'Result of operation = TRUE(-1) if values are equal.\n"
       "'Result of operation = FALSE(0) if values are not equal.",
       kResultPushOne},
      kEqualToDatum},
     {0xC9,
      kNoOperands,
-     {kCurrencyHead<kCurrencies, kEqualTo>,
+     {kCurrencies, kEqualTo,
       "'Result of operation = TRUE(-1) if Currencys are equal.\n"
       "'Result of operation = FALSE(0) if Currencys are not equal.",
       kResultPopFourPushOne},
      kEqualToDatum},
     {0xCA,
      kNoOperands,
-     {kCurrencyAndDoubleHead<kEqualTo>,
+     {kCurrencyAndDouble, kEqualTo,
       "'Result of operation = TRUE(-1) if Currency value equals 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value does not equal 8-Byte data value.",
       kResultPopTwoPushOne},
      kEqualToDatum},
 
     // Comparisons: NotEqualTo.
-    {0xCB, kNoOperands, {kIntegerHead<kNotEqualTo>, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
-    {0xCC, kNoOperands, {kIntegerHead<kNotEqualTo>, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
+    {0xCB, kNoOperands, {kIntegers, kNotEqualTo, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
+    {0xCC, kNoOperands, {kIntegers, kNotEqualTo, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
     {0xCD,
      kNoOperands,
-     {kFloatHead<kDoublesOnRegisters, kNotEqualTo>,
+     {kDoublesOnRegisters, kNotEqualTo,
       "'Results of comparison = FALSE(0) if data values are the same.\n"
       "'Results of operation = TRUE(-1) if data values are not the same.",
       kResultPushOne},
      kNotEqualToDatum},
     {0xCE,
      kNoOperands,
-     {kCurrencyHead<kCurrencyDataValues, kNotEqualTo>,
+     {kCurrencyDataValues, kNotEqualTo,
       "'Result of operation = TRUE(-1) if Currency data values are not equal.\n"
       "'Result of operation = FALSE(0) if Currency data values are equal.",
       kResultPopFourPushOne},
      kNotEqualToDatum},
     {0xCF,
      kNoOperands,
-     {kCurrencyAndDoubleHead<kNotEqualTo>,
+     {kCurrencyAndDouble, kNotEqualTo,
       "'Result of operation = TRUE(-1) if Currency value is not equal to 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value equals 8-Byte data value.",
       kResultPopTwoPushOne},
      kNotEqualToDatum},
 
     // Comparisons: LessThan.
-    {0xD0, kNoOperands, {kIntegerHead<kLessThan>, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
-    {0xD1, kNoOperands, {kIntegerHead<kLessThan>, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
+    {0xD0, kNoOperands, {kIntegers, kLessThan, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
+    {0xD1, kNoOperands, {kIntegers, kLessThan, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
     {0xD2,
      kNoOperands,
-     {kFloatHead<kSinglesAtRegisters, kLessThan>,
+     {kSinglesAtRegisters, kLessThan,
       "'Result of operation = TRUE(-1) if second 8-Byte data value is LessThan first 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if second 8-Byte data value is GreaterThan or EqualTo first 8-Byte data "
       "value.",
@@ -203,14 +169,14 @@ constexpr BlockSpec kBlocks[] = {
      kLessThanDatum},
     {0xD3,
      kNoOperands,
-     {kCurrencyHead<kCurrencies, kLessThan>,
+     {kCurrencies, kLessThan,
       "'Result of operation = TRUE(-1) if second Currency is LessThan first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is GreaterThan or EqualTo first Currency.",
       kResultPopFourPushOne},
      kLessThanDatum},
     {0xD4,
      kNoOperands,
-     {kCurrencyAndDoubleHead<kLessThan>,
+     {kCurrencyAndDouble, kLessThan,
       "'Result of operation = TRUE(-1) if Currency value is LessThan 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is GreaterThan or EqualTo 8-Byte data value.",
       kResultPopTwoPushOne},
@@ -219,15 +185,15 @@ constexpr BlockSpec kBlocks[] = {
     // Comparisons: LessThanOrEqualTo.
     {0xD5,
      kNoOperands,
-     {kIntegerHead<kLessThanOrEqualTo>, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
+     {kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
     {0xD6,
      kNoOperands,
-     {kIntegerHead<kLessThanOrEqualTo>, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
+     {kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
     {0xD7,
      kNoOperands,
-     {kFloatHead<kDoublesOnRegisters, kLessThanOrEqualTo>,
+     {kDoublesOnRegisters, kLessThanOrEqualTo,
       "'Result of operation = TRUE(-1) if second 8-Byte data value is LessThan or EqualTo first 8-Byte data "
       "value.\n"
       "'Result of operation = FALSE(0) if second 8-Byte data value is GreaterThan first 8-Byte data value.",
@@ -235,25 +201,25 @@ constexpr BlockSpec kBlocks[] = {
      kLessThanOrEqualToDatum},
     {0xD8,
      kNoOperands,
-     {kCurrencyHead<kCurrencyDataValues, kLessThanOrEqualTo>,
+     {kCurrencyDataValues, kLessThanOrEqualTo,
       "'Result of operation = TRUE(-1) if second Currency is LessThan or EqualTo first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is GreaterThan first Currency.",
       kResultPopFourPushOne},
      kLessThanOrEqualToDatum},
     {0xD9,
      kNoOperands,
-     {kCurrencyAndDoubleHead<kLessThanOrEqualTo>,
+     {kCurrencyAndDouble, kLessThanOrEqualTo,
       "'Result of operation = TRUE(-1) if Currency value is LessThan or EqualTo 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is GreaterThan 8-Byte data value.",
       kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
 
     // Comparisons: GreaterThan.
-    {0xDA, kNoOperands, {kIntegerHead<kGreaterThan>, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
-    {0xDB, kNoOperands, {kIntegerHead<kGreaterThan>, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
+    {0xDA, kNoOperands, {kIntegers, kGreaterThan, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
+    {0xDB, kNoOperands, {kIntegers, kGreaterThan, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
     {0xDC,
      kNoOperands,
-     {kFloatHead<kSinglesOnRegisterStack, kGreaterThan>,
+     {kSinglesOnRegisterStack, kGreaterThan,
       "'Result of operation = TRUE(-1) if second 4-Byte data value is GreaterThan first 4-Byte data value.\n"
       "'Result of operation = FALSE(0) if second 4-Byte data value is LessThan or EqualTo first 4-Byte data "
       "value.",
@@ -261,14 +227,14 @@ constexpr BlockSpec kBlocks[] = {
      kGreaterThanDatum},
     {0xDD,
      kNoOperands,
-     {kCurrencyHead<kCurrencies, kGreaterThan>,
+     {kCurrencies, kGreaterThan,
       "'Result of operation = TRUE(-1) if second Currency is GreaterThan first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is LessThan or EqualTo first Currency.",
       kResultPopFourPushOne},
      kGreaterThanDatum},
     {0xDE,
      kNoOperands,
-     {kCurrencyAndDoubleHead<kGreaterThan>,
+     {kCurrencyAndDouble, kGreaterThan,
       "'Result of operation = TRUE(-1) if Currency value is GreaterThan 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is LessThan or EqualTo 8-Byte data value.",
       kResultPopTwoPushOne},
@@ -277,15 +243,15 @@ constexpr BlockSpec kBlocks[] = {
     // Comparisons: GreaterThanOrEqualTo.
     {0xDF,
      kNoOperands,
-     {kIntegerHead<kGreaterThanOrEqualTo>, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
+     {kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE0,
      kNoOperands,
-     {kIntegerHead<kGreaterThanOrEqualTo>, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
+     {kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE1,
      kNoOperands,
-     {kFloatHead<kDoublesOnRegisters, kGreaterThanOrEqualTo>,
+     {kDoublesOnRegisters, kGreaterThanOrEqualTo,
       "'Result of operation = TRUE(-1) if second 8-Byte data value is GreaterThan or EqualTo first 8-Byte data "
       "value.\n"
       "'Result of operation = FALSE(0) if second 8-Byte data value is LessThan first 8-Byte data value.",
@@ -293,14 +259,14 @@ constexpr BlockSpec kBlocks[] = {
      kGreaterThanOrEqualToDatum},
     {0xE2,
      kNoOperands,
-     {kCurrencyHead<kCurrencyDataValues, kGreaterThanOrEqualTo>,
+     {kCurrencyDataValues, kGreaterThanOrEqualTo,
       "'Result of operation = TRUE(-1) if second Currency is GreaterThan or EqualTo first Currency.\n"
       "'Result of operation = FALSE(0) if second Currency is LessThan first Currency.",
       kResultPopFourPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE3,
      kNoOperands,
-     {kCurrencyAndDoubleHead<kGreaterThanOrEqualTo>,
+     {kCurrencyAndDouble, kGreaterThanOrEqualTo,
       "'Result of operation = TRUE(-1) if Currency value is GreaterThan or EqualTo 8-Byte data value.\n"
       "'Result of operation = FALSE(0) if Currency value is LessThan 8-Byte data value.",
       kResultPopTwoPushOne},

@@ -31,6 +31,12 @@ inline constexpr std::string_view kTemplateValues[] = {
     "items",  // decimal of the number of 2-byte items of a variable-length list
     "pops2",  // decimal of Parameter 2 / 4, a count of stack pops
     "dims1",  // decimal of Parameter 1 + 1: an array's dimensions and its descriptor, popped
+    "i1",     // decimal of the literal in operand byte 0, a signed byte
+    "i2",     // decimal of the literal in operand bytes 0 to 1, a signed 16-bit number
+    "i4",     // decimal of the literal in operand bytes 0 to 3, a signed 32-bit number
+    "cy",     // the Currency literal in operand bytes 0 to 7 (".0000" for 0)
+    "r4",     // decimal of the single in operand bytes 0 to 3, rounded to six decimals
+    "r8",     // decimal of the double in operand bytes 0 to 7; infinity and NaN fail
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines
@@ -103,12 +109,12 @@ private:
 using BlockBody = void (*)(BlockWriter&);
 
 // One opcode's description: its script operand items, its lines after line 1 (the pieces in
-// order, so that a family's shared lines are one piece and the opcode's own another), its datum
-// and, where logic decides the text, a body.
+// order, so that lines a family shares are pieces of their own and the opcode's own another), its
+// datum and, where logic decides the text, a body.
 struct BlockSpec {
     std::uint8_t Opcode = 0;
     ScriptOperands Script;
-    std::array<Sentences, 3> Lines{};
+    std::array<Sentences, 4> Lines{};
     Sentences Datum;
     BlockBody Body = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "pcode/CurrencyText.h"
 #include "pcode/DataPool.h"
+#include "pcode/FloatLiterals.h"
 #include "target/model/Cursor.h"
 #include "target/model/HexText.h"
 #include "target/model/LayoutsObjectInfo.h"
@@ -22,6 +24,13 @@ void ForEachSentence(std::string_view text, Each each) {
         each(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// The first `bytes` operand bytes of a literal, least significant first.
+std::uint32_t LiteralBits(const DecodedInstruction& instruction, std::size_t bytes) {
+    std::uint32_t bits = 0;
+    for (std::size_t k = bytes; k-- > 0;) bits = (bits << 8) | instruction.ValueByte(k);
+    return bits;
 }
 
 }  // namespace
@@ -125,6 +134,18 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
         out += DecimalOf(P2() / 4.0);
     else if (name == "dims1")
         out += DecimalOf(P1() + 1.0);
+    else if (name == "i1")
+        out += DecimalOf(static_cast<std::int8_t>(LiteralBits(instruction, 1)));
+    else if (name == "i2")
+        out += DecimalOf(static_cast<std::int16_t>(LiteralBits(instruction, 2)));
+    else if (name == "i4")
+        out += DecimalOf(static_cast<std::int32_t>(LiteralBits(instruction, 4)));
+    else if (name == "cy")
+        out += CurrencyToText(instruction);
+    else if (name == "r4")
+        out += DecimalOf(DecodeSingle(instruction));
+    else if (name == "r8")
+        out += DecimalOf(DoubleFromBytes(instruction));
     else
         throw std::logic_error("template value without a writer");
 }

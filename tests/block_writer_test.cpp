@@ -31,6 +31,10 @@ constexpr BlockSpec kTable[] = {
     {0x36, kOperandList, {"'List of {items} items."}},
     {0x5C, kNoOperands, {"@Unknown"}},
     {0x07, Operands(2, 2), {"'First."}, "'Goto {L1}.", Shout},
+    {0xF6, Operands(8), {"'{i1} {i2} {i4} {cy}."}},
+    {0xF9, Operands(4), {"'{r4}."}},
+    {0xFA, Operands(8), {"'{r8}."}},
+    {0xF4, Operands(1), {"'{i2}."}},
 };
 
 void DescribeByTestTable(OpcodeDescription& d) { DescribeByBlocks(d, kTable); }
@@ -122,6 +126,37 @@ TEST(BlockWriter, AStringReadBelowTheImageBaseFailsTheDescription) {
     const Description d = run.Describe();
     EXPECT_TRUE(d.Failed);
     EXPECT_EQ(d.Datum, "    'FAILED.");
+}
+
+TEST(BlockWriter, LiteralValuesAreSignedAndTakeTheirOwnByteCount) {
+    struct Case {
+        std::vector<std::uint8_t> code;
+        std::string line;
+    };
+    const Case cases[] = {
+        // Bytes 80 00 00 80 00 00 00 00: a byte of -128, a word of 128, a double word below zero.
+        {{0xF6, 0x80, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00}, "    '-128 128 -2147483520 214748.3776."},
+        {{0xF6, 0, 0, 0, 0, 0, 0, 0, 0}, "    '0 0 0 .0000."},
+        {{0xF9, 0x00, 0x00, 0xC0, 0xBF}, "    '-1.5."},
+        {{0xF9, 0xAB, 0xAA, 0xAA, 0x3E}, "    '0.333333."},
+        {{0xFA, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}, "    '1.5."},
+        {{0xFA, 0x9C, 0x75, 0x00, 0x88, 0x3C, 0xE4, 0x37, 0x7E}, "    '1E+300."},
+    };
+    for (const Case& c : cases) {
+        TableRun run(c.code);
+        EXPECT_EQ(run.Describe().Lines[2], c.line);
+    }
+}
+
+TEST(BlockWriter, ALiteralValueTheInstructionDoesNotHoldFailsTheDescription) {
+    // A word from an instruction of one operand byte; a double whose exponent is all ones.
+    for (const std::vector<std::uint8_t>& code :
+         std::vector<std::vector<std::uint8_t>>{{0xF4, 0x05}, {0xFA, 0, 0, 0, 0, 0, 0, 0xF0, 0x7F}}) {
+        TableRun run(code);
+        const Description d = run.Describe();
+        EXPECT_TRUE(d.Failed);
+        EXPECT_EQ(d.Datum, "    'FAILED.");
+    }
 }
 
 TEST(BlockWriter, MalformedTemplatesAreRefused) {

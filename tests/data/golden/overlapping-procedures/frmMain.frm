@@ -34,11 +34,12 @@ Attribute VB_Name = "frmMain"
 Private 'Declare user32:MessageBeep
  
  Sub Proc_h402045( )
-    L00000010:      'Flow control: End procedure.
+    L00000000:      'Byte data: 0.
+    L00000005:      'Byte data: 1.
 End Sub
  
 Public Sub Refresh()
-    L00000005:      'Flow control: End procedure.
+    L00000000:      'Byte data: 0.
 End Sub
  
  

@@ -4,11 +4,13 @@ Attribute VB_Name = "modMain"
 'Declare kernel32:Sleep
  
 Sub Main()
-    L00000015:      'Flow control: End procedure.
+    L00000000:      'Byte data: 0.
+    L00000005:      'Byte data: 1.
+    L00000010:      'Byte data: 2.
 End Sub
  
  Sub Proc_h4020F2( )
-    L00000005:      'Flow control: End procedure.
+    L00000000:      'Byte data: 0.
 End Sub
  
  

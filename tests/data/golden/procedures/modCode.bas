@@ -3,18 +3,19 @@ Attribute VB_Name = "modCode"
 'Declare kernel32:Sleep
  
 Sub Main()
-    L00000008:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE.
-    L00000019:      'Flow control: End procedure.
+    L00000003:      'Byte data: 5.
 End Sub
  
  Function Proc_h401669( )
 End Function
  
  Sub Proc_h4016A0( )
+    L00000000:      'Byte data: 1.
     L00000002:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE.
 End Sub
  
  Sub Proc_h4016C5( )
+    L00000000:      'Byte data: 1.
     L00000002:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.
 End Sub
  

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <span>
 #include <string>
@@ -29,6 +30,8 @@ struct FuzzRange {
     std::uint8_t LastOpcode;
     int Instructions;
 };
+
+void PrintTo(const FuzzRange& range, std::ostream* out) { *out << range.Name; }
 
 // Instructions described against one random image; each batch draws a new one.
 constexpr int kBatch = 500;

@@ -4,10 +4,13 @@
 //   redere6-probe decode --file CASES.in   the same for each case of a case file
 //   redere6-probe describe HEX...          what the describers write for each instruction
 //   redere6-probe describe --file CASES.in
+//   redere6-probe describe-range LEAD FIRST  every opcode of a describer's range under fixed
+//                                           operand patterns
 //
 // HEX is one instruction's bytes ("FE 95 02 00 0A" as one argument, or "FE9502000A"); a case
-// file holds one instruction a line, with an optional comment after '#'. The output is the
-// format of the golden files tests/data/decoder/*.out and tests/data/describer/*.out.
+// file holds one instruction a line, with an optional comment after '#'. LEAD is 00 (one-byte
+// opcodes) or FB to FF, FIRST is 00, 40, 80 or C0. The output is the format of the golden files
+// tests/data/decoder/*.out, tests/data/describer/*.out and tests/data/describer/range-*.out.
 
 #include <exception>
 #include <fstream>
@@ -20,12 +23,14 @@
 #include "tools/probe/DecoderLine.h"
 #include "tools/probe/DescriberText.h"
 #include "tools/probe/HexBytes.h"
+#include "tools/probe/RangeListing.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: redere6-probe decode|describe HEX...\n"
-    "       redere6-probe decode|describe --file CASES.in\n";
+    "       redere6-probe decode|describe --file CASES.in\n"
+    "       redere6-probe describe-range LEAD FIRST   (LEAD 00 or FB-FF, FIRST 00, 40, 80 or C0)\n";
 
 int Usage() {
     std::cerr << kUsage;
@@ -54,6 +59,12 @@ std::vector<std::vector<std::uint8_t>> CasesOf(const std::vector<std::string>& a
 int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string_view command = argv[1];
+    if (command == "describe-range") {
+        const auto range = argc == 4 ? probe::ParseRangeStart(argv[2], argv[3]) : std::nullopt;
+        if (!range) return Usage();
+        std::cout << probe::RangeListing(*range);
+        return 0;
+    }
     if (command != "decode" && command != "describe") return Usage();
     try {
         for (const auto& code : CasesOf(std::vector<std::string>(argv + 2, argv + argc))) {

@@ -369,7 +369,12 @@ void ExpectBranchTargetsAreInstructions(const Described& described) {
     for (const Datum& datum : described.Datums)
         for (auto it = std::sregex_iterator(datum.Sentence.begin(), datum.Sentence.end(), named);
              it != std::sregex_iterator(); ++it) {
-            const auto procedure = labels.find({Lower(datum.Object), datum.Procedure});
+            auto procedure = labels.find({Lower(datum.Object), datum.Procedure});
+            // A UserControl's handler is rebuilt as UserControl_Resize where the Object Details names
+            // it after the object: Winsock_Resize.
+            const auto underscore = datum.Procedure.find('_');
+            if (procedure == labels.end() && underscore != std::string::npos)
+                procedure = labels.find({Lower(datum.Object), datum.Object + datum.Procedure.substr(underscore)});
             if (procedure == labels.end())
                 ADD_FAILURE() << datum.File << ": the procedure " << datum.Procedure << " of " << datum.Label
                               << " is not in the Object Details";

@@ -91,7 +91,8 @@ TEST(SourceStatements, LiteralsDeclaresAndNamesAreReadAsVbWritesThem) {
     EXPECT_FALSE(ParseDeclare(R"(x = "Declare Sub Sleep Lib ""k""")", declare));
 }
 
-// Object Details of two objects, a failed description and a spilled list inside a procedure.
+// Object Details of two objects, a failed description and a spilled list inside a procedure, and
+// a numbered event stub.
 constexpr std::string_view kReport =
     "---Begin Form1 contained events---\r\n"
     " \r\n"
@@ -112,11 +113,14 @@ constexpr std::string_view kReport =
     "---Begin Module1 contained procedures---\r\n"
     "Proc Proc_h4027B8( )\r\n"
     "L00000000: \r\n"
-    "    'Start of loop is L00000009.\r\n";
+    "    'Start of loop is L00000009.\r\n"
+    "\r\n"
+    "tab_Event17( ) \r\n"
+    "L00000000: \r\n";
 
 TEST(DescribedCode, ObjectDetailsAreReadPerProcedure) {
     const ObjectDetails details = ReadObjectDetails(std::string(kReport));
-    ASSERT_EQ(details.Procedures.size(), 2u);
+    ASSERT_EQ(details.Procedures.size(), 3u);
     const DetailsProcedure& load = details.Procedures[0];
     EXPECT_EQ(load.Object, "Form1");
     EXPECT_EQ(load.Name, "Form_Load");
@@ -133,6 +137,7 @@ TEST(DescribedCode, ObjectDetailsAreReadPerProcedure) {
     EXPECT_EQ(details.Procedures[1].Object, "Module1");
     EXPECT_EQ(details.Procedures[1].Name, "Proc_h4027B8");
     EXPECT_EQ(details.Procedures[1].Targets[0].first, "L00000009");
+    EXPECT_EQ(details.Procedures[2].Name, "tab_Event17");  // a numbered stub has no keyword
 }
 
 TEST(DescribedCode, DatumsKeepTheirObjectProcedureAndQuotedText) {

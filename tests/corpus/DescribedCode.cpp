@@ -64,7 +64,8 @@ std::optional<OpcodeLine> ParseOpcodeLine(std::string_view line) {
 
 ObjectDetails ReadObjectDetails(const std::string& report) {
     static const std::regex block(R"(^---Begin (.+) contained (?:events|procedures)---$)");
-    static const std::regex header(R"(^[A-Za-z][A-Za-z ]* ([^ (]+) ?\(.*\)$)");
+    // "Sub Form_Load( )", "Proc Proc_h4027B8( )", and a numbered stub without keyword: "tab_Event17( ) ".
+    static const std::regex header(R"(^(?:[A-Za-z][A-Za-z ]* )?([^ (]+) ?\(.*\) ?$)");
     static const std::regex label(R"(^(L\d{8}): $)");
     static const std::regex named(R"(\bL\d{8}\b)");
     static const std::regex dataPool(R"('Data pool location = &h([0-9A-F]+)\.)");

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/PcodeStream.h"
 #include "pcode/InstructionDecoder.h"
 #include "pcode/OpcodeTables.h"
 #include "platform/Beeper.h"
@@ -27,35 +28,13 @@ struct Stream {
 
 constexpr std::size_t kProcedureSize = 64u << 10;
 
-// Instructions picked at random from the used rows; variable-length rows carry 0 to 16 bytes.
+// Instructions picked at random from the used rows.
 Stream MakeStream(std::size_t size) {
-    struct Row {
-        std::uint8_t lead, opcode;
-        int length;
-    };
-    std::vector<Row> rows;
-    const std::pair<std::uint8_t, OpcodeTable> tables[] = {{0x00, OpcodeTable::OneByte}, {0xFB, OpcodeTable::LeadFB},
-                                                           {0xFC, OpcodeTable::LeadFC},  {0xFD, OpcodeTable::LeadFD},
-                                                           {0xFE, OpcodeTable::LeadFE},  {0xFF, OpcodeTable::LeadFF}};
-    for (const auto& [lead, table] : tables)
-        for (int opcode = 0; opcode < (lead == 0 ? 0xFB : 256); ++opcode) {
-            const OpcodeEntry& row = OpcodeRows(table)[static_cast<std::size_t>(opcode)];
-            if (!(row == kUnusedOpcode)) rows.push_back({lead, static_cast<std::uint8_t>(opcode), row.Length});
-        }
-
     std::mt19937 random(6);
     Stream stream;
     stream.bytes.reserve(size + 64);
     while (stream.bytes.size() < size) {
-        const Row& row = rows[random() % rows.size()];
-        if (row.lead != 0) stream.bytes.push_back(row.lead);
-        stream.bytes.push_back(row.opcode);
-        int operands = row.length - 1;
-        if (row.length == kVariableLength) {
-            operands = static_cast<int>(random() % 17);
-            stream.bytes.insert(stream.bytes.end(), {static_cast<std::uint8_t>(operands), 0});
-        }
-        for (int k = 0; k < operands; ++k) stream.bytes.push_back(static_cast<std::uint8_t>(random()));
+        AppendRandomInstruction(random, stream.bytes);
         ++stream.instructions;
         const std::size_t begun = stream.procedureEnds.empty() ? 0 : stream.procedureEnds.back();
         if (stream.bytes.size() - begun >= kProcedureSize || stream.bytes.size() >= size)

@@ -1,0 +1,122 @@
+// Whole runs that describe every instruction and write every output (Object Details option 3,
+// Composite option 4): a synthetic P-code target at two sizes, so that a describer path that grows
+// faster than the code shows as a lower rate at the larger size, and the largest P-code program of
+// the corpus. The rate is bytes of P-code walked per second; the outputs go to a store that only
+// counts their bytes.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/PcodeStream.h"
+#include "platform/FileStore.h"
+#include "shell/model/WindowModel.h"
+#include "target/run/RunContext.h"
+#include "target/run/RunExtraction.h"
+#include "tests/corpus/CorpusPrograms.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace redere6;
+
+// Keeps nothing of what a run writes but the count of its bytes.
+class CountingFileStore final : public FileStore {
+public:
+    std::uint64_t Bytes = 0;
+
+    bool MakeFolders(const std::string&, const std::string&) override { return true; }
+    std::unique_ptr<TextFile> Open(const std::string&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
+    bool WriteBytes(const std::string&, std::span<const std::uint8_t> bytes) override {
+        Bytes += bytes.size();
+        return true;
+    }
+
+private:
+    class CountedFile final : public TextFile {
+    public:
+        explicit CountedFile(std::uint64_t& bytes) : bytes_(bytes) {}
+        void WriteLine(std::string_view line) override { bytes_ += line.size() + 2; }
+        bool Close() override { return true; }
+
+    private:
+        std::uint64_t& bytes_;
+    };
+};
+
+constexpr std::uint8_t kEndProc = 0x14;
+constexpr std::size_t kProcedureSize = 16u << 10;
+constexpr std::size_t kMethodsPerModule = 32;
+
+// Modules of random procedures of about 16 KiB, each ending with EndProc, together about
+// `pcodeBytes` of P-code; every module declares a few routines, so that its data pool holds stubs.
+std::vector<std::uint8_t> SyntheticPcodeTarget(std::size_t pcodeBytes) {
+    testsupport::TargetSpec spec;
+    spec.exeName = "Described";
+    spec.title = "Described Target";
+    spec.projectName = "DescribedProject";
+    std::mt19937 random(6);
+    std::size_t made = 0;
+    for (int module = 1; made < pcodeBytes; ++module) {
+        testsupport::ObjectSpec object{.name = "Module" + std::to_string(module),
+                                       .typeFlags = testsupport::objecttype::Module,
+                                       .declares = {{"kernel32", "GetTickCount"}, {"user32", "MessageBeep"}}};
+        for (std::size_t k = 1; k <= kMethodsPerModule && made < pcodeBytes; ++k) {
+            std::vector<std::uint8_t> code;
+            while (code.size() < kProcedureSize) AppendRandomInstruction(random, code);
+            code.push_back(kEndProc);
+            made += code.size();
+            object.methods.push_back({"Method" + std::to_string(k), std::move(code)});
+        }
+        spec.objects.push_back(std::move(object));
+    }
+    spec.startup = testsupport::StartupSpec::SubMain("Module1");
+    return testsupport::BuildTarget(spec).bytes;
+}
+
+void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t walked = 0;
+    std::uint64_t written = 0;
+    for (auto _ : state) {
+        CountingFileStore files;
+        WindowModel window = NewWindowModel();
+        window.Options.ObjectDetailsOption = 3;
+        window.Options.CompositeOption = 4;
+        RunContext ctx(window, window.Options, files);
+        ctx.Image = TargetImage(bytes);
+        ctx.Paths.TargetPath = "target.exe";
+        ctx.Paths.TargetFileTitle = "target.exe";
+        RunExtraction(ctx);
+        if (ctx.ErrorStatus != 0) state.SkipWithError("the run did not end in Done");
+        walked = ctx.CodeBytesWalked;
+        written = files.Bytes;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(walked) * state.iterations());
+    state.counters["pcode_bytes"] = static_cast<double>(walked);
+    state.counters["output_bytes"] = static_cast<double>(written);
+}
+
+// arg: MiB of P-code.
+void BM_DescribeAndWriteSynthetic(benchmark::State& state) {
+    const auto bytes = SyntheticPcodeTarget(static_cast<std::size_t>(state.range(0)) << 20);
+    DescribeAndWrite(state, bytes);
+}
+BENCHMARK(BM_DescribeAndWriteSynthetic)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_DescribeAndWriteTSplit2(benchmark::State& state) {
+    for (const auto& program : testcorpus::CorpusPrograms()) {
+        if (program.LocalPath != "badcodes-vb6/TSplit2/TSplit2.exe") continue;
+        const auto bytes = testcorpus::ReadFileBytes(program.ExePath);
+        if (!bytes) break;
+        state.SetLabel(program.LocalPath);
+        DescribeAndWrite(state, std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+        return;
+    }
+    state.SkipWithError("the shared corpus is absent");
+}
+BENCHMARK(BM_DescribeAndWriteTSplit2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+#pragma once
+
+// What a run with Object Details option 3 and Composite option 4 says of a program's P-code: the
+// procedures of its Object Details (their instruction labels, the labels their descriptions name,
+// their opcode lines) and the datums of its rebuilt source files, each in its object and procedure.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testcorpus {
+
+// An instruction's opcode line: "    'FE 21, ImpAdCallI4, 02, 00, 10, 00".
+struct OpcodeLine {
+    int Lead = 0;  // 0 for a one-byte instruction
+    int Opcode = 0;
+    std::string Mnemonic;
+    std::vector<std::uint8_t> Operands;
+    std::string Label;  // the instruction's label, "L00000017"
+};
+std::optional<OpcodeLine> ParseOpcodeLine(std::string_view line);
+
+// A procedure as the Object Details list walks it.
+struct DetailsProcedure {
+    std::string Object;
+    std::string Name;
+    std::vector<std::string> Labels;                           // its instructions' labels, in order
+    std::vector<std::pair<std::string, std::string>> Targets;  // label named, and the line naming it
+    std::vector<OpcodeLine> Instructions;
+};
+
+struct ObjectDetails {
+    std::vector<DetailsProcedure> Procedures;
+    std::map<std::string, std::uint32_t> DataPools;  // object -> the data pool address its lines name
+};
+
+// Reads the Object Details of a report: procedures begin at their header line, their object is the
+// one whose "contained events" or "contained procedures" block holds them.
+ObjectDetails ReadObjectDetails(const std::string& report);
+
+// A datum line of a rebuilt source file: "    L00000018:      'Flow control: Exit procedure."
+struct Datum {
+    std::string File;
+    std::string Object;     // its file's Attribute VB_Name
+    std::string Procedure;  // the stub that holds it
+    std::string Label;
+    std::string Sentence;  // from the apostrophe on
+};
+std::vector<Datum> ReadDatums(const std::string& file, const std::string& bytes);
+
+// The text between the quotes of a datum of the given beginning ("'String data: "), the final
+// ".", and nothing else; nullopt for another sentence.
+std::optional<std::string> QuotedDatum(std::string_view sentence, std::string_view beginning);
+
+// The library and routine of the Declare stub that a data-pool slot points to, "lib_routine", read
+// from the target's bytes as the one-byte ImpAdCall instructions read them; nullopt when the slot
+// or the stub is not one.
+std::optional<std::string> DeclareStubTarget(std::string_view exe, std::uint32_t dataPool, std::uint16_t index);
+
+}  // namespace testcorpus

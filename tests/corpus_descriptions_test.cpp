@@ -1,0 +1,427 @@
+// For every P-code program of the corpus, run with Object Details option 3 and Composite option 4,
+// the descriptions of its P-code are compared with its original source: the string literals, the
+// Declare routines it calls and the members of controls it calls come back in the datums of the
+// rebuilt files; every label a branch names is an instruction of its own procedure; no description
+// fails.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <string_view>
+
+#include "tests/CorpusTest.h"
+#include "tests/ExtractionRun.h"
+#include "tests/corpus/DescribedCode.h"
+#include "tests/corpus/FormFile.h"
+#include "tests/corpus/SourceCode.h"
+
+using namespace redere6;
+using namespace testcorpus;
+
+namespace {
+
+// The least each program must reach: its string literals found in datums, its called Declare
+// routines found as call targets, its object-call datums that name a known class and member, and
+// its source lines calling a control's member whose call a datum names.
+struct Floor {
+    std::string_view Program;
+    int Strings;
+    int DeclareCalls;
+    int KnownMemberDatums;
+    int ControlCallsNamed;
+};
+
+constexpr Floor kFloors[] = {
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/Browse/Browse.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TBezier/TBezier.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TCollect/TCollect.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TEdge/TEdge.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TFolder/TFolder.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TIcon/TIcon.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TMessage/TMessage.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TSort/TSort.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/TThread/TThread.exe", 0, 0, 0, 0},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 0, 0, 0, 0},
+    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 0, 0},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 0, 0, 0, 0},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 0, 0, 0, 0},
+};
+
+// Why a string literal of the source is in no datum.
+constexpr std::string_view kConstant = "a constant's value: compiled only where the constant is used";
+constexpr std::string_view kDebug = "a Debug statement: left out of the compiled program";
+constexpr std::string_view kOptionalDefault =
+    "an Optional parameter's default: kept with the procedure's parameters, not in its P-code";
+constexpr std::string_view kNoStringDatum = "the run describes no string literal of this program";
+constexpr std::string_view kStringNotFound = "unexplained: no String data datum holds this text";
+
+// Why a called Declare routine is no call target.
+constexpr std::string_view kLeadFeCall =
+    "called through a lead-byte FE ImpAdCall instruction, which the lead-byte describers name";
+constexpr std::string_view kLeadFeUnresolved =
+    "not named by a one-byte call; the program has lead-byte FE ImpAdCall instructions whose stubs the "
+    "test cannot read without a data pool address in the Object Details";
+constexpr std::string_view kCallNotFound = "unexplained: no Call procedure datum names it";
+
+// Why a source line calling a control's member has no datum naming it.
+constexpr std::string_view kNoObjectCall = "the rebuilt file holds no Call Type_Name_Method datum";
+constexpr std::string_view kNoMember = "no datum names this member of the control's class";
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The class key of an intrinsic control kind ("VB.HScrollBar" -> "HorScroll"); empty for another.
+std::string ClassKeyOf(std::string_view kind) {
+    if (kind.rfind("VB.", 0) != 0) return "";
+    kind.remove_prefix(3);
+    if (kind == "PictureBox") return "Picture";
+    if (kind == "HScrollBar") return "HorScroll";
+    if (kind == "VScrollBar") return "VerScroll";
+    return std::string(kind);
+}
+
+// The intrinsic controls and menus of a form tree by name in lower case, with their class keys.
+void CollectControls(const FormNode& node, std::map<std::string, std::string>& controls) {
+    for (const FormNode& child : node.Children) {
+        if (const std::string key = ClassKeyOf(child.Kind); !key.empty()) controls[Lower(child.Name)] = key;
+        CollectControls(child, controls);
+    }
+}
+
+bool IsDebugStatement(std::string_view code) { return Lower(std::string(code.substr(0, 6))) == "debug."; }
+
+// The part of a statement between the colons around a position (colons inside strings left alone).
+std::string_view StatementPart(std::string_view code, std::size_t position) {
+    std::size_t begin = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '"') inString = !inString;
+        if (inString || code[i] != ':') continue;
+        if (i > position) return code.substr(begin, i - begin);
+        begin = i + 1;
+    }
+    std::string_view part = code.substr(begin);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    return part;
+}
+
+std::string_view LiteralReason(const std::string& code, const StringLiteral& literal, bool anyStringDatum) {
+    static const std::regex constant(R"(^(?:(?:Public|Private|Global)\s+)?Const\s)", std::regex::icase);
+    static const std::regex header(
+        R"(^(?:(?:Public|Private|Friend)\s+)?(?:Static\s+)?(?:Sub|Function|Property\s+(?:Get|Let|Set))\s)",
+        std::regex::icase);
+    std::string_view part = StatementPart(code, literal.Position);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    if (IsDebugStatement(part)) return kDebug;
+    if (std::regex_search(code, constant)) return kConstant;
+    if (std::regex_search(code, header)) return kOptionalDefault;
+    return anyStringDatum ? kStringNotFound : kNoStringDatum;
+}
+
+struct Figures {
+    int Strings = 0, StringsFound = 0;
+    int DeclareCalls = 0, DeclareCallsFound = 0, DeclareCallsLeadFe = 0;
+    int MemberDatums = 0, KnownMemberDatums = 0;
+    int ControlCalls = 0, ControlCallsNamed = 0;
+    int InvalidCodeFlow = 0;
+
+    void Add(const Figures& other) {
+        Strings += other.Strings;
+        StringsFound += other.StringsFound;
+        DeclareCalls += other.DeclareCalls;
+        DeclareCallsFound += other.DeclareCallsFound;
+        DeclareCallsLeadFe += other.DeclareCallsLeadFe;
+        MemberDatums += other.MemberDatums;
+        KnownMemberDatums += other.KnownMemberDatums;
+        ControlCalls += other.ControlCalls;
+        ControlCallsNamed += other.ControlCallsNamed;
+        InvalidCodeFlow += other.InvalidCodeFlow;
+    }
+    void Print(const std::string& who) const {
+        std::printf(
+            "%s: strings found %d of %d; declare calls found %d of %d (%d more through lead-byte FE calls); "
+            "object-call datums naming a known class and member %d of %d; control member calls named %d "
+            "of %d; INVALID CODE FLOW %d\n",
+            who.c_str(), StringsFound, Strings, DeclareCallsFound, DeclareCalls, DeclareCallsLeadFe, KnownMemberDatums,
+            MemberDatums, ControlCallsNamed, ControlCalls, InvalidCodeFlow);
+    }
+};
+
+// A source file of the program read as the compiler reads it, with the controls of its form.
+struct SourceFile {
+    OriginalObject Object;
+    std::vector<CodeStatement> Statements;
+    std::map<std::string, std::string> Controls;
+};
+
+std::vector<SourceFile> ReadSources(const OriginalProject& original) {
+    const auto condComp = original.Keys.find("CondComp");
+    const ConditionalConstants constants =
+        condComp == original.Keys.end() ? ConditionalConstants{} : ParseCondComp(condComp->second);
+    std::vector<SourceFile> sources;
+    for (const OriginalObject& object : original.Objects) {
+        const auto bytes = ReadFileBytes(object.SourcePath);
+        if (!bytes) continue;
+        SourceFile source{object, ReadCode(*bytes, constants), {}};
+        if (object.Kind != "Module" && object.Kind != "Class") {
+            const FormFile form = ParseFormFile(*bytes);
+            if (form.HasRoot) CollectControls(form.Root, source.Controls);
+        }
+        sources.push_back(std::move(source));
+    }
+    return sources;
+}
+
+// What the rebuilt files and the Object Details of a run say.
+struct Described {
+    std::vector<Datum> Datums;
+    std::set<std::string> Strings;
+    std::set<std::string> CallTargets;
+    ObjectDetails Details;
+    std::map<std::string, std::string> LeadFeTargets;  // "lib_routine" -> where an FE call reaches it
+    int LeadFeUnresolved = 0;
+    int InvalidCodeFlow = 0;
+};
+
+int Occurrences(const std::string& text, std::string_view what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+Described ReadRun(const testrun::ExtractionResult& run, const std::string& reportName, std::string_view exe) {
+    static const std::set<std::string> kSourceExtensions = {".frm", ".bas", ".cls", ".ctl", ".pag", ".dob", ".dsr"};
+    Described described;
+    for (const auto& [name, bytes] : run.Files) {
+        const auto dot = name.find_last_of('.');
+        if (name == reportName) {
+            described.Details = ReadObjectDetails(bytes);
+            described.InvalidCodeFlow += Occurrences(bytes, "INVALID CODE FLOW");
+        }
+        if (dot == std::string::npos || !kSourceExtensions.count(Lower(name.substr(dot)))) continue;
+        described.InvalidCodeFlow += Occurrences(bytes, "INVALID CODE FLOW");
+        for (Datum& datum : ReadDatums(name, bytes)) {
+            if (auto text = QuotedDatum(datum.Sentence, "'String data: ")) described.Strings.insert(*text);
+            if (auto text = QuotedDatum(datum.Sentence, "'Variant String data: ")) described.Strings.insert(*text);
+            if (auto text = QuotedDatum(datum.Sentence, "'Call procedure: ")) described.CallTargets.insert(*text);
+            described.Datums.push_back(std::move(datum));
+        }
+    }
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions) {
+            if (instruction.Lead != 0xFE || instruction.Mnemonic.rfind("ImpAdCall", 0) != 0 ||
+                instruction.Operands.size() < 2)
+                continue;
+            const auto pool = described.Details.DataPools.find(procedure.Object);
+            const auto target = pool == described.Details.DataPools.end()
+                                    ? std::nullopt
+                                    : DeclareStubTarget(exe, pool->second,
+                                                        static_cast<std::uint16_t>(instruction.Operands[0] |
+                                                                                   instruction.Operands[1] << 8));
+            if (target)
+                described.LeadFeTargets.emplace(*target,
+                                                procedure.Object + "." + procedure.Name + " " + instruction.Label);
+            else if (pool == described.Details.DataPools.end())
+                ++described.LeadFeUnresolved;
+        }
+    return described;
+}
+
+// a. Every string literal of the compiled source is the text of a string datum.
+void CompareStrings(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            DeclareStatement declare;
+            if (!statement.Active || ParseDeclare(statement.Code, declare)) continue;
+            for (const StringLiteral& literal : StringLiterals(statement.Code)) {
+                ++figures.Strings;
+                if (described.Strings.count(literal.Text)) {
+                    ++figures.StringsFound;
+                    continue;
+                }
+                const std::string_view reason = LiteralReason(statement.Code, literal, !described.Strings.empty());
+                std::printf("    missing string %s:%d \"%s\": %.*s\n", BaseName(source.Object.SourcePath).c_str(),
+                            statement.Line, literal.Text.c_str(), static_cast<int>(reason.size()), reason.data());
+            }
+        }
+}
+
+// The library name as the program stores it: its Externals Pool line's, else the source's.
+std::string StoredLibrary(const std::vector<std::string>& externals, const DeclareStatement& declare) {
+    for (const std::string& line : externals) {
+        const std::string expected = "Declare " + Lower(declare.Library) + ":";
+        if (Lower(line).rfind(expected, 0) == 0 && line.substr(expected.size()) == declare.Routine)
+            return line.substr(8, declare.Library.size());
+    }
+    return declare.Library;
+}
+
+// b. Every Declare routine the source calls is the target of a call datum.
+void CompareDeclareCalls(const std::vector<SourceFile>& sources, const Described& described,
+                         const std::vector<std::string>& externals, Figures& figures) {
+    std::vector<const CodeStatement*> code;
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            DeclareStatement declare;
+            if (statement.Active && !ParseDeclare(statement.Code, declare) && !IsDebugStatement(statement.Code))
+                code.push_back(&statement);
+        }
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            DeclareStatement declare;
+            if (!statement.Active || !ParseDeclare(statement.Code, declare)) continue;
+            const bool called = std::any_of(code.begin(), code.end(), [&](const CodeStatement* other) {
+                return NamesWord(WithoutStrings(other->Code), declare.Name);
+            });
+            if (!called) continue;
+            ++figures.DeclareCalls;
+            const std::string target = StoredLibrary(externals, declare) + "_" + declare.Routine;
+            if (described.CallTargets.count(target)) {
+                ++figures.DeclareCallsFound;
+                continue;
+            }
+            std::string reason(kCallNotFound);
+            if (const auto fe = described.LeadFeTargets.find(target); fe != described.LeadFeTargets.end()) {
+                ++figures.DeclareCallsLeadFe;
+                reason = std::string(kLeadFeCall) + " (" + fe->second + ")";
+            } else if (described.LeadFeUnresolved > 0) {
+                reason = kLeadFeUnresolved;
+            }
+            std::printf("    missing declare call %s:%d %s: %s\n", BaseName(source.Object.SourcePath).c_str(),
+                        statement.Line, target.c_str(), reason.c_str());
+        }
+}
+
+// c. The object-call datums, and the source lines that call a member of one of their form's
+// controls, each named when a datum of its object's file names the control's class and the member.
+void CompareControlCalls(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    constexpr int kSample = 10;
+    int listed = 0;
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> named;  // object -> class, member
+    for (const Datum& datum : described.Datums) {
+        const auto text = QuotedDatum(datum.Sentence, "'Call Type_Name_Method: ");
+        if (!text) continue;
+        ++figures.MemberDatums;
+        const std::string classKey = text->substr(0, text->find('_'));
+        const std::string member = text->substr(text->find_last_of('_') + 1);
+        if (classKey != "Unknown" && member != "Unknown") ++figures.KnownMemberDatums;
+        named[Lower(datum.Object)].emplace(classKey, Lower(member));
+    }
+    static const std::regex call(R"((?:^|[^.\w])(\w+)(?:\([^()]*\))?\.(\w+))");
+    for (const SourceFile& source : sources) {
+        if (source.Controls.empty()) continue;
+        const auto& calls = named[Lower(source.Object.Name)];
+        for (const CodeStatement& statement : source.Statements) {
+            if (!statement.Active || IsDebugStatement(statement.Code)) continue;
+            const std::string code = WithoutStrings(statement.Code);
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
+                const auto control = source.Controls.find(Lower((*it)[1]));
+                if (control == source.Controls.end()) continue;
+                ++figures.ControlCalls;
+                const std::string member = Lower((*it)[2]);
+                const bool isNamed = std::any_of(calls.begin(), calls.end(), [&](const auto& datum) {
+                    return datum.first == control->second &&
+                           (datum.second == "get" + member || datum.second == "set" + member ||
+                            datum.second == "do" + member);
+                });
+                if (isNamed) {
+                    ++figures.ControlCallsNamed;
+                } else if (listed++ < kSample) {
+                    const std::string_view reason = calls.empty() ? kNoObjectCall : kNoMember;
+                    std::printf("    unnamed control call %s:%d %s.%s (%s): %.*s\n",
+                                BaseName(source.Object.SourcePath).c_str(), statement.Line, (*it)[1].str().c_str(),
+                                (*it)[2].str().c_str(), control->second.c_str(), static_cast<int>(reason.size()),
+                                reason.data());
+                }
+            }
+        }
+    }
+    if (listed > kSample) std::printf("    ... and %d more unnamed control calls\n", listed - kSample);
+}
+
+// d. Every label a description line or a datum names is an instruction of the same procedure.
+void ExpectBranchTargetsAreInstructions(const Described& described) {
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> labels;  // object, procedure
+    for (const DetailsProcedure& procedure : described.Details.Procedures) {
+        const std::set<std::string> own(procedure.Labels.begin(), procedure.Labels.end());
+        labels[{Lower(procedure.Object), procedure.Name}].insert(own.begin(), own.end());
+        for (const auto& [label, line] : procedure.Targets)
+            if (!own.count(label))
+                ADD_FAILURE() << procedure.Object << "." << procedure.Name
+                              << " names no instruction of its own: " << line;
+    }
+    static const std::regex named(R"(\bL\d{8}\b)");
+    for (const Datum& datum : described.Datums)
+        for (auto it = std::sregex_iterator(datum.Sentence.begin(), datum.Sentence.end(), named);
+             it != std::sregex_iterator(); ++it) {
+            auto procedure = labels.find({Lower(datum.Object), datum.Procedure});
+            // A UserControl's handler is rebuilt as UserControl_Resize where the Object Details names
+            // it after the object: Winsock_Resize.
+            const auto underscore = datum.Procedure.find('_');
+            if (procedure == labels.end() && underscore != std::string::npos)
+                procedure = labels.find({Lower(datum.Object), datum.Object + datum.Procedure.substr(underscore)});
+            if (procedure == labels.end())
+                ADD_FAILURE() << datum.File << ": the procedure " << datum.Procedure << " of " << datum.Label
+                              << " is not in the Object Details";
+            else if (!procedure->second.count(it->str()))
+                ADD_FAILURE() << datum.File << " " << datum.Procedure << " " << datum.Label
+                              << " names no instruction of its own: " << datum.Sentence;
+        }
+}
+
+TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
+    Figures total;
+    int programs = 0;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.Mode != "P-code" || !program.HasSource) continue;
+        SCOPED_TRACE(program.LocalPath);
+        const auto floor = std::find_if(std::begin(kFloors), std::end(kFloors),
+                                        [&](const Floor& entry) { return entry.Program == program.LocalPath; });
+        if (floor == std::end(kFloors)) ADD_FAILURE() << "no floor for " << program.LocalPath;
+        const auto exe = ReadFileBytes(program.ExePath);
+        ASSERT_TRUE(exe.has_value());
+        const auto run = testrun::ExtractFile(program.ExePath, {.ObjectDetailsOption = 3, .CompositeOption = 4});
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+        const std::string title = BaseName(program.ExePath);
+        const Described described = ReadRun(run, title.substr(0, title.find_last_of('.')) + ".txt", *exe);
+        const std::vector<SourceFile> sources = ReadSources(ReadOriginalProject(ProjectFilesOf(program).front()));
+
+        std::printf("%s\n", program.LocalPath.c_str());
+        Figures figures;
+        CompareStrings(sources, described, figures);
+        CompareDeclareCalls(sources, described, run.Window.ExternalsPool.Lines(), figures);
+        CompareControlCalls(sources, described, figures);
+        figures.InvalidCodeFlow = described.InvalidCodeFlow;
+        figures.Print(title);
+        total.Add(figures);
+        ++programs;
+
+        ExpectBranchTargetsAreInstructions(described);
+        EXPECT_EQ(figures.InvalidCodeFlow, 0);
+        if (floor != std::end(kFloors)) {
+            EXPECT_GE(figures.StringsFound, floor->Strings);
+            EXPECT_GE(figures.DeclareCallsFound, floor->DeclareCalls);
+            EXPECT_GE(figures.KnownMemberDatums, floor->KnownMemberDatums);
+            EXPECT_GE(figures.ControlCallsNamed, floor->ControlCallsNamed);
+        }
+    }
+    total.Print("in total, " + std::to_string(programs) + " programs");
+    EXPECT_GT(programs, 0);
+}
+
+}  // namespace

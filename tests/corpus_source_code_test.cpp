@@ -1,0 +1,188 @@
+// The readers the corpus descriptions test compares with: source code as the compiler sees it
+// (#If blocks, continued lines, comments, string literals, Declares), and the procedures, labels and
+// datums that a run writes into its Object Details and rebuilt files.
+#include <gtest/gtest.h>
+
+#include "tests/corpus/DescribedCode.h"
+#include "tests/corpus/SourceCode.h"
+
+using namespace testcorpus;
+
+namespace {
+
+TEST(ConditionalCompilation, ExpressionsEvaluateAsTheCompilerDoes) {
+    const ConditionalConstants constants = ParseCondComp("\"iVBVer = 6 : afDebug = 5: fFunction = 1\"");
+    EXPECT_EQ(constants.at("ivbver"), 6);
+    EXPECT_EQ(constants.at("ffunction"), 1);
+    const struct {
+        const char* expression;
+        std::int64_t value;
+    } cases[] = {
+        {"afDebug", 5},
+        {"afDebug And 4", 4},
+        {"afDebug And 2", 0},
+        {"afDebug And 8 Or 16", 16},  // And binds tighter than Or
+        {"(afDebug And (8 Or 16)) = 16", 0},
+        {"iVBVer <= 5", 0},
+        {"iVBVer > 5", -1},
+        {"IVBVER <> 5", -1},  // names without regard to case
+        {"Not iVBVer > 5", 0},
+        {"undefinedName", 0},  // an undefined constant is 0
+        {"fUndefined = 0", -1},
+        {"True", -1},
+        {"False Or 0", 0},
+        {"&H10 + 2 * 3", 22},
+        {"7 Mod 4", 3},
+        {"-1 Xor -1", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EvaluateConditional(c.expression, constants), c.value) << c.expression;
+}
+
+TEST(ConditionalCompilation, StatementsAreActiveInTheBranchTheConstantsChoose) {
+    constexpr std::string_view kModule =
+        "VERSION 1.0 CLASS\r\n"
+        "Attribute VB_Name = \"MTest\"\r\n"
+        "#Const afLog = 1\r\n"
+        "#If afDebug And afLog Then\r\n"
+        "a = 1\r\n"
+        "#ElseIf afDebug Then\r\n"
+        "b = 2\r\n"
+        "#Else\r\n"
+        "c = 3\r\n"
+        "  #If 1 Then\r\n"
+        "d = 4\r\n"
+        "  #End If\r\n"
+        "#End If\r\n"
+        "e = 5 ' a comment with \"quotes\"\r\n"
+        "f = \"x'y\" & _\r\n"
+        "    \"z\": Rem a remark\r\n";
+    const auto statements = ReadCode(kModule, ParseCondComp("afDebug = 4"));
+    std::vector<std::pair<std::string, bool>> read;
+    for (const auto& statement : statements) read.emplace_back(statement.Code, statement.Active);
+    // afDebug And afLog is 4 And 1 = 0, so the #ElseIf branch is compiled; the nested #If stays off.
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"a = 1", false}, {"b = 2", true}, {"c = 3", false},
+        {"d = 4", false}, {"e = 5", true}, {"f = \"x'y\" & \"z\":", true},
+    };
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(statements.back().Line, 15);  // the first line of the continued statement
+}
+
+TEST(SourceStatements, LiteralsDeclaresAndNamesAreReadAsVbWritesThem) {
+    const auto literals = StringLiterals(R"(MsgBox "Say ""hi""" & "" & Chr$(34) & "a:b")");
+    ASSERT_EQ(literals.size(), 3u);
+    EXPECT_EQ(literals[0].Text, "Say \"hi\"");
+    EXPECT_EQ(literals[1].Text, "");
+    EXPECT_EQ(literals[2].Text, "a:b");
+    EXPECT_EQ(literals[2].Position, 38u);
+
+    EXPECT_EQ(WithoutStrings(R"(x = "GetTickCount" & GetTickCount)"), R"(x = "            " & GetTickCount)");
+    EXPECT_TRUE(NamesWord("n = getTickCount()", "GetTickCount"));
+    EXPECT_FALSE(NamesWord("n = GetTickCount2()", "GetTickCount"));
+
+    DeclareStatement declare;
+    ASSERT_TRUE(
+        ParseDeclare(R"(Private Declare Function SendMessage& Lib "user32" Alias "SendMessageA" (ByVal h&))", declare));
+    EXPECT_EQ(declare.Name, "SendMessage");
+    EXPECT_EQ(declare.Library, "user32");
+    EXPECT_EQ(declare.Routine, "SendMessageA");
+    ASSERT_TRUE(ParseDeclare(R"(Declare Sub Sleep Lib "kernel32" (ByVal ms As Long))", declare));
+    EXPECT_EQ(declare.Routine, "Sleep");
+    EXPECT_FALSE(ParseDeclare(R"(x = "Declare Sub Sleep Lib ""k""")", declare));
+}
+
+// Object Details of two objects, a failed description and a spilled list inside a procedure, and
+// a numbered event stub.
+constexpr std::string_view kReport =
+    "---Begin Form1 contained events---\r\n"
+    " \r\n"
+    "Sub Form_Load( )\r\n"
+    "L00000000: \r\n"
+    "    '1C, BranchF, 0C, 00\r\n"
+    "    'Offset points to L00000012.\r\n"
+    "L00000003: \r\n"
+    "'==>INVALID CODE FLOW<==\r\n"
+    "******************************\r\n"
+    "         LIST OVERFLOW        \r\n"
+    "******************************\r\n"
+    "L00000012: \r\n"
+    "    'FE 21, ImpAdCallI4, 02, 00, 10, 00\r\n"
+    "    'Data pool location = &h401A20.\r\n"
+    "\r\n"
+    "---End Form1 contained events---\r\n"
+    "---Begin Module1 contained procedures---\r\n"
+    "Proc Proc_h4027B8( )\r\n"
+    "L00000000: \r\n"
+    "    'Start of loop is L00000009.\r\n"
+    "\r\n"
+    "tab_Event17( ) \r\n"
+    "L00000000: \r\n";
+
+TEST(DescribedCode, ObjectDetailsAreReadPerProcedure) {
+    const ObjectDetails details = ReadObjectDetails(std::string(kReport));
+    ASSERT_EQ(details.Procedures.size(), 3u);
+    const DetailsProcedure& load = details.Procedures[0];
+    EXPECT_EQ(load.Object, "Form1");
+    EXPECT_EQ(load.Name, "Form_Load");
+    EXPECT_EQ(load.Labels, (std::vector<std::string>{"L00000000", "L00000003", "L00000012"}));
+    ASSERT_EQ(load.Targets.size(), 1u);
+    EXPECT_EQ(load.Targets[0].first, "L00000012");
+    ASSERT_EQ(load.Instructions.size(), 2u);
+    EXPECT_EQ(load.Instructions[1].Lead, 0xFE);
+    EXPECT_EQ(load.Instructions[1].Opcode, 0x21);
+    EXPECT_EQ(load.Instructions[1].Mnemonic, "ImpAdCallI4");
+    EXPECT_EQ(load.Instructions[1].Operands, (std::vector<std::uint8_t>{2, 0, 0x10, 0}));
+    EXPECT_EQ(load.Instructions[1].Label, "L00000012");
+    EXPECT_EQ(details.DataPools.at("Form1"), 0x401A20u);
+    EXPECT_EQ(details.Procedures[1].Object, "Module1");
+    EXPECT_EQ(details.Procedures[1].Name, "Proc_h4027B8");
+    EXPECT_EQ(details.Procedures[1].Targets[0].first, "L00000009");
+    EXPECT_EQ(details.Procedures[2].Name, "tab_Event17");  // a numbered stub has no keyword
+}
+
+TEST(DescribedCode, DatumsKeepTheirObjectProcedureAndQuotedText) {
+    const std::string file =
+        "Attribute VB_Name = \"Form1\"\r\n"
+        "Private Sub Command1_Click()\r\n"
+        "    L00000005:      'String data: \"say \"hi\"\".\r\n"
+        "    L00000009:      'Variant String data: (NULL).\r\n"
+        "End Sub\r\n"
+        " Sub Proc_h401000( )\r\n"
+        "    L00000000:      'Flow control: Branch to L00000012.\r\n"
+        "End Sub\r\n";
+    const auto datums = ReadDatums("Form1.frm", file);
+    ASSERT_EQ(datums.size(), 3u);
+    EXPECT_EQ(datums[0].Object, "Form1");
+    EXPECT_EQ(datums[0].Procedure, "Command1_Click");
+    EXPECT_EQ(datums[0].Label, "L00000005");
+    EXPECT_EQ(QuotedDatum(datums[0].Sentence, "'String data: "), "say \"hi\"");
+    EXPECT_EQ(QuotedDatum(datums[1].Sentence, "'Variant String data: "), std::nullopt);
+    EXPECT_EQ(datums[2].Procedure, "Proc_h401000");
+    EXPECT_EQ(datums[2].Sentence, "'Flow control: Branch to L00000012.");
+}
+
+TEST(DescribedCode, DeclareStubsAreFollowedFromTheirDataPoolSlot) {
+    // A PE header naming ImageBase 0x400000, a data pool at 0x400100 whose slot 1 points to a
+    // Declare stub at 0x400200, its record at 0x400300 and the two names behind it.
+    std::string exe(0x400, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int k = 0; k < 4; ++k) exe[at + static_cast<unsigned>(k)] = static_cast<char>(value >> (8 * k));
+    };
+    put(0x3C, 0x40);
+    put(0x40 + 24 + 28, 0x400000);
+    put(0x104, 0x400200);
+    const std::string stub = std::string("\xA1\0\0\0\0\x0B\xC0\x74\x02\xFF\xE0\x68", 12);
+    exe.replace(0x200, stub.size(), stub);
+    put(0x20C, 0x400300);
+    put(0x300, 0x400310);
+    put(0x304, 0x400320);
+    exe.replace(0x310, 6, "user32");
+    exe.replace(0x320, 11, "MessageBeep");
+    EXPECT_EQ(DeclareStubTarget(exe, 0x400100, 1), "user32_MessageBeep");
+    EXPECT_EQ(DeclareStubTarget(exe, 0x400100, 0), std::nullopt);  // the slot holds 0
+    exe[0x20A] = '\xE1';                                           // FF E1: not a Declare stub
+    EXPECT_EQ(DeclareStubTarget(exe, 0x400100, 1), std::nullopt);
+    EXPECT_EQ(DeclareStubTarget(exe, 0x3FFF00, 1), std::nullopt);  // a pool below ImageBase
+}
+
+}  // namespace

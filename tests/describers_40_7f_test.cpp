@@ -474,7 +474,6 @@ TEST(OneByte40to7F, ImpAdCallI4WithAnEmptySlotEndsAfterLineNine) {
     EXPECT_EQ(d.Script.Operands.Count, 2);
     EXPECT_EQ(d.Script.Operands.Sizes[0], 2);
     EXPECT_EQ(d.Script.Operands.Sizes[1], 2);
-    if (d.Lines[2].empty()) GTEST_SKIP() << "needs the ImpAdCall body";
     EXPECT_EQ(LinesFromTwo(d), (std::vector<std::string>{
                                    "    'Parameter 1 = 2 bytes.", "    'Parameter 2 = 2 bytes.",
                                    "    'Parameter 1 is index into data pool.",
@@ -490,7 +489,6 @@ TEST(OneByte40to7F, ImpAdCallI4DescribesACallAsImpAdCallI2Does) {
     Run40to7F i2({0x0B, 0x06, 0x00, 0x08, 0x00});
     const Description d4 = i4.Describe();
     const Description d2 = i2.Describe();
-    if (d4.Lines[2].empty()) GTEST_SKIP() << "needs the ImpAdCall body";
     EXPECT_FALSE(d4.Failed);
     EXPECT_EQ(LinesFromTwo(d4), LinesFromTwo(d2));
     EXPECT_EQ(d4.Datum, d2.Datum);

@@ -7,6 +7,7 @@ Attribute VB_Name = "frmAbout"
  
  Sub Proc_h40209A( )
     L00000000:      'Byte data: 0.
+    L00000005:      'Flow control: End procedure.
 End Sub
  
  

@@ -36,10 +36,12 @@ Private 'Declare user32:MessageBeep
  Sub Proc_h402045( )
     L00000000:      'Byte data: 0.
     L00000005:      'Byte data: 1.
+    L00000010:      'Flow control: End procedure.
 End Sub
  
 Public Sub Refresh()
     L00000000:      'Byte data: 0.
+    L00000005:      'Flow control: End procedure.
 End Sub
  
  

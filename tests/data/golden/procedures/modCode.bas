@@ -4,6 +4,8 @@ Attribute VB_Name = "modCode"
  
 Sub Main()
     L00000003:      'Byte data: 5.
+    L00000008:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE.
+    L00000019:      'Flow control: End procedure.
 End Sub
  
  Function Proc_h401669( )

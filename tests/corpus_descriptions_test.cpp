@@ -5,6 +5,7 @@
 // fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -34,28 +35,28 @@ struct Floor {
 };
 
 constexpr Floor kFloors[] = {
-    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/AllAbout/AllAbout.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/BitBlast/BitBlast.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/Browse/Browse.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/Meriwether/Meriwether.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TBezier/TBezier.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TCollect/TCollect.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TEdge/TEdge.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TFolder/TFolder.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TIcon/TIcon.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TMessage/TMessage.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TShortcut/TShortcut.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TSort/TSort.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TSplit2/TSplit2.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 0, 0, 0, 0},
-    {"badcodes-vb6/TThread/TThread.exe", 0, 0, 0, 0},
-    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 0, 0, 0, 0},
-    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 0, 0},
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 0, 0, 0, 0},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 0, 0, 0, 0},
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39},
+    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5},
+    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0},
+    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16},
+    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30},
+    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20},
+    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27},
+    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51},
+    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58},
+    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0},
+    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59},
+    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25},
 };
 
 // Why a string literal of the source is in no datum.
@@ -65,6 +66,8 @@ constexpr std::string_view kOptionalDefault =
     "an Optional parameter's default: kept with the procedure's parameters, not in its P-code";
 constexpr std::string_view kNoStringDatum = "the run describes no string literal of this program";
 constexpr std::string_view kStringNotFound = "unexplained: no String data datum holds this text";
+constexpr std::string_view kNotInExecutable =
+    "the executable holds no such text: built under other conditional constants than its project file names";
 
 // Why a called Declare routine is no call target.
 constexpr std::string_view kLeadFeCall =
@@ -120,7 +123,18 @@ std::string_view StatementPart(std::string_view code, std::size_t position) {
     return part;
 }
 
-std::string_view LiteralReason(const std::string& code, const StringLiteral& literal, bool anyStringDatum) {
+// Whether the program's bytes hold the text as the compiler stores a literal, in UTF-16.
+bool HoldsWideText(const std::string& exe, const std::string& text) {
+    std::string wide;
+    for (char c : text) {
+        wide.push_back(c);
+        wide.push_back('\0');
+    }
+    return std::search(exe.begin(), exe.end(), wide.begin(), wide.end()) != exe.end();
+}
+
+std::string_view LiteralReason(const std::string& code, const StringLiteral& literal, bool anyStringDatum,
+                               const std::string& exe) {
     static const std::regex constant(R"(^(?:(?:Public|Private|Global)\s+)?Const\s)", std::regex::icase);
     static const std::regex header(
         R"(^(?:(?:Public|Private|Friend)\s+)?(?:Static\s+)?(?:Sub|Function|Property\s+(?:Get|Let|Set))\s)",
@@ -130,6 +144,7 @@ std::string_view LiteralReason(const std::string& code, const StringLiteral& lit
     if (IsDebugStatement(part)) return kDebug;
     if (std::regex_search(code, constant)) return kConstant;
     if (std::regex_search(code, header)) return kOptionalDefault;
+    if (!HoldsWideText(exe, literal.Text)) return kNotInExecutable;
     return anyStringDatum ? kStringNotFound : kNoStringDatum;
 }
 
@@ -243,7 +258,8 @@ Described ReadRun(const testrun::ExtractionResult& run, const std::string& repor
 }
 
 // a. Every string literal of the compiled source is the text of a string datum.
-void CompareStrings(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+void CompareStrings(const std::vector<SourceFile>& sources, const Described& described, const std::string& exe,
+                    Figures& figures) {
     for (const SourceFile& source : sources)
         for (const CodeStatement& statement : source.Statements) {
             DeclareStatement declare;
@@ -254,7 +270,7 @@ void CompareStrings(const std::vector<SourceFile>& sources, const Described& des
                     ++figures.StringsFound;
                     continue;
                 }
-                const std::string_view reason = LiteralReason(statement.Code, literal, !described.Strings.empty());
+                const std::string_view reason = LiteralReason(statement.Code, literal, !described.Strings.empty(), exe);
                 std::printf("    missing string %s:%d \"%s\": %.*s\n", BaseName(source.Object.SourcePath).c_str(),
                             statement.Line, literal.Text.c_str(), static_cast<int>(reason.size()), reason.data());
             }
@@ -403,7 +419,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
 
         std::printf("%s\n", program.LocalPath.c_str());
         Figures figures;
-        CompareStrings(sources, described, figures);
+        CompareStrings(sources, described, *exe, figures);
         CompareDeclareCalls(sources, described, run.Window.ExternalsPool.Lines(), figures);
         CompareControlCalls(sources, described, figures);
         figures.InvalidCodeFlow = described.InvalidCodeFlow;

@@ -19,6 +19,7 @@
 #include "pcode/RuntimeImportName.h"
 #include "target/model/Cursor.h"
 #include "tests/PcodeTestContext.h"
+#include "tests/ProbeRun.h"
 #include "tools/probe/DescribeCall.h"
 #include "tools/probe/HexBytes.h"
 #include "tools/probe/ProbeImage.h"
@@ -77,24 +78,13 @@ TEST(RangeListings, EachListingMatchesItsOutFile) {
     }
 }
 
-// What the probe prints for a range, as scripts/rebase-golden runs it.
-std::string ProbeOutput(const std::string& arguments) {
-    const std::string line = std::string("'") + REDERE6_PROBE_PATH + "' " + arguments + " 2>&1";
-    std::string out;
-    std::FILE* pipe = ::popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
-
 TEST(RangeListings, TheProbeWritesTheListings) {
     for (const ListingFile& listing : kListings)
-        EXPECT_TRUE(ProbeOutput(std::string("describe-range ") + listing.Lead + " " + listing.First) ==
+        EXPECT_TRUE(probetest::RunProbe(std::string("describe-range ") + listing.Lead + " " + listing.First) ==
                     ReadFile(ListingPath(listing)))
             << listing.Name;
-    EXPECT_EQ(ProbeOutput("describe-range 00 20").rfind("usage:", 0), 0u) << "a range starts at a multiple of 40";
+    EXPECT_EQ(probetest::RunProbe("describe-range 00 20").rfind("usage:", 0), 0u)
+        << "a range starts at a multiple of 40";
 }
 
 TEST(RangeListings, RangeStartsAreALeadAndAMultipleOf40) {

@@ -42,6 +42,17 @@ std::vector<std::string> Indented(std::vector<std::string> sentences) {
     return sentences;
 }
 
+// The opcode's lines after line 1 are the sentences but the last, which is its datum.
+void ExpectLinesThenDatum(std::uint8_t opcode, const std::vector<std::string>& sentences) {
+    SCOPED_TRACE(static_cast<int>(opcode));
+    Described d({opcode});
+    std::vector<std::string> expected = Indented(sentences);
+    const std::string datum = expected.back();
+    expected.pop_back();
+    EXPECT_EQ(d.Lines(), expected);
+    EXPECT_EQ(d.description.Datum, datum);
+}
+
 const BlockSpec* SpecOf(std::uint8_t opcode) {
     const BlockTable table = OneByteC0toFFBlocks();
     const auto spec = std::find_if(table.begin(), table.end(), [&](const BlockSpec& s) { return s.Opcode == opcode; });
@@ -123,15 +134,7 @@ TEST(DescribersC0toFF, EachOperandKindOfTheComparisonsHasItsLines) {
           "'Result of operation is pushed onto stack.", "'Stack operations: Push x1.",
           "'Arithmetic operation: NotEqualTo."}},
     };
-    for (const auto& [opcode, sentences] : cases) {
-        SCOPED_TRACE(static_cast<int>(opcode));
-        Described d({opcode});
-        std::vector<std::string> expected = Indented(sentences);
-        const std::string datum = expected.back();
-        expected.pop_back();
-        EXPECT_EQ(d.Lines(), expected);
-        EXPECT_EQ(d.description.Datum, datum);
-    }
+    for (const auto& [opcode, sentences] : cases) ExpectLinesThenDatum(opcode, sentences);
 }
 
 // Every comparison names, in its operation line and its datum, the relation of its row.
@@ -195,15 +198,7 @@ TEST(DescribersC0toFF, DivisionLogicAndConversionLines) {
          {"'8-Byte data value is found on FloatingPoint register ST0.", "'<CDate> operation is performed.",
           "'Data remains on FloatingPoint register ST0.", "'Stack operations: None.", "'Type Conversion: CDate."}},
     };
-    for (const auto& [opcode, sentences] : cases) {
-        SCOPED_TRACE(static_cast<int>(opcode));
-        Described d({opcode});
-        std::vector<std::string> expected = Indented(sentences);
-        const std::string datum = expected.back();
-        expected.pop_back();
-        EXPECT_EQ(d.Lines(), expected);
-        EXPECT_EQ(d.description.Datum, datum);
-    }
+    for (const auto& [opcode, sentences] : cases) ExpectLinesThenDatum(opcode, sentences);
 }
 
 TEST(DescribersC0toFF, OperandFreeOpcodesEndOnAStackLineAndAllButEAAndEDWriteASourceLine) {

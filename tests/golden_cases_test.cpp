@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/ProbeRun.h"
 #include "tools/probe/DecoderLine.h"
 #include "tools/probe/DescriberText.h"
 #include "tools/probe/HexBytes.h"
@@ -75,14 +76,7 @@ TEST(GoldenCases, DescriberBlocksMatchTheOutFiles) {
 
 // What the probe prints for a case file, as scripts/rebase-golden runs it.
 std::string ProbeOutput(const std::string& command, const fs::path& in) {
-    const std::string line = std::string("'") + REDERE6_PROBE_PATH + "' " + command + " --file '" + in.string() + "'";
-    std::string out;
-    std::FILE* pipe = ::popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
+    return probetest::RunProbe(command + " --file '" + in.string() + "'");
 }
 
 TEST(GoldenCases, TheProbeWritesTheOutFiles) {

@@ -52,10 +52,10 @@ constexpr std::size_t kMethodsPerModule = 32;
 // Modules of random procedures of about 16 KiB, each ending with EndProc, together about
 // `pcodeBytes` of P-code; every module declares a few routines, so that its data pool holds stubs.
 std::vector<std::uint8_t> SyntheticPcodeTarget(std::size_t pcodeBytes) {
-    testsupport::TargetSpec spec;
-    spec.exeName = "Described";
-    spec.title = "Described Target";
-    spec.projectName = "DescribedProject";
+    testsupport::TargetSpec target;
+    target.exeName = "Described";
+    target.title = "Described Target";
+    target.projectName = "DescribedProject";
     std::mt19937 random(6);
     std::size_t made = 0;
     for (int module = 1; made < pcodeBytes; ++module) {
@@ -69,10 +69,10 @@ std::vector<std::uint8_t> SyntheticPcodeTarget(std::size_t pcodeBytes) {
             made += code.size();
             object.methods.push_back({"Method" + std::to_string(k), std::move(code)});
         }
-        spec.objects.push_back(std::move(object));
+        target.objects.push_back(std::move(object));
     }
-    spec.startup = testsupport::StartupSpec::SubMain("Module1");
-    return testsupport::BuildTarget(spec).bytes;
+    target.startup = testsupport::StartupSpec::SubMain("Module1");
+    return testsupport::BuildTarget(target).bytes;
 }
 
 void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {

@@ -180,21 +180,21 @@ std::uint32_t BlockWriter::PoolAddress() {
 }
 
 void DescribeByBlocks(OpcodeDescription& description, BlockTable table) {
-    const auto spec = std::find_if(table.begin(), table.end(), [&](const BlockSpec& candidate) {
+    const auto block = std::find_if(table.begin(), table.end(), [&](const OpcodeBlock& candidate) {
         return candidate.Opcode == description.Instruction.Opcode;
     });
-    if (spec == table.end()) {
+    if (block == table.end()) {
         description.Out.Lines[1].assign("(unknown)");
         return;
     }
     ScriptItems& script = description.Out.Script;
-    script.Operands = spec->Script;
-    if (spec->Script.List) script.ListLength = static_cast<std::uint32_t>(description.Instruction.OperandBytes.size());
+    script.Operands = block->Script;
+    if (block->Script.List) script.ListLength = static_cast<std::uint32_t>(description.Instruction.OperandBytes.size());
     BlockWriter writer(description);
-    for (const Sentences& piece : spec->Lines)
+    for (const Sentences& piece : block->Lines)
         if (!piece.Empty()) writer.Lines(piece.Text());
-    if (!spec->Datum.Empty()) writer.Datum(spec->Datum.Text());
-    if (spec->Body) spec->Body(writer);
+    if (!block->Datum.Empty()) writer.Datum(block->Datum.Text());
+    if (block->Body) block->Body(writer);
 }
 
 }  // namespace redere6

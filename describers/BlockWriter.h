@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "describers/BlockSpec.h"
+#include "describers/OpcodeBlock.h"
 #include "describers/OpcodeDescription.h"
 
 namespace redere6 {
@@ -58,8 +58,8 @@ private:
     std::optional<std::string> string1_, string2_;
 };
 
-// Describes an instruction by the spec of its opcode in `table`: the script operand items, the
-// lines and datum, then the body. An opcode the table has no spec for gets the bare line 1
+// Describes an instruction by the block of its opcode in `table`: the script operand items, the
+// lines and datum, then the body. An opcode the table has no block for gets the bare line 1
 // "(unknown)" in place of its row's description.
 void DescribeByBlocks(OpcodeDescription& description, BlockTable table);
 

@@ -14,7 +14,7 @@ constexpr std::string_view kLongFailure =
     "PROCEDURE.";
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
 
-// The details of a describer whose opcodes are described by a table of specs.
+// The details of a describer whose opcodes are described by a table of blocks.
 template <BlockTable (*Table)()>
 void ByBlocks(OpcodeDescription& description) {
     DescribeByBlocks(description, Table());

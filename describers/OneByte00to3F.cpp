@@ -79,7 +79,7 @@ void DescribeLitVarI2(BlockWriter& w) {
     w.Datum("'Variant Integer data: " + value + ".");
 }
 
-constexpr BlockSpec kBlocks[] = {
+constexpr OpcodeBlock kBlocks[] = {
     {0x00, Operands(1), {kLargeBos}},
     {0x02, Operands(1), {kLargeBos}},
     {0x04,

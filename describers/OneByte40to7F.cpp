@@ -73,7 +73,7 @@ constexpr Sentences kLoopEndTail =
     "'Stack operations: Pop x1.";
 constexpr Sentences kLoopEndDatum = "'Loop Control: End FOR/NEXT loop.";
 
-constexpr BlockSpec kBlocks[] = {
+constexpr OpcodeBlock kBlocks[] = {
     // Ary1LdRf
     {0x40,
      kNoOperands,

@@ -72,7 +72,7 @@ constexpr Sentences kFloatingPointDivision = "'Arithmetic operation: FloatingPoi
 constexpr Sentences kUnaryMinus = "'Arithmetic operation: Unary Minus.";
 constexpr Sentences kAbsolute = "'Arithmetic operation: Absolute.";
 
-constexpr BlockSpec kBlocks[] = {
+constexpr OpcodeBlock kBlocks[] = {
     {0x80,
      Operands(2),
      {kPointerLoad, "'4-Byte Integer value at pointer is pushed onto stack.\n'Stack operations: Push x1"}},

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "describers/BlockSpec.h"
+#include "describers/OpcodeBlock.h"
 
 namespace redere6 {
 
-// The specs of the one-byte opcodes, one table per describer range.
+// The blocks of the one-byte opcodes, one table per describer range.
 BlockTable OneByte00to3FBlocks();
 BlockTable OneByte40to7FBlocks();
 BlockTable OneByte80toBFBlocks();

@@ -78,7 +78,7 @@ constexpr Sentences kIntegerGreaterThanOrEqualTo =
     "'Result of operation = TRUE(-1) if second Integer is GreaterThan or EqualTo first Integer.\n"
     "'Result of operation = FALSE(0) if second Integer is LessThan first Integer.";
 
-constexpr BlockSpec kBlocks[] = {
+constexpr OpcodeBlock kBlocks[] = {
     // Integer division and modulus.
     {0xC0,
      kNoOperands,

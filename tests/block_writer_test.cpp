@@ -1,4 +1,4 @@
-// The spec walker: sentence templates, line groups and the values they name, checked against a
+// The block walker: sentence templates, line groups and the values they name, checked against a
 // small table of the test's own.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ void Shout(BlockWriter& w) {
     w.Line("'Body after {L2}.");
 }
 
-constexpr BlockSpec kTable[] = {
+constexpr OpcodeBlock kTable[] = {
     {0x1B, Operands(2), {"@PoolIndex", "@PoolSlot1\n'Text = \"{S1}\"."}, "'String data: \"{S1}\"."},
     {0x0D, Operands(2, 2), {"@Offset2\n\n'Pops {pops2}, P2 = &h{P2}, {d2}; {dims1} with the descriptor."}},
     {0x36, kOperandList, {"'List of {items} items."}},
@@ -105,7 +105,7 @@ TEST(BlockWriter, ListsCountTheirItemsAndUnknownTokensStandBare) {
     EXPECT_EQ(d.Lines[2], "(unknown)");
 }
 
-TEST(BlockWriter, ABodyRunsAfterTheSpecsLinesAndDatum) {
+TEST(BlockWriter, ABodyRunsAfterTheBlocksLinesAndDatum) {
     TableRun run({0x07, 0x0C, 0x00, 0x2C, 0x01});
     const Description d = run.Describe();
     EXPECT_EQ(d.Lines[2], "    'First.");
@@ -113,7 +113,7 @@ TEST(BlockWriter, ABodyRunsAfterTheSpecsLinesAndDatum) {
     EXPECT_EQ(d.Datum, "    'Goto L00000012.");
 }
 
-TEST(BlockWriter, AnOpcodeWithoutSpecGetsTheBareUnknownLineOne) {
+TEST(BlockWriter, AnOpcodeWithoutBlockGetsTheBareUnknownLineOne) {
     TableRun run({0x2A});
     const Description d = run.Describe();
     EXPECT_EQ(d.Lines[1], "(unknown)");

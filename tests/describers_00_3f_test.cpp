@@ -104,18 +104,18 @@ struct Target : pcodetest::PcodeRun {
     }
 };
 
-TEST(Describers00to3F, EveryOpcodeButTheTwoUnassignedHasASpec) {
+TEST(Describers00to3F, EveryOpcodeButTheTwoUnassignedHasABlock) {
     const Describer& describer = DescriberFor(0, 0x00);
     const BlockTable table = OneByte00to3FBlocks();
     for (int opcode = 0; opcode < 0x40; ++opcode) {
         const auto op = static_cast<std::uint8_t>(opcode);
-        const auto specs =
-            std::count_if(table.begin(), table.end(), [&](const BlockSpec& s) { return s.Opcode == op; });
+        const auto blocks =
+            std::count_if(table.begin(), table.end(), [&](const OpcodeBlock& s) { return s.Opcode == op; });
         const bool unassigned = op == 0x01 || op == 0x03;
         EXPECT_EQ(describer.Unassigned.Contains(op), unassigned) << opcode;
-        EXPECT_EQ(specs, unassigned ? 0 : 1) << opcode;
+        EXPECT_EQ(blocks, unassigned ? 0 : 1) << opcode;
     }
-    for (const BlockSpec& spec : table) EXPECT_LT(spec.Opcode, 0x40);
+    for (const OpcodeBlock& block : table) EXPECT_LT(block.Opcode, 0x40);
 
     // No opcode of the range falls back on the bare "(unknown)" line.
     for (int opcode = 0; opcode < 0x40; ++opcode) {
@@ -144,13 +144,13 @@ TEST(Describers00to3F, EachOpcodeGivesTheScriptItsOperandItems) {
         {"29 32 36", "list"},
         {"13 14 15 16 17 18 21 25 2A 34 37 39 3B 3C", ""},
     };
-    for (const BlockSpec& spec : OneByte00to3FBlocks()) {
+    for (const OpcodeBlock& block : OneByte00to3FBlocks()) {
         char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", spec.Opcode);
+        std::snprintf(hex, sizeof hex, "%02X", block.Opcode);
         std::string expected = "2";
         for (const auto& [opcodes, items] : groups)
             if (opcodes.find(hex) != std::string::npos && opcodes.find(hex) % 3 == 0) expected = items;
-        EXPECT_EQ(ScriptItemsOf(spec.Script), expected) << hex;
+        EXPECT_EQ(ScriptItemsOf(block.Script), expected) << hex;
     }
 }
 
@@ -857,7 +857,7 @@ TEST(Describers00to3F, ADeclaredRoutinesNameIsCutAtTheNamesCap) {
 }
 
 void DescribeI4ByTheFamilysBody(OpcodeDescription& d) {
-    static constexpr BlockSpec kTable[] = {{0x5E, Operands(2, 2), {}, {}, DescribeImpAdCall}};
+    static constexpr OpcodeBlock kTable[] = {{0x5E, Operands(2, 2), {}, {}, DescribeImpAdCall}};
     DescribeByBlocks(d, kTable);
 }
 

@@ -111,28 +111,29 @@ std::vector<std::string> Join(std::vector<std::string> head, const std::vector<s
     return head;
 }
 
-TEST(OneByte40to7F, EveryOpcodeHasASpecAndOnlyBranchFVarIsUnknown) {
+TEST(OneByte40to7F, EveryOpcodeHasABlockAndOnlyBranchFVarIsUnknown) {
     const Describer& describer = DescriberFor(0, 0x40);
     const BlockTable table = OneByte40to7FBlocks();
     for (int opcode = 0x40; opcode <= 0x7F; ++opcode) {
         SCOPED_TRACE(opcode);
         EXPECT_FALSE(describer.Unassigned.Contains(static_cast<std::uint8_t>(opcode))) << "the range has none";
-        EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const BlockSpec& s) { return s.Opcode == opcode; }), 1);
+        EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const OpcodeBlock& s) { return s.Opcode == opcode; }),
+                  1);
     }
     EXPECT_EQ(table.size(), 64u);
-    for (const BlockSpec& spec : table)
-        EXPECT_EQ(spec.Lines[0].Text() == "@Unknown", spec.Opcode == 0x5C) << int(spec.Opcode);
+    for (const OpcodeBlock& block : table)
+        EXPECT_EQ(block.Lines[0].Text() == "@Unknown", block.Opcode == 0x5C) << int(block.Opcode);
 }
 
 TEST(OneByte40to7F, TheScriptOperandItemsCoverEachInstructionsOperandBytes) {
     // BranchFVar's operand word is not described, so it gives the script no item.
-    for (const BlockSpec& spec : OneByte40to7FBlocks()) {
-        SCOPED_TRACE(int(spec.Opcode));
-        const int length = OpcodeRows(OpcodeTable::OneByte)[spec.Opcode].Length;
+    for (const OpcodeBlock& block : OneByte40to7FBlocks()) {
+        SCOPED_TRACE(int(block.Opcode));
+        const int length = OpcodeRows(OpcodeTable::OneByte)[block.Opcode].Length;
         int bytes = 0;
-        for (std::size_t k = 0; k < spec.Script.Count; ++k) bytes += spec.Script.Sizes[k];
-        EXPECT_FALSE(spec.Script.List);
-        EXPECT_EQ(bytes, spec.Opcode == 0x5C ? 0 : length - 1);
+        for (std::size_t k = 0; k < block.Script.Count; ++k) bytes += block.Script.Sizes[k];
+        EXPECT_FALSE(block.Script.List);
+        EXPECT_EQ(bytes, block.Opcode == 0x5C ? 0 : length - 1);
     }
 }
 

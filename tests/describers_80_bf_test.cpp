@@ -307,19 +307,20 @@ TEST(Describers80toBF, OnlyTheOperandsOfTheirRowsGoToTheScript) {
     }
 }
 
-TEST(Describers80toBF, EveryOpcodeOfTheRangeHasASpecAndNoneIsUnassigned) {
+TEST(Describers80toBF, EveryOpcodeOfTheRangeHasABlockAndNoneIsUnassigned) {
     const BlockTable table = OneByte80toBFBlocks();
     for (int opcode = 0x80; opcode <= 0xBF; ++opcode) {
         SCOPED_TRACE(opcode);
         const auto op = static_cast<std::uint8_t>(opcode);
         EXPECT_FALSE(DescriberFor(0, op).Unassigned.Contains(op));
-        EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const BlockSpec& s) { return s.Opcode == op; }), 1);
+        EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const OpcodeBlock& s) { return s.Opcode == op; }), 1);
         pcodetest::PcodeRun run(WithZeroOperands(op), 2);
         const Description d = DescribeOne(run);
         EXPECT_EQ(d.Lines[1], "    '" + std::string(OneByteOpcodes()[op].Description));
         EXPECT_FALSE(d.Lines[3].empty()) << "lines of its own after line 1";
     }
-    for (const BlockSpec& spec : table) EXPECT_TRUE(spec.Opcode >= 0x80 && spec.Opcode <= 0xBF) << int(spec.Opcode);
+    for (const OpcodeBlock& block : table)
+        EXPECT_TRUE(block.Opcode >= 0x80 && block.Opcode <= 0xBF) << int(block.Opcode);
 }
 
 TEST(Describers80toBF, TheDecodingStateIsLeftAsItWas) {

@@ -53,24 +53,25 @@ void ExpectLinesThenDatum(std::uint8_t opcode, const std::vector<std::string>& s
     EXPECT_EQ(d.description.Datum, datum);
 }
 
-const BlockSpec* SpecOf(std::uint8_t opcode) {
+const OpcodeBlock* BlockOf(std::uint8_t opcode) {
     const BlockTable table = OneByteC0toFFBlocks();
-    const auto spec = std::find_if(table.begin(), table.end(), [&](const BlockSpec& s) { return s.Opcode == opcode; });
-    return spec == table.end() ? nullptr : &*spec;
+    const auto block =
+        std::find_if(table.begin(), table.end(), [&](const OpcodeBlock& s) { return s.Opcode == opcode; });
+    return block == table.end() ? nullptr : &*block;
 }
 
-TEST(DescribersC0toFF, EveryOpcodeUpToFAHasASpecAndOnlyF8IsUnknown) {
+TEST(DescribersC0toFF, EveryOpcodeUpToFAHasABlockAndOnlyF8IsUnknown) {
     const Describer& describer = DescriberFor(0, 0xC0);
     for (int opcode = 0xC0; opcode <= 0xFA; ++opcode) {
         const auto op = static_cast<std::uint8_t>(opcode);
         EXPECT_FALSE(describer.Unassigned.Contains(op)) << opcode;
-        const BlockSpec* spec = SpecOf(op);
-        ASSERT_NE(spec, nullptr) << opcode;
-        EXPECT_EQ(spec->Lines[0].Text() == "@Unknown", op == 0xF8) << opcode;
+        const OpcodeBlock* block = BlockOf(op);
+        ASSERT_NE(block, nullptr) << opcode;
+        EXPECT_EQ(block->Lines[0].Text() == "@Unknown", op == 0xF8) << opcode;
     }
     for (int lead = 0xFB; lead <= 0xFF; ++lead)
-        EXPECT_EQ(SpecOf(static_cast<std::uint8_t>(lead)), nullptr) << "a lead byte is never described here";
-    EXPECT_EQ(OneByteC0toFFBlocks().size(), 0xFBu - 0xC0u) << "one spec per opcode";
+        EXPECT_EQ(BlockOf(static_cast<std::uint8_t>(lead)), nullptr) << "a lead byte is never described here";
+    EXPECT_EQ(OneByteC0toFFBlocks().size(), 0xFBu - 0xC0u) << "one block per opcode";
 }
 
 TEST(DescribersC0toFF, EachOperandKindOfTheComparisonsHasItsLines) {

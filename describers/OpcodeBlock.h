@@ -104,14 +104,14 @@ private:
     std::string_view text_;
 };
 
-// Code for what a table cannot say: run after the spec's lines, it adds lines, sets the datum or
-// the decoding state, or replaces what the spec wrote.
+// Code for what a table cannot say: run after the block's lines, it adds lines, sets the datum or
+// the decoding state, or replaces what the block wrote.
 using BlockBody = void (*)(BlockWriter&);
 
 // One opcode's description: its script operand items, its lines after line 1 (the pieces in
 // order, so that lines a family shares are pieces of their own and the opcode's own another), its
 // datum and, where logic decides the text, a body.
-struct BlockSpec {
+struct OpcodeBlock {
     std::uint8_t Opcode = 0;
     ScriptOperands Script;
     std::array<Sentences, 4> Lines{};
@@ -119,6 +119,6 @@ struct BlockSpec {
     BlockBody Body = nullptr;
 };
 
-using BlockTable = std::span<const BlockSpec>;
+using BlockTable = std::span<const OpcodeBlock>;
 
 }  // namespace redere6

@@ -5,9 +5,7 @@
 #include "pcode/CurrencyText.h"
 #include "pcode/DataPool.h"
 #include "pcode/FloatLiterals.h"
-#include "target/model/Cursor.h"
 #include "target/model/HexText.h"
-#include "target/model/LayoutsObjectInfo.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
@@ -171,11 +169,7 @@ const std::string& BlockWriter::String2() {
 }
 
 std::uint32_t BlockWriter::PoolAddress() {
-    if (!pool_) {
-        Cursor cursor(d_.Pcode.File, d_.Pcode.ObjectInfo + ObjectInfoLayout::ConstantPoolAddress);
-        pool_ = cursor.ReadDWord();
-        d_.Pcode.Finish(cursor);
-    }
+    if (!pool_) pool_ = ReadDataPoolAddress(d_.Pcode);
     return *pool_;
 }
 

@@ -5,10 +5,16 @@
 
 namespace redere6 {
 
-std::uint32_t ReadDataPoolSlot(PcodeContext& pcode, std::uint32_t byteOffset) {
+std::uint32_t ReadDataPoolAddress(PcodeContext& pcode) {
     Cursor cursor(pcode.File, pcode.ObjectInfo + ObjectInfoLayout::ConstantPoolAddress);
     const std::uint32_t pool = cursor.ReadDWord();
-    cursor.Seek(pcode.OffsetOf(pool) + byteOffset);
+    pcode.Finish(cursor);
+    return pool;
+}
+
+std::uint32_t ReadDataPoolSlot(PcodeContext& pcode, std::uint32_t byteOffset) {
+    const std::uint32_t pool = ReadDataPoolAddress(pcode);
+    Cursor cursor(pcode.File, pcode.OffsetOf(pool) + byteOffset);
     const std::uint32_t value = cursor.ReadDWord();
     pcode.Finish(cursor);
     pcode.State.LastReadValue = value;

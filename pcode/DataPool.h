@@ -11,6 +11,9 @@ namespace redere6 {
 // leaves the file (an address below ImageBase among them) marks the context's ReadOutside and
 // yields 0 or "".
 
+// The image address of the data pool: offset 0x34 of the ObjectInfo being walked.
+std::uint32_t ReadDataPoolAddress(PcodeContext& pcode);
+
 // The 32-bit value at the data-pool address plus byteOffset. The pool address is read afresh from
 // offset 0x34 of the ObjectInfo being walked. Leaves the value in LastReadValue.
 std::uint32_t ReadDataPoolSlot(PcodeContext& pcode, std::uint32_t byteOffset);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "describers/BlockWriter.h"
+#include "describers/LeadByteBlocks.h"
 #include "describers/OneByteBlocks.h"
 
 namespace redere6 {

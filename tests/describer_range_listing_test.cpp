@@ -37,21 +37,11 @@ struct ListingFile {
 };
 
 constexpr ListingFile kListings[] = {
-    {"range-00-3F.out", "00", "00"},
-    {"range-40-7F.out", "00", "40"},
-    {"range-80-BF.out", "00", "80"},
-    {"range-C0-FF.out", "00", "C0"},
-    {"range-FB-00-3F.out", "FB", "00"},
-    {"range-FB-40-7F.out", "FB", "40"},
-    {"range-FB-80-BF.out", "FB", "80"},
-    {"range-FB-C0-FF.out", "FB", "C0"},
-    {"range-FC-00-3F.out", "FC", "00"},
-    {"range-FC-40-7F.out", "FC", "40"},
-    {"range-FC-80-BF.out", "FC", "80"},
-    {"range-FC-C0-FF.out", "FC", "C0"},
-    {"range-FD-00-3F.out", "FD", "00"},
-    {"range-FD-40-7F.out", "FD", "40"},
-    {"range-FD-80-BF.out", "FD", "80"},
+    {"range-00-3F.out", "00", "00"},    {"range-40-7F.out", "00", "40"},    {"range-80-BF.out", "00", "80"},
+    {"range-C0-FF.out", "00", "C0"},    {"range-FB-00-3F.out", "FB", "00"}, {"range-FB-40-7F.out", "FB", "40"},
+    {"range-FB-80-BF.out", "FB", "80"}, {"range-FB-C0-FF.out", "FB", "C0"}, {"range-FC-00-3F.out", "FC", "00"},
+    {"range-FC-40-7F.out", "FC", "40"}, {"range-FC-80-BF.out", "FC", "80"}, {"range-FC-C0-FF.out", "FC", "C0"},
+    {"range-FD-00-3F.out", "FD", "00"}, {"range-FD-40-7F.out", "FD", "40"}, {"range-FD-80-BF.out", "FD", "80"},
     {"range-FD-C0-FF.out", "FD", "C0"},
 };
 

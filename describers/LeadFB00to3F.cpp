@@ -1,0 +1,8 @@
+#include "describers/BlockWriter.h"
+#include "describers/LeadByteBlocks.h"
+
+namespace redere6 {
+
+BlockTable LeadFB00to3FBlocks() { return {}; }
+
+}  // namespace redere6

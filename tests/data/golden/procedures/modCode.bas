@@ -9,6 +9,7 @@ Sub Main()
 End Sub
  
  Function Proc_h401669( )
+    L00000000:      'Logical operation: Implication.
 End Function
  
  Sub Proc_h4016A0( )

@@ -21,6 +21,11 @@ void ByBlocks(OpcodeDescription& description) {
     DescribeByBlocks(description, Table());
 }
 
+// The pairs of FB opcodes, whose two rows are the same, show the first member's row.
+constexpr LineOneRow kFB80toBFGroups[] = {{0x88, 0x87}, {0x92, 0x91}, {0x9A, 0x99}, {0xB2, 0xB1}, {0xBA, 0xB9}};
+constexpr LineOneRow kFBC0toFFGroups[] = {{0xC8, 0xC7}, {0xCA, 0xC9}, {0xD7, 0xD6},
+                                          {0xDF, 0xDE}, {0xE7, 0xE6}, {0xF3, 0xF2}};
+
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
 // whose description it shows all the same.
 constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
@@ -33,8 +38,10 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeOneByteC0toFF", 0x00, 0xC0, OpcodeSet(""), kFailure, ByBlocks<OneByteC0toFFBlocks>},
     {"DescribeFB00to3F", 0xFB, 0x00, OpcodeSet("00 04-06 08 0C-0E 10 14-16 18 1C-1E 20 24-26 28"), kFailure, nullptr},
     {"DescribeFB40to7F", 0xFB, 0x40, OpcodeSet("77-7C"), kFailure, nullptr},
-    {"DescribeFB80toBF", 0xFB, 0x80, OpcodeSet("83 95 9D A1-A3 A5 A9-AB AD B5-B8 BB BD"), kFailure, nullptr},
-    {"DescribeFBC0toFF", 0xFB, 0xC0, OpcodeSet("C1-C3 C5 C6 CD D3 DA-DD E2-E5 EA F1 F8 F9"), kFailure, nullptr},
+    {"DescribeFB80toBF", 0xFB, 0x80, OpcodeSet("83 95 9D A1-A3 A5 A9-AB AD B5-B8 BB BD"), kFailure,
+     ByBlocks<LeadFB80toBFBlocks>, kFB80toBFGroups},
+    {"DescribeFBC0toFF", 0xFB, 0xC0, OpcodeSet("C1-C3 C5 C6 CD D3 DA-DD E2-E5 EA F1 F8 F9"), kFailure,
+     ByBlocks<LeadFBC0toFFBlocks>, kFBC0toFFGroups},
     {"DescribeFC00to3F", 0xFC, 0x00, OpcodeSet("03 09 0C 15 1E 36 37"), kFailure, nullptr},
     {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr, kFC40to7FGroups},
     {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},

@@ -21,6 +21,12 @@ void ByBlocks(OpcodeDescription& description) {
     DescribeByBlocks(description, Table());
 }
 
+// Line 1 of a grouped opcode is the first member's row, but FC 3A shows row 3B and FC 3F row 40;
+// the rows hold the same description as the opcode's own.
+constexpr LineOneRow kFC00to3FGroups[] = {{0x05, 0x04}, {0x08, 0x07}, {0x10, 0x0F}, {0x18, 0x17}, {0x1D, 0x1C},
+                                          {0x20, 0x1F}, {0x25, 0x24}, {0x28, 0x27}, {0x2D, 0x2C}, {0x30, 0x2F},
+                                          {0x3A, 0x3B}, {0x3D, 0x3C}, {0x3F, 0x40}};
+
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
 // whose description it shows all the same.
 constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
@@ -35,8 +41,10 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeFB40to7F", 0xFB, 0x40, OpcodeSet("77-7C"), kFailure, nullptr},
     {"DescribeFB80toBF", 0xFB, 0x80, OpcodeSet("83 95 9D A1-A3 A5 A9-AB AD B5-B8 BB BD"), kFailure, nullptr},
     {"DescribeFBC0toFF", 0xFB, 0xC0, OpcodeSet("C1-C3 C5 C6 CD D3 DA-DD E2-E5 EA F1 F8 F9"), kFailure, nullptr},
-    {"DescribeFC00to3F", 0xFC, 0x00, OpcodeSet("03 09 0C 15 1E 36 37"), kFailure, nullptr},
-    {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr, kFC40to7FGroups},
+    {"DescribeFC00to3F", 0xFC, 0x00, OpcodeSet("03 09 0C 15 1E 36 37"), kFailure, ByBlocks<LeadFC00to3FBlocks>,
+     kFC00to3FGroups},
+    {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, ByBlocks<LeadFC40to7FBlocks>,
+     kFC40to7FGroups},
     {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},
     {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, nullptr},
     {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},

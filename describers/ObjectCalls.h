@@ -21,7 +21,8 @@ inline constexpr Sentences kVTableCallHead =
 void DescribeNewIfNullPr(BlockWriter& writer);
 
 // VCallHresult (0D): from line 8 on; names the call as class, object and method by the interface
-// GUID of the data-pool slot of Parameter 2, then forgets the CurrentObject.
+// GUID of the data-pool slot of Parameter 2, then forgets the CurrentObject and the interface's
+// class and GUID.
 void DescribeVCallHresult(BlockWriter& writer);
 
 // VCallHresult after FC (FC 69): from line 8 on; names the call as 0D does and leaves the

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "describers/Describers.h"
@@ -327,7 +329,8 @@ TEST(DescribersFC40to7F, VCallHresultNamesTheCallAndKeepsTheObject) {
 struct NamingCase {
     const char* what;
     std::vector<Bytes> before;  // instructions described before the call
-    bool emptyObject;           // CurrentObject emptied (as by a one-byte call) just before
+    // PreviousOpcode and CurrentObject set just before the call, when given
+    std::optional<std::pair<int, std::string>> stateBefore;
     Bytes call;
     std::string named;  // class:object:method
     std::string stack;
@@ -340,16 +343,16 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
     const std::vector<NamingCase> cases{
         {"NewIfNullPr of a module just before",
          {{0x24, 0x00, 0x00}},
-         false,
+         std::nullopt,
          labelCaption,
          "Label:modMain:SetCaption",
          "Pop x1",
          "Label",
          "modMain"},
-        {"nothing before", {}, false, labelCaption, "Label:Unknown:SetCaption", "Pop x1", "Label", ""},
+        {"nothing before", {}, std::nullopt, labelCaption, "Label:Unknown:SetCaption", "Pop x1", "Label", ""},
         {"an instruction between: the object is not named though it is current",
          {{0x24, 0x00, 0x00}, {0x04, 0x00, 0x00}},
-         false,
+         std::nullopt,
          labelCaption,
          "Label:Unknown:SetCaption",
          "Pop x1",
@@ -357,7 +360,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "modMain"},
         {"a lead-byte instruction whose second byte is 24",
          {{0x24, 0x00, 0x00}, {0xFC, 0x24}},
-         false,
+         std::nullopt,
          labelCaption,
          "Label:modMain:SetCaption",
          "Pop x1",
@@ -365,7 +368,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "modMain"},
         {"another FC call before: the object is still named only after 24",
          {{0x24, 0x00, 0x00}, {0xFC, 0x69, 0x54, 0x00, 0x01, 0x00}},
-         false,
+         std::nullopt,
          labelCaption,
          "Label:Unknown:SetCaption",
          "Pop x1",
@@ -373,7 +376,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "modMain"},
         {"a GUID of no class",
          {{0x24, 0x00, 0x00}},
-         false,
+         std::nullopt,
          {0xFC, 0x69, 0x54, 0x00, 0x02, 0x00},
          "Unknown:modMain:Unknown",
          "Method dependent",
@@ -381,7 +384,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "modMain"},
         {"a class without a member at the offset",
          {{0x24, 0x00, 0x00}},
-         false,
+         std::nullopt,
          {0xFC, 0x69, 0x4C, 0x00, 0x01, 0x00},
          "Label:modMain:Unknown",
          "Unknown",
@@ -389,7 +392,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "modMain"},
         {"a form made current: its class found by its name",
          {{0x24, 0x03, 0x00}},
-         false,
+         std::nullopt,
          {0xFC, 0x69, 0x50, 0x00, 0x02, 0x00},
          "SDIForm:frmMain:GetCaption",
          "Pop x1",
@@ -397,7 +400,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "frmMain"},
         {"an object of no address",
          {{0x24, 0x04, 0x00}},
-         false,
+         std::nullopt,
          labelCaption,
          "Label:(Unknown):SetCaption",
          "Pop x1",
@@ -405,7 +408,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          "(Unknown)"},
         {"an empty object after NewIfNullPr",
          {{0x24, 0x00, 0x00}},
-         true,
+         std::pair{0x24, ""},
          labelCaption,
          "Label::SetCaption",
          "Pop x1",
@@ -413,18 +416,29 @@ TEST(DescribersFC40to7F, VCallHresultNamesClassObjectAndMethodByWhatCameBefore) 
          ""},
         {"an empty slot: the GUID at file offset 0",
          {{0x24, 0x00, 0x00}},
-         false,
+         std::nullopt,
          {0xFC, 0x69, 0x54, 0x00, 0x05, 0x00},
          "Unknown:modMain:Unknown",
          "Method dependent",
          "Unknown",
          "modMain"},
+        {"after FD F7 the form's class is found by its name, yet the object is not named",
+         {},
+         std::pair{0xF7, "frmMain"},
+         {0xFC, 0x69, 0x50, 0x00, 0x02, 0x00},
+         "SDIForm:Unknown:GetCaption",
+         "Pop x1",
+         "SDIForm",
+         "frmMain"},
     };
     for (const NamingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Target t;
         for (const Bytes& code : c.before) t.Describe(code);
-        if (c.emptyObject) t.ctx.Pcode.CurrentObject.clear();
+        if (c.stateBefore) {
+            t.ctx.Pcode.PreviousOpcode = c.stateBefore->first;
+            t.ctx.Pcode.CurrentObject = c.stateBefore->second;
+        }
         const Description d = t.Describe(c.call);
         EXPECT_FALSE(d.Failed);
         EXPECT_EQ(d.Lines[14], "    'Class:object:method referenced is \"" + c.named + "\".");

@@ -281,9 +281,11 @@ TEST(DescribersFC40to7F, ExitProcHresultEndsTheProcedureWithoutAValue) {
 }
 
 TEST(DescribersFC40to7F, CheckTypeVarShowsTheSlotAsStored) {
-    // Unlike the object call, an empty slot shows 0, not the image base.
-    for (const auto& [slot, pointer] : {std::pair{1, "&h400700."}, std::pair{5, "&h0."}}) {
+    // Unlike the object call, an empty slot shows 0, not the image base; a value with the top bit
+    // set is written in full.
+    for (const auto& [slot, pointer] : {std::pair{1, "&h400700."}, std::pair{5, "&h0."}, std::pair{8, "&h80001234."}}) {
         Target t;
+        t.Slot(8, 0x80001234);
         const Description d = t.Describe({0xFC, 0x6F, static_cast<std::uint8_t>(slot), 0x00});
         EXPECT_EQ(
             LinesFrom(d, 2),

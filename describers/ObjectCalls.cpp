@@ -45,26 +45,13 @@ void InterfaceLines(BlockWriter& w, std::uint32_t address) {
     w.Line("'Method at offset in CurrentObject's VTable is called.");
 }
 
-}  // namespace
-
-void DescribeNewIfNullPr(BlockWriter& w) {
-    const std::uint32_t address = w.Slot1();
-    if (w.Pcode().ReadOutside) return;
-    std::string object = ObjectNameByAddress(w.Pcode().Model, address);
-    TextLine(w, "'Object being referenced is \"" + object + "\".");
-    w.Lines(
-        "'Pointer to object is popped off stack.\n"
-        "'If pointer references null object, create new object and new pointer.\n"
-        "'Object referenced by pointer becomes CurrentObject.\n"
-        "'Stack operations: Pop x1.");
-    w.Pcode().State.CurrentObject = std::move(object);
-}
-
-void DescribeVCallHresult(BlockWriter& w) {
+// Names the call as class, object and method and keeps the interface and the member's stack
+// effect; false when a read of the target failed.
+bool NameObjectCall(BlockWriter& w) {
     PcodeContext& pcode = w.Pcode();
     PcodeState& state = pcode.State;
     const std::optional<InterfacePlace> place = InterfacePlaceOf(w);
-    if (!place) return;
+    if (!place) return false;
     InterfaceLines(w, place->Address);
     w.Lines(
         "'Method parameters (if performing an assignment [SET]) are popped off stack.\n"
@@ -73,7 +60,7 @@ void DescribeVCallHresult(BlockWriter& w) {
     InterfaceReference& interface = state.CurrentInterface;
     interface.Address = place->Address;
     interface.GuidText = FormatGuid(pcode, place->Offset);
-    if (pcode.ReadOutside) return;
+    if (pcode.ReadOutside) return false;
     FileOffset guidOffset = place->Offset;
     const std::optional<std::string> className = ClassNameOfGuid(
         pcode.File, interface.GuidText, guidOffset, {state.PreviousOpcode, state.CurrentObject}, pcode.Model);
@@ -93,10 +80,32 @@ void DescribeVCallHresult(BlockWriter& w) {
     TextLine(w, "'Class:object:method referenced is \"" + *className + ":" + object + ":" + name + "\".");
     TextLine(w, "'Stack operations: " + state.MemberStackEffect + ".");
     w.Description().SetDatum("'Call Type_Name_Method: \"" + *className + "_" + object + "_" + name + "\".");
+    return true;
+}
 
-    interface.ClassName.clear();
-    interface.GuidText = "00000000-0000-0000-0000000000000000";
+}  // namespace
+
+void DescribeVCallHresult(BlockWriter& w) {
+    if (!NameObjectCall(w)) return;
+    PcodeState& state = w.Pcode().State;
+    state.CurrentInterface.ClassName.clear();
+    state.CurrentInterface.GuidText = "00000000-0000-0000-0000000000000000";
     state.CurrentObject.clear();
+}
+
+void DescribeLeadVCallHresult(BlockWriter& w) { NameObjectCall(w); }
+
+void DescribeNewIfNullPr(BlockWriter& w) {
+    const std::uint32_t address = w.Slot1();
+    if (w.Pcode().ReadOutside) return;
+    std::string object = ObjectNameByAddress(w.Pcode().Model, address);
+    TextLine(w, "'Object being referenced is \"" + object + "\".");
+    w.Lines(
+        "'Pointer to object is popped off stack.\n"
+        "'If pointer references null object, create new object and new pointer.\n"
+        "'Object referenced by pointer becomes CurrentObject.\n"
+        "'Stack operations: Pop x1.");
+    w.Pcode().State.CurrentObject = std::move(object);
 }
 
 void DescribeThisVCallHresult(BlockWriter& w) {

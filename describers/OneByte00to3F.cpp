@@ -49,15 +49,6 @@ constexpr Sentences kMethodAccessed =
     "'Stack operations: None.";
 constexpr Sentences kCallObjectMethod = "'Call: Object Method.";
 
-// VCallHresult and ThisVCallHresult: the offset into the table and the pool index of the interface.
-constexpr Sentences kVTableCallHead =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 2 = 2 bytes.\n"
-    "'Parameter 1 is offset into CurrentObject's VTable.\n"
-    "'Parameter 2 is index into data pool.\n"
-    "'Offset = &h{P1}.\n"
-    "'Index = &h{P2}.";
-
 // The pointer of a data-pool slot, shared by the loads from the pool and the record conversions.
 constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
 

@@ -90,7 +90,7 @@ TEST(DescriberFrame, GroupedOpcodesShowTheirFirstMembersRowInLineOne) {
         DescribeOne(run);
         char hex[3];
         std::snprintf(hex, sizeof hex, "%02X", opcode);
-        ASSERT_EQ(run.Details().size(), 3u);
+        ASSERT_GE(run.Details().size(), 3u) << "label, opcode line, line 1 and the opcode's own lines";
         EXPECT_EQ(run.Details()[1], "    'FC " + std::string(hex) + ", " + std::string(fc[opcode].Mnemonic));
         EXPECT_EQ(run.Details()[2], "    '" + std::string(fc[row].Description));
     }

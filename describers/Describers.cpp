@@ -24,6 +24,12 @@ void ByBlocks(OpcodeDescription& description) {
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
 // whose description it shows all the same.
 constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
+// FC 82 and 83 show the row before their own (the three say "(unknown)"); a pair of FC 80-BF or a
+// group of FC C0-FF shows its first member's row, the same text as its own.
+constexpr LineOneRow kFC80toBFGroups[] = {{0x82, 0x81}, {0x83, 0x82}, {0x93, 0x92}, {0x95, 0x94},
+                                          {0x98, 0x97}, {0xA3, 0xA2}, {0xA5, 0xA4}};
+constexpr LineOneRow kFCC0toFFGroups[] = {{0xD4, 0xD3}, {0xD5, 0xD3}, {0xE3, 0xE2}, {0xE5, 0xE4},
+                                          {0xE8, 0xE7}, {0xF3, 0xF2}, {0xF5, 0xF4}};
 
 // In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.
 constexpr std::array<Describer, 24> kDescribers{{
@@ -37,8 +43,9 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeFBC0toFF", 0xFB, 0xC0, OpcodeSet("C1-C3 C5 C6 CD D3 DA-DD E2-E5 EA F1 F8 F9"), kFailure, nullptr},
     {"DescribeFC00to3F", 0xFC, 0x00, OpcodeSet("03 09 0C 15 1E 36 37"), kFailure, nullptr},
     {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr, kFC40to7FGroups},
-    {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},
-    {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, nullptr},
+    {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, ByBlocks<LeadFC80toBFBlocks>, kFC80toBFGroups},
+    {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, ByBlocks<LeadFCC0toFFBlocks>,
+     kFCC0toFFGroups},
     {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},
     // FD 4E is unassigned here although its table row is a used one.
     {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, nullptr},

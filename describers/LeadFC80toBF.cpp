@@ -5,7 +5,8 @@ namespace redere6 {
 
 namespace {
 
-// The Input items, the Mid and LineInput variants not yet described.
+// The Input items, the Varg and Variant-address element stores and the MidB forms are told no
+// further than their row: line 2 is the bare "(unknown)".
 constexpr Sentences kUndetailed = "@Unknown";
 
 // The pops of the FloatingPoint register: a push onto the stack.

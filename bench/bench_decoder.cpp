@@ -2,6 +2,7 @@
 // P-code stream of every used opcode row in a fixed random order.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -91,6 +92,42 @@ void BM_DescribeWithFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * stream.instructions), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DescribeWithFrame)->Unit(benchmark::kMillisecond);
+
+// Procedures of one record instruction of variable length (FC 79) after another, each with
+// `count` operand bytes, described at Object Details option 2 and the list emptied after each
+// procedure: the rate in bytes per second stays the same from a small count to the largest when
+// the opcode line grows in linear time.
+void BM_DescribeVariableLength(benchmark::State& state) {
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    std::vector<std::uint8_t> bytes;
+    while (bytes.size() < (4u << 20)) {
+        bytes.insert(bytes.end(),
+                     {0xFC, 0x79, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8)});
+        for (std::uint32_t k = 0; k < count; ++k) bytes.push_back(static_cast<std::uint8_t>(k));
+    }
+    WindowModel window;
+    window.Options.ObjectDetailsOption = 2;
+    MemoryFileStore files;
+    RunContext ctx(window, window.Options, files);
+    ctx.Image = TargetImage(bytes);
+    ctx.Target.Attach(&ctx.Image);
+    ctx.Report = std::make_unique<DiscardedFile>();
+    const std::uint32_t instruction = count + 4;
+    const std::uint32_t procedure = std::max<std::uint32_t>(instruction, (64u << 10) / instruction * instruction);
+    for (auto _ : state)
+        for (std::uint32_t start = 0; start + procedure <= bytes.size(); start += procedure) {
+            RunProcedureWalk(ctx, start, procedure);
+            window.ObjectDetails.Clear();
+        }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size() / procedure * procedure));
+}
+BENCHMARK(BM_DescribeVariableLength)
+    ->Arg(16)
+    ->Arg(1024)
+    ->Arg(16384)
+    ->Arg(32768)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,8 +42,9 @@ constexpr std::array<Describer, 24> kDescribers{{
      kFC00to3FGroups},
     {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, ByBlocks<LeadFC40to7FBlocks>,
      kFC40to7FGroups},
-    {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},
-    {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, nullptr},
+    {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, ByBlocks<LeadFC80toBFBlocks>, kFC80toBFGroups},
+    {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, ByBlocks<LeadFCC0toFFBlocks>,
+     kFCC0toFFGroups},
     {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},
     // FD 4E is unassigned here although its table row is a used one.
     {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, nullptr},

@@ -24,6 +24,8 @@ void ByBlocks(OpcodeDescription& description) {
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
 // whose description it shows all the same.
 constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
+// The pairs of FD 00-3F share the first member's row, which equals the second's.
+constexpr LineOneRow kFD00to3FPairs[] = {{0x13, 0x12}, {0x15, 0x14}, {0x18, 0x17}, {0x23, 0x22}, {0x25, 0x24}};
 
 // In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.
 constexpr std::array<Describer, 24> kDescribers{{
@@ -39,9 +41,9 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeFC40to7F", 0xFC, 0x40, OpcodeSet("4A 4C 6B 6C 6E 70"), kFailure, nullptr, kFC40to7FGroups},
     {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, nullptr},
     {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, nullptr},
-    {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},
+    {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, ByBlocks<LeadFD00to3FBlocks>, kFD00to3FPairs},
     // FD 4E is unassigned here although its table row is a used one.
-    {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, nullptr},
+    {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, ByBlocks<LeadFD40to7FBlocks>},
     {"DescribeFD80toBF", 0xFD, 0x80, OpcodeSet("92 97 98 AE AF"), kFailure, nullptr},
     {"DescribeFDC0toFF", 0xFD, 0xC0, OpcodeSet("DE DF"), kFailure, nullptr},
     {"DescribeFE00to3F", 0xFE, 0x00, OpcodeSet("06 0B 16 1B 26 2B 30-3C 3E 3F"), kFailure, nullptr},

@@ -45,9 +45,9 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeFC80toBF", 0xFC, 0x80, OpcodeSet("9E 9F"), kFailure, ByBlocks<LeadFC80toBFBlocks>, kFC80toBFGroups},
     {"DescribeFCC0toFF", 0xFC, 0xC0, OpcodeSet("C5-C7 D2 D6-DF EE EF"), kFailure, ByBlocks<LeadFCC0toFFBlocks>,
      kFCC0toFFGroups},
-    {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, nullptr},
+    {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, ByBlocks<LeadFD00to3FBlocks>, kFD00to3FPairs},
     // FD 4E is unassigned here although its table row is a used one.
-    {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, nullptr},
+    {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, ByBlocks<LeadFD40to7FBlocks>},
     {"DescribeFD80toBF", 0xFD, 0x80, OpcodeSet("92 97 98 AE AF"), kFailure, nullptr},
     {"DescribeFDC0toFF", 0xFD, 0xC0, OpcodeSet("DE DF"), kFailure, nullptr},
     {"DescribeFE00to3F", 0xFE, 0x00, OpcodeSet("06 0B 16 1B 26 2B 30-3C 3E 3F"), kFailure, nullptr},

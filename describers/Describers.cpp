@@ -24,6 +24,8 @@ void ByBlocks(OpcodeDescription& description) {
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,
 // whose description it shows all the same.
 constexpr LineOneRow kFC40to7FGroups[] = {{0x4F, 0x4E}, {0x51, 0x50}, {0x54, 0x53}};
+constexpr LineOneRow kFDC0toFFGroups[] = {{0xCC, 0xCB}, {0xCD, 0xCB}, {0xD3, 0xD2}, {0xD5, 0xD4},
+                                          {0xD8, 0xD7}, {0xE3, 0xE2}, {0xE5, 0xE4}};
 
 // In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.
 constexpr std::array<Describer, 24> kDescribers{{
@@ -49,7 +51,7 @@ constexpr std::array<Describer, 24> kDescribers{{
     // FD 4E is unassigned here although its table row is a used one.
     {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, ByBlocks<LeadFD40to7FBlocks>},
     {"DescribeFD80toBF", 0xFD, 0x80, OpcodeSet("92 97 98 AE AF"), kFailure, nullptr},
-    {"DescribeFDC0toFF", 0xFD, 0xC0, OpcodeSet("DE DF"), kFailure, nullptr},
+    {"DescribeFDC0toFF", 0xFD, 0xC0, OpcodeSet("DE DF"), kFailure, ByBlocks<LeadFDC0toFFBlocks>, kFDC0toFFGroups},
     {"DescribeFE00to3F", 0xFE, 0x00, OpcodeSet("06 0B 16 1B 26 2B 30-3C 3E 3F"), kFailure, nullptr},
     {"DescribeFE40to7F", 0xFE, 0x40, OpcodeSet("40-4C 50-5C 5F 69 71 7F"), kFailure, nullptr},
     {"DescribeFE80toBF", 0xFE, 0x80, OpcodeSet("87 94"), kFailure, nullptr},

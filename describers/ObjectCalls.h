@@ -18,7 +18,21 @@ inline constexpr Sentences kVTableCallHead =
 
 // NewIfNullPr (24): names the object whose ObjectInfo the data-pool slot of Parameter 1 points to
 // and makes it the CurrentObject.
+// Lines 2 to 7 of the NewIfNull family: Parameter 1 indexes the data-pool slot that holds the
+// address of the object's ObjectInfo.
+inline constexpr Sentences kNewIfNullHead =
+    "@PoolIndex\n"
+    "'Data pool location = &h{pool}.\n"
+    "'Address at index = &h{V1}.\n"
+    "'Address at index is address of Object.";
+
+// NewIfNullPr (24, FD F7): from line 8 on; names the object whose ObjectInfo the data-pool slot of
+// Parameter 1 points to and makes it the CurrentObject.
 void DescribeNewIfNullPr(BlockWriter& writer);
+
+// NewIfNullRf and NewIfNullAd (FD F5, F6): line 8 names that object as the one the target makes
+// current when it runs, between lines the block's table gives; the CurrentObject stays as it was.
+void NameReferencedObject(BlockWriter& writer);
 
 // VCallHresult (0D): from line 8 on; names the call as class, object and method by the interface
 // GUID of the data-pool slot of Parameter 2, then forgets the CurrentObject and the interface's

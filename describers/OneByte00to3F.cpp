@@ -233,14 +233,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Address of string is read from stack.\n"
       "'Address of string is stored into memory at offset location.\n"
       "'Stack operations: None."}},
-    {0x24,
-     Operands(2),
-     {"@PoolIndex\n"
-      "'Data pool location = &h{pool}.\n"
-      "'Address at index = &h{V1}.\n"
-      "'Address at index is address of Object."},
-     {},
-     DescribeNewIfNullPr},
+    {0x24, Operands(2), {kNewIfNullHead}, {}, DescribeNewIfNullPr},
     {0x25,
      kNoOperands,
      {"'Address of VariantDescriptor is popped off stack.\n"

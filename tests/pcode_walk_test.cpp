@@ -59,6 +59,16 @@ TEST(PcodeWalk, AfterAnExitTheLastThreeBytesAreDescribedOnlyAsAnExit) {
         EXPECT_EQ(walked.labels, c.labels) << c.what;
         EXPECT_EQ(walked.closingAddress, c.closingAddress) << c.what;
     }
+    // A lead byte that is the procedure's last byte makes no exit of the byte the file holds after it.
+    const std::vector<TailCase> cutCases{
+        {"a lead byte alone after an exit", {0x13, 0xFD, 0x95, 0x00}, {"L00000000: "}, 1},
+        {"a lead byte alone after an exit, FC", {0x13, 0xFC, 0xCC}, {"L00000000: "}, 1},
+    };
+    for (const TailCase& c : cutCases) {
+        const Walked walked = Walk(c.code, 2);
+        EXPECT_EQ(walked.labels, c.labels) << c.what;
+        EXPECT_EQ(walked.closingAddress, c.closingAddress) << c.what;
+    }
 }
 
 TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {

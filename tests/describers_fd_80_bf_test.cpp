@@ -131,9 +131,9 @@ TEST(DescribersFD80toBF, UnusedUndetailedAndDescribedOpcodesAreThoseOfTheirLists
 
 TEST(DescribersFD80toBF, AnUnusedOpcodeGetsTheFiveLinesAndNothingElse) {
     for (const int opcode : {0x92, 0x97, 0x98, 0xAE, 0xAF}) {
-        SCOPED_TRACE(static_cast<int>(opcode));
+        SCOPED_TRACE(opcode);
         Target run;
-        const Description d = run.Describe({0xFD, opcode, 0x01, 0x00}, 6);
+        const Description d = run.Describe({0xFD, static_cast<std::uint8_t>(opcode), 0x01, 0x00}, 6);
         EXPECT_EQ(LinesFromTwo(d),
                   Indented({"'This opcode is unused.", "'This opcode should never occur in normal operation.",
                             "'This opcode will generate an <Error 51 Internal Error> error message "
@@ -402,7 +402,7 @@ TEST(DescribersFD80toBF, LoadsAndStoresThroughTheDataPool) {
     });
 }
 
-TEST(DescribersFD80toBF, ImpAdStUI1ShowsTheSlotValueAndDatesTheByteOffset) {
+TEST(DescribersFD80toBF, ImpAdStUI1ShowsTheSlotValueButItsDatumIsTheByteOffset) {
     struct Case {
         Bytes code;
         std::string index, slot, datum;

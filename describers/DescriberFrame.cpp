@@ -68,7 +68,10 @@ bool DescribeOpcode(OpcodeDescription& d, const Describer& describer) {
 void ReplaceFailedDescription(OpcodeDescription& d, const Describer& describer) {
     SetInvalidCodeFlow(d.Out.Lines);
     d.SetDatum(describer.FailureSentence);
-    d.Out.Exit = ExitKind::None;
+    // An exit cut off by the procedure's end still ends it; a block that failed sets no state.
+    const DecodedInstruction& instruction = d.Instruction;
+    d.Out.Exit =
+        !instruction.Whole && instruction.Row ? ExitKindOf(instruction.Lead, instruction.Opcode) : ExitKind::None;
     d.Out.Failed = true;
     d.Pcode.ReadOutside = false;
 }

@@ -50,7 +50,7 @@ constexpr std::array<Describer, 24> kDescribers{{
     {"DescribeFD00to3F", 0xFD, 0x00, OpcodeSet("1E 1F"), kFailure, ByBlocks<LeadFD00to3FBlocks>, kFD00to3FPairs},
     // FD 4E is unassigned here although its table row is a used one.
     {"DescribeFD40to7F", 0xFD, 0x40, OpcodeSet("4E 4F 65 66 6D 7E 7F"), kFailure, ByBlocks<LeadFD40to7FBlocks>},
-    {"DescribeFD80toBF", 0xFD, 0x80, OpcodeSet("92 97 98 AE AF"), kFailure, nullptr},
+    {"DescribeFD80toBF", 0xFD, 0x80, OpcodeSet("92 97 98 AE AF"), kFailure, ByBlocks<LeadFD80toBFBlocks>},
     {"DescribeFDC0toFF", 0xFD, 0xC0, OpcodeSet("DE DF"), kFailure, ByBlocks<LeadFDC0toFFBlocks>, kFDC0toFFGroups},
     {"DescribeFE00to3F", 0xFE, 0x00, OpcodeSet("06 0B 16 1B 26 2B 30-3C 3E 3F"), kFailure, nullptr},
     {"DescribeFE40to7F", 0xFE, 0x40, OpcodeSet("40-4C 50-5C 5F 69 71 7F"), kFailure, nullptr},

@@ -145,12 +145,12 @@ TEST_P(DescriberFuzz, RandomInstructionsLeaveTheFrameClean) {
     }
 }
 
-// The one-byte opcodes at full strength; each lead byte, whose describers write little beyond
-// line 1 yet, more cheaply.
+// The one-byte opcodes and the lead bytes FB, FC and FD at full strength; FE and FF, whose
+// describers write little beyond line 1 yet, more cheaply.
 INSTANTIATE_TEST_SUITE_P(
     Ranges, DescriberFuzz,
-    testing::Values(FuzzRange{"OneByte", 0x00, 0x00, 0xFA, 100000}, FuzzRange{"LeadFB", 0xFB, 0x00, 0xFF, 4000},
-                    FuzzRange{"LeadFC", 0xFC, 0x00, 0xFF, 4000}, FuzzRange{"LeadFD", 0xFD, 0x00, 0xFF, 4000},
+    testing::Values(FuzzRange{"OneByte", 0x00, 0x00, 0xFA, 100000}, FuzzRange{"LeadFB", 0xFB, 0x00, 0xFF, 100000},
+                    FuzzRange{"LeadFC", 0xFC, 0x00, 0xFF, 100000}, FuzzRange{"LeadFD", 0xFD, 0x00, 0xFF, 100000},
                     FuzzRange{"LeadFE", 0xFE, 0x00, 0xFF, 4000}, FuzzRange{"LeadFF", 0xFF, 0x00, 0xFF, 4000}),
     [](const testing::TestParamInfo<FuzzRange>& param) { return std::string(param.param.Name); });
 

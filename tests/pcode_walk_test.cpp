@@ -59,6 +59,16 @@ TEST(PcodeWalk, AfterAnExitTheLastThreeBytesAreDescribedOnlyAsAnExit) {
         EXPECT_EQ(walked.labels, c.labels) << c.what;
         EXPECT_EQ(walked.closingAddress, c.closingAddress) << c.what;
     }
+    // A lead byte that is the procedure's last byte makes no exit of the byte the file holds after it.
+    const std::vector<TailCase> cutCases{
+        {"a lead byte alone after an exit", {0x13, 0xFD, 0x95, 0x00}, {"L00000000: "}, 1},
+        {"a lead byte alone after an exit, FC", {0x13, 0xFC, 0xCC}, {"L00000000: "}, 1},
+    };
+    for (const TailCase& c : cutCases) {
+        const Walked walked = Walk(c.code, 2);
+        EXPECT_EQ(walked.labels, c.labels) << c.what;
+        EXPECT_EQ(walked.closingAddress, c.closingAddress) << c.what;
+    }
 }
 
 TEST(PcodeWalk, AnInstructionCutOffEndsTheWalkAsInvalidCodeFlow) {
@@ -102,6 +112,83 @@ TEST(PcodeWalk, ALeadByteEndingTheProcedureIsCutOffWithoutAnOpcode) {
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Length, 1u);
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 3u) << "the cut-off instruction is the lead byte alone";
         EXPECT_EQ(run.ctx.Pcode.PreviousOpcode, 0xF4) << "no opcode was read after the lead";
+    }
+}
+
+const std::vector<std::string> kInvalidCodeFlowLines{
+    "'==>INVALID CODE FLOW<==",
+    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
+    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
+    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
+};
+const std::string kCutOffDatum = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
+
+// A list that counts more bytes than its procedure holds is cut off like any other instruction:
+// INVALID CODE FLOW, only the procedure's own bytes in its opcode line, and the walk ends there,
+// although the file holds every counted byte and more code behind them.
+TEST(PcodeWalk, AListCountingPastItsProcedureIsCutOff) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> code;
+        std::uint32_t length;
+        std::string opcodeLine;
+    };
+    const std::vector<Case> cases{
+        {"FE B2 counting 8 bytes, 2 of them inside",
+         {0xFE, 0xB2, 0x08, 0x00, 0x10, 0x00, 0x20, 0x00, 0x30, 0x00, 0x40, 0x00, 0x14, 0x14},
+         6,
+         "    'FE B2, FFreeVar, 10, 00"},
+        {"FE 96 whose count word is the procedure's last two bytes",
+         {0xFE, 0x96, 0x02, 0x00, 0x01, 0x00, 0x14},
+         4,
+         "    'FE 96, OnGoto"},
+        {"FE B3 counting one byte more than the procedure holds",
+         {0xFE, 0xB3, 0x04, 0x00, 0x10, 0x00, 0x20, 0x00, 0x14},
+         7,
+         "    'FE B3, FFreeStr, 10, 00, 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pcodetest::PcodeRun run(c.code, 2, 4);
+        run.Walk(0, c.length);
+        std::vector<std::string> expected{"L00000000: ", c.opcodeLine};
+        expected.insert(expected.end(), kInvalidCodeFlowLines.begin(), kInvalidCodeFlowLines.end());
+        EXPECT_EQ(run.Details(), expected) << "nothing after the cut-off list is described";
+        EXPECT_EQ(run.SourceLines(), std::vector<std::string>{"    L00000000:      " + kCutOffDatum});
+        EXPECT_FALSE(run.ctx.Pcode.CurrentOpcode.Whole);
+        EXPECT_FALSE(run.ctx.Pcode.ProcedureEndSeen);
+        EXPECT_EQ(run.ctx.ErrorStatus, 0);
+    }
+}
+
+// An exit whose operands run past the procedure's end cannot be described, yet it still ends the
+// procedure: the flags say so, and a value exit still makes the procedure a Function.
+TEST(PcodeWalk, AnExitRunningPastItsProcedureStillEndsIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> code;  // behind LitI2_Byte 05; the procedure ends one byte early
+        bool exit;
+        bool function;
+    };
+    const std::vector<Case> cases{
+        {"FD 95", {0xFD, 0x95, 0x04, 0x00}, true, true},
+        {"FD 96", {0xFD, 0x96, 0x04, 0x00}, true, false},
+        {"FE 9E", {0xFE, 0x9E, 0x04, 0x00, 0x08, 0x00}, true, true},
+        {"FF 2F", {0xFF, 0x2F, 0x08, 0x00, 0x04, 0x00}, true, true},
+        {"FF 30", {0xFF, 0x30, 0x08, 0x00, 0x04, 0x00, 0x02, 0x00}, true, false},
+        {"FD 94 is no exit", {0xFD, 0x94, 0x10, 0x00, 0x05, 0x40}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> code{0xF4, 0x05};
+        code.insert(code.end(), c.code.begin(), c.code.end());
+        pcodetest::PcodeRun run(code, 2, 4);
+        run.Walk(0, static_cast<std::uint32_t>(code.size() - 1));
+        EXPECT_EQ(run.ctx.Pcode.ProcedureEndSeen, c.exit);
+        EXPECT_EQ(run.ctx.Pcode.ProcedureIsFunction, c.function);
+        EXPECT_FALSE(run.ctx.Pcode.CurrentOpcode.Whole);
+        EXPECT_EQ(run.SourceLines().back(), "    L00000002:      " + kCutOffDatum);
+        EXPECT_EQ(std::vector<std::string>(run.Details().end() - 4, run.Details().end()), kInvalidCodeFlowLines);
     }
 }
 

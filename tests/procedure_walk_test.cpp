@@ -59,6 +59,8 @@ TEST(ProcedureWalk, ExitReturningAValueMakesAFunction) {
         {"FE 9E", {0xFE, 0x9E, 0x00, 0x00, 0x00, 0x00}, true},
         {"FF 2F", {0xFF, 0x2F, 0x00, 0x00, 0x00, 0x00}, true},
         {"FD 96, no value", {0xFD, 0x96, 0x00, 0x00}, false},
+        {"FD 95 cut off by the procedure's end", {0xFD, 0x95, 0x00}, true},
+        {"FD 96 cut off by the procedure's end", {0xFD, 0x96}, false},
         {"EndProc", {kEndProc}, false},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,9 @@ TEST(CodePage, AsciiTextStaysAsItIsInEveryAnsiCodePageOnly) {
         EXPECT_TRUE(CodePageHolds(ascii, codePage)) << codePage;
     }
     // A code page that is not built on ASCII still goes through the converter.
-    if (IsKnownCodePage(37)) EXPECT_EQ(ToCodePage(u"AZ09", 37), "\xC1\xE9\xF0\xF9");
+    if (IsKnownCodePage(37)) {
+        EXPECT_EQ(ToCodePage(u"AZ09", 37), "\xC1\xE9\xF0\xF9");
+    }
 }
 
 TEST(CodePage, BytesWithoutACharacterKeepTheirValue) {

@@ -2,13 +2,14 @@
 // Composite option 4): a synthetic P-code target at two sizes, so that a describer path that grows
 // faster than the code shows as a lower rate at the larger size, and the largest P-code program of
 // the corpus. The rate is bytes of P-code walked per second; the outputs go to a store that only
-// counts their bytes.
+// counts their bytes. The heap peak is the runs' own, above the target's bytes.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/HeapPeak.h"
 #include "bench/PcodeStream.h"
 #include "platform/FileStore.h"
 #include "shell/model/WindowModel.h"
@@ -76,6 +77,7 @@ std::vector<std::uint8_t> SyntheticPcodeTarget(std::size_t pcodeBytes) {
 }
 
 void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
+    const HeapPeak peak;
     std::uint64_t walked = 0;
     std::uint64_t written = 0;
     for (auto _ : state) {
@@ -95,6 +97,7 @@ void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& 
     state.SetBytesProcessed(static_cast<std::int64_t>(walked) * state.iterations());
     state.counters["pcode_bytes"] = static_cast<double>(walked);
     state.counters["output_bytes"] = static_cast<double>(written);
+    state.counters["heap_peak_MB"] = peak.GainedMegabytes();
 }
 
 // arg: MiB of P-code.

@@ -1,7 +1,5 @@
 #include "describers/BlockWriter.h"
 
-#include <algorithm>
-
 #include "pcode/CurrencyText.h"
 #include "pcode/DataPool.h"
 #include "pcode/FloatLiterals.h"
@@ -35,19 +33,12 @@ std::uint32_t LiteralBits(const DecodedInstruction& instruction, std::size_t byt
 
 void BlockWriter::Lines(std::string_view templates) {
     Sentences::Check(templates);
-    ForEachSentence(templates, [this](std::string_view sentence) {
-        if (!sentence.empty() && sentence.front() == '@')
-            Group(sentence);
-        else if (sentence.empty())
-            SkipLine();
-        else
-            Line(sentence);
-    });
+    WriteLines(templates);
 }
 
 void BlockWriter::Line(std::string_view sentence) {
-    d_.SetLine(next_, Render(sentence));
-    ++next_;
+    Sentences::Check(sentence);
+    WriteLine(sentence);
 }
 
 void BlockWriter::BareLine(std::string_view text) {
@@ -55,32 +46,68 @@ void BlockWriter::BareLine(std::string_view text) {
     ++next_;
 }
 
-void BlockWriter::Datum(std::string_view sentence) { d_.SetDatum(Render(sentence)); }
-
-void BlockWriter::Group(std::string_view token) {
-    if (token == "@Offset" || token == "@Offset2") {
-        Line("'Parameter 1 = 2 bytes.");
-        Line("'Parameter 1 is offset into memory.");
-        Line(token == "@Offset" ? "'Offset = &h{P1}." : "'Offset  = &h{P1}.");
-    } else if (token == "@PoolIndex" || token == "@PoolIndex2") {
-        Line("'Parameter 1 = 2 bytes.");
-        Line("'Parameter 1 is index into data pool.");
-        Line(token == "@PoolIndex" ? "'Index = &h{P1}." : "'Index  = &h{P1}.");
-    } else if (token == "@PoolSlot1") {
-        Line("'Data pool location = &h{pool}.");
-        Line("'Pointer value at index = &h{V1}.");
-    } else if (token == "@PoolSlot2") {
-        Line("'Data pool location = &h{pool}.");
-        Line("'Pointer value at index = &h{V2}.");
-    } else {  // @Unknown, the only other token Sentences::Check lets through
-        BareLine("(unknown)");
-    }
+void BlockWriter::Datum(std::string_view sentence) {
+    Sentences::Check(sentence);
+    WriteDatum(sentence);
 }
 
 std::string BlockWriter::Render(std::string_view sentence) {
     Sentences::Check(sentence);
     std::string out;
-    out.reserve(sentence.size() + 16);
+    AppendRendered(out, sentence);
+    return out;
+}
+
+void BlockWriter::Block(const OpcodeBlock& block) {
+    for (const Sentences& piece : block.Lines)
+        if (!piece.Empty()) WriteLines(piece.Text());
+    if (!block.Datum.Empty()) WriteDatum(block.Datum.Text());
+}
+
+void BlockWriter::WriteLines(std::string_view templates) {
+    ForEachSentence(templates, [this](std::string_view sentence) {
+        if (!sentence.empty() && sentence.front() == '@')
+            Group(sentence);
+        else if (sentence.empty())
+            SkipLine();
+        else
+            WriteLine(sentence);
+    });
+}
+
+void BlockWriter::WriteLine(std::string_view sentence) {
+    std::string& line = d_.Out.Lines[next_];
+    line.assign("    ");
+    AppendRendered(line, sentence);
+    ++next_;
+}
+
+void BlockWriter::WriteDatum(std::string_view sentence) {
+    d_.Out.Datum.assign("    ");
+    AppendRendered(d_.Out.Datum, sentence);
+}
+
+void BlockWriter::Group(std::string_view token) {
+    if (token == "@Offset" || token == "@Offset2") {
+        WriteLine("'Parameter 1 = 2 bytes.");
+        WriteLine("'Parameter 1 is offset into memory.");
+        WriteLine(token == "@Offset" ? "'Offset = &h{P1}." : "'Offset  = &h{P1}.");
+    } else if (token == "@PoolIndex" || token == "@PoolIndex2") {
+        WriteLine("'Parameter 1 = 2 bytes.");
+        WriteLine("'Parameter 1 is index into data pool.");
+        WriteLine(token == "@PoolIndex" ? "'Index = &h{P1}." : "'Index  = &h{P1}.");
+    } else if (token == "@PoolSlot1") {
+        WriteLine("'Data pool location = &h{pool}.");
+        WriteLine("'Pointer value at index = &h{V1}.");
+    } else if (token == "@PoolSlot2") {
+        WriteLine("'Data pool location = &h{pool}.");
+        WriteLine("'Pointer value at index = &h{V2}.");
+    } else {  // @Unknown, the only other token Sentences::Check lets through
+        BareLine("(unknown)");
+    }
+}
+
+void BlockWriter::AppendRendered(std::string& out, std::string_view sentence) {
     std::size_t at = 0;
     while (at < sentence.size()) {
         const std::size_t open = sentence.find('{', at);
@@ -93,7 +120,6 @@ std::string BlockWriter::Render(std::string_view sentence) {
         AppendValue(out, sentence.substr(open + 1, close - open - 1));
         at = close + 1;
     }
-    return out;
 }
 
 void BlockWriter::AppendValue(std::string& out, std::string_view name) {
@@ -173,11 +199,14 @@ std::uint32_t BlockWriter::PoolAddress() {
     return *pool_;
 }
 
-void DescribeByBlocks(OpcodeDescription& description, BlockTable table) {
-    const auto block = std::find_if(table.begin(), table.end(), [&](const OpcodeBlock& candidate) {
-        return candidate.Opcode == description.Instruction.Opcode;
-    });
-    if (block == table.end()) {
+BlockIndex::BlockIndex(BlockTable table) {
+    for (const OpcodeBlock& block : table)
+        if (!blocks_[block.Opcode]) blocks_[block.Opcode] = &block;
+}
+
+void DescribeByBlocks(OpcodeDescription& description, const BlockIndex& blocks) {
+    const OpcodeBlock* block = blocks.Find(description.Instruction.Opcode);
+    if (!block) {
         description.Out.Lines[1].assign("(unknown)");
         return;
     }
@@ -185,9 +214,7 @@ void DescribeByBlocks(OpcodeDescription& description, BlockTable table) {
     script.Operands = block->Script;
     if (block->Script.List) script.ListLength = static_cast<std::uint32_t>(description.Instruction.OperandBytes.size());
     BlockWriter writer(description);
-    for (const Sentences& piece : block->Lines)
-        if (!piece.Empty()) writer.Lines(piece.Text());
-    if (!block->Datum.Empty()) writer.Datum(block->Datum.Text());
+    writer.Block(*block);
     if (block->Body) block->Body(writer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ public:
     void Datum(std::string_view sentence);
     // The template with its values filled in.
     std::string Render(std::string_view sentence);
+    // The block's lines and datum; its templates were checked when they compiled.
+    void Block(const OpcodeBlock& block);
 
     std::uint16_t P1() const { return d_.Instruction.OperandWord(0); }
     std::uint16_t P2() const { return d_.Instruction.OperandWord(2); }
@@ -49,6 +52,11 @@ public:
     std::uint32_t PoolAddress();
 
 private:
+    // These take templates already checked, and write straight into the description.
+    void WriteLines(std::string_view templates);
+    void WriteLine(std::string_view sentence);
+    void WriteDatum(std::string_view sentence);
+    void AppendRendered(std::string& out, std::string_view sentence);
     void AppendValue(std::string& out, std::string_view name);
     void Group(std::string_view token);
 
@@ -58,9 +66,23 @@ private:
     std::optional<std::string> string1_, string2_;
 };
 
-// Describes an instruction by the block of its opcode in `table`: the script operand items, the
-// lines and datum, then the body. An opcode the table has no block for gets the bare line 1
-// "(unknown)" in place of its row's description.
-void DescribeByBlocks(OpcodeDescription& description, BlockTable table);
+// The blocks of a table by opcode, so that finding an instruction's block is one look-up; the
+// first block of an opcode holds.
+class BlockIndex {
+public:
+    explicit BlockIndex(BlockTable table);
+    const OpcodeBlock* Find(std::uint8_t opcode) const { return blocks_[opcode]; }
+
+private:
+    std::array<const OpcodeBlock*, 256> blocks_{};
+};
+
+// Describes an instruction by the block of its opcode: the script operand items, the lines and
+// datum, then the body. An opcode without a block gets the bare line 1 "(unknown)" in place of
+// its row's description.
+void DescribeByBlocks(OpcodeDescription& description, const BlockIndex& blocks);
+inline void DescribeByBlocks(OpcodeDescription& description, BlockTable table) {
+    DescribeByBlocks(description, BlockIndex(table));
+}
 
 }  // namespace redere6

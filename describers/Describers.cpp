@@ -15,10 +15,11 @@ constexpr std::string_view kLongFailure =
     "PROCEDURE.";
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
 
-// The details of a describer whose opcodes are described by a table of blocks.
+// The details of a describer whose opcodes are described by a table of blocks, indexed once.
 template <BlockTable (*Table)()>
 void ByBlocks(OpcodeDescription& description) {
-    DescribeByBlocks(description, Table());
+    static const BlockIndex blocks(Table());
+    DescribeByBlocks(description, blocks);
 }
 
 // Line 1 of a grouped opcode is the first member's row; FC 54's own row differs from row 53,

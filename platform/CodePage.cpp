@@ -66,6 +66,17 @@ private:
 
 std::string IconvName(int codePage) { return "CP" + std::to_string(codePage); }
 
+// The Windows ANSI code pages hold ASCII as it is; their ASCII texts need no converter, whose
+// opening costs more than most of the texts it would convert.
+bool KeepsAscii(int codePage) {
+    constexpr int kAnsi[] = {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+    return std::find(std::begin(kAnsi), std::end(kAnsi), codePage) != std::end(kAnsi);
+}
+
+bool IsAscii(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
 std::uint16_t UnitAt(const char* p) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
 }
@@ -76,6 +87,10 @@ bool IsLowSurrogate(std::uint16_t unit) { return unit >= 0xDC00 && unit < 0xE000
 // Converts UTF-16 text into the code page. Strict: false at the first character it cannot hold;
 // otherwise such a character becomes '?'.
 bool Encode(std::u16string_view text, int codePage, bool strict, std::string& out) {
+    if (KeepsAscii(codePage) && IsAscii(text)) {
+        out.assign(text.begin(), text.end());
+        return true;
+    }
     Converter converter(IconvName(codePage), "UTF-16LE");
     std::string in;
     in.reserve(2 * text.size());

@@ -14,6 +14,11 @@ namespace redere6 {
 std::string OneLine(std::string_view line) {
     std::string out;
     out.reserve(line.size());
+    AppendOneLine(out, line);
+    return out;
+}
+
+void AppendOneLine(std::string& out, std::string_view line) {
     for (char c : line) {
         if (c == '\r')
             out += "<CR>";
@@ -22,13 +27,12 @@ std::string OneLine(std::string_view line) {
         else if (c != '\0')
             out.push_back(c);
     }
-    return out;
 }
 
 namespace {
 
 void AppendLine(std::string& sink, std::string_view line) {
-    sink += OneLine(line);
+    AppendOneLine(sink, line);
     sink += "\r\n";
 }
 

@@ -37,6 +37,8 @@ public:
 
 // The line as one line of a file: CR and LF inside become <CR> and <LF>, NUL is dropped.
 std::string OneLine(std::string_view line);
+// OneLine of the line, appended to `out`.
+void AppendOneLine(std::string& out, std::string_view line);
 
 class DiskFileStore final : public FileStore {
 public:

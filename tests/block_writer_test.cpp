@@ -165,4 +165,17 @@ TEST(BlockWriter, MalformedTemplatesAreRefused) {
     EXPECT_NO_THROW(Sentences::Check("@Offset\n'a {P1} b {V2}.\n\n@Unknown"));
 }
 
+TEST(BlockIndex, FindsTheFirstBlockOfEachOpcodeAndNoneForTheRest) {
+    static constexpr OpcodeBlock kTwice[] = {{0x40, kNoOperands, {"'First."}},
+                                             {0x00, kNoOperands, {"'Zero."}},
+                                             {0x40, kNoOperands, {"'Second."}},
+                                             {0xFF, kNoOperands, {"'Last."}}};
+    const BlockIndex blocks(kTwice);
+    EXPECT_EQ(blocks.Find(0x40), &kTwice[0]);
+    EXPECT_EQ(blocks.Find(0x00), &kTwice[1]);
+    EXPECT_EQ(blocks.Find(0xFF), &kTwice[3]);
+    EXPECT_EQ(blocks.Find(0x01), nullptr);
+    EXPECT_EQ(blocks.Find(0xC0), nullptr);
+}
+
 }  // namespace

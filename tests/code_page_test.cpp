@@ -50,6 +50,23 @@ TEST(CodePage, ACharacterTheCodePageCannotHoldBecomesAQuestionMark) {
     }
 }
 
+TEST(CodePage, AsciiTextStaysAsItIsInEveryAnsiCodePageOnly) {
+    std::u16string ascii;
+    std::string bytes;
+    for (char16_t unit = 1; unit < 0x80; ++unit) {
+        ascii.push_back(unit);
+        bytes.push_back(static_cast<char>(unit));
+    }
+    for (const int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+        EXPECT_EQ(ToCodePage(ascii, codePage), bytes) << codePage;
+        EXPECT_TRUE(CodePageHolds(ascii, codePage)) << codePage;
+    }
+    // A code page that is not built on ASCII still goes through the converter.
+    if (IsKnownCodePage(37)) {
+        EXPECT_EQ(ToCodePage(u"AZ09", 37), "\xC1\xE9\xF0\xF9");
+    }
+}
+
 TEST(CodePage, BytesWithoutACharacterKeepTheirValue) {
     // Windows-1252 leaves 81, 8D, 8F, 90 and 9D unassigned; a lead byte at the end has no trail.
     EXPECT_EQ(FromCodePage("a\x81\x8D\x8F\x90\x9D", 1252), std::u16string(u"a\u0081\u008D\u008F\u0090\u009D"));

@@ -1,7 +1,8 @@
 // For every P-code program of the corpus, run with Object Details option 3 and Composite option 4,
 // the descriptions of its P-code are compared with its original source: the string literals, the
 // Declare routines it calls and the members of controls it calls come back in the datums of the
-// rebuilt files; every label a branch names is an instruction of its own procedure; no description
+// rebuilt files, and its On Error statements and its branching statements in error-handler and
+// branch datums; every label a branch names is an instruction of its own procedure; no description
 // fails.
 #include <gtest/gtest.h>
 
@@ -25,38 +26,41 @@ namespace {
 
 // The least each program must reach: its string literals found in datums, its called Declare
 // routines found as call targets, its object-call datums that name a known class and member, and
-// its source lines calling a control's member whose call a datum names.
+// its source lines calling a control's member whose call a datum names, its error-handler datums
+// and its branch datums.
 struct Floor {
     std::string_view Program;
     int Strings;
     int DeclareCalls;
     int KnownMemberDatums;
     int ControlCallsNamed;
+    int ErrorHandlerDatums;
+    int BranchDatums;
 };
 
 constexpr Floor kFloors[] = {
-    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5},
-    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3},
-    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39},
-    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59},
-    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5},
-    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5},
-    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0},
-    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16},
-    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30},
-    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20},
-    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27},
-    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51},
-    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7},
-    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58},
-    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19},
-    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43},
-    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0},
-    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5},
-    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59},
-    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1},
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25},
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 0},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 0, 0},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 0},
+    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 0, 0},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 0},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 0, 0},
+    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 0, 0},
+    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 0, 0},
+    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 0},
+    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 0},
+    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 0},
+    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 0},
+    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 0},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 0, 0},
+    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 0, 0},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 0, 0},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 0},
+    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 0},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 0},
+    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 0},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 0, 0},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 0, 0},
 };
 
 // Why a string literal of the source is in no datum.
@@ -153,6 +157,8 @@ struct Figures {
     int DeclareCalls = 0, DeclareCallsFound = 0, DeclareCallsLeadFe = 0;
     int MemberDatums = 0, KnownMemberDatums = 0;
     int ControlCalls = 0, ControlCallsNamed = 0;
+    int OnErrorStatements = 0, ErrorHandlerDatums = 0;
+    int BranchingStatements = 0, BranchDatums = 0;
     int InvalidCodeFlow = 0;
 
     void Add(const Figures& other) {
@@ -165,15 +171,21 @@ struct Figures {
         KnownMemberDatums += other.KnownMemberDatums;
         ControlCalls += other.ControlCalls;
         ControlCallsNamed += other.ControlCallsNamed;
+        OnErrorStatements += other.OnErrorStatements;
+        ErrorHandlerDatums += other.ErrorHandlerDatums;
+        BranchingStatements += other.BranchingStatements;
+        BranchDatums += other.BranchDatums;
         InvalidCodeFlow += other.InvalidCodeFlow;
     }
     void Print(const std::string& who) const {
         std::printf(
             "%s: strings found %d of %d; declare calls found %d of %d (%d more through lead-byte FE calls); "
             "object-call datums naming a known class and member %d of %d; control member calls named %d "
-            "of %d; INVALID CODE FLOW %d\n",
+            "of %d; error-handler datums %d for %d On Error statements; branch datums %d for %d If, Select "
+            "Case, Do, For and While statements; INVALID CODE FLOW %d\n",
             who.c_str(), StringsFound, Strings, DeclareCallsFound, DeclareCalls, DeclareCallsLeadFe, KnownMemberDatums,
-            MemberDatums, ControlCallsNamed, ControlCalls, InvalidCodeFlow);
+            MemberDatums, ControlCallsNamed, ControlCalls, ErrorHandlerDatums, OnErrorStatements, BranchDatums,
+            BranchingStatements, InvalidCodeFlow);
     }
 };
 
@@ -370,7 +382,29 @@ void CompareControlCalls(const std::vector<SourceFile>& sources, const Described
     if (listed > kSample) std::printf("    ... and %d more unnamed control calls\n", listed - kSample);
 }
 
-// d. Every label a description line or a datum names is an instruction of the same procedure.
+// d. The On Error statements of the compiled source and the datums that set up an error handler;
+// the statements that branch and the datums of a branch to a label, a loose match: a statement
+// compiles to one branch at least.
+void CompareControlFlow(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    static const std::regex onError(R"(^On\s+(?:Local\s+)?Error\s+(?:GoTo|Resume\s+Next)\b)", std::regex::icase);
+    static const std::regex branching(R"(^(?:If|Select\s+Case|Do|For|While)\b)", std::regex::icase);
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            if (!statement.Active) continue;
+            for (const std::string& part : StatementParts(WithoutStrings(statement.Code))) {
+                if (std::regex_search(part, onError)) ++figures.OnErrorStatements;
+                if (std::regex_search(part, branching)) ++figures.BranchingStatements;
+            }
+        }
+    for (const Datum& datum : described.Datums) {
+        const std::string& sentence = datum.Sentence;
+        if (sentence.rfind("'Error handler: Goto ", 0) == 0 || sentence == "'Error handler: Resume Next.")
+            ++figures.ErrorHandlerDatums;
+        if (sentence.rfind("'Flow control: ", 0) == 0 && !LabelsNamed(sentence).empty()) ++figures.BranchDatums;
+    }
+}
+
+// e. Every label a description line or a datum names is an instruction of the same procedure.
 void ExpectBranchTargetsAreInstructions(const Described& described) {
     std::map<std::pair<std::string, std::string>, std::set<std::string>> labels;  // object, procedure
     for (const DetailsProcedure& procedure : described.Details.Procedures) {
@@ -381,10 +415,8 @@ void ExpectBranchTargetsAreInstructions(const Described& described) {
                 ADD_FAILURE() << procedure.Object << "." << procedure.Name
                               << " names no instruction of its own: " << line;
     }
-    static const std::regex named(R"(\bL\d{8}\b)");
     for (const Datum& datum : described.Datums)
-        for (auto it = std::sregex_iterator(datum.Sentence.begin(), datum.Sentence.end(), named);
-             it != std::sregex_iterator(); ++it) {
+        for (const std::string& label : LabelsNamed(datum.Sentence)) {
             auto procedure = labels.find({Lower(datum.Object), datum.Procedure});
             // A UserControl's handler is rebuilt as UserControl_Resize where the Object Details names
             // it after the object: Winsock_Resize.
@@ -394,7 +426,7 @@ void ExpectBranchTargetsAreInstructions(const Described& described) {
             if (procedure == labels.end())
                 ADD_FAILURE() << datum.File << ": the procedure " << datum.Procedure << " of " << datum.Label
                               << " is not in the Object Details";
-            else if (!procedure->second.count(it->str()))
+            else if (!procedure->second.count(label))
                 ADD_FAILURE() << datum.File << " " << datum.Procedure << " " << datum.Label
                               << " names no instruction of its own: " << datum.Sentence;
         }
@@ -422,6 +454,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         CompareStrings(sources, described, *exe, figures);
         CompareDeclareCalls(sources, described, run.Window.ExternalsPool.Lines(), figures);
         CompareControlCalls(sources, described, figures);
+        CompareControlFlow(sources, described, figures);
         figures.InvalidCodeFlow = described.InvalidCodeFlow;
         figures.Print(title);
         total.Add(figures);
@@ -434,6 +467,8 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
             EXPECT_GE(figures.DeclareCallsFound, floor->DeclareCalls);
             EXPECT_GE(figures.KnownMemberDatums, floor->KnownMemberDatums);
             EXPECT_GE(figures.ControlCallsNamed, floor->ControlCallsNamed);
+            EXPECT_GE(figures.ErrorHandlerDatums, floor->ErrorHandlerDatums);
+            EXPECT_GE(figures.BranchDatums, floor->BranchDatums);
         }
     }
     total.Print("in total, " + std::to_string(programs) + " programs");

@@ -91,6 +91,20 @@ TEST(SourceStatements, LiteralsDeclaresAndNamesAreReadAsVbWritesThem) {
     EXPECT_FALSE(ParseDeclare(R"(x = "Declare Sub Sleep Lib ""k""")", declare));
 }
 
+TEST(SourceStatements, PartsAreSplitAtColonsOutsideStrings) {
+    const struct {
+        std::string_view Code;
+        std::vector<std::string> Parts;
+    } cases[] = {
+        {"If a Then b: c", {"If a Then b", "c"}},
+        {R"(x = "a:b" : On Error GoTo Fail)", {R"(x = "a:b")", "On Error GoTo Fail"}},
+        {"Fail:", {"Fail"}},
+        {" :: ", {}},
+        {"Do While n < 3", {"Do While n < 3"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StatementParts(c.Code), c.Parts) << c.Code;
+}
+
 // Object Details of two objects, a failed description and a spilled list inside a procedure, and
 // a numbered event stub.
 constexpr std::string_view kReport =
@@ -159,6 +173,46 @@ TEST(DescribedCode, DatumsKeepTheirObjectProcedureAndQuotedText) {
     EXPECT_EQ(QuotedDatum(datums[1].Sentence, "'Variant String data: "), std::nullopt);
     EXPECT_EQ(datums[2].Procedure, "Proc_h401000");
     EXPECT_EQ(datums[2].Sentence, "'Flow control: Branch to L00000012.");
+}
+
+TEST(DescribedCode, DatumsNameLabelsInEachBranchForm) {
+    const struct {
+        std::string_view Sentence;
+        std::vector<std::string> Labels;
+    } cases[] = {
+        {"'Flow control: Branch to L00000320.", {"L00000320"}},
+        {"'Flow control: If False Goto L00000012.", {"L00000012"}},
+        {"'Flow control: Gosub 00000100.", {"L00000100"}},
+        {"'Error handler: Goto 64.", {"L00000064"}},
+        {"'Error handler: Goto 65533.", {"L00065533"}},
+        {"'Error handler: Goto 0.", {}},
+        {"'Error handler: Resume Next.", {}},
+        {"'Error handler: Resume.", {}},
+        {"'Loop Control: Exit FOR/NEXT loop.", {}},
+        {"'String data: \"Goto 12.\".", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LabelsNamed(c.Sentence), c.Labels) << c.Sentence;
+}
+
+TEST(DescribedCode, AnErrorHandlersSpecialOffsetsNameNoInstruction) {
+    const std::string report =
+        "---Begin Module1 contained procedures---\r\n"
+        "Proc Proc_h401000( )\r\n"
+        "L00000000: \r\n"
+        "    'FD 0B, OnErrorGoto, FE, FF\r\n"
+        "    'Offset points to L00065534.\r\n"
+        "L00000004: \r\n"
+        "    'FD 0B, OnErrorGoto, 0C, 00\r\n"
+        "    'Offset points to L00000012.\r\n"
+        "L00000008: \r\n"
+        "    '1C, BranchF, FF, FF\r\n"
+        "    'Offset points to L00065535.\r\n";
+    const ObjectDetails details = ReadObjectDetails(report);
+    ASSERT_EQ(details.Procedures.size(), 1u);
+    const auto& targets = details.Procedures[0].Targets;
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].first, "L00000012");
+    EXPECT_EQ(targets[1].first, "L00065535");
 }
 
 TEST(DescribedCode, DeclareStubsAreFollowedFromTheirDataPoolSlot) {

@@ -66,6 +66,33 @@ TEST(OutputList, ABlockGoesInBeforeTheIndexInItsOrderAsOneChange) {
     EXPECT_EQ(list.Generation(), generation + 2);
 }
 
+TEST(OutputList, RecycledStorageHoldsExactlyTheNewTexts) {
+    OutputList list;
+    const std::string longLine(300, 'x');
+    for (const std::string& line :
+         {std::string("a fairly long first line of some forty bytes"), longLine, std::string("short")})
+        list.AddCopy(line);
+    list.SelectLast();
+    const std::size_t generation = list.Generation();
+    list.Recycle();
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(list.Selected(), -1);
+    EXPECT_EQ(list.Generation(), generation + 1);
+
+    // More lines than were kept, of other lengths, some added without a copy.
+    const std::vector<std::string> lines{"", "b", longLine + "y", "moved", "the fifth line, longer than the rest"};
+    for (const std::string& line : lines) {
+        if (line == "moved")
+            list.Add(line);
+        else
+            list.AddCopy(line);
+    }
+    EXPECT_EQ(list.Lines(), lines);
+    list.Clear();
+    list.AddCopy("after a clear");
+    EXPECT_EQ(list.Lines(), std::vector<std::string>{"after a clear"});
+}
+
 TEST(SafeFileNames, CleansCutsAndKeepsNamesUnique) {
     SafeFileNames names;
     EXPECT_EQ(names.For("Form1", ".frm"), "Form1.frm");

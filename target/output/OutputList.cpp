@@ -13,6 +13,27 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+void OutputList::AddCopy(std::string_view text) {
+    if (spare_.empty()) {
+        lines_.emplace_back(text);
+        return;
+    }
+    lines_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    lines_.back().assign(text);
+}
+
+void OutputList::Recycle() {
+    // A long line's storage is let go, so that the storage kept stays near what short lines need.
+    constexpr std::size_t kLongestKept = 256;
+    spare_.clear();
+    for (std::string& line : lines_)
+        if (line.capacity() <= kLongestKept) spare_.push_back(std::move(line));
+    lines_.clear();
+    selected_ = -1;
+    ++generation_;
+}
+
 void OutputList::Insert(std::size_t index, std::string line) {
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<long>(index), std::move(line));

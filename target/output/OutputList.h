@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace redere6 {
@@ -15,6 +16,8 @@ public:
     const std::string& operator[](std::size_t i) const { return lines_[i]; }
 
     void Add(std::string line) { lines_.push_back(std::move(line)); }
+    // Adds a copy of the text, in the storage of a line Recycle kept when there is one.
+    void AddCopy(std::string_view text);
     void Insert(std::size_t index, std::string line);
     // Inserts the lines before index, in their order, moving the lines after it once.
     void Insert(std::size_t index, std::vector<std::string> lines);
@@ -24,9 +27,13 @@ public:
     }
     void Clear() {
         lines_.clear();
+        spare_.clear();
         selected_ = -1;
         ++generation_;
     }
+    // Clear that keeps the lines' storage (short lines only) for AddCopy: a list that is filled
+    // and emptied over and over then allocates little.
+    void Recycle();
 
     void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
     long Selected() const { return selected_; }
@@ -40,6 +47,8 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    // Recycled lines kept for their storage, at most as many as the list held when last recycled.
+    std::vector<std::string> spare_;
     long selected_ = -1;
     std::size_t generation_ = 0;
 };

@@ -88,7 +88,7 @@ void SpillObjectDetails(OutputContext& ctx) {
     OutputList& details = ctx.Out.ObjectDetails;
     if (details.Count() <= kSpillThreshold) return;
     WriteObjectDetails(ctx);
-    details.Clear();
+    details.Recycle();
     details.Add(kStarLine);
     details.Add(kOverflowLine);
     details.Add(kStarLine);

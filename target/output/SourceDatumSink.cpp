@@ -6,9 +6,9 @@ namespace redere6 {
 
 void SourceDatumSink::Take(const Description& description) {
     if (out_.Options().CompositeOption != 4 || description.Datum.empty()) return;
-    std::string line = "    " + description.Label + " ";
-    line += OneLine(description.Datum);
-    out_.Out.CurrentSourceList().Lines.Add(std::move(line));
+    line_.assign("    ").append(description.Label).append(" ");
+    AppendOneLine(line_, description.Datum);
+    out_.Out.CurrentSourceList().Lines.AddCopy(line_);
 }
 
 }  // namespace redere6

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "describers/DescriptionSink.h"
 #include "target/output/OutputContext.h"
 
@@ -16,6 +18,7 @@ public:
 
 private:
     OutputContext& out_;
+    std::string line_;  // the line being formed, its storage kept from one datum to the next
 };
 
 }  // namespace redere6

@@ -88,8 +88,13 @@ ObjectDetails ReadObjectDetails(const std::string& report) {
                 procedure->Instructions.push_back(std::move(*opcode));
                 continue;
             }
+            // An OnErrorGoto's offsets 65534 and 65535 turn the handler off or resume with the next
+            // line: they name no instruction.
+            const bool errorHandler =
+                !procedure->Instructions.empty() && procedure->Instructions.back().Mnemonic == "OnErrorGoto";
             for (auto it = std::sregex_iterator(line.begin(), line.end(), named); it != std::sregex_iterator(); ++it)
-                procedure->Targets.emplace_back(it->str(), line);
+                if (!errorHandler || (it->str() != "L00065534" && it->str() != "L00065535"))
+                    procedure->Targets.emplace_back(it->str(), line);
             if (std::regex_search(line, match, dataPool) && !object.empty())
                 details.DataPools[object] = static_cast<std::uint32_t>(std::stoul(match[1], nullptr, 16));
             continue;
@@ -133,6 +138,23 @@ std::optional<std::string> QuotedDatum(std::string_view sentence, std::string_vi
         sentence[beginning.size()] != '"' || sentence.substr(sentence.size() - 2) != "\".")
         return std::nullopt;
     return std::string(sentence.substr(beginning.size() + 1, sentence.size() - beginning.size() - 3));
+}
+
+std::vector<std::string> LabelsNamed(std::string_view sentence) {
+    static const std::regex label(R"(\bL\d{8}\b)");
+    static const std::regex gosub(R"(^'Flow control: Gosub (\d{8})\.$)");
+    static const std::regex handler(R"(^'Error handler: Goto (\d+)\.$)");
+    std::vector<std::string> labels;
+    const std::string text(sentence);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), label); it != std::sregex_iterator(); ++it)
+        labels.push_back(it->str());
+    std::smatch match;
+    if (std::regex_match(text, match, gosub)) labels.push_back("L" + match[1].str());
+    if (std::regex_match(text, match, handler) && match[1] != "0") {
+        const std::string digits = "0000000" + match[1].str();
+        labels.push_back("L" + digits.substr(digits.size() - 8));
+    }
+    return labels;
 }
 
 std::optional<std::string> DeclareStubTarget(std::string_view exe, std::uint32_t dataPool, std::uint16_t index) {

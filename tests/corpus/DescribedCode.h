@@ -55,6 +55,12 @@ std::vector<Datum> ReadDatums(const std::string& file, const std::string& bytes)
 // ".", and nothing else; nullopt for another sentence.
 std::optional<std::string> QuotedDatum(std::string_view sentence, std::string_view beginning);
 
+// The labels a datum names: each "L" and eight digits in it ("'Flow control: If False Goto
+// L00000123."), a Gosub's eight digits without "L" ("'Flow control: Gosub 00000123.") and an error
+// handler's offset in plain decimal ("'Error handler: Goto 123."); "Goto 0" turns the handler off
+// and names none.
+std::vector<std::string> LabelsNamed(std::string_view sentence);
+
 // The library and routine of the Declare stub that a data-pool slot points to, "lib_routine", read
 // from the target's bytes as the one-byte ImpAdCall instructions read them; nullopt when the slot
 // or the stub is not one.

@@ -305,6 +305,23 @@ std::vector<StringLiteral> StringLiterals(std::string_view code) {
     return literals;
 }
 
+std::vector<std::string> StatementParts(std::string_view code) {
+    std::vector<std::string> parts;
+    const auto take = [&](std::string_view part) {
+        if (!Trim(part).empty()) parts.emplace_back(Trim(part));
+    };
+    std::size_t begin = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '"') inString = !inString;
+        if (inString || code[i] != ':') continue;
+        take(code.substr(begin, i - begin));
+        begin = i + 1;
+    }
+    take(code.substr(begin));
+    return parts;
+}
+
 std::string WithoutStrings(std::string_view code) {
     std::string blanked(code);
     bool inString = false;

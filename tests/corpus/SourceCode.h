@@ -40,6 +40,10 @@ struct StringLiteral {
 };
 std::vector<StringLiteral> StringLiterals(std::string_view code);
 
+// The parts of a statement between colons outside strings, blanks trimmed, empty parts left out:
+// "If a Then b: c" gives "If a Then b" and "c".
+std::vector<std::string> StatementParts(std::string_view code);
+
 // The code with every string literal's text blanked out, so that names are not found inside texts.
 std::string WithoutStrings(std::string_view code);
 

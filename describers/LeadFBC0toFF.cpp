@@ -1,6 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
-#include "describers/LeadFBPieces.h"
+#include "describers/LeadFBArithmetic.h"
 
 namespace redere6 {
 

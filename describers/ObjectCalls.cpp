@@ -48,36 +48,6 @@ void InterfaceLines(BlockWriter& w, std::uint32_t address) {
 // Names the call as class, object and method and keeps the interface and the member's stack
 // effect; false when a read of the target failed.
 bool NameObjectCall(BlockWriter& w) {
-// The name of the object whose ObjectInfo the data-pool slot of Parameter 1 points to; nothing
-// when the slot lies outside the file.
-std::optional<std::string> ReferencedObject(BlockWriter& w) {
-    const std::uint32_t address = w.Slot1();
-    if (w.Pcode().ReadOutside) return std::nullopt;
-    return ObjectNameByAddress(w.Pcode().Model, address);
-}
-
-}  // namespace
-
-void DescribeNewIfNullPr(BlockWriter& w) {
-    std::optional<std::string> object = ReferencedObject(w);
-    if (!object) return;
-    TextLine(w, "'Object being referenced is \"" + *object + "\".");
-    w.Lines(
-        "'Pointer to object is popped off stack.\n"
-        "'If pointer references null object, create new object and new pointer.\n"
-        "'Object referenced by pointer becomes CurrentObject.\n"
-        "'Stack operations: Pop x1.");
-    w.Pcode().State.CurrentObject = std::move(*object);
-}
-
-void NameReferencedObject(BlockWriter& w) {
-    const std::optional<std::string> object = ReferencedObject(w);
-    if (!object) return;
-    w.SetNextLine(8);
-    TextLine(w, "'CurrentObject being referenced is \"" + *object + "\".");
-}
-
-void DescribeVCallHresult(BlockWriter& w) {
     PcodeContext& pcode = w.Pcode();
     PcodeState& state = pcode.State;
     const std::optional<InterfacePlace> place = InterfacePlaceOf(w);
@@ -113,6 +83,14 @@ void DescribeVCallHresult(BlockWriter& w) {
     return true;
 }
 
+// The name of the object whose ObjectInfo the data-pool slot of Parameter 1 points to; nothing
+// when the slot lies outside the file.
+std::optional<std::string> ReferencedObject(BlockWriter& w) {
+    const std::uint32_t address = w.Slot1();
+    if (w.Pcode().ReadOutside) return std::nullopt;
+    return ObjectNameByAddress(w.Pcode().Model, address);
+}
+
 }  // namespace
 
 void DescribeVCallHresult(BlockWriter& w) {
@@ -126,16 +104,22 @@ void DescribeVCallHresult(BlockWriter& w) {
 void DescribeLeadVCallHresult(BlockWriter& w) { NameObjectCall(w); }
 
 void DescribeNewIfNullPr(BlockWriter& w) {
-    const std::uint32_t address = w.Slot1();
-    if (w.Pcode().ReadOutside) return;
-    std::string object = ObjectNameByAddress(w.Pcode().Model, address);
-    TextLine(w, "'Object being referenced is \"" + object + "\".");
+    std::optional<std::string> object = ReferencedObject(w);
+    if (!object) return;
+    TextLine(w, "'Object being referenced is \"" + *object + "\".");
     w.Lines(
         "'Pointer to object is popped off stack.\n"
         "'If pointer references null object, create new object and new pointer.\n"
         "'Object referenced by pointer becomes CurrentObject.\n"
         "'Stack operations: Pop x1.");
-    w.Pcode().State.CurrentObject = std::move(object);
+    w.Pcode().State.CurrentObject = std::move(*object);
+}
+
+void NameReferencedObject(BlockWriter& w) {
+    const std::optional<std::string> object = ReferencedObject(w);
+    if (!object) return;
+    w.SetNextLine(8);
+    TextLine(w, "'CurrentObject being referenced is \"" + *object + "\".");
 }
 
 void DescribeThisVCallHresult(BlockWriter& w) {

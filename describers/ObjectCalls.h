@@ -16,8 +16,6 @@ inline constexpr Sentences kVTableCallHead =
     "'Offset = &h{P1}.\n"
     "'Index = &h{P2}.";
 
-// NewIfNullPr (24): names the object whose ObjectInfo the data-pool slot of Parameter 1 points to
-// and makes it the CurrentObject.
 // Lines 2 to 7 of the NewIfNull family: Parameter 1 indexes the data-pool slot that holds the
 // address of the object's ObjectInfo.
 inline constexpr Sentences kNewIfNullHead =

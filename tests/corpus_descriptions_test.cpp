@@ -39,28 +39,28 @@ struct Floor {
 };
 
 constexpr Floor kFloors[] = {
-    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 0},
-    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 0, 0},
-    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 0},
-    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 0, 0},
-    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 0},
-    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 0, 0},
-    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 0, 0},
-    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 0, 0},
-    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 0},
-    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 0},
-    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 0},
-    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 0},
-    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 0},
-    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 0, 0},
-    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 0, 0},
-    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 0, 0},
-    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 0},
-    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 0},
-    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 0},
-    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 0},
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 0, 0},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 0, 0},
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 41},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 2, 58},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 26},
+    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 4, 63},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 1603},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 3, 47},
+    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 13, 217},
+    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 3, 49},
+    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 42},
+    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 27},
+    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 11},
+    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 19},
+    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 22},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 1, 40},
+    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 6, 36},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 22, 447},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 2},
+    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 7},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 13},
+    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 2},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 2, 88},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 12, 399},
 };
 
 // Why a string literal of the source is in no datum.
@@ -159,6 +159,7 @@ struct Figures {
     int ControlCalls = 0, ControlCallsNamed = 0;
     int OnErrorStatements = 0, ErrorHandlerDatums = 0;
     int BranchingStatements = 0, BranchDatums = 0;
+    int LeadInstructions = 0, LeadInstructionsDetailed = 0;  // lead bytes FB, FC and FD
     int InvalidCodeFlow = 0;
 
     void Add(const Figures& other) {
@@ -175,6 +176,8 @@ struct Figures {
         ErrorHandlerDatums += other.ErrorHandlerDatums;
         BranchingStatements += other.BranchingStatements;
         BranchDatums += other.BranchDatums;
+        LeadInstructions += other.LeadInstructions;
+        LeadInstructionsDetailed += other.LeadInstructionsDetailed;
         InvalidCodeFlow += other.InvalidCodeFlow;
     }
     void Print(const std::string& who) const {
@@ -182,10 +185,11 @@ struct Figures {
             "%s: strings found %d of %d; declare calls found %d of %d (%d more through lead-byte FE calls); "
             "object-call datums naming a known class and member %d of %d; control member calls named %d "
             "of %d; error-handler datums %d for %d On Error statements; branch datums %d for %d If, Select "
-            "Case, Do, For and While statements; INVALID CODE FLOW %d\n",
+            "Case, Do, For and While statements; FB, FC and FD instructions described beyond line 1 %d of %d; "
+            "INVALID CODE FLOW %d\n",
             who.c_str(), StringsFound, Strings, DeclareCallsFound, DeclareCalls, DeclareCallsLeadFe, KnownMemberDatums,
             MemberDatums, ControlCallsNamed, ControlCalls, ErrorHandlerDatums, OnErrorStatements, BranchDatums,
-            BranchingStatements, InvalidCodeFlow);
+            BranchingStatements, LeadInstructionsDetailed, LeadInstructions, InvalidCodeFlow);
     }
 };
 
@@ -404,6 +408,16 @@ void CompareControlFlow(const std::vector<SourceFile>& sources, const Described&
     }
 }
 
+// f. The instructions of lead bytes FB, FC and FD, and those whose description goes on after line 1.
+void CountLeadInstructions(const Described& described, Figures& figures) {
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions)
+            if (instruction.Lead >= 0xFB && instruction.Lead <= 0xFD) {
+                ++figures.LeadInstructions;
+                if (instruction.DescriptionLines > 1) ++figures.LeadInstructionsDetailed;
+            }
+}
+
 // e. Every label a description line or a datum names is an instruction of the same procedure.
 void ExpectBranchTargetsAreInstructions(const Described& described) {
     std::map<std::pair<std::string, std::string>, std::set<std::string>> labels;  // object, procedure
@@ -455,6 +469,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         CompareDeclareCalls(sources, described, run.Window.ExternalsPool.Lines(), figures);
         CompareControlCalls(sources, described, figures);
         CompareControlFlow(sources, described, figures);
+        CountLeadInstructions(described, figures);
         figures.InvalidCodeFlow = described.InvalidCodeFlow;
         figures.Print(title);
         total.Add(figures);
@@ -462,6 +477,8 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
 
         ExpectBranchTargetsAreInstructions(described);
         EXPECT_EQ(figures.InvalidCodeFlow, 0);
+        EXPECT_EQ(figures.LeadInstructionsDetailed, figures.LeadInstructions);
+        EXPECT_GE(figures.ErrorHandlerDatums, figures.OnErrorStatements);
         if (floor != std::end(kFloors)) {
             EXPECT_GE(figures.StringsFound, floor->Strings);
             EXPECT_GE(figures.DeclareCallsFound, floor->DeclareCalls);

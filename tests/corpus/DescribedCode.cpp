@@ -88,6 +88,7 @@ ObjectDetails ReadObjectDetails(const std::string& report) {
                 procedure->Instructions.push_back(std::move(*opcode));
                 continue;
             }
+            if (!procedure->Instructions.empty()) ++procedure->Instructions.back().DescriptionLines;
             // An OnErrorGoto's offsets 65534 and 65535 turn the handler off or resume with the next
             // line: they name no instruction.
             const bool errorHandler =

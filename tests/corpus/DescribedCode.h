@@ -19,7 +19,8 @@ struct OpcodeLine {
     int Opcode = 0;
     std::string Mnemonic;
     std::vector<std::uint8_t> Operands;
-    std::string Label;  // the instruction's label, "L00000017"
+    std::string Label;         // the instruction's label, "L00000017"
+    int DescriptionLines = 0;  // the lines after the opcode line, line 1 included
 };
 std::optional<OpcodeLine> ParseOpcodeLine(std::string_view line);
 

@@ -10,39 +10,24 @@
 #include "pcode/DataPool.h"
 #include "pcode/InstructionDecoder.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-const std::vector<std::string> kUnassignedLines{
-    "    'Unused/Unassigned opcode.",
-    "    'This opcode is unused.",
-    "    'This opcode should never occur in normal operation.",
-    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
-    "    'Program operation will terminate.",
-};
-
-const std::vector<std::string> kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
-std::vector<std::string> Join(std::vector<std::string> head, const std::vector<std::string>& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
+using pcodetest::Join;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kUnassignedLines;
 
 std::span<const std::uint8_t> Code(const pcodetest::PcodeRun& run) {
     return std::span(run.ctx.Image.data(), run.ctx.Image.size());
 }
 
 // Decodes and describes the one instruction that the bytes hold, at an offset in its procedure,
-// and hands the description to the run's sinks.
-Description DescribeOne(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
+// and hands the description to the run's sinks; a failed read is left for the test to judge.
+Description DescribeUnchecked(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
     run.ctx.Pcode.CurrentOpcode.Offset = offset;
     PcodeContext pcode = run.Pcode();
     Description description;
@@ -67,13 +52,13 @@ Description DescribeWith(pcodetest::PcodeRun& run, OpcodeDetails details, std::u
 
 TEST(DescriberFrame, AnUnassignedOpcodeGetsTheFiveUnassignedLines) {
     pcodetest::PcodeRun oneByte({0x01}, 2, 4);
-    DescribeOne(oneByte);
+    DescribeUnchecked(oneByte);
     EXPECT_EQ(oneByte.Details(), Join({"L00000000: ", "    '01, InvalidExcode"}, kUnassignedLines));
     EXPECT_EQ(oneByte.ctx.Pcode.CurrentOpcode.Offset, 1u);
     EXPECT_TRUE(oneByte.SourceLines().empty()) << "no datum";
 
     pcodetest::PcodeRun lead({0xFE, 0x06}, 2);
-    DescribeOne(lead, 12);
+    DescribeUnchecked(lead, 12);
     EXPECT_EQ(lead.Details(), Join({"L00000012: ", "    'FE 06, InvalidExcode"}, kUnassignedLines));
     EXPECT_EQ(lead.ctx.Pcode.CurrentOpcode.Offset, 14u);
 }
@@ -87,7 +72,7 @@ TEST(DescriberFrame, GroupedOpcodesShowTheirFirstMembersRowInLineOne) {
     for (const auto& [opcode, row] : cases) {
         SCOPED_TRACE(static_cast<int>(opcode));
         pcodetest::PcodeRun run({0xFC, opcode}, 2);
-        DescribeOne(run);
+        DescribeUnchecked(run);
         char hex[3];
         std::snprintf(hex, sizeof hex, "%02X", opcode);
         ASSERT_GE(run.Details().size(), 3u) << "label, opcode line, line 1 and the opcode's own lines";
@@ -98,7 +83,7 @@ TEST(DescriberFrame, GroupedOpcodesShowTheirFirstMembersRowInLineOne) {
 
 TEST(DescriberFrame, FD4EIsUnassignedAlthoughItsRowIsUsed) {
     pcodetest::PcodeRun run({0xFD, 0x4E}, 2);
-    DescribeOne(run);
+    DescribeUnchecked(run);
     EXPECT_EQ(run.Details(), Join({"L00000000: ", "    'FD 4E, InvalidExcode"}, kUnassignedLines));
 }
 
@@ -120,7 +105,7 @@ TEST(DescriberFrame, EachDescribersUnassignedSetIsTheTablesUnusedRowsOfItsRange)
 
 TEST(DescriberFrame, AnAssignedOpcodeGetsItsLabelOpcodeLineAndLineOneFromItsRow) {
     pcodetest::PcodeRun run({0xFF, 0x2F, 0x08, 0x00, 0x04, 0x00}, 2);
-    DescribeOne(run, 18);
+    DescribeUnchecked(run, 18);
     const std::vector<std::string> expected{"L00000018: ", "    'FF 2F, ExitProcCbHresult, 08, 00, 04, 00",
                                             "    'Exit procedure, store and return Callback result."};
     EXPECT_EQ(run.Details(), expected);
@@ -144,7 +129,7 @@ TEST(DescriberFrame, OffsetMovesOverTheWholeInstruction) {
     };
     for (const AdvanceCase& c : cases) {
         pcodetest::PcodeRun run(c.bytes, 1);
-        DescribeOne(run, 100);
+        DescribeUnchecked(run, 100);
         ASSERT_EQ(run.Details().size(), 2u);
         EXPECT_EQ(run.Details()[1], c.opcodeLine);
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 100 + c.advance) << c.opcodeLine;
@@ -156,10 +141,10 @@ TEST(DescriberFrame, ObjectDetailsOptionChoosesTheLines) {
     const int cases[][3] = {{0, 0, 0}, {1, 2, 2}, {2, 7, 7}, {3, 7, 8}};
     for (const auto& [option, oneByte, lead] : cases) {
         pcodetest::PcodeRun first({0x01}, option);
-        DescribeOne(first);
+        DescribeUnchecked(first);
         EXPECT_EQ(first.Details().size(), static_cast<std::size_t>(oneByte)) << option;
         pcodetest::PcodeRun second({0xFE, 0x06}, option);
-        DescribeOne(second);
+        DescribeUnchecked(second);
         EXPECT_EQ(second.Details().size(), static_cast<std::size_t>(lead)) << option;
         if (option == 3) {
             EXPECT_EQ(second.Details().back(), "");
@@ -231,7 +216,7 @@ TEST(DescriberFrame, EachDescriberFailsWithItsOwnSentence) {
     };
     for (const auto& [bytes, sourceLine] : cases) {
         pcodetest::PcodeRun run(bytes, 0, 4);
-        DescribeOne(run);
+        DescribeUnchecked(run);
         EXPECT_EQ(run.SourceLines(), std::vector<std::string>{sourceLine});
     }
 }
@@ -252,7 +237,7 @@ TEST(DescriberFrame, TheScriptItemsMarkTheLeadBytesAndNameTheRow) {
     for (const Case& c : cases) {
         pcodetest::PcodeRun run(c.bytes, 0);
         run.ctx.Pcode.OpcodeAddress = 0x401234;
-        const Description description = DescribeOne(run, 7);
+        const Description description = DescribeUnchecked(run, 7);
         EXPECT_EQ(description.Label, "L00000007: ");
         EXPECT_EQ(description.SetApart, c.bytes[0] >= 0xFB);
         EXPECT_EQ(description.Script.Address, 0x401234u);
@@ -292,7 +277,7 @@ TEST(DescriberFrame, ExitsSetTheWalksFlags) {
     };
     for (const ExitCase& c : cases) {
         pcodetest::PcodeRun run(c.bytes, 0);
-        DescribeOne(run);
+        DescribeUnchecked(run);
         EXPECT_EQ(run.ctx.Pcode.ProcedureEndSeen, c.endSeen) << int(c.bytes[0]) << " " << int(c.bytes.back());
         EXPECT_EQ(run.ctx.Pcode.ProcedureIsFunction, c.isFunction) << int(c.bytes[0]) << " " << int(c.bytes.back());
     }
@@ -301,7 +286,7 @@ TEST(DescriberFrame, ExitsSetTheWalksFlags) {
 TEST(DescriberFrame, TheItemThatMakes25001SpillsTheListIntoTheReport) {
     pcodetest::PcodeRun kept({0x14}, 1);
     for (int i = 0; i < 24998; ++i) kept.window.ObjectDetails.Add("x");
-    DescribeOne(kept);
+    DescribeUnchecked(kept);
     EXPECT_EQ(kept.Details().size(), 25000u);
     EXPECT_TRUE(kept.Report().empty());
 

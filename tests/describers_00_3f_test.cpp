@@ -15,14 +15,18 @@
 #include "describers/OneByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/InstructionDecoder.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
+using pcodetest::Bytes;
+using pcodetest::Indented;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::Lines;
+using pcodetest::LinesFrom;
 
 constexpr std::uint32_t kImageBase = 0x400000;
 constexpr std::size_t kImageSize = 0x1000;
@@ -37,28 +41,6 @@ const std::string kFailure =
     "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED "
     "CODE "
     "PROCEDURE.";
-
-const Lines kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
-// Four blanks before each sentence.
-Lines Indented(const Lines& sentences) {
-    Lines out;
-    for (const std::string& s : sentences) out.push_back("    " + s);
-    return out;
-}
-
-// Lines `first` to the last one filled; an empty line between them stays in its place.
-Lines LinesFrom(const Description& d, int first) {
-    Lines out;
-    for (int n = first; n <= DescriptionLines::kCount; ++n) out.push_back(d.Lines[n]);
-    while (!out.empty() && out.back().empty()) out.pop_back();
-    return out;
-}
 
 // A target of 4 KiB at image base 0x400000: the ObjectInfo at 0x100 names its data pool at 0x200.
 // Each instruction is described from bytes placed at 0xF00, through the one-byte describers, and

@@ -11,16 +11,18 @@
 #include "describers/OneByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
+using pcodetest::Join;
+using pcodetest::kFailure;
+
 constexpr std::uint32_t kImageBase = 0x400000;
 constexpr std::size_t kCodeAt = 0x400;
-constexpr std::string_view kFailure = "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
-
 void PutDWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
 }
@@ -104,11 +106,6 @@ void ExpectCases(const std::vector<LinesCase>& cases) {
 std::vector<std::string> OffsetLines(std::string offset) {
     return {"    'Parameter 1 = 2 bytes.", "    'Parameter 1 is offset into memory.",
             "    'Offset = &h" + offset + "."};
-}
-
-std::vector<std::string> Join(std::vector<std::string> head, const std::vector<std::string>& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
 }
 
 TEST(OneByte40to7F, EveryOpcodeHasABlockAndOnlyBranchFVarIsUnknown) {

@@ -10,42 +10,17 @@
 #include "describers/OneByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-const std::vector<std::string> kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
-// Describes the one instruction the bytes hold, at an offset in its procedure, and hands the
-// description to the run's sinks.
-Description DescribeOne(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
-    run.ctx.Pcode.CurrentOpcode.Offset = offset;
-    PcodeContext pcode = run.Pcode();
-    Description description;
-    DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
-    EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-    run.Deliver(description);
-    return description;
-}
-
-// The opcode with zero operand bytes, as long as its row says.
-std::vector<std::uint8_t> WithZeroOperands(std::uint8_t opcode) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(OneByteOpcodes()[opcode].Length), 0);
-    bytes[0] = opcode;
-    return bytes;
-}
-
-// Object Details from the opcode line on.
-std::vector<std::string> LinesAfterLabel(const pcodetest::PcodeRun& run) {
-    return {run.Details().begin() + 1, run.Details().end()};
-}
+using pcodetest::DescribeOne;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::LinesAfterLabel;
+using pcodetest::WithZeroOperands;
 
 TEST(Describers80toBF, AnIndexedLoadShowsItsOffsetAndIndex) {
     pcodetest::PcodeRun run({0x93, 0xEC, 0xFF, 0x04, 0x00}, 2, 4);
@@ -283,7 +258,7 @@ TEST(Describers80toBF, TheDatumsReachTheSourceListAndTheMemoryOpcodesSetNone) {
     };
     for (const DatumRange& range : ranges) {
         for (int opcode = range.first; opcode <= range.last; ++opcode) {
-            pcodetest::PcodeRun run(WithZeroOperands(static_cast<std::uint8_t>(opcode)), 0, 4);
+            pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::OneByte, static_cast<std::uint8_t>(opcode)), 0, 4);
             DescribeOne(run, 7);
             const std::vector<std::string> expected =
                 range.datum.empty() ? std::vector<std::string>{}
@@ -296,7 +271,7 @@ TEST(Describers80toBF, TheDatumsReachTheSourceListAndTheMemoryOpcodesSetNone) {
 TEST(Describers80toBF, OnlyTheOperandsOfTheirRowsGoToTheScript) {
     for (int opcode = 0x80; opcode <= 0xBF; ++opcode) {
         SCOPED_TRACE(opcode);
-        pcodetest::PcodeRun run(WithZeroOperands(static_cast<std::uint8_t>(opcode)), 0);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::OneByte, static_cast<std::uint8_t>(opcode)), 0);
         const ScriptOperands operands = DescribeOne(run).Script.Operands;
         const bool oneWord = opcode <= 0x92 || opcode == 0xA7 || opcode == 0xA8;
         const bool twoWords = opcode >= 0x93 && opcode <= 0x9C;
@@ -314,7 +289,7 @@ TEST(Describers80toBF, EveryOpcodeOfTheRangeHasABlockAndNoneIsUnassigned) {
         const auto op = static_cast<std::uint8_t>(opcode);
         EXPECT_FALSE(DescriberFor(0, op).Unassigned.Contains(op));
         EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const OpcodeBlock& s) { return s.Opcode == op; }), 1);
-        pcodetest::PcodeRun run(WithZeroOperands(op), 2);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::OneByte, op), 2);
         const Description d = DescribeOne(run);
         EXPECT_EQ(d.Lines[1], "    '" + std::string(OneByteOpcodes()[op].Description));
         EXPECT_FALSE(d.Lines[3].empty()) << "lines of its own after line 1";
@@ -325,7 +300,7 @@ TEST(Describers80toBF, EveryOpcodeOfTheRangeHasABlockAndNoneIsUnassigned) {
 
 TEST(Describers80toBF, TheDecodingStateIsLeftAsItWas) {
     for (const std::uint8_t opcode : {std::uint8_t{0x80}, std::uint8_t{0x93}, std::uint8_t{0xA7}, std::uint8_t{0xB6}}) {
-        pcodetest::PcodeRun run(WithZeroOperands(opcode), 0);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::OneByte, opcode), 0);
         run.ctx.Pcode.CurrentObject = "frmMain";
         run.ctx.Pcode.MemberStackEffect = "Pop x2";
         const Description d = DescribeOne(run);

@@ -11,36 +11,17 @@
 #include "describers/OneByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
+using pcodetest::Described;
+using pcodetest::Indented;
+
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
-
-// One instruction described at offset 0 and handed to the sinks, with every Object Details line
-// and the datum in the source list.
-struct Described {
-    pcodetest::PcodeRun run;
-    Description description;
-    bool readOutside = false;
-
-    explicit Described(std::vector<std::uint8_t> code) : run(std::move(code), 2, 4) {
-        PcodeContext pcode = run.Pcode();
-        DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
-        readOutside = pcode.ReadOutside;
-        run.Deliver(description);
-    }
-
-    // The lines after the label, the opcode line and line 1.
-    std::vector<std::string> Lines() const { return {run.Details().begin() + 3, run.Details().end()}; }
-};
-
-std::vector<std::string> Indented(std::vector<std::string> sentences) {
-    for (std::string& sentence : sentences) sentence.insert(0, "    ");
-    return sentences;
-}
 
 // The opcode's lines after line 1 are the sentences but the last, which is its datum.
 void ExpectLinesThenDatum(std::uint8_t opcode, const std::vector<std::string>& sentences) {
@@ -49,7 +30,7 @@ void ExpectLinesThenDatum(std::uint8_t opcode, const std::vector<std::string>& s
     std::vector<std::string> expected = Indented(sentences);
     const std::string datum = expected.back();
     expected.pop_back();
-    EXPECT_EQ(d.Lines(), expected);
+    EXPECT_EQ(d.AfterLineOne(), expected);
     EXPECT_EQ(d.description.Datum, datum);
 }
 
@@ -145,7 +126,7 @@ TEST(DescribersC0toFF, EachComparisonNamesTheRelationOfItsRow) {
         const std::string_view row = OneByteOpcodes()[static_cast<std::size_t>(opcode)].Description;
         const std::string relation(row.substr(row.find('<') + 1, row.find('>') - row.find('<') - 1));
         Described d({static_cast<std::uint8_t>(opcode)});
-        const std::vector<std::string> lines = d.Lines();
+        const std::vector<std::string> lines = d.AfterLineOne();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "    '<" + relation + "> operation is performed."), 1);
         const std::string kind = opcode == 0xC7 ? "Logical" : "Arithmetic";
         EXPECT_EQ(d.description.Datum, "    '" + kind + " operation: " + relation + ".");
@@ -155,7 +136,7 @@ TEST(DescribersC0toFF, EachComparisonNamesTheRelationOfItsRow) {
 TEST(DescribersC0toFF, EqI2AndEqI4DifferOnlyInTheDatum) {
     Described i2({0xC6});
     Described i4({0xC7});
-    EXPECT_EQ(i2.Lines(), i4.Lines());
+    EXPECT_EQ(i2.AfterLineOne(), i4.AfterLineOne());
     EXPECT_EQ(i2.description.Datum, "    'Arithmetic operation: EqualTo.");
     EXPECT_EQ(i4.description.Datum, "    'Logical operation: EqualTo.");
 }
@@ -206,7 +187,7 @@ TEST(DescribersC0toFF, OperandFreeOpcodesEndOnAStackLineAndAllButEAAndEDWriteASo
     for (int opcode = 0xC0; opcode <= 0xF2; ++opcode) {
         SCOPED_TRACE(opcode);
         Described d({static_cast<std::uint8_t>(opcode)});
-        const std::vector<std::string> lines = d.Lines();
+        const std::vector<std::string> lines = d.AfterLineOne();
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(lines.back().starts_with("    'Stack operations: ")) << lines.back();
         EXPECT_TRUE(lines.back().ends_with(".")) << lines.back();
@@ -222,7 +203,7 @@ TEST(DescribersC0toFF, OperandFreeOpcodesEndOnAStackLineAndAllButEAAndEDWriteASo
 TEST(DescribersC0toFF, OnlyCI2I4AndCI4UI1PushIntoTheStack) {
     for (int opcode = 0xE4; opcode <= 0xF2; ++opcode) {
         Described d({static_cast<std::uint8_t>(opcode)});
-        const std::vector<std::string> lines = d.Lines();
+        const std::vector<std::string> lines = d.AfterLineOne();
         const bool into = std::count(lines.begin(), lines.end(), "    'Result of operation is pushed into stack.") == 1;
         EXPECT_EQ(into, opcode == 0xE4 || opcode == 0xE7) << opcode;
     }
@@ -354,7 +335,7 @@ TEST(DescribersC0toFF, EachLiteralHasItsLinesAndOneOperandItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code[0]));
         Described d(c.code);
-        EXPECT_EQ(d.Lines(), Indented(c.sentences));
+        EXPECT_EQ(d.AfterLineOne(), Indented(c.sentences));
         EXPECT_EQ(d.description.Script.Operands.Count, 1);
         EXPECT_EQ(d.description.Script.Operands.Sizes[0], c.size);
         EXPECT_EQ(d.run.ctx.Pcode.CurrentOpcode.Offset, c.code.size());

@@ -11,22 +11,22 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-
-const Lines kUnassignedLines{
-    "    'Unused/Unassigned opcode.",
-    "    'This opcode is unused.",
-    "    'This opcode should never occur in normal operation.",
-    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
-    "    'Program operation will terminate.",
-};
+using pcodetest::Bytes;
+using pcodetest::DescribeOne;
+using pcodetest::Join;
+using pcodetest::kFailure;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kUnassignedLines;
+using pcodetest::Lines;
+using pcodetest::LinesAfterLabel;
+using pcodetest::WithZeroOperands;
 
 // The opcodes of FB 00-7F that are described as unassigned.
 bool Unassigned(int opcode) {
@@ -41,29 +41,6 @@ bool StoresAVariant(int opcode) {
                                      0x4B, 0x56, 0x58, 0x63, 0x65, 0x70, 0x72, 0x7D, 0x7F};
     return std::find(std::begin(kVariantForms), std::end(kVariantForms), opcode) != std::end(kVariantForms);
 }
-
-// Describes the one instruction the bytes hold, at an offset in its procedure, and hands the
-// description to the run's sinks.
-Description DescribeOne(pcodetest::PcodeRun& run, std::uint64_t offset = 0) {
-    run.ctx.Pcode.CurrentOpcode.Offset = offset;
-    PcodeContext pcode = run.Pcode();
-    Description description;
-    DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
-    EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-    run.Deliver(description);
-    return description;
-}
-
-// FB and the opcode with zero operand bytes, as long as its row says.
-Bytes WithZeroOperands(int opcode) {
-    Bytes bytes(static_cast<std::size_t>(LeadFBOpcodes()[static_cast<std::size_t>(opcode)].Length) + 1, 0);
-    bytes[0] = 0xFB;
-    bytes[1] = static_cast<std::uint8_t>(opcode);
-    return bytes;
-}
-
-// Object Details from the opcode line on.
-Lines LinesAfterLabel(const pcodetest::PcodeRun& run) { return {run.Details().begin() + 1, run.Details().end()}; }
 
 struct FamilyCase {
     Bytes bytes;
@@ -259,7 +236,7 @@ TEST(DescribersFB00to7F, TheLinesThatDifferFromTheirFamily) {
 TEST(DescribersFB00to7F, EachOpcodeHasTheLineCountOfItsFamily) {
     for (int opcode = 0; opcode < 0x80; ++opcode) {
         SCOPED_TRACE(opcode);
-        pcodetest::PcodeRun run(WithZeroOperands(opcode), 2);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::LeadFB, opcode), 2);
         const Description d = DescribeOne(run);
         int expected = 8;  // a comparison of two values on the stacks
         if (Unassigned(opcode))
@@ -320,7 +297,7 @@ TEST(DescribersFB00to7F, TheDatumsOfEachRelation) {
     int covered = 0;
     for (const DatumRange& range : ranges) {
         for (int opcode = range.first; opcode <= range.last; ++opcode, ++covered) {
-            pcodetest::PcodeRun run(WithZeroOperands(opcode), 0, 4);
+            pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::LeadFB, opcode), 0, 4);
             DescribeOne(run, 7);
             const Lines expected = range.datum.empty() ? Lines{} : Lines{"    L00000007:      " + range.datum};
             EXPECT_EQ(run.SourceLines(), expected) << opcode;
@@ -332,7 +309,7 @@ TEST(DescribersFB00to7F, TheDatumsOfEachRelation) {
 TEST(DescribersFB00to7F, OnlyTheStoredVariantFormsGiveTheScriptAnOperand) {
     for (int opcode = 0; opcode < 0x80; ++opcode) {
         SCOPED_TRACE(opcode);
-        pcodetest::PcodeRun run(WithZeroOperands(opcode), 0);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::LeadFB, opcode), 0);
         const ScriptOperands operands = DescribeOne(run).Script.Operands;
         EXPECT_EQ(operands.Count, StoresAVariant(opcode) ? 1 : 0);
         EXPECT_EQ(operands.Sizes[0], StoresAVariant(opcode) ? 2 : 0);
@@ -354,7 +331,7 @@ TEST(DescribersFB00to7F, TheUnassignedOpcodesAndTheBlocks) {
         EXPECT_EQ(DescriberFor(0xFB, op).Unassigned.Contains(op), Unassigned(opcode));
         EXPECT_EQ(blocks, Unassigned(opcode) ? 0 : 1);
 
-        pcodetest::PcodeRun run(WithZeroOperands(opcode), 2);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::LeadFB, opcode), 2);
         const Description d = DescribeOne(run);
         EXPECT_NE(d.Lines[1], "(unknown)");
         EXPECT_NE(d.Lines[2], "(unknown)");
@@ -371,7 +348,7 @@ TEST(DescribersFB00to7F, TheUnassignedOpcodesAndTheBlocks) {
 TEST(DescribersFB00to7F, TheDecodingStateIsLeftAsItWas) {
     for (const int opcode : {0x01, 0x07, 0x2F, 0x33, 0x4F, 0x70, 0x7E}) {
         SCOPED_TRACE(opcode);
-        pcodetest::PcodeRun run(WithZeroOperands(opcode), 0);
+        pcodetest::PcodeRun run(WithZeroOperands(OpcodeTable::LeadFB, opcode), 0);
         run.ctx.Pcode.CurrentObject = "frmMain";
         run.ctx.Pcode.MemberStackEffect = "Pop x2";
         const Description d = DescribeOne(run);
@@ -395,18 +372,10 @@ TEST(DescribersFB00to7F, ACutOffVariantFormIsInvalidCodeFlow) {
         SCOPED_TRACE(opcodeLine);
         pcodetest::PcodeRun run(bytes, 2, 4);
         const Description d = DescribeOne(run, 40);
-        const Lines expected{
-            "L00000040: ",
-            opcodeLine,
-            "'==>INVALID CODE FLOW<==",
-            "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-            "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-            "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-        };
+        const Lines expected = Join({"L00000040: ", opcodeLine}, kInvalidCodeFlowLines);
         EXPECT_EQ(run.Details(), expected);
         EXPECT_TRUE(d.Failed);
-        EXPECT_EQ(run.SourceLines(),
-                  Lines{"    L00000040:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE."});
+        EXPECT_EQ(run.SourceLines(), Lines{"    L00000040:  " + kFailure});
         EXPECT_EQ(run.ctx.ErrorStatus, 0);
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 44u);
     }

@@ -13,21 +13,19 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
+using pcodetest::Indented;
+using pcodetest::Join;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kUnassignedLines;
 
-const std::vector<std::string> kUnassignedLines{
-    "    'Unused/Unassigned opcode.",
-    "    'This opcode is unused.",
-    "    'This opcode should never occur in normal operation.",
-    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
-    "    'Program operation will terminate.",
-};
+constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
 
 // FB, the opcode and as many operand bytes as its row has, taken from `operands` and 0 after them.
 std::vector<std::uint8_t> Code(std::uint8_t opcode, std::vector<std::uint8_t> operands = {}) {
@@ -67,11 +65,6 @@ struct Described {
 
 std::vector<std::string> AllLines(const Description& description) {
     return {description.Lines.begin(), description.Lines.end()};
-}
-
-std::vector<std::string> Indented(std::vector<std::string> sentences) {
-    for (std::string& sentence : sentences) sentence.insert(0, "    ");
-    return sentences;
 }
 
 const OpcodeBlock* BlockOf(std::uint8_t opcode) {
@@ -737,14 +730,7 @@ TEST(DescribersFB, ACutOffVariantFormIsInvalidCodeFlow) {
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.opcodeLine);
         Described d(c.code, 40);
-        const std::vector<std::string> expected{
-            "L00000040: ",
-            c.opcodeLine,
-            "'==>INVALID CODE FLOW<==",
-            "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-            "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-            "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-        };
+        const std::vector<std::string> expected = Join({"L00000040: ", c.opcodeLine}, kInvalidCodeFlowLines);
         EXPECT_EQ(d.run.Details(), expected);
         EXPECT_TRUE(d.description.Failed);
         EXPECT_EQ(d.run.SourceLines(), std::vector<std::string>{"    L00000040:      " + std::string(kFailure)});

@@ -10,21 +10,16 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-const Lines kUnusedLines{
-    "    'Unused/Unassigned opcode.",
-    "    'This opcode is unused.",
-    "    'This opcode should never occur in normal operation.",
-    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
-    "    'Program operation will terminate.",
-};
+using pcodetest::kUnassignedLines;
+using pcodetest::Lines;
+using pcodetest::RowDescription;
 
 // One FC instruction described alone at procedure offset 12, with Object Details at option 2 and
 // the source list at Composite 4.
@@ -47,10 +42,6 @@ Lines Filled(const Description& d) {
     for (int n = 1; n <= DescriptionLines::kCount; ++n) out.emplace_back(d.Lines[n]);
     while (!out.empty() && out.back().empty()) out.pop_back();
     return out;
-}
-
-std::string RowDescription(int opcode) {
-    return std::string(OpcodeRows(OpcodeTable::LeadFC)[static_cast<std::size_t>(opcode)].Description);
 }
 
 TEST(DescribersFC00to3F, UnusedOpcodesAreTheDescribersOwnListAndEveryOtherHasOneBlock) {
@@ -80,7 +71,7 @@ TEST(DescribersFC00to3F, UnusedOpcodesGiveTheFiveLinesAndNoSourceLine) {
         SCOPED_TRACE(static_cast<int>(opcode));
         FcRun run(opcode);
         const Description d = run.Describe();
-        EXPECT_EQ(Filled(d), kUnusedLines);
+        EXPECT_EQ(Filled(d), kUnassignedLines);
         EXPECT_EQ(d.Datum, "");
         EXPECT_TRUE(run.SourceLines().empty());
         EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 14u);
@@ -198,12 +189,13 @@ TEST(DescribersFC00to3F, LineOneOfAGroupIsTheRowItsDescriberNames) {
     for (const LineOne& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.opcode));
         FcRun run(c.opcode);
-        EXPECT_EQ(run.Describe().Lines[1], "    '" + RowDescription(c.row));
+        EXPECT_EQ(run.Describe().Lines[1], "    '" + RowDescription(OpcodeTable::LeadFC, c.row));
     }
     FcRun single(0x3F);
     EXPECT_EQ(single.Describe().Lines[1], "    'Convert value into Single data type.");
     for (const LineOneRow& alias : DescriberFor(0xFC, 0x00).LineOneRows)
-        EXPECT_EQ(RowDescription(alias.Opcode), RowDescription(alias.Row)) << static_cast<int>(alias.Opcode);
+        EXPECT_EQ(RowDescription(OpcodeTable::LeadFC, alias.Opcode), RowDescription(OpcodeTable::LeadFC, alias.Row))
+            << static_cast<int>(alias.Opcode);
 }
 
 TEST(DescribersFC00to3F, ObjectDetailsShowLabelOpcodeLineAndLines) {
@@ -212,7 +204,7 @@ TEST(DescribersFC00to3F, ObjectDetailsShowLabelOpcodeLineAndLines) {
     EXPECT_EQ(run.Details(), (Lines{
                                  "L00000012: ",
                                  "    'FC 3E, FnCSngI4",
-                                 "    '" + RowDescription(0x3E),
+                                 "    '" + RowDescription(OpcodeTable::LeadFC, 0x3E),
                                  "    '4-Byte data value is popped off stack.",
                                  "    '<CSng> operation is performed.",
                                  "    'Result of operation is stored in FloatingPoint register stack.",

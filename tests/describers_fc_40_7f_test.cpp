@@ -13,47 +13,26 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
+using pcodetest::Bytes;
+using pcodetest::Indented;
+using pcodetest::kFailure;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::Lines;
+using pcodetest::LinesFrom;
+using pcodetest::RowDescription;
 
 constexpr std::uint32_t kImageBase = 0x400000;
 constexpr std::size_t kImageSize = 0x1000;
 constexpr std::size_t kObjectInfo = 0x100;
 constexpr std::size_t kPool = 0x200;
 constexpr std::size_t kCode = 0xF00;
-const std::string kFailure = "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
-
-const Lines kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
-Lines Indented(const Lines& sentences) {
-    Lines out;
-    for (const std::string& s : sentences) out.push_back("    " + s);
-    return out;
-}
-
-// Lines `first` to the last one filled; an empty line between them stays in its place.
-Lines LinesFrom(const Description& d, int first) {
-    Lines out;
-    for (int n = first; n <= DescriptionLines::kCount; ++n) out.emplace_back(d.Lines[n]);
-    while (!out.empty() && out.back().empty()) out.pop_back();
-    return out;
-}
-
-std::string RowDescription(int opcode) {
-    return std::string(OpcodeRows(OpcodeTable::LeadFC)[static_cast<std::size_t>(opcode)].Description);
-}
-
 // A target of 4 KiB at image base 0x400000 whose ObjectInfo at 0x100 names its data pool at 0x200.
 // The project knows the module "modMain" (ObjectInfo 0x600) and the form "frmMain" (0x680). The
 // pool's slots: 0 modMain's ObjectInfo, 1 the Label's interface GUID at 0x700, 2 a GUID of no
@@ -131,7 +110,7 @@ TEST(DescribersFC40to7F, UnusedUndetailedAndDescribedOpcodesAreTheDescribersList
             EXPECT_EQ(d.Lines[1], "    'Unused/Unassigned opcode.");
             EXPECT_EQ(d.Lines[5], "    'Program operation will terminate.");
         } else if (listed(undetailed, opcode)) {
-            EXPECT_EQ(LinesFrom(d, 1), (Lines{"    '" + RowDescription(opcode), "(unknown)"}));
+            EXPECT_EQ(LinesFrom(d, 1), (Lines{"    '" + RowDescription(OpcodeTable::LeadFC, opcode), "(unknown)"}));
             EXPECT_EQ(d.Datum, "");
             EXPECT_EQ(d.Script.Operands.Count, 0);
         } else {
@@ -140,7 +119,8 @@ TEST(DescribersFC40to7F, UnusedUndetailedAndDescribedOpcodesAreTheDescribersList
         }
     }
     // The undetailed rows say "(unknown)" themselves, all but FC 61's.
-    for (const int opcode : undetailed) EXPECT_EQ(RowDescription(opcode) == "(unknown)", opcode != 0x61) << opcode;
+    for (const int opcode : undetailed)
+        EXPECT_EQ(RowDescription(OpcodeTable::LeadFC, opcode) == "(unknown)", opcode != 0x61) << opcode;
 }
 
 TEST(DescribersFC40to7F, OperandItemsOfTheScript) {
@@ -243,7 +223,7 @@ TEST(DescribersFC40to7F, BlocksGiveTheirLinesAndDatum) {
         SCOPED_TRACE(static_cast<int>(c.code[1]));
         Target t;
         const Description d = t.Describe(c.code, 12);
-        EXPECT_EQ(d.Lines[1], "    '" + RowDescription(c.code[1]));
+        EXPECT_EQ(d.Lines[1], "    '" + RowDescription(OpcodeTable::LeadFC, c.code[1]));
         Lines expected;
         for (const std::string& line : c.lines) expected.push_back(line.empty() ? "" : "    " + line);
         EXPECT_EQ(LinesFrom(d, 2), expected);
@@ -265,9 +245,10 @@ TEST(DescribersFC40to7F, GroupedConversionsShowTheFirstMembersRow) {
     };
     for (const LineOne& c : {LineOne{0x4F, 0x4E}, LineOne{0x51, 0x50}, LineOne{0x52, 0x52}, LineOne{0x54, 0x53}}) {
         Target t;
-        EXPECT_EQ(t.Describe({0xFC, c.opcode}).Lines[1], "    '" + RowDescription(c.row)) << static_cast<int>(c.opcode);
+        EXPECT_EQ(t.Describe({0xFC, c.opcode}).Lines[1], "    '" + RowDescription(OpcodeTable::LeadFC, c.row))
+            << static_cast<int>(c.opcode);
     }
-    EXPECT_NE(RowDescription(0x54), RowDescription(0x53));
+    EXPECT_NE(RowDescription(OpcodeTable::LeadFC, 0x54), RowDescription(OpcodeTable::LeadFC, 0x53));
     Target t;
     EXPECT_EQ(t.Describe({0xFC, 0x54}).Lines[1], "    'Convert to Boolean data type from 4-Byte data value data type.");
 }
@@ -307,7 +288,7 @@ TEST(DescribersFC40to7F, VCallHresultNamesTheCallAndKeepsTheObject) {
     const Description d = t.Describe({0xFC, 0x69, 0x54, 0x00, 0x01, 0x00}, 3);
     EXPECT_EQ(
         LinesFrom(d, 1),
-        Indented({"'" + RowDescription(0x69), "'Parameter 1 = 2 bytes.", "'Parameter 2 = 2 bytes.",
+        Indented({"'" + RowDescription(OpcodeTable::LeadFC, 0x69), "'Parameter 1 = 2 bytes.", "'Parameter 2 = 2 bytes.",
                   "'Parameter 1 is offset into CurrentObject's VTable.", "'Parameter 2 is index into data pool.",
                   "'Offset = &h54.", "'Index = &h1.", "'Data pool location = &h400200.",
                   "'Pointer value at index = &h400700.", "'Pointer points to object InterfaceID.",

@@ -11,44 +11,22 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-
-// One FC instruction described at offset 0 and handed to the sinks: Object Details at option 2,
-// the source list at Composite 4.
-struct Described {
-    pcodetest::PcodeRun run;
-    Description description;
-    bool readOutside = false;
-    std::uint64_t nextOffset = 0;
-
-    explicit Described(Bytes code) : run(std::move(code), 2, 4) {
-        PcodeContext pcode = run.Pcode();
-        DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
-        readOutside = pcode.ReadOutside;
-        nextOffset = run.ctx.Pcode.CurrentOpcode.Offset;
-        run.Deliver(description);
-    }
-
-    // The Object Details lines after the label and the opcode line.
-    Lines DescriptionLines() const { return {run.Details().begin() + 2, run.Details().end()}; }
-};
-
-Bytes Fc(std::uint8_t opcode, Bytes operands = {}) {
-    Bytes code{0xFC, opcode};
-    code.insert(code.end(), operands.begin(), operands.end());
-    return code;
-}
-
-std::string RowDescription(std::uint8_t opcode) {
-    return std::string(OpcodeRows(OpcodeTable::LeadFC)[opcode].Description);
-}
+using pcodetest::Bytes;
+using pcodetest::Described;
+using pcodetest::Fc;
+using pcodetest::Join;
+using pcodetest::kFailure;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kUnassignedLines;
+using pcodetest::Lines;
+using pcodetest::RowDescription;
 
 constexpr OpcodeSet kUnassigned("9E 9F");
 constexpr OpcodeSet kUndetailed("80-88 AB-AF B3-BA BC-BE");
@@ -64,11 +42,7 @@ TEST(DescribersFC80toBF, UnassignedUndetailedAndDescribedOpcodesAreThoseOfTheIns
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0], "(unknown)") << "every opcode of the range has a block";
         if (kUnassigned.Contains(op)) {
-            EXPECT_EQ(lines, (Lines{"    'Unused/Unassigned opcode.", "    'This opcode is unused.",
-                                    "    'This opcode should never occur in normal operation.",
-                                    "    'This opcode will generate an <Error 51 Internal Error> error message "
-                                    "dialog box.",
-                                    "    'Program operation will terminate."}));
+            EXPECT_EQ(lines, kUnassignedLines);
         } else if (kUndetailed.Contains(op)) {
             EXPECT_EQ(lines, (Lines{lines[0], "(unknown)"}));
             EXPECT_EQ(d.description.Datum, "");
@@ -84,13 +58,13 @@ TEST(DescribersFC80toBF, UnassignedUndetailedAndDescribedOpcodesAreThoseOfTheIns
 TEST(DescribersFC80toBF, LineOneOfAGroupedOpcodeIsItsFirstMembersRow) {
     const std::vector<std::pair<std::uint8_t, std::string>> cases{
         {0x80, "(unknown)"},
-        {0x82, RowDescription(0x81)},
-        {0x83, RowDescription(0x82)},
-        {0x93, RowDescription(0x92)},
-        {0x95, RowDescription(0x94)},
-        {0x98, RowDescription(0x97)},
-        {0xA3, RowDescription(0xA2)},
-        {0xA5, RowDescription(0xA4)},
+        {0x82, RowDescription(OpcodeTable::LeadFC, 0x81)},
+        {0x83, RowDescription(OpcodeTable::LeadFC, 0x82)},
+        {0x93, RowDescription(OpcodeTable::LeadFC, 0x92)},
+        {0x95, RowDescription(OpcodeTable::LeadFC, 0x94)},
+        {0x98, RowDescription(OpcodeTable::LeadFC, 0x97)},
+        {0xA3, RowDescription(OpcodeTable::LeadFC, 0xA2)},
+        {0xA5, RowDescription(OpcodeTable::LeadFC, 0xA4)},
         {0xAB, "Store single element of array."},
         {0xB3, "Load address of single element of array."},
         {0xB5, "Store single element of array."},
@@ -349,13 +323,8 @@ TEST(DescribersFC80toBF, AnElementStoreCutOffByTheProcedureEndIsInvalidCodeFlow)
     // ParmAry1St needs four operand bytes; the procedure ends after two of them.
     pcodetest::PcodeRun run({0xFC, 0x8F, 0x34, 0x12, 0xFC, 0x8B}, 2, 4);
     run.Walk(0, 4);
-    EXPECT_EQ(run.Details(), (Lines{"L00000000: ", "    'FC 8F, ParmAry1St, 34, 12",
-                                    "'==>INVALID CODE FLOW<==", "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-                                    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-                                    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE "
-                                    "TARGET PROGRAM<=="}));
-    EXPECT_EQ(run.SourceLines(),
-              (Lines{"    L00000000:      'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE."}));
+    EXPECT_EQ(run.Details(), Join({"L00000000: ", "    'FC 8F, ParmAry1St, 34, 12"}, kInvalidCodeFlowLines));
+    EXPECT_EQ(run.SourceLines(), Lines{"    L00000000:  " + kFailure});
 }
 
 }  // namespace

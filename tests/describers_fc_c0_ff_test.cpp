@@ -11,45 +11,19 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-
-// One FC instruction described at offset 0 and handed to the sinks: Object Details at option 2,
-// the source list at Composite 4.
-struct Described {
-    pcodetest::PcodeRun run;
-    Description description;
-    bool readOutside = false;
-    std::uint64_t nextOffset = 0;
-
-    explicit Described(Bytes code) : run(std::move(code), 2, 4) {
-        PcodeContext pcode = run.Pcode();
-        DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
-        readOutside = pcode.ReadOutside;
-        nextOffset = run.ctx.Pcode.CurrentOpcode.Offset;
-        run.Deliver(description);
-    }
-
-    // The Object Details lines after the label and the opcode line.
-    Lines DescriptionLines() const { return {run.Details().begin() + 2, run.Details().end()}; }
-    bool EndSeen() const { return run.ctx.Pcode.ProcedureEndSeen; }
-};
-
-Bytes Fc(std::uint8_t opcode, Bytes operands = {}) {
-    Bytes code{0xFC, opcode};
-    code.insert(code.end(), operands.begin(), operands.end());
-    return code;
-}
-
-std::string RowDescription(std::uint8_t opcode) {
-    return std::string(OpcodeRows(OpcodeTable::LeadFC)[opcode].Description);
-}
+using pcodetest::Bytes;
+using pcodetest::Described;
+using pcodetest::Fc;
+using pcodetest::kUnassignedLines;
+using pcodetest::Lines;
+using pcodetest::RowDescription;
 
 constexpr OpcodeSet kUnassigned("C5-C7 D2 D6-DF EE EF");
 constexpr OpcodeSet kUndetailed("FD FE");
@@ -66,11 +40,7 @@ TEST(DescribersFCC0toFF, UnassignedUndetailedAndDescribedOpcodesAreThoseOfTheIns
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0], "(unknown)") << "every opcode of the range has a block";
         if (kUnassigned.Contains(op)) {
-            EXPECT_EQ(lines, (Lines{"    'Unused/Unassigned opcode.", "    'This opcode is unused.",
-                                    "    'This opcode should never occur in normal operation.",
-                                    "    'This opcode will generate an <Error 51 Internal Error> error message "
-                                    "dialog box.",
-                                    "    'Program operation will terminate."}));
+            EXPECT_EQ(lines, kUnassignedLines);
             EXPECT_EQ(d.description.Datum, "");
         } else if (kUndetailed.Contains(op)) {
             EXPECT_EQ(lines, (Lines{"    '(unknown)", "(unknown)"}));
@@ -92,7 +62,7 @@ TEST(DescribersFCC0toFF, LineOneOfAGroupedOpcodeIsItsFirstMembersRow) {
         SCOPED_TRACE(static_cast<int>(member));
         const Described a(Fc(member, {1, 2}));
         const Described b(Fc(first, {1, 2}));
-        EXPECT_EQ(a.description.Lines[1], "    '" + RowDescription(first));
+        EXPECT_EQ(a.description.Lines[1], "    '" + RowDescription(OpcodeTable::LeadFC, first));
         EXPECT_EQ(a.DescriptionLines(), b.DescriptionLines());
         EXPECT_EQ(a.description.Datum, b.description.Datum);
     }
@@ -112,7 +82,7 @@ void ExpectCases(const std::vector<LinesCase>& cases) {
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Code[1]));
         Described d(c.Code);
-        Lines expected{"    '" + RowDescription(c.Code[1])};
+        Lines expected{"    '" + RowDescription(OpcodeTable::LeadFC, c.Code[1])};
         for (const std::string& sentence : c.Expected) expected.push_back("    " + sentence);
         EXPECT_EQ(d.DescriptionLines(), expected);
         EXPECT_EQ(d.description.Datum, c.Datum.empty() ? "" : "    " + c.Datum);

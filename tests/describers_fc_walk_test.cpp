@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
+using pcodetest::Bytes;
+using pcodetest::Join;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::Lines;
 
 constexpr std::uint8_t kPopAd = 0x8B;  // FC 8B: two bytes, no operands
 
@@ -132,11 +135,7 @@ TEST(FcWalk, TheLargestCountGivesEveryByteInTheOpcodeLine) {
 TEST(FcWalk, ACountPastTheProcedureEndIsACutOffInstruction) {
     // Five counted bytes announced, two present before the procedure ends; the file holds more.
     const Walked walked = Walk({0xFC, 0x79, 0x05, 0x00, 0x01, 0x02, 0xFC, kPopAd, 0x00}, 6, 2);
-    EXPECT_EQ(walked.details, (Lines{"L00000000: ", "    'FC 79, GetRecOwner3, 01, 02",
-                                     "'==>INVALID CODE FLOW<==", "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-                                     "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-                                     "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE "
-                                     "TARGET PROGRAM<=="}));
+    EXPECT_EQ(walked.details, Join({"L00000000: ", "    'FC 79, GetRecOwner3, 01, 02"}, kInvalidCodeFlowLines));
 }
 
 }  // namespace

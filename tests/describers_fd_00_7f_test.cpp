@@ -17,37 +17,18 @@
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
 #include "target/model/NumberText.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-
-const Lines kUnassignedLines{
-    "    'Unused/Unassigned opcode.",
-    "    'This opcode is unused.",
-    "    'This opcode should never occur in normal operation.",
-    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
-    "    'Program operation will terminate.",
-};
-
-const Lines kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
-// Lines `first` to the last one filled; an empty line between them stays in its place.
-Lines LinesFrom(const Description& d, int first) {
-    Lines out;
-    for (int n = first; n <= DescriptionLines::kCount; ++n) out.push_back(d.Lines[n]);
-    while (!out.empty() && out.back().empty()) out.pop_back();
-    return out;
-}
+using pcodetest::Bytes;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kUnassignedLines;
+using pcodetest::Lines;
+using pcodetest::LinesFrom;
 
 std::string HexByte(int value) {
     char hex[3];

@@ -10,6 +10,7 @@
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/OpcodeTables.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 #include "tests/WalkTargets.h"
 #include "tests/support/SampleTargets.h"
@@ -18,8 +19,13 @@ using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
+using pcodetest::Bytes;
+using pcodetest::Join;
+using pcodetest::kFailure;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::Lines;
+using pcodetest::LinesFrom;
+using pcodetest::WithZeroOperands;
 
 constexpr std::uint32_t kImageBase = 0x400000;
 constexpr std::size_t kImageSize = 0x1000;
@@ -27,30 +33,9 @@ constexpr std::size_t kObjectInfo = 0x100;
 constexpr std::size_t kPool = 0x200;
 constexpr std::size_t kCode = 0xF00;
 
-const std::string kFailure = "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
-const Lines kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
 Lines Indented(const Lines& sentences) {
     Lines out;
     for (const std::string& s : sentences) out.push_back(s.empty() ? s : "    " + s);
-    return out;
-}
-
-Lines Join(Lines head, const Lines& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
-// Lines 2 to the last one filled; an empty line between them stays in its place.
-Lines LinesFromTwo(const Description& d) {
-    Lines out;
-    for (int n = 2; n <= DescriptionLines::kCount; ++n) out.push_back(d.Lines[n]);
-    while (!out.empty() && out.back().empty()) out.pop_back();
     return out;
 }
 
@@ -89,14 +74,6 @@ struct Target : pcodetest::PcodeRun {
     }
 };
 
-// The opcode with zero operand bytes, as long as its row says.
-Bytes WithZeroOperands(std::uint8_t opcode) {
-    Bytes bytes(static_cast<std::size_t>(LeadFDOpcodes()[opcode].Length) + 1, 0);
-    bytes[0] = 0xFD;
-    bytes[1] = opcode;
-    return bytes;
-}
-
 const Lines kPoolIndex3{"'Parameter 1 = 2 bytes.", "'Parameter 1 is index into data pool.", "'Index = &h3.",
                         "'Data pool location = &h400200."};
 
@@ -113,7 +90,7 @@ TEST(DescribersFD80toBF, UnusedUndetailedAndDescribedOpcodesAreThoseOfTheirLists
         if (describer.Unassigned.Contains(op)) unused.push_back(opcode);
         if (blocks == 0 && !describer.Unassigned.Contains(op)) withoutBlock.push_back(opcode);
         Target run;
-        const Description d = run.Describe(WithZeroOperands(op));
+        const Description d = run.Describe(WithZeroOperands(OpcodeTable::LeadFD, op));
         EXPECT_FALSE(d.Failed);
         if (d.Lines[2] == "(unknown)") {
             undetailed.push_back(opcode);
@@ -134,7 +111,7 @@ TEST(DescribersFD80toBF, AnUnusedOpcodeGetsTheFiveLinesAndNothingElse) {
         SCOPED_TRACE(opcode);
         Target run;
         const Description d = run.Describe({0xFD, static_cast<std::uint8_t>(opcode), 0x01, 0x00}, 6);
-        EXPECT_EQ(LinesFromTwo(d),
+        EXPECT_EQ(LinesFrom(d, 2),
                   Indented({"'This opcode is unused.", "'This opcode should never occur in normal operation.",
                             "'This opcode will generate an <Error 51 Internal Error> error message "
                             "dialog box.",
@@ -161,7 +138,7 @@ void ExpectCases(const std::vector<LinesCase>& cases) {
         const Description d = run.Describe(c.code, 0x24);
         EXPECT_FALSE(d.Failed);
         EXPECT_EQ(d.Lines[1], "    '" + std::string(LeadFDOpcodes()[c.code[1]].Description));
-        EXPECT_EQ(LinesFromTwo(d), Indented(c.lines));
+        EXPECT_EQ(LinesFrom(d, 2), Indented(c.lines));
         EXPECT_EQ(d.Datum, c.datum.empty() ? "" : "    " + c.datum);
         const Lines source = c.datum.empty() ? Lines{} : Lines{"    L00000036:      " + c.datum};
         EXPECT_EQ(run.SourceLines(), source);
@@ -427,7 +404,7 @@ TEST(DescribersFD80toBF, OnlyTheBlocksThatReadAnOperandGiveTheScriptItsItems) {
         SCOPED_TRACE(opcode);
         const auto op = static_cast<std::uint8_t>(opcode);
         Target run;
-        const Description d = run.Describe(WithZeroOperands(op));
+        const Description d = run.Describe(WithZeroOperands(OpcodeTable::LeadFD, op));
         const bool none =
             d.Lines[2] == "(unknown)" || op == 0x9E || op == 0x9F || DescriberFor(0xFD, op).Unassigned.Contains(op);
         const int count = none ? 0 : op == 0x94 ? 2 : 1;
@@ -465,7 +442,7 @@ TEST(DescribersFD80toBF, TheExitsSetTheProcedureFlagsAndNothingElseChangesState)
         EXPECT_EQ(run.ctx.Pcode.ProcedureEndSeen, true);
         EXPECT_EQ(run.ctx.Pcode.ProcedureIsFunction, c.exit == ExitKind::ValueExit);
         EXPECT_EQ(d.Lines[1], "    'Exit procedure.");
-        EXPECT_EQ(LinesFromTwo(d), c.lines);
+        EXPECT_EQ(LinesFrom(d, 2), c.lines);
         EXPECT_EQ(d.Datum, "    'Flow control: Exit Procedure.");
         EXPECT_EQ(run.SourceLines(), Lines{"    L00000004:      'Flow control: Exit Procedure."});
     }
@@ -475,7 +452,7 @@ TEST(DescribersFD80toBF, TheExitsSetTheProcedureFlagsAndNothingElseChangesState)
         Target run;
         run.ctx.Pcode.CurrentObject = "frmMain";
         run.ctx.Pcode.MemberStackEffect = "Pop x2";
-        const Description d = run.Describe(WithZeroOperands(static_cast<std::uint8_t>(opcode)));
+        const Description d = run.Describe(WithZeroOperands(OpcodeTable::LeadFD, static_cast<std::uint8_t>(opcode)));
         EXPECT_EQ(d.Exit, ExitKind::None);
         EXPECT_FALSE(run.ctx.Pcode.ProcedureEndSeen);
         EXPECT_FALSE(run.ctx.Pcode.ProcedureIsFunction);

@@ -11,14 +11,20 @@
 #include "describers/Describers.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/ProcedureWalk.h"
+#include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
 using namespace redere6;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
+using pcodetest::Bytes;
+using pcodetest::Indented;
+using pcodetest::Join;
+using pcodetest::kFailure;
+using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::Lines;
+using pcodetest::LinesFrom;
 
 constexpr std::uint32_t kImageBase = 0x400000;
 constexpr std::size_t kImageSize = 0x1000;
@@ -32,30 +38,6 @@ constexpr std::size_t kDescriptors = 0x400;
 constexpr std::size_t kTexts = 0x600;
 // Where the instruction being described lies.
 constexpr std::size_t kCode = 0xF00;
-
-const std::string kFailure = "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
-
-const Lines kInvalidCodeFlowLines{
-    "'==>INVALID CODE FLOW<==",
-    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
-    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
-    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
-};
-
-// Four blanks before each sentence.
-Lines Indented(const Lines& sentences) {
-    Lines out;
-    for (const std::string& s : sentences) out.push_back("    " + s);
-    return out;
-}
-
-// Lines `first` to the last one filled; an empty line between them stays in its place.
-Lines LinesFrom(const Description& d, int first) {
-    Lines out;
-    for (int n = first; n <= DescriptionLines::kCount; ++n) out.push_back(d.Lines[n]);
-    while (!out.empty() && out.back().empty()) out.pop_back();
-    return out;
-}
 
 // A target of 4 KiB at image base 0x400000: the ObjectInfo at 0x100 names its data pool at 0x200.
 // The project has the form frmMain and the module modMain; the object descriptors name the form
@@ -196,11 +178,6 @@ SentenceCase LoopExit(std::uint8_t opcode, const char* lineOne) {
 const Lines kIndexHead{"'Parameter 1 = 2 bytes.", "'Parameter 2 = 2 bytes.", "'Parameter 1 is offset into memory.",
                        "'Parameter 2 is index.",  "'Offset = &h10.",         "'Index = &h8."};
 
-Lines Joined(Lines head, const Lines& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
 TEST(DescribersFDC0toFF, EachFamilyWritesItsSentences) {
     const std::vector<SentenceCase> cases{
         {"a Variant copy into slot 5",
@@ -265,23 +242,23 @@ TEST(DescribersFDC0toFF, EachFamilyWritesItsSentences) {
         {"FMemLdR8: two sentences without the apostrophe",
          {0xFD, 0xD4, 0x10, 0x00, 0x08, 0x00},
          "Load 8-Byte data value.",
-         Joined(kIndexHead, {"Address value is read from memory at offset location.",
-                             "'Index is added to address value to obtain location of 8-Byte data.",
-                             "8-Byte data is pushed onto stack.", "'Stack operations: Push x2."}),
+         Join(kIndexHead, {"Address value is read from memory at offset location.",
+                           "'Index is added to address value to obtain location of 8-Byte data.",
+                           "8-Byte data is pushed onto stack.", "'Stack operations: Push x2."}),
          ""},
         {"FMemLdR4 (D8) shows row D7",
          {0xFD, 0xD8, 0x10, 0x00, 0x08, 0x00},
          "Load 4-byte data value.",
-         Joined(kIndexHead, {"'Address value is read from memory at offset location.",
-                             "'Index is added to address value to obtain location of 4-Byte data.",
-                             "'4-Byte data is pushed onto stack.", "'Stack operations: Push x1."}),
+         Join(kIndexHead, {"'Address value is read from memory at offset location.",
+                           "'Index is added to address value to obtain location of 4-Byte data.",
+                           "'4-Byte data is pushed onto stack.", "'Stack operations: Push x1."}),
          ""},
         {"FMemLdVar",
          {0xFD, 0xDD, 0x10, 0x00, 0x08, 0x00},
          "Load Variant value.",
-         Joined(kIndexHead, {"Address value is read from memory at offset location.",
-                             "'Index is added to address value to obtain location of Variant data.",
-                             "Variant data is pushed onto stack (= 4 pushes).", "'Stack operations: Push x4."}),
+         Join(kIndexHead, {"Address value is read from memory at offset location.",
+                           "'Index is added to address value to obtain location of Variant data.",
+                           "Variant data is pushed onto stack (= 4 pushes).", "'Stack operations: Push x4."}),
          ""},
         {"FMemLdRf (D6)",
          {0xFD, 0xD6, 0x10, 0x00, 0x08, 0x00},
@@ -304,18 +281,18 @@ TEST(DescribersFDC0toFF, EachFamilyWritesItsSentences) {
         {"FMemStR8 (E5) shows row E4",
          {0xFD, 0xE5, 0x10, 0x00, 0x08, 0x00},
          "Store 8-Byte data value.",
-         Joined(kIndexHead, {"'Address pointer is retrieved from memory at offset location.",
-                             "'Index value is added to address pointer to obtain new memory location.",
-                             "'8-Byte data to be stored is popped off stack (= 2 pops).",
-                             "'8-Byte data is stored in memory at new memory location.", "'Stack operations: Pop x2."}),
+         Join(kIndexHead, {"'Address pointer is retrieved from memory at offset location.",
+                           "'Index value is added to address pointer to obtain new memory location.",
+                           "'8-Byte data to be stored is popped off stack (= 2 pops).",
+                           "'8-Byte data is stored in memory at new memory location.", "'Stack operations: Pop x2."}),
          ""},
         {"FMemStVar",
          {0xFD, 0xE6, 0x10, 0x00, 0x08, 0x00},
          "Store Variant data value.",
-         Joined(kIndexHead,
-                {"'Index value is added to offset value to obtain pointer.",
-                 "'Address of VariantDescriptor is popped off stack.",
-                 "'VariantDescriptor data is stored into memory at offset location.", "'Stack operations: Pop x1."}),
+         Join(kIndexHead,
+              {"'Index value is added to offset value to obtain pointer.",
+               "'Address of VariantDescriptor is popped off stack.",
+               "'VariantDescriptor data is stored into memory at offset location.", "'Stack operations: Pop x1."}),
          ""},
         {"FMemStStr",
          {0xFD, 0xE7, 0x10, 0x00, 0x08, 0x00},
@@ -340,11 +317,11 @@ TEST(DescribersFDC0toFF, EachFamilyWritesItsSentences) {
         {"FMemStVarCopy: twelve lines",
          {0xFD, 0xF0, 0x10, 0x00, 0x08, 0x00},
          "Store copy of Variant into memory.",
-         Joined(kIndexHead,
-                {"'Address value is read from memory at offset location.",
-                 "'Index is added to address value to obtain destination address.",
-                 "'Address of VariantDescriptor of source variant is popped off stack.",
-                 "'Variant data is copied from source address to destination address.", "'Stack operations: Pop x1."}),
+         Join(kIndexHead,
+              {"'Address value is read from memory at offset location.",
+               "'Index is added to address value to obtain destination address.",
+               "'Address of VariantDescriptor of source variant is popped off stack.",
+               "'Variant data is copied from source address to destination address.", "'Stack operations: Pop x1."}),
          ""},
         {"FMemStStrCopy: a blank after line 9's full stop",
          {0xFD, 0xF1, 0x10, 0x00, 0x08, 0x00},

@@ -1,0 +1,128 @@
+#pragma once
+
+// What the describer tests share: the fixed lines that many opcodes print, the instruction bytes
+// they are fed and one instruction described and handed to a run's sinks.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "describers/Description.h"
+#include "describers/ProcedureWalk.h"
+#include "pcode/OpcodeTables.h"
+#include "tests/PcodeTestContext.h"
+
+namespace pcodetest {
+
+using Lines = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+// The datum of an opcode whose description failed, after its four blanks.
+inline const std::string kFailure = "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
+
+inline const Lines kInvalidCodeFlowLines{
+    "'==>INVALID CODE FLOW<==",
+    "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<==",
+    "'==>THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED CODE PROCEDURE<==",
+    "'==>THIS ENTIRE CODE PROCEDURE SHOULD BE SUSPECT FOR NON-OPERATION IN THE TARGET PROGRAM<==",
+};
+
+inline const Lines kUnassignedLines{
+    "    'Unused/Unassigned opcode.",
+    "    'This opcode is unused.",
+    "    'This opcode should never occur in normal operation.",
+    "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
+    "    'Program operation will terminate.",
+};
+
+// Four blanks before each sentence.
+inline Lines Indented(Lines sentences) {
+    for (std::string& sentence : sentences) sentence.insert(0, "    ");
+    return sentences;
+}
+
+inline Lines Join(Lines head, const Lines& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// Lines `first` to the last one filled; an empty line between them stays in its place.
+inline Lines LinesFrom(const redere6::Description& d, int first) {
+    Lines out;
+    for (int n = first; n <= redere6::DescriptionLines::kCount; ++n) out.push_back(d.Lines[n]);
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
+// The lead byte, the opcode and the operand bytes.
+inline Bytes Lead(std::uint8_t lead, std::uint8_t opcode, const Bytes& operands = {}) {
+    Bytes code{lead, opcode};
+    code.insert(code.end(), operands.begin(), operands.end());
+    return code;
+}
+
+inline Bytes Fc(std::uint8_t opcode, const Bytes& operands = {}) { return Lead(0xFC, opcode, operands); }
+
+// The opcode, after its lead byte for a lead table, with zero operand bytes as long as its row says.
+inline Bytes WithZeroOperands(redere6::OpcodeTable table, int opcode) {
+    const auto row = static_cast<std::size_t>(opcode);
+    const auto op = static_cast<std::uint8_t>(opcode);
+    const auto length = static_cast<std::size_t>(redere6::OpcodeRows(table)[row].Length);
+    if (table == redere6::OpcodeTable::OneByte) {
+        Bytes bytes(length, 0);
+        bytes[0] = op;
+        return bytes;
+    }
+    Bytes bytes(length + 1, 0);
+    bytes[0] = static_cast<std::uint8_t>(0xFA + static_cast<int>(table));
+    bytes[1] = op;
+    return bytes;
+}
+
+inline std::string RowDescription(redere6::OpcodeTable table, int opcode) {
+    return std::string(redere6::OpcodeRows(table)[static_cast<std::size_t>(opcode)].Description);
+}
+
+// Describes the one instruction the run's bytes start with, at an offset in its procedure, and
+// hands the description to the run's sinks.
+inline redere6::Description DescribeOne(PcodeRun& run, std::uint64_t offset = 0) {
+    run.ctx.Pcode.CurrentOpcode.Offset = offset;
+    redere6::PcodeContext pcode = run.Pcode();
+    redere6::Description description;
+    redere6::DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
+    EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
+    run.Deliver(description);
+    return description;
+}
+
+// Object Details from the opcode line on.
+inline Lines LinesAfterLabel(const PcodeRun& run) { return {run.Details().begin() + 1, run.Details().end()}; }
+
+// One instruction described at offset 0 and handed to the sinks: Object Details at option 2, the
+// source list at Composite 4. Whether a read failed is kept for the test to judge.
+struct Described {
+    PcodeRun run;
+    redere6::Description description;
+    bool readOutside = false;
+    std::uint64_t nextOffset = 0;
+
+    explicit Described(Bytes code) : run(std::move(code), 2, 4) {
+        redere6::PcodeContext pcode = run.Pcode();
+        redere6::DescribeNextInstruction(pcode, std::span(run.ctx.Image.data(), run.ctx.Image.size()), description);
+        readOutside = pcode.ReadOutside;
+        nextOffset = run.ctx.Pcode.CurrentOpcode.Offset;
+        run.Deliver(description);
+    }
+
+    // The Object Details lines after the label and the opcode line.
+    Lines DescriptionLines() const { return {run.Details().begin() + 2, run.Details().end()}; }
+    // The Object Details lines after line 1.
+    Lines AfterLineOne() const { return {run.Details().begin() + 3, run.Details().end()}; }
+    bool EndSeen() const { return run.ctx.Pcode.ProcedureEndSeen; }
+};
+
+}  // namespace pcodetest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -123,6 +124,57 @@ struct Described {
     // The Object Details lines after line 1.
     Lines AfterLineOne() const { return {run.Details().begin() + 3, run.Details().end()}; }
     bool EndSeen() const { return run.ctx.Pcode.ProcedureEndSeen; }
+};
+
+// A target of 4 KiB at image base 0x400000 whose ObjectInfo at 0x100 names its data pool at 0x200.
+// Each instruction is described from bytes placed at 0xF00 and handed to the run's sinks (Object
+// Details at the option given, the source list at Composite 4).
+inline constexpr std::uint32_t kImageBase = 0x400000;
+inline constexpr std::size_t kImageSize = 0x1000;
+inline constexpr std::size_t kObjectInfo = 0x100;
+inline constexpr std::size_t kPool = 0x200;
+inline constexpr std::size_t kCode = 0xF00;
+
+struct PoolTarget : PcodeRun {
+    Bytes image = Bytes(kImageSize, 0);
+
+    explicit PoolTarget(int objectDetailsOption = 2) : PcodeRun({}, objectDetailsOption, 4) {
+        PutDWord(kObjectInfo + 0x34, kImageBase + kPool);
+        ctx.Model.ImageBase = kImageBase;
+        ctx.ObjectInfoOffset = kObjectInfo;
+    }
+
+    void PutDWord(std::size_t at, std::uint32_t value) {
+        for (std::size_t k = 0; k < 4; ++k) image.at(at + k) = static_cast<std::uint8_t>(value >> (8 * k));
+    }
+    void Put(std::size_t at, const Bytes& bytes) {
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    void PutAnsi(std::size_t at, const std::string& text) { Put(at, Bytes(text.begin(), text.end())); }
+    void PutWide(std::size_t at, const std::string& text) {
+        for (std::size_t k = 0; k < text.size(); ++k) image.at(at + 2 * k) = static_cast<std::uint8_t>(text[k]);
+    }
+    void Slot(std::size_t index, std::uint32_t value) { PutDWord(kPool + 4 * index, value); }
+
+    // Loads the image with the code at kCode; the code's bytes in the loaded image.
+    std::span<const std::uint8_t> LoadWithCode(const Bytes& code) {
+        Bytes bytes = image;
+        std::copy(code.begin(), code.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kCode));
+        Load(std::move(bytes));
+        return std::span(ctx.Image.data() + kCode, code.size());
+    }
+
+    // Describes the instruction `code` (lead byte first) at the procedure offset `offset`.
+    redere6::Description Describe(const Bytes& code, std::uint64_t offset = 0) {
+        const std::span<const std::uint8_t> bytes = LoadWithCode(code);
+        ctx.Pcode.CurrentOpcode.Offset = offset;
+        redere6::PcodeContext pcode = Pcode();
+        redere6::Description description;
+        redere6::DescribeNextInstruction(pcode, bytes, description);
+        EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
+        Deliver(description);
+        return description;
+    }
 };
 
 }  // namespace pcodetest

@@ -24,67 +24,24 @@ namespace {
 
 using pcodetest::Bytes;
 using pcodetest::Indented;
+using pcodetest::kCode;
+using pcodetest::kImageBase;
+using pcodetest::kImageSize;
 using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kObjectInfo;
+using pcodetest::kPool;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 
-constexpr std::uint32_t kImageBase = 0x400000;
-constexpr std::size_t kImageSize = 0x1000;
-// The ObjectInfo being walked and its data pool; calls stubs, records and texts lie from 0x300 on.
-constexpr std::size_t kObjectInfo = 0x100;
-constexpr std::size_t kPool = 0x200;
+// Calls stubs, records and texts lie from 0x300 on.
 constexpr std::size_t kStub = 0x400;
-// Where the instruction being described lies.
-constexpr std::size_t kCode = 0xF00;
 
 const std::string kFailure =
     "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED "
     "CODE "
     "PROCEDURE.";
 
-// A target of 4 KiB at image base 0x400000: the ObjectInfo at 0x100 names its data pool at 0x200.
-// Each instruction is described from bytes placed at 0xF00, through the one-byte describers, and
-// handed to the run's sinks (Object Details at option 2, the source list at 4).
-struct Target : pcodetest::PcodeRun {
-    Bytes image = Bytes(kImageSize, 0);
-
-    explicit Target(int objectDetailsOption = 2) : PcodeRun({}, objectDetailsOption, 4) {
-        PutDWord(kObjectInfo + 0x34, kImageBase + kPool);
-        ctx.Model.ImageBase = kImageBase;
-        ctx.ObjectInfoOffset = kObjectInfo;
-    }
-
-    void PutDWord(std::size_t at, std::uint32_t value) {
-        for (std::size_t k = 0; k < 4; ++k) image.at(at + k) = static_cast<std::uint8_t>(value >> (8 * k));
-    }
-    void Put(std::size_t at, const Bytes& bytes) {
-        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    void PutAnsi(std::size_t at, const std::string& text) { Put(at, Bytes(text.begin(), text.end())); }
-    void PutWide(std::size_t at, const std::string& text) {
-        for (std::size_t k = 0; k < text.size(); ++k) image.at(at + 2 * k) = static_cast<std::uint8_t>(text[k]);
-    }
-    void Slot(std::size_t index, std::uint32_t value) { PutDWord(kPool + 4 * index, value); }
-
-    // Loads the image with the code at kCode; the code's bytes in the loaded image.
-    std::span<const std::uint8_t> LoadWithCode(const Bytes& code) {
-        Bytes bytes = image;
-        std::copy(code.begin(), code.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kCode));
-        Load(std::move(bytes));
-        return std::span(ctx.Image.data() + kCode, code.size());
-    }
-
-    Description Describe(const Bytes& code, std::uint64_t offset = 0) {
-        const std::span<const std::uint8_t> bytes = LoadWithCode(code);
-        ctx.Pcode.CurrentOpcode.Offset = offset;
-        PcodeContext pcode = Pcode();
-        Description description;
-        DescribeNextInstruction(pcode, bytes, description);
-        EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-        Deliver(description);
-        return description;
-    }
-};
+using Target = pcodetest::PoolTarget;
 
 TEST(Describers00to3F, EveryOpcodeButTheTwoUnassignedHasABlock) {
     const Describer& describer = DescriberFor(0, 0x00);

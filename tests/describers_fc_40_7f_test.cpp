@@ -23,29 +23,21 @@ namespace {
 using pcodetest::Bytes;
 using pcodetest::Indented;
 using pcodetest::kFailure;
+using pcodetest::kImageBase;
+using pcodetest::kImageSize;
 using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::RowDescription;
 
-constexpr std::uint32_t kImageBase = 0x400000;
-constexpr std::size_t kImageSize = 0x1000;
-constexpr std::size_t kObjectInfo = 0x100;
-constexpr std::size_t kPool = 0x200;
-constexpr std::size_t kCode = 0xF00;
 // A target of 4 KiB at image base 0x400000 whose ObjectInfo at 0x100 names its data pool at 0x200.
 // The project knows the module "modMain" (ObjectInfo 0x600) and the form "frmMain" (0x680). The
 // pool's slots: 0 modMain's ObjectInfo, 1 the Label's interface GUID at 0x700, 2 a GUID of no
 // class at 0x740, 3 frmMain's ObjectInfo, 4 an address below the image base, 5 nothing (0), 6 a
 // GUID of no class in the file's last 16 bytes, 7 an address past the file's end. Instructions
 // are described from 0xF00, with Object Details at option 2 and the source list at Composite 4.
-struct Target : pcodetest::PcodeRun {
-    Bytes image = Bytes(kImageSize, 0);
-
-    Target() : PcodeRun({}, 2, 4) {
-        PutDWord(kObjectInfo + 0x34, kImageBase + kPool);
-        ctx.Model.ImageBase = kImageBase;
-        ctx.ObjectInfoOffset = kObjectInfo;
+struct Target : pcodetest::PoolTarget {
+    Target() {
         ctx.Model.Modules.push_back({"modMain", 0x600, 0});
         ctx.Model.Forms.push_back({"frmMain", 0x680, 0});
         ctx.Model.FormData.push_back({1, "frmMain", 13});
@@ -61,28 +53,6 @@ struct Target : pcodetest::PcodeRun {
         Put(0x740, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10});
         Put(kImageSize - 16,
             {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F});
-    }
-
-    void PutDWord(std::size_t at, std::uint32_t value) {
-        for (std::size_t k = 0; k < 4; ++k) image.at(at + k) = static_cast<std::uint8_t>(value >> (8 * k));
-    }
-    void Put(std::size_t at, const Bytes& bytes) {
-        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    void Slot(std::size_t index, std::uint32_t value) { PutDWord(kPool + 4 * index, value); }
-
-    // Describes the instruction `code` (lead byte first) at the procedure offset `offset`.
-    Description Describe(const Bytes& code, std::uint64_t offset = 0) {
-        Bytes bytes = image;
-        std::copy(code.begin(), code.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kCode));
-        Load(std::move(bytes));
-        ctx.Pcode.CurrentOpcode.Offset = offset;
-        PcodeContext pcode = Pcode();
-        Description description;
-        DescribeNextInstruction(pcode, std::span(ctx.Image.data() + kCode, code.size()), description);
-        EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-        Deliver(description);
-        return description;
     }
 };
 

@@ -22,16 +22,13 @@ namespace {
 using pcodetest::Bytes;
 using pcodetest::Join;
 using pcodetest::kFailure;
+using pcodetest::kImageBase;
 using pcodetest::kInvalidCodeFlowLines;
+using pcodetest::kObjectInfo;
+using pcodetest::kPool;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::WithZeroOperands;
-
-constexpr std::uint32_t kImageBase = 0x400000;
-constexpr std::size_t kImageSize = 0x1000;
-constexpr std::size_t kObjectInfo = 0x100;
-constexpr std::size_t kPool = 0x200;
-constexpr std::size_t kCode = 0xF00;
 
 Lines Indented(const Lines& sentences) {
     Lines out;
@@ -43,34 +40,11 @@ Lines Indented(const Lines& sentences) {
 // 0x200. Slot 1 holds 0x400300, slot 3 (pool byte offset 12) 0x80001234 and slot 12 0x400ABC;
 // the others hold 0. Each instruction is described from bytes at 0xF00 and handed to the sinks
 // (Object Details at option 2, the source list at option 4).
-struct Target : pcodetest::PcodeRun {
-    Bytes image = Bytes(kImageSize, 0);
-
-    Target() : PcodeRun({}, 2, 4) {
-        PutDWord(kObjectInfo + 0x34, kImageBase + kPool);
+struct Target : pcodetest::PoolTarget {
+    Target() {
         Slot(1, kImageBase + 0x300);
         Slot(3, 0x80001234);
         Slot(12, kImageBase + 0xABC);
-        ctx.Model.ImageBase = kImageBase;
-        ctx.ObjectInfoOffset = kObjectInfo;
-    }
-
-    void PutDWord(std::size_t at, std::uint32_t value) {
-        for (std::size_t k = 0; k < 4; ++k) image.at(at + k) = static_cast<std::uint8_t>(value >> (8 * k));
-    }
-    void Slot(std::size_t index, std::uint32_t value) { PutDWord(kPool + 4 * index, value); }
-
-    Description Describe(const Bytes& code, std::uint64_t offset = 0) {
-        Bytes bytes = image;
-        std::copy(code.begin(), code.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kCode));
-        Load(std::move(bytes));
-        ctx.Pcode.CurrentOpcode.Offset = offset;
-        PcodeContext pcode = Pcode();
-        Description description;
-        DescribeNextInstruction(pcode, std::span(ctx.Image.data() + kCode, code.size()), description);
-        EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-        Deliver(description);
-        return description;
     }
 };
 

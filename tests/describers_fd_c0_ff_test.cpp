@@ -22,35 +22,25 @@ using pcodetest::Bytes;
 using pcodetest::Indented;
 using pcodetest::Join;
 using pcodetest::kFailure;
+using pcodetest::kImageBase;
+using pcodetest::kImageSize;
 using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 
-constexpr std::uint32_t kImageBase = 0x400000;
-constexpr std::size_t kImageSize = 0x1000;
-// The ObjectInfo being walked and its data pool; the form's ObjectInfo, the module's, the object
-// descriptors and the texts lie from 0x300 on.
-constexpr std::size_t kObjectInfo = 0x100;
-constexpr std::size_t kPool = 0x200;
+// The form's ObjectInfo, the module's, the object descriptors and the texts lie from 0x300 on.
 constexpr std::size_t kFormInfo = 0x300;
 constexpr std::size_t kModuleInfo = 0x380;
 constexpr std::size_t kDescriptors = 0x400;
 constexpr std::size_t kTexts = 0x600;
-// Where the instruction being described lies.
-constexpr std::size_t kCode = 0xF00;
 
 // A target of 4 KiB at image base 0x400000: the ObjectInfo at 0x100 names its data pool at 0x200.
 // The project has the form frmMain and the module modMain; the object descriptors name the form
 // "Form1" by its ObjectInfo. Slots: 0 holds 0, 1 the form's ObjectInfo, 2 the module's, 3 an
 // address below the image base, 4 an address of no object, 5 the text "Goodbye", 6 an empty text,
 // 7 an address past the file's end.
-struct Target : pcodetest::PcodeRun {
-    Bytes image = Bytes(kImageSize, 0);
-
-    Target() : PcodeRun({}, 2, 4) {
-        PutDWord(kObjectInfo + 0x34, kImageBase + kPool);
-        ctx.Model.ImageBase = kImageBase;
-        ctx.ObjectInfoOffset = kObjectInfo;
+struct Target : pcodetest::PoolTarget {
+    Target() {
         ctx.Model.Forms.push_back({"frmMain", kFormInfo, 0});
         ctx.Model.Modules.push_back({"modMain", kModuleInfo, 0});
         ctx.Model.Map.ObjectArrayOffset = kDescriptors;
@@ -68,30 +58,6 @@ struct Target : pcodetest::PcodeRun {
         PutWide(kTexts, "Goodbye");
         Slot(6, kImageBase + kTexts + 0x40);
         Slot(7, kImageBase + 0x20000);
-    }
-
-    void PutDWord(std::size_t at, std::uint32_t value) {
-        for (std::size_t k = 0; k < 4; ++k) image.at(at + k) = static_cast<std::uint8_t>(value >> (8 * k));
-    }
-    void PutAnsi(std::size_t at, const std::string& text) {
-        std::copy(text.begin(), text.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    void PutWide(std::size_t at, const std::string& text) {
-        for (std::size_t k = 0; k < text.size(); ++k) image.at(at + 2 * k) = static_cast<std::uint8_t>(text[k]);
-    }
-    void Slot(std::size_t index, std::uint32_t value) { PutDWord(kPool + 4 * index, value); }
-
-    Description Describe(const Bytes& code, std::uint64_t offset = 0) {
-        Bytes bytes = image;
-        std::copy(code.begin(), code.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kCode));
-        Load(std::move(bytes));
-        ctx.Pcode.CurrentOpcode.Offset = offset;
-        PcodeContext pcode = Pcode();
-        Description description;
-        DescribeNextInstruction(pcode, std::span(ctx.Image.data() + kCode, code.size()), description);
-        EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-        Deliver(description);
-        return description;
     }
 };
 

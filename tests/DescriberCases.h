@@ -177,4 +177,22 @@ struct PoolTarget : PcodeRun {
     }
 };
 
+// A pool target that knows the module "modMain" and the form "frmMain" (a Form): slot 0 points to
+// modMain's ObjectInfo at 0x600, slot 1 to the Label's interface GUID at 0x700, slot 2 to a GUID
+// of no class at 0x740, slot 3 to frmMain's ObjectInfo at 0x680.
+struct ObjectTarget : PoolTarget {
+    ObjectTarget() {
+        ctx.Model.Modules.push_back({"modMain", 0x600, 0});
+        ctx.Model.Forms.push_back({"frmMain", 0x680, 0});
+        ctx.Model.FormData.push_back({1, "frmMain", 13});
+        Slot(0, kImageBase + 0x600);
+        Slot(1, kImageBase + 0x700);
+        Slot(2, kImageBase + 0x740);
+        Slot(3, kImageBase + 0x680);
+        // 33AD4ED9-6699-11CF-B70C00AA0060D393
+        Put(0x700, {0xD9, 0x4E, 0xAD, 0x33, 0x99, 0x66, 0xCF, 0x11, 0xB7, 0x0C, 0x00, 0xAA, 0x00, 0x60, 0xD3, 0x93});
+        Put(0x740, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10});
+    }
+};
+
 }  // namespace pcodetest

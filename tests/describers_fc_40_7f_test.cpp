@@ -36,21 +36,11 @@ using pcodetest::RowDescription;
 // class at 0x740, 3 frmMain's ObjectInfo, 4 an address below the image base, 5 nothing (0), 6 a
 // GUID of no class in the file's last 16 bytes, 7 an address past the file's end. Instructions
 // are described from 0xF00, with Object Details at option 2 and the source list at Composite 4.
-struct Target : pcodetest::PoolTarget {
+struct Target : pcodetest::ObjectTarget {
     Target() {
-        ctx.Model.Modules.push_back({"modMain", 0x600, 0});
-        ctx.Model.Forms.push_back({"frmMain", 0x680, 0});
-        ctx.Model.FormData.push_back({1, "frmMain", 13});
-        Slot(0, kImageBase + 0x600);
-        Slot(1, kImageBase + 0x700);
-        Slot(2, kImageBase + 0x740);
-        Slot(3, kImageBase + 0x680);
         Slot(4, 0x10);
         Slot(6, kImageBase + kImageSize - 16);
         Slot(7, kImageBase + 0x20000);
-        // 33AD4ED9-6699-11CF-B70C00AA0060D393
-        Put(0x700, {0xD9, 0x4E, 0xAD, 0x33, 0x99, 0x66, 0xCF, 0x11, 0xB7, 0x0C, 0x00, 0xAA, 0x00, 0x60, 0xD3, 0x93});
-        Put(0x740, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10});
         Put(kImageSize - 16,
             {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F});
     }

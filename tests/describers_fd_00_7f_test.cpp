@@ -43,13 +43,7 @@ struct FdRun : pcodetest::PcodeRun {
 
     Description Describe(const Bytes& code, std::uint64_t offset = 0) {
         Load(code);
-        ctx.Pcode.CurrentOpcode.Offset = offset;
-        PcodeContext pcode = Pcode();
-        Description description;
-        DescribeNextInstruction(pcode, std::span(ctx.Image.data(), ctx.Image.size()), description);
-        EXPECT_FALSE(pcode.ReadOutside) << "the frame leaves no failed read behind";
-        Deliver(description);
-        return description;
+        return pcodetest::DescribeOne(*this, offset);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/LeadFBArithmetic.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -83,10 +84,6 @@ constexpr std::array<Sentences, 4> kDivideRegisters = {
     "'Data at FloatingPoint register ST1 is divided by data at FloatingPoint register ST0.", kRegisterResult};
 
 // Currency addition and subtraction.
-constexpr Sentences kCurrencyOperands =
-    "'First Currency value (8 bytes) is located at top of stack.\n"
-    "'Second Currency value (8 bytes) is located at stack + 8.\n"
-    "'First Currency value is popped off stack.";
 constexpr Sentences kCurrencyOverwrite =
     "'Result of operation overwrites second Currency.\n'Stack operations: Pop x2, overwrite 8 bytes.";
 

@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -21,8 +22,6 @@ constexpr Sentences kElementAddress =
 // The element of one index: the loads name the descriptor, the stores the array structure.
 constexpr Sentences kElementLoad =
     "'Address of ArrayDescriptor is popped off stack.\n'Index of array element is popped off stack.";
-constexpr Sentences kElementStore =
-    "'Address of array structure is popped off stack.\n'Index of array element is popped off stack.";
 constexpr Sentences kValuePushed =
     "'Value of indexed array item is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kValueToRegister =
@@ -129,26 +128,10 @@ constexpr OpcodeBlock kBlocks[] = {
      {kElementStore,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA2,
-     kNoOperands,
-     {kElementStore,
-      "'4-Byte Integer value to be stored is popped off stack.\n"
-      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA3,
-     kNoOperands,
-     {kElementStore,
-      "'4-Byte Integer value to be stored is popped off stack.\n"
-      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA4,
-     kNoOperands,
-     {kElementStore,
-      "'Currency value to be stored is popped off stack (= 2 pops).\n"
-      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
-    {0xA5,
-     kNoOperands,
-     {kElementStore,
-      "'Currency value to be stored is popped off stack (= 2 pops).\n"
-      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
+    {0xA2, kNoOperands, {kElementStore, kStoreLongElement}},
+    {0xA3, kNoOperands, {kElementStore, kStoreLongElement}},
+    {0xA4, kNoOperands, {kElementStore, kStoreCurrencyElement}},
+    {0xA5, kNoOperands, {kElementStore, kStoreCurrencyElement}},
     {0xA6,
      kNoOperands,
      {kElementStore,

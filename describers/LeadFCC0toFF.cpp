@@ -1,19 +1,10 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
 namespace {
-
-// LargeBos: a no-operation whose one operand byte is unused.
-constexpr Sentences kLargeBos =
-    "'Parameter 1 = 1 byte.\n"
-    "'Parameter 1 is unused.\n"
-    "'Parameter 1 = &h{P1}.\n"
-    "'Current value of Instruction Pointer is saved.\n"
-    "'The next opcode is retrieved.\n"
-    "'Program flow continues normally.\n"
-    "'Stack operations: None.";
 
 // LBound and UBound: the operation's own line between the pops and the push.
 constexpr Sentences kBoundOperands =
@@ -21,14 +12,6 @@ constexpr Sentences kBoundOperands =
 constexpr Sentences kBoundResult = "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 
 // The typed exits: the return value's type, then where it goes.
-constexpr Sentences kExitDatum = "'Flow control: Exit procedure.";
-constexpr Sentences kPushedToCaller =
-    "'Return value is pushed onto caller's stack.\n"
-    "'Stack push occurs immediately before caller's next opcode is executed.";
-constexpr Sentences kStoredInRegister =
-    "'Return value is stored into FloatingPoint register.\n"
-    "'FloatingPoint store occurs immediately before caller's next opcode is executed.\n"
-    "'Stack operations: None.";
 constexpr Sentences kStringReturned = "'Return value is String data type.";
 
 // The local loads and stores: the frame offset, then the opcode's own lines.

@@ -1,17 +1,11 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
 
 namespace {
-
-// The conditional branches: their head, their own two lines, their tail.
-constexpr Sentences kConditionalBranch =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 1 is offset into current code procedure for branch.\n"
-    "'Offset points to {L1}.\n"
-    "'TRUE(-1)/FALSE(0) data is popped off stack.";
 
 // Loads through a pointer at an offset into memory (ILd) and stores at an offset (ISt).
 constexpr Sentences kPointerLoad = "@Offset\n'Pointer value is retrieved from memory at offset location.";
@@ -81,23 +75,11 @@ constexpr OpcodeBlock kBlocks[] = {
       kNoStack},
      "'Flow control: Branch to {L1}."},
     // BranchF
-    {0x04,
-     Operands(2),
-     {kConditionalBranch,
-      "'If data is FALSE, branch code flow to location indicated by offset.\n"
-      "'If data is not FALSE, continue code flow to next sequential instruction.",
-      kPopOne},
-     "'Flow control: If False Goto {L1}."},
+    {0x04, Operands(2), {kConditionalBranch, kBranchOnFalse, kPopOne}, kBranchOnFalseDatum},
     {0x05, kNoOperands, {kUndetailed}},
     {0x06, kNoOperands, {kUndetailed}},
     // BranchT
-    {0x07,
-     Operands(2),
-     {kConditionalBranch,
-      "'If data is TRUE, branch code flow to location indicated by offset.\n"
-      "'If data is not TRUE, continue code flow to next sequential instruction.",
-      kPopOne},
-     "'Flow control: If True Goto {L1}."},
+    {0x07, Operands(2), {kConditionalBranch, kBranchOnTrue, kPopOne}, kBranchOnTrueDatum},
     {0x08, kNoOperands, {kUndetailed}},
     {0x09, kNoOperands, {kUndetailed}},
     // Gosub
@@ -145,14 +127,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Array can now be deleted.",
       kNoStack}},
     // AryDescTemp
-    {0x0F,
-     Operands(2),
-     {"@Offset\n"
-      "'Offset location in memory is address of ArrayDescriptor.\n"
-      "'Pointer to array element data value is popped from stack.\n"
-      "'Pointer to array element data value is stored into ArrayDescriptor.\n"
-      "'Offset location (address of ArrayDescriptor) is pushed onto stack.\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x0F, Operands(2), {kArrayDescriptorTemp}},
     // ILdUI1
     {0x10,
      Operands(2),

@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
@@ -40,13 +41,6 @@ constexpr Sentences kIntoDescriptorTable =
 
 // Loads through the data pool: the slot's value is the address of what is loaded.
 constexpr Sentences kPoolLoad = "@PoolIndex\n@PoolSlot1";
-
-// Stores through the data pool: the slot holds the variable's address.
-constexpr Sentences kPoolStore =
-    "@PoolIndex\n"
-    "'Data pool location = &h{pool}.\n"
-    "'Address at index is memory location for data storage.\n"
-    "'Memory location for data storage = &h{V1}.";
 
 constexpr Sentences kExitDatum = "'Flow control: Exit Procedure.";
 
@@ -281,29 +275,29 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStI2
     {0xB1,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into data storage location.\n'Stack operations: Pop x1"}},
     // ImpAdStR4
     {0xB2,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off stack.\n"
       "'4-Byte data value is stored into data storage location.\n'Stack operations: Pop x1"}},
     {0xB3,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off stack.\n"
       "'4-Byte data value is stored into data storage location.\n'Stack operations: Pop x1"}},
     // ImpAdStR8
     {0xB4,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off stack (= 2 pops).\n"
       "'8-Byte data value is stored into data storage location.\n'Stack operations: Pop x2"}},
     {0xB5,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off stack (= 2 pops).\n"
       "'8-Byte data value is stored into data storage location.\n'Stack operations: Pop x2"}},
     // ImpAdStVar
@@ -316,25 +310,25 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStStr
     {0xB7,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'Address of string is popped off stack.\n'Address of string is stored into data storage location.\n"
       "'Stack operations: Pop x1."}},
     // ImpAdStAd
     {0xB8,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'Address data is popped off stack.\n'Address data is stored into data storage location.\n"
       "'Stack operations: Pop x1."}},
     // ImpAdStFPR4
     {0xB9,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data value is stored into data storage location.\n'Stack operations: None"}},
     // ImpAdStFPR8
     {0xBA,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored into data storage location.\n'Stack operations: None"}},
     {0xBB, kNoOperands, {"@Unknown"}},
@@ -344,7 +338,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStAdFunc
     {0xBF,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'Function address is popped off stack.\n'Function address is stored into data storage location.\n"
       "'Stack operations: Pop x1"}},
 };

@@ -4,6 +4,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/ObjectCalls.h"
+#include "describers/SharedSentences.h"
 #include "pcode/ObjectNames.h"
 
 namespace redere6 {
@@ -76,15 +77,6 @@ constexpr Sentences kStoreFunctionAddress =
     "'Function address is stored into address indicated by data storage location.\n"
     "'Stack operations: Pop x1.";
 constexpr Sentences kSetDatum = "'Keyword: \"SET\".";
-
-// The casts: the slot holds the address of an interface identifier, which is not read.
-constexpr Sentences kCast =
-    "@PoolIndex2\n"
-    "@PoolSlot1\n"
-    "'Pointer value points to Interface Identifier.\n"
-    "'Reference address to item is popped off stack.\n"
-    "'Reference address to newly cast object is pushed onto stack.\n"
-    "'Stack operations: Pop x1, Push x1.";
 
 // NewIfNullRf and NewIfNullAd: line 8, left empty here, names the object.
 constexpr Sentences kIfNullReference =
@@ -173,15 +165,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'8-Byte data value is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored into memory at offset location.",
       kOffsetAddressPushed, kPushOne}},
-    {0xCA,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is number of bytes to copy.\n"
-      "'Byte count  = &h{P1}.\n"
-      "'Destination address is popped off stack.\n"
-      "'Source address is popped off stack.\n"
-      "'<Copy> operation is performed.\n"
-      "'Stack operations: Pop x2."}},
+    {0xCA, Operands(2), {kByteCopy}},
     {0xCB, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
     {0xCC, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
     {0xCD, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
@@ -360,13 +344,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x1."},
      kCVarDatum},
     {0xFC, kNoOperands, {"@Unknown"}},
-    {0xFD,
-     kNoOperands,
-     {"'Address of string VariantDescriptor is popped off stack.\n"
-      "'VariantDescriptor data value is address of string variant.\n"
-      "'VariantDescriptor data value is pushed onto stack.\n"
-      "'VariantDescriptor data type flag is set to zero (= free variant).\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0xFD, kNoOperands, {kStringVariantFreed}},
     {0xFE,
      Operands(2),
      {"@Offset",

@@ -4,6 +4,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/ImpAdCalls.h"
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "pcode/ObjectNames.h"
 
 namespace redere6 {
@@ -48,13 +49,6 @@ constexpr Sentences kOffsetPairLines =
     "'Parameter 1 = 2 bytes.\n"
     "'Parameter 2 = 2 bytes.\n"
     "'Parameter 1 is offset into memory.";
-
-// The module-variable stores: the slot holds the variable's address.
-constexpr Sentences kStoreLines =
-    "@PoolIndex\n"
-    "'Data pool location = &h{pool}.\n"
-    "'Address at index is memory location for data storage.\n"
-    "'Memory location for data storage = &h{V1}.";
 
 // The ends of FOR/NEXT loops: Parameter 1 is the loop's scratch area, Parameter 2 the code offset
 // of the loop's start.
@@ -302,14 +296,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x1."},
      "'Keyword: \"GET\"."},
     // MemLdPr
-    {0x58,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is offset into object's Descriptor table.\n"
-      "'Offset = &h{P1}.\n"
-      "'Function address is copied from offset location in object's Descriptor table.\n"
-      "'Function address is stored into object pointer.\n"
-      "'Stack operations: None."}},
+    {0x58, Operands(2), {kDescriptorFunctionLoad}},
     // PopTmpLdAdStr
     {0x59,
      Operands(2),
@@ -356,13 +343,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Data at pointer to item is copied into CurrentObject pointer.\n"
       "'Stack operations: None."}},
     // CStrVarTmp
-    {0x60,
-     kNoOperands,
-     {"'Address of string VariantDescriptor is popped off stack.\n"
-      "'VariantDescriptor data value is address of string variant.\n"
-      "'VariantDescriptor data value is pushed onto stack.\n"
-      "'VariantDescriptor data type flag is set to zero (= free variant).\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x60, kNoOperands, {kStringVariantFreed}},
     // LateIdLdVar: Parameter 2 packs the property's ID (low word) and type (high word).
     {0x61,
      Operands(2, 4),
@@ -519,35 +500,35 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStI2
     {0x7A,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into data storage location.\n"
       "'Stack operations: Pop x1"}},
     // ImpAdStR4
     {0x7B,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off stack.\n"
       "'4-Byte data value is stored into data storage location.\n"
       "'Stack operations: Pop x1"}},
     // ImpAdStCy
     {0x7C,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'Currency value to be stored is popped off stack (= 2 pops).\n"
       "'Currency value is stored into data storage location.\n"
       "'Stack operations: Pop x2"}},
     // ImpAdStFPR4
     {0x7D,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data value is stored into data storage location.\n"
       "'Stack operations: None"}},
     // ImpAdStFPR8
     {0x7E,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored into data storage location.\n"
       "'Stack operations: None"}},

@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -29,8 +30,6 @@ constexpr Sentences kIndexedStore =
 // Single-element array loads and stores (Ary1Ld, Ary1St) and the multi-dimension addresses.
 constexpr Sentences kElementLoad =
     "'Address of ArrayDescriptor is popped off stack.\n'Index of array element is popped off stack.";
-constexpr Sentences kElementStore =
-    "'Address of array structure is popped off stack.\n'Index of array element is popped off stack.";
 constexpr Sentences kElementAddress =
     "'Parameter 1 = 2 bytes.\n'Parameter 1 is number of dimensions in array.\n'Number dimensions = &h{P1}.\n"
     "'Address of ArrayDescriptor is popped off stack.\n"
@@ -52,10 +51,6 @@ constexpr Sentences kRegisterResult =
     "'Stack operations: None.";
 
 // Currency addition and subtraction.
-constexpr Sentences kCurrencyOperands =
-    "'First Currency value (8 bytes) is located at top of stack.\n"
-    "'Second Currency value (8 bytes) is located at stack + 8.\n"
-    "'First Currency value is popped off stack.";
 constexpr Sentences kCurrencyOverwrite =
     "'Result overwrites second Currency value.\n'Stack operations: Pop x2, overwrite 8 bytes.";
 
@@ -238,16 +233,8 @@ constexpr OpcodeBlock kBlocks[] = {
      {kElementStore,
       "'2-byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into indexed location in array.\n'Stack operations: Pop x3"}},
-    {0xA3,
-     kNoOperands,
-     {kElementStore,
-      "'4-Byte Integer value to be stored is popped off stack.\n"
-      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA4,
-     kNoOperands,
-     {kElementStore,
-      "'Currency value to be stored is popped off stack (= 2 pops).\n"
-      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
+    {0xA3, kNoOperands, {kElementStore, kStoreLongElement}},
+    {0xA4, kNoOperands, {kElementStore, kStoreCurrencyElement}},
     {0xA5,
      kNoOperands,
      {kElementStore,

@@ -1,4 +1,5 @@
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -59,12 +60,6 @@ constexpr Sentences kPopTwoPushOne = "'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kModulusDatum = "'Arithmetic operation: Modulous.";
 
 // The result lines shared by the 2- and 4-byte Integer comparisons.
-constexpr Sentences kIntegersEqual =
-    "'Result of operation = TRUE(-1) if Integers are equal.\n"
-    "'Result of operation = FALSE(0) if Integers are not equal.";
-constexpr Sentences kIntegersNotEqual =
-    "'Result of operation = TRUE(-1) if Integers are not equal.\n"
-    "'Result of operation = FALSE(0) if Integers are equal.";
 constexpr Sentences kIntegerLessThan =
     "'Result of operation = TRUE(-1) if second Integer is LessThan first Integer.\n"
     "'Result of operation = FALSE(0) if second Integer is GreaterThan or EqualTo first Integer.";

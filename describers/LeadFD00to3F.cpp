@@ -1,4 +1,5 @@
 #include "describers/BlockWriter.h"
+#include "describers/ErrorHandlerLines.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/SharedSentences.h"
 #include "target/model/NumberText.h"
@@ -25,21 +26,8 @@ constexpr Sentences kUndetailed = "@Unknown";
 // The datum names the target's label digits without their "L".
 void DescribeGosub(BlockWriter& w) { w.Datum("'Flow control: Gosub " + Digits8(w.P1()) + "."); }
 
-// Line 7 and the datum say where the handler sends the code flow: the two special offsets turn
-// the handler off or resume with the next line, any other offset is the handler's code.
-void DescribeErrorHandler(BlockWriter& w) {
-    w.SetNextLine(7);
-    if (w.P1() == 0xFFFE) {
-        w.Line("'Error handler will be turned off.");
-        w.Datum("'Error handler: Goto 0.");
-    } else if (w.P1() == 0xFFFF) {
-        w.Line("'Error handler will cause code flow to jump to next codeline.");
-        w.Datum("'Error handler: Resume Next.");
-    } else {
-        w.Line("'Error handler will cause code flow jump to {L1}.");
-        w.Datum("'Error handler: Goto {d1}.");
-    }
-}
+// The handler's line is line 7.
+void DescribeErrorHandler(BlockWriter& w) { DescribeErrorHandlerFrom(w, 7); }
 
 constexpr OpcodeBlock kBlocks[] = {
     // FStVarCopy

@@ -127,4 +127,21 @@ inline constexpr Sentences kStringVariantFreed =
     "'VariantDescriptor data type flag is set to zero (= free variant).\n"
     "'Stack operations: Pop x1, Push x1.";
 
+// Two 2-byte parameters, the first an offset into memory.
+inline constexpr Sentences kOffsetPairHead =
+    "'Parameter 1 = 2 bytes.\n"
+    "'Parameter 2 = 2 bytes.\n"
+    "'Parameter 1 is offset into memory.";
+
+// A string copy to the address two offsets derive: Parameter 2 is the offset from the pointer at
+// Parameter 1's.
+inline constexpr Sentences kDerivedStringCopy =
+    "'Parameter 2 is offset from derived pointer.\n"
+    "'Offset #1 = &h{P1}.\n"
+    "'Address from pointer at offset #1 is base address for offset #2.\n"
+    "'Offset #2 = &h{P2}.\n"
+    "'Offset #2 is added to base address to determine destination address. \n"
+    "'Address of source string is popped off stack.\n"
+    "'String-copy operations is performed.";
+
 }  // namespace redere6

@@ -344,9 +344,7 @@ constexpr OpcodeBlock kBlocks[] = {
      "'Type Conversion: CStr."},
     {0xFF,
      Operands(2, 2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 2 = 2 bytes.\n"
-      "'Parameter 1 is offset into memory.\n"
+     {kOffsetPairHead,
       "'Parameter 2 is index into data pool.\n"
       "'Offset = &h{P1}.\n"
       "'Index = &h{P2}.\n"

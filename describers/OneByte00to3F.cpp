@@ -343,9 +343,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x2."}},
     {0x3A,
      Operands(2, 2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 2 = 2 bytes.\n"
-      "'Parameter 1 is offset into memory.\n"
+     {kOffsetPairHead,
       "'Parameter 2 is index into data pool.\n"
       "'Offset  = &h{P1}.\n"
       "'Index = &h{P2}.\n"

@@ -9,7 +9,6 @@ namespace {
 // LBound and UBound: the operation's own line between the pops and the push.
 constexpr Sentences kBoundOperands =
     "'Element number of desired array is popped off stack.\n'Pointer to array descriptor is popped off stack.";
-constexpr Sentences kBoundResult = "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 
 // The typed exits: the return value's type, then where it goes.
 constexpr Sentences kStringReturned = "'Return value is String data type.";
@@ -56,8 +55,14 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Program execution continues from <Return From Gosub> address.",
       kPopOne},
      "'Flow control: Return."},
-    {0xCA, kNoOperands, {kBoundOperands, "'<LBound> operation is performed.", kBoundResult}, "'Keyword: \"LBOUND()\"."},
-    {0xCB, kNoOperands, {kBoundOperands, "'<UBound> operation is performed.", kBoundResult}, "'Keyword: \"UBOUND()\"."},
+    {0xCA,
+     kNoOperands,
+     {kBoundOperands, "'<LBound> operation is performed.", kResultPopTwoPushOne},
+     "'Keyword: \"LBOUND()\"."},
+    {0xCB,
+     kNoOperands,
+     {kBoundOperands, "'<UBound> operation is performed.", kResultPopTwoPushOne},
+     "'Keyword: \"UBOUND()\"."},
     {0xCC,
      kNoOperands,
      {"'Return value is 1-Byte Unsigned Integer data type.", kPushedToCaller,

@@ -10,7 +10,6 @@ namespace {
 
 // Loads through a pointer at an offset into memory (ILd) and stores at an offset (ISt).
 constexpr Sentences kPointerLoad = "@Offset\n'Pointer value is retrieved from memory at offset location.";
-constexpr Sentences kStorage = "@Offset\n'Address of offset is memory location for data storage.";
 
 // AryLock and AryUnlock alike say "to be locked".
 constexpr Sentences kArrayLockTarget =
@@ -197,33 +196,33 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStI2
     {0x21,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored at offset location.",
       kPopOne}},
     // IStI4
     {0x22,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'4-Byte Integer value to be stored is popped off stack.\n"
       "'4-Byte Integer value is stored at offset location.",
       kPopOne}},
     {0x23,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'4-Byte Integer value to be stored is popped off stack.\n"
       "'4-Byte Integer value is stored at offset location.",
       kPopOne}},
     // IStR8
     {0x24,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'8-Byte Integer value to be stored is popped off stack ( = 2 pops).\n"
       "'8-Byte Integer value is stored at offset location.\n"
       "'Stack operations: Pop x2."}},
     {0x25,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'8-Byte Integer value to be stored is popped off stack ( = 2 pops).\n"
       "'8-Byte Integer value is stored at offset location.\n"
       "'Stack operations: Pop x2."}},
@@ -239,7 +238,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStStr
     {0x27,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'Address of string to be stored is popped off stack.\n"
       "'Address of string is stored at offset location.",
       kPopOne}},
@@ -254,14 +253,14 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStFPR4
     {0x29,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data value is stored at offset location.",
       kNoStack}},
     // IStFPR8
     {0x2A,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored at offset location.",
       kNoStack}},
@@ -281,7 +280,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStDargCopy: line 8 stays empty, the stack line is line 9.
     {0x30,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'Address of array to be copied is read from top of stack.\n"
       "'Array is copied into offset location.\n",
       kNoStack},
@@ -289,7 +288,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStStrCopy
     {0x31,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'Address of string to be stored is popped off stack.\n"
       "'Address of string is stored at offset location.\n"
       "'String originally stored at offset location is freed from memory.",

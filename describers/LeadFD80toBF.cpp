@@ -39,9 +39,6 @@ constexpr Sentences kDescriptorStore =
 constexpr Sentences kIntoDescriptorTable =
     "'Parameter 1 = 2 bytes.\n'Parameter 1 is offset into Currentobject's Descriptor table.\n'Offset = &h{P1}.";
 
-// Loads through the data pool: the slot's value is the address of what is loaded.
-constexpr Sentences kPoolLoad = "@PoolIndex\n@PoolSlot1";
-
 constexpr Sentences kExitDatum = "'Flow control: Exit Procedure.";
 
 constexpr OpcodeBlock kBlocks[] = {
@@ -191,83 +188,83 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdLdUI1
     {0xA0,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Unsigned Integer.\n'Unsigned Integer value is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     // ImpAdLdI2
     {0xA1,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Integer.\n'Integer value is pushed onto stack.\n'Stack operations: Push x1."}},
     // ImpAdLdStr
     {0xA2,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     {0xA3,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     // ImpAdLdCy
     {0xA4,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Currency.\n'Currency value (8 bytes) is pushed onto stack.\n"
       "'Stack operations: Push x2."}},
     {0xA5,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Currency.\n'Currency value (8 bytes) is pushed onto stack.\n"
       "'Stack operations: Push x2."}},
     // ImpAdLdRf
     {0xA6,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of reference to item.\n'Pointer value is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     // ImpAdLdStr
     {0xA7,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     {0xA8,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     // ImpAdLdFPR4
     {0xA9,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of 4-Byte data.\n'4-Byte data value is copied to FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     // ImpAdLdFPR8
     {0xAA,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of 8-Byte data.\n'8-Byte data value is copied to FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     // ImpAdLdPr
     {0xAB,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of item.\n'Address of item is stored in CurrentObject pointer.\n"
       "'Stack operations: None."}},
     // ImpAdLdRf
     {0xAC,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of reference to item.\n'Pointer value is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     // ImpAdLdVar
     {0xAD,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Variant data.\n'Variant data is pushed onto stack (= 4 pushes).\n"
       "'Stack operations: Push x4."}},
     // ImpAdStUI1
     {0xB0,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Unsigned Integer value to be stored is popped off stack.\n"
       "'Unsigned Integer value is stored into address referenced by pointer.\n'Stack operations: Pop x1."},
      {},
@@ -303,7 +300,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStVar
     {0xB6,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value at index is destination address of Variant.\n'Source address of Variant is popped off stack.\n"
       "'Variant data is copied from source address to destination address.\n'Variant data at source is cleared.\n"
       "'Stack operations: Pop x1."}},

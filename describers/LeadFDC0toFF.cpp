@@ -11,9 +11,6 @@ namespace redere6 {
 
 namespace {
 
-// A data-pool index and the pointer in its slot.
-constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
-
 // The PopTmpLdAd family: the popped value's address is what they push.
 constexpr Sentences kOffsetAddressPushed = "'Address of offset location is pushed onto stack.";
 constexpr Sentences kPopOnePushX1 = "'Stack operations: Pop x1, Push X1.";

@@ -24,9 +24,6 @@ constexpr Sentences kMethodAccessed =
     "'Stack operations: None.";
 constexpr Sentences kCallObjectMethod = "'Call: Object Method.";
 
-// The pointer of a data-pool slot, shared by the loads from the pool and the record conversions.
-constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
-
 // The free lists: the list's own first line, then the shared second.
 constexpr Sentences kOffsetList = "'Parameter list represents offsets into memory.";
 

@@ -8,7 +8,6 @@ namespace {
 
 // Loads and stores through a pointer at an offset into memory (ILd, ISt).
 constexpr Sentences kPointerLoad = "@Offset\n'Pointer value is retrieved from offset location.";
-constexpr Sentences kPointerStore = "@Offset\n'Address of offset is memory location for data storage.";
 
 // Loads and stores at an offset into the object's descriptor table (MemLd, MemSt).
 constexpr Sentences kDescriptorOffset =
@@ -28,12 +27,6 @@ constexpr Sentences kIndexedStore =
     "'Index value is added to address pointer to obtain new memory location.";
 
 // Single-element array loads and stores (Ary1Ld, Ary1St) and the multi-dimension addresses.
-constexpr Sentences kElementLoad =
-    "'Address of ArrayDescriptor is popped off stack.\n'Index of array element is popped off stack.";
-constexpr Sentences kElementAddress =
-    "'Parameter 1 = 2 bytes.\n'Parameter 1 is number of dimensions in array.\n'Number dimensions = &h{P1}.\n"
-    "'Address of ArrayDescriptor is popped off stack.\n"
-    "'Value of each dimension is popped off stack in reverse order.\n'Address of desired array element is calculated.";
 constexpr Sentences kRetrieveElement = "'Array: Retrieve element.";
 constexpr Sentences kAssignElement = "'Array: Assign element.";
 
@@ -41,14 +34,7 @@ constexpr Sentences kAssignElement = "'Array: Assign element.";
 // are popped and the result pushed.
 constexpr Sentences kFirstIntegerPopped = "'First Integer is popped off stack.";
 constexpr Sentences kOverwritesSecond = "'Result overwrites second Integer.\n'Stack operations: Pop x1, overwrite.";
-constexpr Sentences kBothIntegersPopped = "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
 constexpr Sentences kIntegerPushed = "'Stack operations: Pop x2, Push x1.";
-
-// Arithmetic on the FloatingPoint register stack.
-constexpr Sentences kRegisterResult =
-    "'ST0 is popped off FloatingPoint register stack and ignored.\n"
-    "'Data at FloatingPoint register ST1 now appears in FloatingPoint register ST0.\n"
-    "'Stack operations: None.";
 
 // Currency addition and subtraction.
 constexpr Sentences kCurrencyOverwrite =
@@ -56,7 +42,6 @@ constexpr Sentences kCurrencyOverwrite =
 
 // Unary minus and absolute value.
 constexpr Sentences kUnaryMinusPerformed = "'<Unary Minus> operation is performed.";
-constexpr Sentences kAbsoluteOfInteger = "'Integer value is found on stack.\n'<Absolute> operation is performed.";
 constexpr Sentences kRemainsOnStack = "'Result remains on stack.\n'Stack operations: None.";
 
 constexpr Sentences kAddition = "'Arithmetic operation: Addition.";

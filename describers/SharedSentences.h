@@ -2,7 +2,7 @@
 
 #include "describers/OpcodeBlock.h"
 
-// Sentences the one-byte and the lead-byte tables both say, word for word.
+// Sentences that more than one table says word for word: one-byte and lead-byte tables alike.
 namespace redere6 {
 
 // LargeBos: a no-operation whose one operand byte is unused.
@@ -143,5 +143,66 @@ inline constexpr Sentences kDerivedStringCopy =
     "'Offset #2 is added to base address to determine destination address. \n"
     "'Address of source string is popped off stack.\n"
     "'String-copy operations is performed.";
+
+// The result lines of the Integer comparisons for order.
+inline constexpr Sentences kIntegerLessThan =
+    "'Result of operation = TRUE(-1) if second Integer is LessThan first Integer.\n"
+    "'Result of operation = FALSE(0) if second Integer is GreaterThan or EqualTo first Integer.";
+inline constexpr Sentences kIntegerLessThanOrEqualTo =
+    "'Result of operation = TRUE(-1) if second Integer is LessThan or EqualTo first Integer.\n"
+    "'Result of operation = FALSE(0) if second Integer is GreaterThan first Integer.";
+inline constexpr Sentences kIntegerGreaterThan =
+    "'Result of operation = TRUE(-1) if second Integer is GreaterThan first Integer.\n"
+    "'Result of operation = FALSE(0) if second Integer is LessThan or EqualTo first Integer.";
+inline constexpr Sentences kIntegerGreaterThanOrEqualTo =
+    "'Result of operation = TRUE(-1) if second Integer is GreaterThan or EqualTo first Integer.\n"
+    "'Result of operation = FALSE(0) if second Integer is LessThan first Integer.";
+
+// The two Integer operands of an arithmetic or comparison, popped.
+inline constexpr Sentences kBothIntegersPopped =
+    "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
+
+// The ends of the operations that leave their result on the stack: what they pop and push.
+inline constexpr Sentences kResultPopTwoPushOne =
+    "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
+inline constexpr Sentences kResultPopOnePushOne =
+    "'Result of operation is pushed onto stack.\n"
+    "'Stack operations: Pop x1, Push x1.";
+inline constexpr Sentences kResultPushOne =
+    "'Result of operation is pushed onto stack.\n"
+    "'Stack operations: Push x1.";
+
+// The ends of the conversions that leave their result on the FloatingPoint register or the stack.
+inline constexpr Sentences kResultInST0PopOne =
+    "'Result of operation is stored in FloatingPoint register ST0.\n"
+    "'Stack operations: Pop x1.";
+inline constexpr Sentences kDataRemainsOnStack =
+    "'Data remains on stack.\n"
+    "'Stack operations: None.";
+
+// The FloatingPoint operations on two registers: ST0 is dropped, the result stays in ST1's place.
+inline constexpr Sentences kRegisterResult =
+    "'ST0 is popped off FloatingPoint register stack and ignored.\n"
+    "'Data at FloatingPoint register ST1 now appears in FloatingPoint register ST0.\n"
+    "'Stack operations: None.";
+
+// Abs of an Integer: the value stays on the stack.
+inline constexpr Sentences kAbsoluteOfInteger =
+    "'Integer value is found on stack.\n'<Absolute> operation is performed.";
+
+// The array elements: the address of an element of as many dimensions as Parameter 1 says, and
+// the descriptor and the index a one-index load pops.
+inline constexpr Sentences kElementAddress =
+    "'Parameter 1 = 2 bytes.\n'Parameter 1 is number of dimensions in array.\n'Number dimensions = &h{P1}.\n"
+    "'Address of ArrayDescriptor is popped off stack.\n"
+    "'Value of each dimension is popped off stack in reverse order.\n'Address of desired array element is calculated.";
+inline constexpr Sentences kElementLoad =
+    "'Address of ArrayDescriptor is popped off stack.\n'Index of array element is popped off stack.";
+
+// Stores through a pointer at an offset into memory (ISt).
+inline constexpr Sentences kPointerStore = "@Offset\n'Address of offset is memory location for data storage.";
+
+// Parameter 1 indexes the data-pool slot, shown with its value.
+inline constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
 
 }  // namespace redere6

@@ -1,6 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/LeadFBPieces.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -48,12 +49,6 @@ constexpr Sentences kAndDatum = "'Logical/Bitwise operation: And.";
 constexpr Relation kEqualTo{"'<EqualTo> operation is performed.", "'Arithmetic operation: EqualTo."};
 constexpr Relation kNotEqualTo{"'<NotEqualTo> operation is performed.", "'Arithmetic operation: NotEqualTo."};
 
-constexpr Sentences kIntegersEqual =
-    "'Result of operation = TRUE(-1) if Integers are equal.\n"
-    "'Result of operation = FALSE(0) if Integers are not equal.";
-constexpr Sentences kIntegersNotEqual =
-    "'Result of operation = TRUE(-1) if Integers are not equal.\n"
-    "'Result of operation = FALSE(0) if Integers are equal.";
 constexpr Sentences kStringsEqual =
     "'Result of operation = TRUE(-1) if Strings are equal.\n"
     "'Result of operation = FALSE(0) if Strings are not equal.";

@@ -1,6 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/LeadFBPieces.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -24,9 +25,6 @@ constexpr Relation kLike{"'<Like> operation is performed.", "'Logical operation:
 
 // The TRUE and FALSE lines of each relation, per operand type: the second value is compared
 // with the first.
-constexpr Sentences kIntegersLessOrEqual =
-    "'Result of operation = TRUE(-1) if second Integer is LessThan or EqualTo first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is GreaterThan first Integer.";
 constexpr Sentences kFourBytesLessOrEqual =
     "'Result of operation = TRUE(-1) if second 4-Byte data value is LessThan or EqualTo first 4-Byte data value.\n"
     "'Result of operation = FALSE(0) if second 4-Byte data value is GreaterThan first 4-Byte data value.";
@@ -43,9 +41,6 @@ constexpr Sentences kCurrencyEightBytesLessOrEqual =
     "'Result of operation = TRUE(-1) if Currency value is LessThan or EqualTo 8-Byte data value.\n"
     "'Result of operation = FALSE(0) if Currency value is GreaterThan 8-Byte data value.";
 
-constexpr Sentences kIntegersGreaterOrEqual =
-    "'Result of operation = TRUE(-1) if second Integer is GreaterThan or EqualTo first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is LessThan first Integer.";
 constexpr Sentences kFourBytesGreaterOrEqual =
     "'Result of operation = TRUE(-1) if second 4-Byte data value is GreaterThan or EqualTo first 4-Byte data value.\n"
     "'Result of operation = FALSE(0) if second 4-Byte data value is LessThan first 4-Byte data value.";
@@ -62,9 +57,6 @@ constexpr Sentences kCurrencyEightBytesGreaterOrEqual =
     "'Result of operation = TRUE(-1) if Currency value is GreaterThan or EqualTo 8-Byte data value.\n"
     "'Result of operation = FALSE(0) if Currency value is LessThan 8-Byte data value.";
 
-constexpr Sentences kIntegersLess =
-    "'Result of operation = TRUE(-1) if second Integer is LessThan first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is GreaterThan or EqualTo first Integer.";
 constexpr Sentences kEightBytesLess =
     "'Result of operation = TRUE(-1) if second 8-Byte data value is LessThan first 8-Byte data value.\n"
     "'Result of operation = FALSE(0) if second 8-Byte data value is GreaterThan or EqualTo first 8-Byte data value.";
@@ -81,9 +73,6 @@ constexpr Sentences kCurrencyEightBytesLess =
     "'Result of operation = TRUE(-1) if Currency value is LessThan 8-Byte data value.\n"
     "'Result of operation = FALSE(0) if Currency value is GreaterThan or EqualTo 8-Byte data value.";
 
-constexpr Sentences kIntegersGreater =
-    "'Result of operation = TRUE(-1) if second Integer is GreaterThan first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is LessThan or EqualTo first Integer.";
 constexpr Sentences kFourBytesGreater =
     "'Result of operation = TRUE(-1) if second 4-Byte data value is GreaterThan first 4-Byte data value.\n"
     "'Result of operation = FALSE(0) if second 4-Byte data value is LessThan or EqualTo first 4-Byte data value.";
@@ -115,9 +104,9 @@ constexpr OpcodeBlock kBlocks[] = {
                "'Result of operation = TRUE(-1) if Currency value is not equal to 8-Byte data value.\n"
                "'Result of operation = FALSE(0) if Currency value equals 8-Byte data value."),
 
-    Comparison(0x43, kIntegers, kLessThanOrEqualTo, kIntegersLessOrEqual),
-    Comparison(0x44, kIntegers, kLessThanOrEqualTo, kIntegersLessOrEqual),
-    Comparison(0x45, kIntegers, kLessThanOrEqualTo, kIntegersLessOrEqual),
+    Comparison(0x43, kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo),
+    Comparison(0x44, kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo),
+    Comparison(0x45, kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo),
     Comparison(0x46, kFourByteValues, kLessThanOrEqualTo, kFourBytesLessOrEqual),
     Comparison(0x47, kFourByteValues, kLessThanOrEqualTo, kFourBytesLessOrEqual),
     Comparison(0x48, kCurrencyDataValues, kLessThanOrEqualTo, kCurrencyLessOrEqual),
@@ -129,9 +118,9 @@ constexpr OpcodeBlock kBlocks[] = {
     Comparison(0x4E, kVariantsOnStack, kLessThanOrEqualTo, kVariantsLessOrEqual),
     Comparison(0x4F, kCurrencyAndEightBytes, kLessThanOrEqualTo, kCurrencyEightBytesLessOrEqual),
 
-    Comparison(0x50, kIntegers, kGreaterThanOrEqualTo, kIntegersGreaterOrEqual),
-    Comparison(0x51, kIntegers, kGreaterThanOrEqualTo, kIntegersGreaterOrEqual),
-    Comparison(0x52, kIntegers, kGreaterThanOrEqualTo, kIntegersGreaterOrEqual),
+    Comparison(0x50, kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo),
+    Comparison(0x51, kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo),
+    Comparison(0x52, kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo),
     Comparison(0x53, kFourByteValues, kGreaterThanOrEqualTo, kFourBytesGreaterOrEqual),
     Comparison(0x54, kFourByteValues, kGreaterThanOrEqualTo, kFourBytesGreaterOrEqual),
     Comparison(0x55, kCurrencyDataValues, kGreaterThanOrEqualTo, kCurrencyGreaterOrEqual),
@@ -143,9 +132,9 @@ constexpr OpcodeBlock kBlocks[] = {
     Comparison(0x5B, kVariantsOnStack, kGreaterThanOrEqualToApart, kVariantsGreaterOrEqual),
     Comparison(0x5C, kCurrencyAndEightBytes, kGreaterThanOrEqualTo, kCurrencyEightBytesGreaterOrEqual),
 
-    Comparison(0x5D, kIntegers, kLessThan, kIntegersLess),
-    Comparison(0x5E, kIntegers, kLessThan, kIntegersLess),
-    Comparison(0x5F, kIntegers, kLessThan, kIntegersLess),
+    Comparison(0x5D, kIntegers, kLessThan, kIntegerLessThan),
+    Comparison(0x5E, kIntegers, kLessThan, kIntegerLessThan),
+    Comparison(0x5F, kIntegers, kLessThan, kIntegerLessThan),
     // LtR4 speaks of 8-byte values, whatever its row says.
     Comparison(0x60, kEightByteValues, kLessThan, kEightBytesLess),
     Comparison(0x61, kEightByteValues, kLessThan, kEightBytesLess),
@@ -160,9 +149,9 @@ constexpr OpcodeBlock kBlocks[] = {
     Comparison(0x68, kVariantsOnStack, kLessThan, kVariantsLess),
     Comparison(0x69, kCurrencyAndEightBytes, kLessThan, kCurrencyEightBytesLess),
 
-    Comparison(0x6A, kIntegers, kGreaterThan, kIntegersGreater),
-    Comparison(0x6B, kIntegers, kGreaterThan, kIntegersGreater),
-    Comparison(0x6C, kIntegers, kGreaterThan, kIntegersGreater),
+    Comparison(0x6A, kIntegers, kGreaterThan, kIntegerGreaterThan),
+    Comparison(0x6B, kIntegers, kGreaterThan, kIntegerGreaterThan),
+    Comparison(0x6C, kIntegers, kGreaterThan, kIntegerGreaterThan),
     Comparison(0x6D, kFourByteValues, kGreaterThan, kFourBytesGreater),
     Comparison(0x6E, kFourByteValues, kGreaterThan, kFourBytesGreater),
     Comparison(0x6F, kCurrencyValues, kGreaterThan, kCurrencyGreater),

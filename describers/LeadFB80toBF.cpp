@@ -1,6 +1,8 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/LeadFBArithmetic.h"
+#include "describers/LeadFBPieces.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -10,19 +12,18 @@ using namespace leadfb;
 
 // Like on two Strings or two Variants: the operands, the operation, the result.
 constexpr Sentences kLikePerformed = "'<Like> operation is performed.";
-constexpr Sentences kLikePushed = "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 constexpr std::array<Sentences, 4> kLikeStrings = {
     "'Pointer to first String is popped off stack.\n'Pointer to second String is popped off stack.", kLikePerformed,
     "'Result of operation = TRUE(-1) if second String is Like first String.\n"
     "'Result of operation = FALSE(0) if second String is not Like first String.",
-    kLikePushed};
+    kResultPopTwoPushOne};
 constexpr std::array<Sentences, 4> kLikeVariants = {
     "'Address of first VariantDescriptor is copied from stack.\n"
     "'Address of second VariantDescriptor is copied from stack.",
     kLikePerformed,
     "'Result of operation = TRUE(-1) if second Variant is Like first Variant.\n"
     "'Result of operation = FALSE(0) if second Variant is not Like first Variant.",
-    kLikePushed};
+    kResultPopTwoPushOne};
 
 // A Case clause with a lower and an upper limit: the three values popped, compared, a flag pushed.
 constexpr Sentences kCaseStackValues =
@@ -49,7 +50,6 @@ constexpr Sentences kOverwritesSecond =
     "'Result of operation overwrites second Integer.\n'Stack operations: Pop x1, overwrite.";
 constexpr Sentences kAddIntegers = "'First Integer is added to second Integer located at new top of stack.";
 constexpr Sentences kSubtractIntegers = "'First Integer is subtracted from second Integer located at new top of stack.";
-constexpr Sentences kBothIntegersPopped = "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
 constexpr Sentences kIntegerPushed = "'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kModIntegers =
     "'Second Integer is divided by first Integer.\n'Remainder (modulous) is pushed onto stack.";
@@ -62,10 +62,6 @@ constexpr Sentences kMultiplyIntegers =
 constexpr Sentences kFourByteRegisters =
     "'First 4-Byte data value is located at FloatingPoint register ST0.\n"
     "'Second 4-Byte data value is located at FloatingPoint register ST1.";
-constexpr Sentences kRegisterResult =
-    "'ST0 is popped off FloatingPoint register stack and ignored.\n"
-    "'Data at FloatingPoint register ST1 now appears in FloatingPoint register ST0.\n"
-    "'Stack operations: None.";
 constexpr std::array<Sentences, 4> kAddRegisters = {
     "'4-Byte data values to be added are found on FloatingPoint register stack.", kFourByteRegisters,
     "'Data at FloatingPoint register ST0 is added to data at FloatingPoint register ST1.", kRegisterResult};
@@ -83,17 +79,10 @@ constexpr std::array<Sentences, 4> kDivideRegisters = {
     "'Data at FloatingPoint register ST1 is divided by data at FloatingPoint register ST0.", kRegisterResult};
 
 // Currency addition and subtraction.
-constexpr Sentences kCurrencyOperands =
-    "'First Currency value (8 bytes) is located at top of stack.\n"
-    "'Second Currency value (8 bytes) is located at stack + 8.\n"
-    "'First Currency value is popped off stack.";
 constexpr Sentences kCurrencyOverwrite =
     "'Result of operation overwrites second Currency.\n'Stack operations: Pop x2, overwrite 8 bytes.";
 
 // Variant arithmetic: the offset of the result Variant, the two operands popped, the result stored.
-constexpr Sentences kVariantOperands =
-    "@Offset\n'Address of first VariantDescriptor is popped off stack.\n"
-    "'Address of second VariantDescriptor is popped off stack.";
 constexpr Sentences kVariantDivided = "'Second VariantDescriptor value is divided by first VariantDescriptor value.";
 
 constexpr Sentences kLike = "'Logical operation: Like.";
@@ -154,7 +143,7 @@ constexpr OpcodeBlock kBlocks[] = {
      kAddition},
     {0x94,
      Operands(2),
-     {kVariantOperands, "'First VariantDescriptor value is added to second VariantDescriptor value.",
+     {kVariantsAtOffset, "'First VariantDescriptor value is added to second VariantDescriptor value.",
       kVariantResultStored, kOffsetPushedAfterTwo},
      kAddition},
     {0x96, kNoOperands, {kFirstIntegerPopped, kSubtractIntegers, kOverwritesSecond}, kSubtraction},
@@ -169,7 +158,7 @@ constexpr OpcodeBlock kBlocks[] = {
      kSubtraction},
     {0x9C,
      Operands(2),
-     {kVariantOperands, "'First VariantDescriptor value is subtracted from second VariantDescriptor value.",
+     {kVariantsAtOffset, "'First VariantDescriptor value is subtracted from second VariantDescriptor value.",
       kVariantResultStored, kOffsetPushedAfterTwo},
      kSubtraction},
     {0x9E, kNoOperands, {kBothIntegersPopped, kModIntegers, kIntegerPushed}, kModulous},
@@ -177,7 +166,7 @@ constexpr OpcodeBlock kBlocks[] = {
     {0xA0, kNoOperands, {kBothIntegersPopped, kModIntegers, kIntegerPushed}, kModulous},
     {0xA4,
      Operands(2),
-     {kVariantOperands, kVariantDivided,
+     {kVariantsAtOffset, kVariantDivided,
       "'VariantDescriptor flag of remainder (modulous) is stored at offset.\n"
       "'VariantDescriptor value of remainder (modulous) is stored at offset + 8.",
       kOffsetPushedAfterTwo},
@@ -187,7 +176,7 @@ constexpr OpcodeBlock kBlocks[] = {
     {0xA8, kNoOperands, {kBothIntegersPopped, kDivideIntegers, kIntegerPushed}, kDivision},
     {0xAC,
      Operands(2),
-     {kVariantOperands, kVariantDivided,
+     {kVariantsAtOffset, kVariantDivided,
       "'VariantDescriptor flag of Integer result is stored at offset.\n"
       "'VariantDescriptor value of Integer result is stored at offset + 8.",
       kOffsetPushedAfterTwo},
@@ -205,12 +194,12 @@ constexpr OpcodeBlock kBlocks[] = {
      kMultiplication},
     {0xB4,
      Operands(2),
-     {kVariantOperands, "'Second VariantDescriptor value is multiplied by first VariantDescriptor value.",
+     {kVariantsAtOffset, "'Second VariantDescriptor value is multiplied by first VariantDescriptor value.",
       kVariantResultStored, kOffsetPushedAfterTwo},
      kMultiplication},
     {0xB9, kNoOperands, kDivideRegisters, kFloatingPointDivision},
     {0xBA, kNoOperands, kDivideRegisters, kFloatingPointDivision},
-    {0xBC, Operands(2), {kVariantOperands, kVariantDivided, kVariantResultStored, kOffsetPushedAfterTwo}, kDivision},
+    {0xBC, Operands(2), {kVariantsAtOffset, kVariantDivided, kVariantResultStored, kOffsetPushedAfterTwo}, kDivision},
     {0xBE, kNoOperands, {"'Unsigned Integer value is found on stack.", kNotPerformed, kRemainsOnStack}, kNot},
     {0xBF, kNoOperands, {kLongOnStack, kNotPerformed, kRemainsOnStack}, kNot},
 };

@@ -1,6 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/LeadFBArithmetic.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -23,7 +24,6 @@ constexpr Sentences kPowerOfRegisters =
 
 // Abs, Fix and Int: of an Integer on the stack, of a value on the FloatingPoint register (line 2
 // stays empty), of a Currency popped and pushed again.
-constexpr Sentences kAbsoluteOfInteger = "'Integer value is found on stack.\n'<Absolute> operation is performed.";
 constexpr std::array<Sentences, 4> kAbsoluteOfRegister = {
     "\n'4-Byte data value is found at FloatingPoint register ST0.\n'<Absolute> operation is performed.\n"
     "'Result of operation remains at FloatingPoint register ST0.\n'Stack operations: None."};

@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -26,15 +27,6 @@ constexpr Sentences kCLngPerformed = "'<CLng> operation is performed.";
 constexpr Sentences kCSngPerformed = "'<CSng> operation is performed.";
 constexpr Sentences kCDblPerformed = "'<CDbl> operation is performed.";
 
-constexpr Sentences kPushedOnto =
-    "'Result of operation is pushed onto stack.\n"
-    "'Stack operations: Push x1.";
-constexpr Sentences kPushedOntoPopOne =
-    "'Result of operation is pushed onto stack.\n"
-    "'Stack operations: Pop x1, Push x1.";
-constexpr Sentences kPushedOntoPopTwo =
-    "'Result of operation is pushed onto stack.\n"
-    "'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kPushedIntoPopOne =
     "'Result of operation is pushed into stack.\n"
     "'Stack operations: Pop x1, Push x1.";
@@ -44,15 +36,9 @@ constexpr Sentences kTwoPushed =
 constexpr Sentences kTwoPushedPopOne =
     "'Result of operation is pushed into stack (= 2 pushes).\n"
     "'Stack operations: Pop x1, Push x2.";
-constexpr Sentences kStoredInST0PopOne =
-    "'Result of operation is stored in FloatingPoint register ST0.\n"
-    "'Stack operations: Pop x1.";
 constexpr Sentences kStoredOnFpuStackPopOne =
     "'Result of operation is stored in FloatingPoint register stack.\n"
     "'Stack operations: Pop x1.";
-constexpr Sentences kRemainsOnStack =
-    "'Data remains on stack.\n"
-    "'Stack operations: None.";
 constexpr Sentences kRemainsOnFpuStack =
     "'Data remains on FloatingPoint register stack.\n"
     "'Stack operations: None.";
@@ -128,34 +114,34 @@ constexpr OpcodeBlock kBlocks[] = {
     {0x0B, kNoOperands, {kStringPopped, kCCurPerformed, kTwoPushedPopOne}, kToCCur},
     {0x0D,
      kNoOperands,
-     {"'Integer value found on stack.", "'High order byte is verified to be zero.", kRemainsOnStack},
+     {"'Integer value found on stack.", "'High order byte is verified to be zero.", kDataRemainsOnStack},
      kToCByte},
-    {0x0E, kNoOperands, {kIntegerIsFound, "'High order word is verified to be zero.", kRemainsOnStack}, kToCByte},
-    {0x0F, kNoOperands, {kSingleInST0, kCBytePerformed, kPushedOnto}, kToCByte},
-    {0x10, kNoOperands, {kSingleInST0, kCBytePerformed, kPushedOnto}, kToCByte},
+    {0x0E, kNoOperands, {kIntegerIsFound, "'High order word is verified to be zero.", kDataRemainsOnStack}, kToCByte},
+    {0x0F, kNoOperands, {kSingleInST0, kCBytePerformed, kResultPushOne}, kToCByte},
+    {0x10, kNoOperands, {kSingleInST0, kCBytePerformed, kResultPushOne}, kToCByte},
     {0x11,
      kNoOperands,
-     {"'Currency value (8 bytes) is popped off stack.", kCBytePerformed, kPushedOntoPopTwo},
+     {"'Currency value (8 bytes) is popped off stack.", kCBytePerformed, kResultPopTwoPushOne},
      kToCByte},
-    {0x12, kNoOperands, {kVariantPopped, kCBytePerformed, kPushedOntoPopOne}, kToCByte},
+    {0x12, kNoOperands, {kVariantPopped, kCBytePerformed, kResultPopOnePushOne}, kToCByte},
     {0x13, kNoOperands, {kStringPopped, kCBytePerformed, kPushedIntoPopOne}, kToCByte},
-    {0x14, kNoOperands, {kIntegerIsFound, "'No operation is performed (= NOP).", kRemainsOnStack}, kToCInt},
+    {0x14, kNoOperands, {kIntegerIsFound, "'No operation is performed (= NOP).", kDataRemainsOnStack}, kToCInt},
     {0x16, kNoOperands, {kIntegerPopped, kCIntPerformed, kPushedIntoPopOne}, kToCInt},
-    {0x17, kNoOperands, {kDoubleInST0, kCIntPerformed, kPushedOnto}, kToCInt},
-    {0x18, kNoOperands, {kDoubleInST0, kCIntPerformed, kPushedOnto}, kToCInt},
-    {0x19, kNoOperands, {kCurrencyPopped, kCIntPerformed, kPushedOntoPopTwo}, kToCInt},
-    {0x1A, kNoOperands, {kVariantPopped, kCIntPerformed, kPushedOntoPopOne}, kToCInt},
+    {0x17, kNoOperands, {kDoubleInST0, kCIntPerformed, kResultPushOne}, kToCInt},
+    {0x18, kNoOperands, {kDoubleInST0, kCIntPerformed, kResultPushOne}, kToCInt},
+    {0x19, kNoOperands, {kCurrencyPopped, kCIntPerformed, kResultPopTwoPushOne}, kToCInt},
+    {0x1A, kNoOperands, {kVariantPopped, kCIntPerformed, kResultPopOnePushOne}, kToCInt},
     {0x1B, kNoOperands, {kStringPopped, kCIntPerformed, kPushedIntoPopOne}, kToCInt},
     {0x1C, kNoOperands, {kIntegerPopped, kCLngPerformed, kPushedIntoPopOne}, kToCLng},
     {0x1D, kNoOperands, {kIntegerPopped, kCLngPerformed, kPushedIntoPopOne}, kToCLng},
-    {0x1F, kNoOperands, {kDoubleInST0, kCLngPerformed, kPushedOnto}, kToCLng},
-    {0x20, kNoOperands, {kDoubleInST0, kCLngPerformed, kPushedOnto}, kToCLng},
-    {0x21, kNoOperands, {kCurrencyPopped, kCLngPerformed, kPushedOntoPopTwo}, kToCLng},
-    {0x22, kNoOperands, {kVariantPopped, kCLngPerformed, kPushedOntoPopOne}, kToCLng},
+    {0x1F, kNoOperands, {kDoubleInST0, kCLngPerformed, kResultPushOne}, kToCLng},
+    {0x20, kNoOperands, {kDoubleInST0, kCLngPerformed, kResultPushOne}, kToCLng},
+    {0x21, kNoOperands, {kCurrencyPopped, kCLngPerformed, kResultPopTwoPushOne}, kToCLng},
+    {0x22, kNoOperands, {kVariantPopped, kCLngPerformed, kResultPopOnePushOne}, kToCLng},
     {0x23, kNoOperands, {kStringPopped, kCLngPerformed, kPushedIntoPopOne}, kToCLng},
-    {0x24, kNoOperands, {kIntegerPopped, kCSngPerformed, kStoredInST0PopOne}, kToCSng},
-    {0x25, kNoOperands, {kIntegerPopped, kCSngPerformed, kStoredInST0PopOne}, kToCSng},
-    {0x26, kNoOperands, {kIntegerPopped, kCDblPerformed, kStoredInST0PopOne}, kToCDbl},
+    {0x24, kNoOperands, {kIntegerPopped, kCSngPerformed, kResultInST0PopOne}, kToCSng},
+    {0x25, kNoOperands, {kIntegerPopped, kCSngPerformed, kResultInST0PopOne}, kToCSng},
+    {0x26, kNoOperands, {kIntegerPopped, kCDblPerformed, kResultInST0PopOne}, kToCDbl},
     {0x27, kNoOperands, {kDoubleToSingle}, kToCSng},
     {0x28, kNoOperands, {kDoubleToSingle}, kToCSng},
     {0x29, kNoOperands, {kCurrencyToDouble}, kToEightByteData},
@@ -164,9 +150,9 @@ constexpr OpcodeBlock kBlocks[] = {
      kNoOperands,
      {kAddressOfStringPopped, "'<Val> operation is performed..", kStoredOnFpuStackPopOne},
      kValDatum},
-    {0x2C, kNoOperands, {kIntegerPopped, kCSngPerformed, kStoredInST0PopOne}, kToCSng},
-    {0x2D, kNoOperands, {kIntegerPopped, kCSngPerformed, kStoredInST0PopOne}, kToCSng},
-    {0x2E, kNoOperands, {kIntegerPopped, kCDblPerformed, kStoredInST0PopOne}, kToCDbl},
+    {0x2C, kNoOperands, {kIntegerPopped, kCSngPerformed, kResultInST0PopOne}, kToCSng},
+    {0x2D, kNoOperands, {kIntegerPopped, kCSngPerformed, kResultInST0PopOne}, kToCSng},
+    {0x2E, kNoOperands, {kIntegerPopped, kCDblPerformed, kResultInST0PopOne}, kToCDbl},
     {0x2F, kNoOperands, {kSingleToDouble}, kToCDbl},
     {0x30, kNoOperands, {kSingleToDouble}, kToCDbl},
     {0x31, kNoOperands, {kCurrencyToDouble}, kToEightByteData},
@@ -184,7 +170,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'VariantDescriptor data value (= address of array structure) is pushed onto stack.",
       "'Stack operations: Pop x1, Push x1."},
      {}},
-    {0x38, kNoOperands, {"'Boolean value found on stack.", kCBytePerformed, kRemainsOnStack}, kToCByte},
+    {0x38, kNoOperands, {"'Boolean value found on stack.", kCBytePerformed, kDataRemainsOnStack}, kToCByte},
     {0x39,
      kNoOperands,
      {kCurrencyPopped, kCDblPerformed,
@@ -193,8 +179,8 @@ constexpr OpcodeBlock kBlocks[] = {
      kToCDbl},
     {0x3A, kNoOperands, {kDoubleOnFpuStack, kCDblPerformed, kRemainsOnFpuStack}, kToCDbl},
     {0x3B, kNoOperands, {kDoubleOnFpuStack, kCDblPerformed, kRemainsOnFpuStack}, kToCDbl},
-    {0x3C, kNoOperands, {kIntegerPopped, kCSngPerformed, kStoredInST0PopOne}, kToCSng},
-    {0x3D, kNoOperands, {kIntegerPopped, kCSngPerformed, kStoredInST0PopOne}, kToCSng},
+    {0x3C, kNoOperands, {kIntegerPopped, kCSngPerformed, kResultInST0PopOne}, kToCSng},
+    {0x3D, kNoOperands, {kIntegerPopped, kCSngPerformed, kResultInST0PopOne}, kToCSng},
     {0x3E, kNoOperands, {"'4-Byte data value is popped off stack.", kCSngPerformed, kStoredOnFpuStackPopOne}, kToCSng},
     {0x3F,
      kNoOperands,

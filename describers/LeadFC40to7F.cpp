@@ -1,6 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/ObjectCalls.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -14,18 +15,6 @@ constexpr Sentences kSingleInST0 = "'4-Byte data value is found on FloatingPoint
 constexpr Sentences kCSngPerformed = "'<CSng> operation is performed.";
 constexpr Sentences kCDatePerformed = "'<CDate> operation is performed.";
 constexpr Sentences kCBoolPerformed = "'<CBool> operation is performed.";
-constexpr Sentences kStoredInST0PopOne =
-    "'Result of operation is stored in FloatingPoint register ST0.\n"
-    "'Stack operations: Pop x1.";
-constexpr Sentences kPushedOntoPopOne =
-    "'Result of operation is pushed onto stack.\n"
-    "'Stack operations: Pop x1, Push x1.";
-constexpr Sentences kPushedOnto =
-    "'Result of operation is pushed onto stack.\n"
-    "'Stack operations: Push x1.";
-constexpr Sentences kRemainsOnStack =
-    "'Data remains on stack.\n"
-    "'Stack operations: None.";
 constexpr Sentences kToCSng = "'Type Conversion: CSng.";
 constexpr Sentences kToCDate = "'Type Conversion: CDate.";
 constexpr Sentences kToCBool = "'Type Conversion: CBool.";
@@ -85,18 +74,18 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Result of operation is stored in FloatingPoint register stack.\n"
       "'Stack operations: Pop x1."},
      kToCSng},
-    {0x43, kNoOperands, {"'Pointer to string is popped off stack.", kCSngPerformed, kStoredInST0PopOne}, kToCSng},
+    {0x43, kNoOperands, {"'Pointer to string is popped off stack.", kCSngPerformed, kResultInST0PopOne}, kToCSng},
     {0x44,
      kNoOperands,
-     {kVariantPopped, "'<CByte> operation is performed.", kPushedOntoPopOne},
+     {kVariantPopped, "'<CByte> operation is performed.", kResultPopOnePushOne},
      "'Type Conversion: CByte."},
     {0x45,
      kNoOperands,
-     {kVariantPopped, "'<CInt> operation is performed.", kPushedOntoPopOne},
+     {kVariantPopped, "'<CInt> operation is performed.", kResultPopOnePushOne},
      "'Type Conversion: CInt."},
     {0x46,
      kNoOperands,
-     {kVariantPopped, "'<CLng> operation is performed.", kPushedOntoPopOne},
+     {kVariantPopped, "'<CLng> operation is performed.", kResultPopOnePushOne},
      "'Type Conversion: CLng."},
     {0x47,
      kNoOperands,
@@ -106,7 +95,7 @@ constexpr OpcodeBlock kBlocks[] = {
      kToCDate},
     {0x48,
      kNoOperands,
-     {kVariantPopped, "'<CDbl> operation is performed.", kStoredInST0PopOne},
+     {kVariantPopped, "'<CDbl> operation is performed.", kResultInST0PopOne},
      "'Type Conversion: CDbl."},
     {0x49,
      kNoOperands,
@@ -120,22 +109,22 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Address of resultant string is pushed onto stack.\n"
       "'Stack operations: Pop x1, Push x1."},
      "'Type Conversion:  CStr."},
-    {0x4D, kNoOperands, {kVariantPopped, kCBoolPerformed, kPushedOntoPopOne}, kToCBool},
-    {0x4E, kNoOperands, {kVariantPopped, kCDatePerformed, kStoredInST0PopOne}, kToCDate},
-    {0x4F, kNoOperands, {kVariantPopped, kCDatePerformed, kStoredInST0PopOne}, kToCDate},
-    {0x50, kNoOperands, {kIntegerFound, kCBoolPerformed, kRemainsOnStack}, kToCBool},
-    {0x51, kNoOperands, {kIntegerFound, kCBoolPerformed, kRemainsOnStack}, kToCBool},
-    {0x52, kNoOperands, {kIntegerFound, kCBoolPerformed, kRemainsOnStack}, kToCBool},
-    {0x53, kNoOperands, {kSingleInST0, kCBoolPerformed, kPushedOnto}, kToCBool},
-    {0x54, kNoOperands, {kSingleInST0, kCBoolPerformed, kPushedOnto}, kToCBool},
+    {0x4D, kNoOperands, {kVariantPopped, kCBoolPerformed, kResultPopOnePushOne}, kToCBool},
+    {0x4E, kNoOperands, {kVariantPopped, kCDatePerformed, kResultInST0PopOne}, kToCDate},
+    {0x4F, kNoOperands, {kVariantPopped, kCDatePerformed, kResultInST0PopOne}, kToCDate},
+    {0x50, kNoOperands, {kIntegerFound, kCBoolPerformed, kDataRemainsOnStack}, kToCBool},
+    {0x51, kNoOperands, {kIntegerFound, kCBoolPerformed, kDataRemainsOnStack}, kToCBool},
+    {0x52, kNoOperands, {kIntegerFound, kCBoolPerformed, kDataRemainsOnStack}, kToCBool},
+    {0x53, kNoOperands, {kSingleInST0, kCBoolPerformed, kResultPushOne}, kToCBool},
+    {0x54, kNoOperands, {kSingleInST0, kCBoolPerformed, kResultPushOne}, kToCBool},
     {0x55,
      kNoOperands,
      {"'Currency value (8 bytes) is popped off stack.", kCBoolPerformed,
       "'Result of operation is pushed onto stack.\n"
       "'Stack operations: Pop x2, Push x1."},
      kToCBool},
-    {0x56, kNoOperands, {kVariantPopped, kCBoolPerformed, kPushedOntoPopOne}, kToCBool},
-    {0x57, kNoOperands, {"'Address of string is popped off stack.", kCBoolPerformed, kPushedOntoPopOne}, kToCBool},
+    {0x56, kNoOperands, {kVariantPopped, kCBoolPerformed, kResultPopOnePushOne}, kToCBool},
+    {0x57, kNoOperands, {"'Address of string is popped off stack.", kCBoolPerformed, kResultPopOnePushOne}, kToCBool},
     {0x58, kNoOperands, {kStringConversion}, "'String conversion: VB to Unicode."},
     {0x59, kNoOperands, {kUndetailed}},
     {0x5A, kNoOperands, {kStringConversion}, "'String conversion: VB to Ansi."},

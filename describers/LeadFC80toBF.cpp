@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -12,17 +13,7 @@ constexpr Sentences kUndetailed = "@Unknown";
 // The pops of the FloatingPoint register: a push onto the stack.
 constexpr Sentences kCopiedToStack = "'Data is copied to stack at new stack pointer position.";
 
-// The element of several dimensions: its address from the descriptor and the indexes.
-constexpr Sentences kElementAddress =
-    "'Parameter 1 = 2 bytes.\n'Parameter 1 is number of dimensions in array.\n'Number dimensions = &h{P1}.\n"
-    "'Address of ArrayDescriptor is popped off stack.\n"
-    "'Value of each dimension is popped off stack in reverse order.\n'Address of desired array element is calculated.";
-
 // The element of one index: the loads name the descriptor, the stores the array structure.
-constexpr Sentences kElementLoad =
-    "'Address of ArrayDescriptor is popped off stack.\n'Index of array element is popped off stack.";
-constexpr Sentences kElementStore =
-    "'Address of array structure is popped off stack.\n'Index of array element is popped off stack.";
 constexpr Sentences kValuePushed =
     "'Value of indexed array item is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kValueToRegister =
@@ -129,26 +120,10 @@ constexpr OpcodeBlock kBlocks[] = {
      {kElementStore,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA2,
-     kNoOperands,
-     {kElementStore,
-      "'4-Byte Integer value to be stored is popped off stack.\n"
-      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA3,
-     kNoOperands,
-     {kElementStore,
-      "'4-Byte Integer value to be stored is popped off stack.\n"
-      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA4,
-     kNoOperands,
-     {kElementStore,
-      "'Currency value to be stored is popped off stack (= 2 pops).\n"
-      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
-    {0xA5,
-     kNoOperands,
-     {kElementStore,
-      "'Currency value to be stored is popped off stack (= 2 pops).\n"
-      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
+    {0xA2, kNoOperands, {kElementStore, kStoreLongElement}},
+    {0xA3, kNoOperands, {kElementStore, kStoreLongElement}},
+    {0xA4, kNoOperands, {kElementStore, kStoreCurrencyElement}},
+    {0xA5, kNoOperands, {kElementStore, kStoreCurrencyElement}},
     {0xA6,
      kNoOperands,
      {kElementStore,

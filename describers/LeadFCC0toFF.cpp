@@ -1,34 +1,16 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
 namespace {
 
-// LargeBos: a no-operation whose one operand byte is unused.
-constexpr Sentences kLargeBos =
-    "'Parameter 1 = 1 byte.\n"
-    "'Parameter 1 is unused.\n"
-    "'Parameter 1 = &h{P1}.\n"
-    "'Current value of Instruction Pointer is saved.\n"
-    "'The next opcode is retrieved.\n"
-    "'Program flow continues normally.\n"
-    "'Stack operations: None.";
-
 // LBound and UBound: the operation's own line between the pops and the push.
 constexpr Sentences kBoundOperands =
     "'Element number of desired array is popped off stack.\n'Pointer to array descriptor is popped off stack.";
-constexpr Sentences kBoundResult = "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
 
 // The typed exits: the return value's type, then where it goes.
-constexpr Sentences kExitDatum = "'Flow control: Exit procedure.";
-constexpr Sentences kPushedToCaller =
-    "'Return value is pushed onto caller's stack.\n"
-    "'Stack push occurs immediately before caller's next opcode is executed.";
-constexpr Sentences kStoredInRegister =
-    "'Return value is stored into FloatingPoint register.\n"
-    "'FloatingPoint store occurs immediately before caller's next opcode is executed.\n"
-    "'Stack operations: None.";
 constexpr Sentences kStringReturned = "'Return value is String data type.";
 
 // The local loads and stores: the frame offset, then the opcode's own lines.
@@ -73,8 +55,14 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Program execution continues from <Return From Gosub> address.",
       kPopOne},
      "'Flow control: Return."},
-    {0xCA, kNoOperands, {kBoundOperands, "'<LBound> operation is performed.", kBoundResult}, "'Keyword: \"LBOUND()\"."},
-    {0xCB, kNoOperands, {kBoundOperands, "'<UBound> operation is performed.", kBoundResult}, "'Keyword: \"UBOUND()\"."},
+    {0xCA,
+     kNoOperands,
+     {kBoundOperands, "'<LBound> operation is performed.", kResultPopTwoPushOne},
+     "'Keyword: \"LBOUND()\"."},
+    {0xCB,
+     kNoOperands,
+     {kBoundOperands, "'<UBound> operation is performed.", kResultPopTwoPushOne},
+     "'Keyword: \"UBOUND()\"."},
     {0xCC,
      kNoOperands,
      {"'Return value is 1-Byte Unsigned Integer data type.", kPushedToCaller,

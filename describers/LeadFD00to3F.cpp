@@ -1,21 +1,15 @@
 #include "describers/BlockWriter.h"
+#include "describers/ErrorHandlerLines.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
 
 namespace {
 
-// The conditional branches: their head, their own two lines, their tail.
-constexpr Sentences kConditionalBranch =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 1 is offset into current code procedure for branch.\n"
-    "'Offset points to {L1}.\n"
-    "'TRUE(-1)/FALSE(0) data is popped off stack.";
-
 // Loads through a pointer at an offset into memory (ILd) and stores at an offset (ISt).
 constexpr Sentences kPointerLoad = "@Offset\n'Pointer value is retrieved from memory at offset location.";
-constexpr Sentences kStorage = "@Offset\n'Address of offset is memory location for data storage.";
 
 // AryLock and AryUnlock alike say "to be locked".
 constexpr Sentences kArrayLockTarget =
@@ -31,21 +25,8 @@ constexpr Sentences kUndetailed = "@Unknown";
 // The datum names the target's label digits without their "L".
 void DescribeGosub(BlockWriter& w) { w.Datum("'Flow control: Gosub " + Digits8(w.P1()) + "."); }
 
-// Line 7 and the datum say where the handler sends the code flow: the two special offsets turn
-// the handler off or resume with the next line, any other offset is the handler's code.
-void DescribeErrorHandler(BlockWriter& w) {
-    w.SetNextLine(7);
-    if (w.P1() == 0xFFFE) {
-        w.Line("'Error handler will be turned off.");
-        w.Datum("'Error handler: Goto 0.");
-    } else if (w.P1() == 0xFFFF) {
-        w.Line("'Error handler will cause code flow to jump to next codeline.");
-        w.Datum("'Error handler: Resume Next.");
-    } else {
-        w.Line("'Error handler will cause code flow jump to {L1}.");
-        w.Datum("'Error handler: Goto {d1}.");
-    }
-}
+// The handler's line is line 7.
+void DescribeErrorHandler(BlockWriter& w) { DescribeErrorHandlerFrom(w, 7); }
 
 constexpr OpcodeBlock kBlocks[] = {
     // FStVarCopy
@@ -81,23 +62,11 @@ constexpr OpcodeBlock kBlocks[] = {
       kNoStack},
      "'Flow control: Branch to {L1}."},
     // BranchF
-    {0x04,
-     Operands(2),
-     {kConditionalBranch,
-      "'If data is FALSE, branch code flow to location indicated by offset.\n"
-      "'If data is not FALSE, continue code flow to next sequential instruction.",
-      kPopOne},
-     "'Flow control: If False Goto {L1}."},
+    {0x04, Operands(2), {kConditionalBranch, kBranchOnFalse, kPopOne}, kBranchOnFalseDatum},
     {0x05, kNoOperands, {kUndetailed}},
     {0x06, kNoOperands, {kUndetailed}},
     // BranchT
-    {0x07,
-     Operands(2),
-     {kConditionalBranch,
-      "'If data is TRUE, branch code flow to location indicated by offset.\n"
-      "'If data is not TRUE, continue code flow to next sequential instruction.",
-      kPopOne},
-     "'Flow control: If True Goto {L1}."},
+    {0x07, Operands(2), {kConditionalBranch, kBranchOnTrue, kPopOne}, kBranchOnTrueDatum},
     {0x08, kNoOperands, {kUndetailed}},
     {0x09, kNoOperands, {kUndetailed}},
     // Gosub
@@ -145,14 +114,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Array can now be deleted.",
       kNoStack}},
     // AryDescTemp
-    {0x0F,
-     Operands(2),
-     {"@Offset\n"
-      "'Offset location in memory is address of ArrayDescriptor.\n"
-      "'Pointer to array element data value is popped from stack.\n"
-      "'Pointer to array element data value is stored into ArrayDescriptor.\n"
-      "'Offset location (address of ArrayDescriptor) is pushed onto stack.\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x0F, Operands(2), {kArrayDescriptorTemp}},
     // ILdUI1
     {0x10,
      Operands(2),
@@ -234,33 +196,33 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStI2
     {0x21,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored at offset location.",
       kPopOne}},
     // IStI4
     {0x22,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'4-Byte Integer value to be stored is popped off stack.\n"
       "'4-Byte Integer value is stored at offset location.",
       kPopOne}},
     {0x23,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'4-Byte Integer value to be stored is popped off stack.\n"
       "'4-Byte Integer value is stored at offset location.",
       kPopOne}},
     // IStR8
     {0x24,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'8-Byte Integer value to be stored is popped off stack ( = 2 pops).\n"
       "'8-Byte Integer value is stored at offset location.\n"
       "'Stack operations: Pop x2."}},
     {0x25,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'8-Byte Integer value to be stored is popped off stack ( = 2 pops).\n"
       "'8-Byte Integer value is stored at offset location.\n"
       "'Stack operations: Pop x2."}},
@@ -276,7 +238,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStStr
     {0x27,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'Address of string to be stored is popped off stack.\n"
       "'Address of string is stored at offset location.",
       kPopOne}},
@@ -291,14 +253,14 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStFPR4
     {0x29,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data value is stored at offset location.",
       kNoStack}},
     // IStFPR8
     {0x2A,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored at offset location.",
       kNoStack}},
@@ -318,7 +280,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStDargCopy: line 8 stays empty, the stack line is line 9.
     {0x30,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'Address of array to be copied is read from top of stack.\n"
       "'Array is copied into offset location.\n",
       kNoStack},
@@ -326,7 +288,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // IStStrCopy
     {0x31,
      Operands(2),
-     {kStorage,
+     {kPointerStore,
       "'Address of string to be stored is popped off stack.\n"
       "'Address of string is stored at offset location.\n"
       "'String originally stored at offset location is freed from memory.",

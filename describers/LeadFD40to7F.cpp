@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -126,16 +127,7 @@ constexpr OpcodeBlock kBlocks[] = {
       kAddressPushed, "'Stack operations: Push x1."},
      kConversionDatum},
     // CVarCy: two stores, at offset + 8 and + 12.
-    {0x6C,
-     Operands(2),
-     {"@Offset\n"
-      "'Source data is popped off stack in two successive locations.\n"
-      "'VariantDescriptor flag 0x06 (Currency) is stored into memory at offset location.\n"
-      "'VariantDescriptor MSB value is stored into memory at offset location + 8.\n"
-      "'VariantDescriptor LSB value is stored into memory at offset location + 12.\n"
-      "'Address of VariantDescriptor is pushed onto stack.\n"
-      "'Stack operations: Pop x2, Push x1."},
-     kConversionDatum},
+    {0x6C, Operands(2), {kCurrencyToVariant}, kConversionDatum},
     // CVarStr
     {0x6E,
      Operands(2),
@@ -196,14 +188,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'8-Byte data value is stored on FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     // MemLdPr
-    {0x7B,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is offset into object's Descriptor table.\n"
-      "'Offset = &h{P1}.\n"
-      "'Function address is copied from offset location in object's Descriptor table.\n"
-      "'Function address is stored into object pointer.\n"
-      "'Stack operations: None."}},
+    {0x7B, Operands(2), {kDescriptorFunctionLoad}},
     // MemLdRfVar
     {0x7C, Operands(2), {kDescriptorLoad, kReferenceLoad}},
     // MemLdVar

@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
@@ -37,16 +38,6 @@ constexpr Sentences kDescriptorStore =
 // Stores into the descriptor table itself (MemStVar, MemStAd), with the table's lower-case "o".
 constexpr Sentences kIntoDescriptorTable =
     "'Parameter 1 = 2 bytes.\n'Parameter 1 is offset into Currentobject's Descriptor table.\n'Offset = &h{P1}.";
-
-// Loads through the data pool: the slot's value is the address of what is loaded.
-constexpr Sentences kPoolLoad = "@PoolIndex\n@PoolSlot1";
-
-// Stores through the data pool: the slot holds the variable's address.
-constexpr Sentences kPoolStore =
-    "@PoolIndex\n"
-    "'Data pool location = &h{pool}.\n"
-    "'Address at index is memory location for data storage.\n"
-    "'Memory location for data storage = &h{V1}.";
 
 constexpr Sentences kExitDatum = "'Flow control: Exit Procedure.";
 
@@ -197,83 +188,83 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdLdUI1
     {0xA0,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Unsigned Integer.\n'Unsigned Integer value is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     // ImpAdLdI2
     {0xA1,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Integer.\n'Integer value is pushed onto stack.\n'Stack operations: Push x1."}},
     // ImpAdLdStr
     {0xA2,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     {0xA3,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     // ImpAdLdCy
     {0xA4,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Currency.\n'Currency value (8 bytes) is pushed onto stack.\n"
       "'Stack operations: Push x2."}},
     {0xA5,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Currency.\n'Currency value (8 bytes) is pushed onto stack.\n"
       "'Stack operations: Push x2."}},
     // ImpAdLdRf
     {0xA6,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of reference to item.\n'Pointer value is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     // ImpAdLdStr
     {0xA7,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     {0xA8,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of string.\n'String address is pushed onto stack.\n'Stack operations: Push x1."}},
     // ImpAdLdFPR4
     {0xA9,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of 4-Byte data.\n'4-Byte data value is copied to FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     // ImpAdLdFPR8
     {0xAA,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of 8-Byte data.\n'8-Byte data value is copied to FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     // ImpAdLdPr
     {0xAB,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of item.\n'Address of item is stored in CurrentObject pointer.\n"
       "'Stack operations: None."}},
     // ImpAdLdRf
     {0xAC,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of reference to item.\n'Pointer value is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     // ImpAdLdVar
     {0xAD,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value is address of Variant data.\n'Variant data is pushed onto stack (= 4 pushes).\n"
       "'Stack operations: Push x4."}},
     // ImpAdStUI1
     {0xB0,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Unsigned Integer value to be stored is popped off stack.\n"
       "'Unsigned Integer value is stored into address referenced by pointer.\n'Stack operations: Pop x1."},
      {},
@@ -281,60 +272,60 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStI2
     {0xB1,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into data storage location.\n'Stack operations: Pop x1"}},
     // ImpAdStR4
     {0xB2,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off stack.\n"
       "'4-Byte data value is stored into data storage location.\n'Stack operations: Pop x1"}},
     {0xB3,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off stack.\n"
       "'4-Byte data value is stored into data storage location.\n'Stack operations: Pop x1"}},
     // ImpAdStR8
     {0xB4,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off stack (= 2 pops).\n"
       "'8-Byte data value is stored into data storage location.\n'Stack operations: Pop x2"}},
     {0xB5,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off stack (= 2 pops).\n"
       "'8-Byte data value is stored into data storage location.\n'Stack operations: Pop x2"}},
     // ImpAdStVar
     {0xB6,
      Operands(2),
-     {kPoolLoad,
+     {kPoolPointer,
       "'Pointer value at index is destination address of Variant.\n'Source address of Variant is popped off stack.\n"
       "'Variant data is copied from source address to destination address.\n'Variant data at source is cleared.\n"
       "'Stack operations: Pop x1."}},
     // ImpAdStStr
     {0xB7,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'Address of string is popped off stack.\n'Address of string is stored into data storage location.\n"
       "'Stack operations: Pop x1."}},
     // ImpAdStAd
     {0xB8,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'Address data is popped off stack.\n'Address data is stored into data storage location.\n"
       "'Stack operations: Pop x1."}},
     // ImpAdStFPR4
     {0xB9,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data value is stored into data storage location.\n'Stack operations: None"}},
     // ImpAdStFPR8
     {0xBA,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored into data storage location.\n'Stack operations: None"}},
     {0xBB, kNoOperands, {"@Unknown"}},
@@ -344,7 +335,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStAdFunc
     {0xBF,
      Operands(2),
-     {kPoolStore,
+     {kPoolStoreTarget,
       "'Function address is popped off stack.\n'Function address is stored into data storage location.\n"
       "'Stack operations: Pop x1"}},
 };

@@ -4,14 +4,12 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/ObjectCalls.h"
+#include "describers/SharedSentences.h"
 #include "pcode/ObjectNames.h"
 
 namespace redere6 {
 
 namespace {
-
-// A data-pool index and the pointer in its slot.
-constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
 
 // The PopTmpLdAd family: the popped value's address is what they push.
 constexpr Sentences kOffsetAddressPushed = "'Address of offset location is pushed onto stack.";
@@ -32,10 +30,6 @@ constexpr Sentences kLoopExitDatum = "'Loop Control: Exit FOR/NEXT loop.";
 
 // The loads and stores through an address held in memory: Parameter 1 is where the address lies,
 // Parameter 2 an index added to it or an offset from it.
-constexpr Sentences kMemoryHead =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 2 = 2 bytes.\n"
-    "'Parameter 1 is offset into memory.";
 constexpr Sentences kIndexed =
     "'Parameter 2 is index.\n"
     "'Offset = &h{P1}.\n"
@@ -76,15 +70,6 @@ constexpr Sentences kStoreFunctionAddress =
     "'Function address is stored into address indicated by data storage location.\n"
     "'Stack operations: Pop x1.";
 constexpr Sentences kSetDatum = "'Keyword: \"SET\".";
-
-// The casts: the slot holds the address of an interface identifier, which is not read.
-constexpr Sentences kCast =
-    "@PoolIndex2\n"
-    "@PoolSlot1\n"
-    "'Pointer value points to Interface Identifier.\n"
-    "'Reference address to item is popped off stack.\n"
-    "'Reference address to newly cast object is pushed onto stack.\n"
-    "'Stack operations: Pop x1, Push x1.";
 
 // NewIfNullRf and NewIfNullAd: line 8, left empty here, names the object.
 constexpr Sentences kIfNullReference =
@@ -173,15 +158,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'8-Byte data value is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored into memory at offset location.",
       kOffsetAddressPushed, kPushOne}},
-    {0xCA,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is number of bytes to copy.\n"
-      "'Byte count  = &h{P1}.\n"
-      "'Destination address is popped off stack.\n"
-      "'Source address is popped off stack.\n"
-      "'<Copy> operation is performed.\n"
-      "'Stack operations: Pop x2."}},
+    {0xCA, Operands(2), {kByteCopy}},
     {0xCB, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
     {0xCC, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
     {0xCD, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
@@ -189,49 +166,49 @@ constexpr OpcodeBlock kBlocks[] = {
     {0xCF, Operands(2, 2), {kLoopExit}, kLoopExitDatum},
     {0xD0,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressRead,
+     {kOffsetPairHead, kIndexed, kAddressRead,
       "'Index is added to address value to obtain location of 1-Byte Unsigned Integer data.\n"
       "'1-Byte Unsigned Integer data is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
     {0xD1,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressRead,
+     {kOffsetPairHead, kIndexed, kAddressRead,
       "'Index is added to address value to obtain location of 2-Byte Integer data.\n"
       "'2-Byte Integer data is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
-    {0xD2, Operands(2, 2), {kMemoryHead, kIndexed, kAddressRead, kLoadFourBytes}},
-    {0xD3, Operands(2, 2), {kMemoryHead, kIndexed, kAddressRead, kLoadFourBytes}},
-    {0xD4, Operands(2, 2), {kMemoryHead, kIndexed, kAddressReadBare, kLoadEightBytes}},
-    {0xD5, Operands(2, 2), {kMemoryHead, kIndexed, kAddressReadBare, kLoadEightBytes}},
+    {0xD2, Operands(2, 2), {kOffsetPairHead, kIndexed, kAddressRead, kLoadFourBytes}},
+    {0xD3, Operands(2, 2), {kOffsetPairHead, kIndexed, kAddressRead, kLoadFourBytes}},
+    {0xD4, Operands(2, 2), {kOffsetPairHead, kIndexed, kAddressReadBare, kLoadEightBytes}},
+    {0xD5, Operands(2, 2), {kOffsetPairHead, kIndexed, kAddressReadBare, kLoadEightBytes}},
     {0xD6,
      Operands(2, 2),
-     {kMemoryHead, kFromReference, kReferenceRead,
+     {kOffsetPairHead, kFromReference, kReferenceRead,
       "'Reference offset is added to reference address value to obtain location of pointer data.\n"
       "'Pointer data is pushed onto stack.\n"
       "'Stack operations: Push x1."}},
-    {0xD7, Operands(2, 2), {kMemoryHead, kIndexed, kAddressRead, kLoadFourBytes}},
-    {0xD8, Operands(2, 2), {kMemoryHead, kIndexed, kAddressRead, kLoadFourBytes}},
+    {0xD7, Operands(2, 2), {kOffsetPairHead, kIndexed, kAddressRead, kLoadFourBytes}},
+    {0xD8, Operands(2, 2), {kOffsetPairHead, kIndexed, kAddressRead, kLoadFourBytes}},
     {0xD9,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressReadBare,
+     {kOffsetPairHead, kIndexed, kAddressReadBare,
       "'Index is added to address value to obtain location of 4-Byte data.\n"
       "4-Byte data is stored onto FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     {0xDA,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressRead,
+     {kOffsetPairHead, kIndexed, kAddressRead,
       "'Index is added to address value to obtain location of 8-Byte data.\n"
       "'8-Byte data is stored onto FloatingPoint register stack.\n"
       "'Stack operations: None."}},
     {0xDB,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressRead,
+     {kOffsetPairHead, kIndexed, kAddressRead,
       "'Index is added to address value to obtain location of pointer to item.\n"
       "'Data at pointer to item is copied into CurrentObject pointer.\n"
       "'Stack operations: None."}},
     {0xDC,
      Operands(2, 2),
-     {kMemoryHead, kFromReference,
+     {kOffsetPairHead, kFromReference,
       "'Offset (memory)  = &h{P1}.\n"
       "'Offset (reference address) = &h{P2}.\n"
       "'Reference address value is read from memory at offset location.",
@@ -240,50 +217,50 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x1."}},
     {0xDD,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressReadBare,
+     {kOffsetPairHead, kIndexed, kAddressReadBare,
       "'Index is added to address value to obtain location of Variant data.\n"
       "Variant data is pushed onto stack (= 4 pushes).\n"
       "'Stack operations: Push x4."}},
     {0xE0,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kPointerRetrieved,
+     {kOffsetPairHead, kIndexed, kPointerRetrieved,
       "'1-Byte Unsigned Integer to be stored is popped off stack.\n"
       "'1-Byte Unsigned Integer is stored in memory at new memory location.\n"
       "'Stack operations: Pop x1."}},
     {0xE1,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kPointerRetrieved,
+     {kOffsetPairHead, kIndexed, kPointerRetrieved,
       "'2-Byte Integer to be stored is popped off stack.\n"
       "'2-Byte Integer is stored in memory at new memory location.\n"
       "'Stack operations: Pop x1."}},
-    {0xE2, Operands(2, 2), {kMemoryHead, kIndexed, kPointerRetrieved, kStoreFourBytes}},
-    {0xE3, Operands(2, 2), {kMemoryHead, kIndexed, kPointerRetrieved, kStoreFourBytes}},
-    {0xE4, Operands(2, 2), {kMemoryHead, kIndexed, kPointerRetrieved, kStoreEightBytes}},
-    {0xE5, Operands(2, 2), {kMemoryHead, kIndexed, kPointerRetrieved, kStoreEightBytes}},
+    {0xE2, Operands(2, 2), {kOffsetPairHead, kIndexed, kPointerRetrieved, kStoreFourBytes}},
+    {0xE3, Operands(2, 2), {kOffsetPairHead, kIndexed, kPointerRetrieved, kStoreFourBytes}},
+    {0xE4, Operands(2, 2), {kOffsetPairHead, kIndexed, kPointerRetrieved, kStoreEightBytes}},
+    {0xE5, Operands(2, 2), {kOffsetPairHead, kIndexed, kPointerRetrieved, kStoreEightBytes}},
     {0xE6,
      Operands(2, 2),
-     {kMemoryHead, kIndexed,
+     {kOffsetPairHead, kIndexed,
       "'Index value is added to offset value to obtain pointer.\n"
       "'Address of VariantDescriptor is popped off stack.\n"
       "'VariantDescriptor data is stored into memory at offset location.\n"
       "'Stack operations: Pop x1."}},
     {0xE7,
      Operands(2, 2),
-     {kMemoryHead, kFromReference, kReferenceRead,
+     {kOffsetPairHead, kFromReference, kReferenceRead,
       "'Reference address offset is added to reference address value to obtain location of data storage.\n"
       "'Address of string to be stored is popped off stack.\n"
       "'Address of string is stored into data storage location.\n"
       "'Stack operations: Pop x1."}},
-    {0xE8, Operands(2, 2), {kMemoryHead, kFromReference, kStoreFunctionAddress}, kSetDatum},
+    {0xE8, Operands(2, 2), {kOffsetPairHead, kFromReference, kStoreFunctionAddress}, kSetDatum},
     {0xE9,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kPointerRetrieved,
+     {kOffsetPairHead, kIndexed, kPointerRetrieved,
       "'4-Byte data to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data is stored in memory at new memory location.\n"
       "'Stack operations: None."}},
     {0xEA,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kPointerRetrieved,
+     {kOffsetPairHead, kIndexed, kPointerRetrieved,
       "'8-Byte data to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data is stored in memory at new memory location.\n"
       "'Stack operations: None."}},
@@ -291,24 +268,17 @@ constexpr OpcodeBlock kBlocks[] = {
     {0xEC, kNoOperands, {"@Unknown"}},
     {0xED, kNoOperands, {"@Unknown"}},
     {0xEE, kNoOperands, {"@Unknown"}},
-    {0xEF, Operands(2, 2), {kMemoryHead, kFromReference, kStoreFunctionAddress}, kSetDatum},
+    {0xEF, Operands(2, 2), {kOffsetPairHead, kFromReference, kStoreFunctionAddress}, kSetDatum},
     {0xF0,
      Operands(2, 2),
-     {kMemoryHead, kIndexed, kAddressRead,
+     {kOffsetPairHead, kIndexed, kAddressRead,
       "'Index is added to address value to obtain destination address.\n"
       "'Address of VariantDescriptor of source variant is popped off stack.\n"
       "'Variant data is copied from source address to destination address.\n"
       "'Stack operations: Pop x1."}},
     {0xF1,
      Operands(2, 2),
-     {kMemoryHead,
-      "'Parameter 2 is offset from derived pointer.\n"
-      "'Offset #1 = &h{P1}.\n"
-      "'Address from pointer at offset #1 is base address for offset #2.\n"
-      "'Offset #2 = &h{P2}.\n"
-      "'Offset #2 is added to base address to determine destination address. \n"
-      "'Address of source string is popped off stack.\n"
-      "'String-copy operations is performed.\n"
+     {kOffsetPairHead, kDerivedStringCopy,
       "'Pointer to copy is stored in memory at destination address.\n"
       "'Stack operations: Pop x1."}},
     {0xF2, Operands(2), {kCast}},
@@ -360,13 +330,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x1."},
      kCVarDatum},
     {0xFC, kNoOperands, {"@Unknown"}},
-    {0xFD,
-     kNoOperands,
-     {"'Address of string VariantDescriptor is popped off stack.\n"
-      "'VariantDescriptor data value is address of string variant.\n"
-      "'VariantDescriptor data value is pushed onto stack.\n"
-      "'VariantDescriptor data type flag is set to zero (= free variant).\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0xFD, kNoOperands, {kStringVariantFreed}},
     {0xFE,
      Operands(2),
      {"@Offset",
@@ -377,9 +341,7 @@ constexpr OpcodeBlock kBlocks[] = {
      "'Type Conversion: CStr."},
     {0xFF,
      Operands(2, 2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 2 = 2 bytes.\n"
-      "'Parameter 1 is offset into memory.\n"
+     {kOffsetPairHead,
       "'Parameter 2 is index into data pool.\n"
       "'Offset = &h{P1}.\n"
       "'Index = &h{P2}.\n"

@@ -5,38 +5,13 @@
 #include "describers/ImpAdCalls.h"
 #include "describers/ObjectCalls.h"
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
 
 namespace {
 
-// LargeBos: a no-operation whose one operand byte is unused.
-constexpr Sentences kLargeBos =
-    "'Parameter 1 = 1 byte.\n"
-    "'Parameter 1 is unused.\n"
-    "'Parameter 1 = &h{P1}.\n"
-    "'Current value of Instruction Pointer is saved.\n"
-    "'The next opcode is retrieved.\n"
-    "'Program flow continues normally.\n"
-    "'Stack operations: None.";
-
-// The exits.
-constexpr Sentences kExitDatum = "'Flow control: Exit procedure.";
-constexpr Sentences kPushedToCaller =
-    "'Return value is pushed onto caller's stack.\n"
-    "'Stack push occurs immediately before caller's next opcode is executed.";
-constexpr Sentences kStoredInRegister =
-    "'Return value is stored into FloatingPoint register.\n"
-    "'FloatingPoint store occurs immediately before caller's next opcode is executed.\n"
-    "'Stack operations: None.";
-
-// The conditional branches: their head, their own two lines, their tail.
-constexpr Sentences kConditionalBranch =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 1 is offset into current code procedure for branch.\n"
-    "'Offset points to {L1}.\n"
-    "'TRUE(-1)/FALSE(0) data is popped off stack.";
 constexpr Sentences kPopOne = "'Stack operations: Pop x1.";
 
 // Calls through the current object's virtual table.
@@ -48,9 +23,6 @@ constexpr Sentences kMethodAccessed =
     "'Method at offset in CurrentObject's VTable is accessed.\n"
     "'Stack operations: None.";
 constexpr Sentences kCallObjectMethod = "'Call: Object Method.";
-
-// The pointer of a data-pool slot, shared by the loads from the pool and the record conversions.
-constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
 
 // The free lists: the list's own first line, then the shared second.
 constexpr Sentences kOffsetList = "'Parameter list represents offsets into memory.";
@@ -178,20 +150,8 @@ constexpr OpcodeBlock kBlocks[] = {
       "'StringText at Pointer = \"{S1}\".\n"
       "'Stack operations: Push x1."},
      "'String data: \"{S1}\"."},
-    {0x1C,
-     Operands(2),
-     {kConditionalBranch,
-      "'If data is FALSE, branch code flow to location indicated by offset.\n"
-      "'If data is not FALSE, continue code flow to next sequential instruction.",
-      kPopOne},
-     "'Flow control: If False Goto {L1}."},
-    {0x1D,
-     Operands(2),
-     {kConditionalBranch,
-      "'If data is TRUE, branch code flow to location indicated by offset.\n"
-      "'If data is not TRUE, continue code flow to next sequential instruction.",
-      kPopOne},
-     "'Flow control: If True Goto {L1}."},
+    {0x1C, Operands(2), {kConditionalBranch, kBranchOnFalse, kPopOne}, kBranchOnFalseDatum},
+    {0x1D, Operands(2), {kConditionalBranch, kBranchOnTrue, kPopOne}, kBranchOnTrueDatum},
     {0x1E,
      Operands(2),
      {"'Parameter 1 = 2 bytes.\n"
@@ -239,14 +199,7 @@ constexpr OpcodeBlock kBlocks[] = {
      {"'Address of VariantDescriptor is popped off stack.\n"
       "'VariantDescriptor data is pushed onto stack (= 4 pushes).\n"
       "'Stack operations: Pop x1, Push x4."}},
-    {0x26,
-     Operands(2),
-     {"@Offset\n"
-      "'Offset location in memory is address of ArrayDescriptor.\n"
-      "'Pointer to array element data value is popped from stack.\n"
-      "'Pointer to array element data value is stored into ArrayDescriptor.\n"
-      "'Offset location (address of ArrayDescriptor) is pushed onto stack.\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x26, Operands(2), {kArrayDescriptorTemp}},
     {0x27,
      Operands(2),
      {"@Offset\n"
@@ -377,15 +330,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Data is copied to stack at new stack pointer position.\n"
       "'Result is equivalent to one stack push.\n"
       "'Stack operations: Push x1."}},
-    {0x38,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is number of bytes to copy.\n"
-      "'Byte count  = &h{P1}.\n"
-      "'Destination address is popped off stack.\n"
-      "'Source address is popped off stack.\n"
-      "'<Copy> operation is performed.\n"
-      "'Stack operations: Pop x2."}},
+    {0x38, Operands(2), {kByteCopy}},
     {0x39,
      kNoOperands,
      {"'Stack pointer is decremented by 8.\n"
@@ -395,9 +340,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x2."}},
     {0x3A,
      Operands(2, 2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 2 = 2 bytes.\n"
-      "'Parameter 1 is offset into memory.\n"
+     {kOffsetPairHead,
       "'Parameter 2 is index into data pool.\n"
       "'Offset  = &h{P1}.\n"
       "'Index = &h{P2}.\n"
@@ -424,30 +367,14 @@ constexpr OpcodeBlock kBlocks[] = {
      {"'Most recent system error is retrieved.\n"
       "'Error value is saved into memory.\n"
       "'Stack operations: None."}},
-    {0x3D,
-     Operands(2),
-     {"@PoolIndex2\n"
-      "@PoolSlot1\n"
-      "'Pointer value points to Interface Identifier.\n"
-      "'Reference address to item is popped off stack.\n"
-      "'Reference address to newly cast object is pushed onto stack.\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x3D, Operands(2), {kCast}},
     {0x3E,
      Operands(2),
      {"@Offset\n"
       "'Data value at offset location is pushed onto stack.\n"
       "'Zero is stored into memory at offset location.\n"
       "'Stack operations: Push x1."}},
-    {0x3F,
-     Operands(2),
-     {"@Offset\n"
-      "'Source data is popped off stack in two successive locations.\n"
-      "'VariantDescriptor flag 0x06 (Currency) is stored into memory at offset location.\n"
-      "'VariantDescriptor MSB value is stored into memory at offset location + 8.\n"
-      "'VariantDescriptor LSB value is stored into memory at offset location + 12.\n"
-      "'Address of VariantDescriptor is pushed onto stack.\n"
-      "'Stack operations: Pop x2, Push x1."},
-     "'Type Conversion: CVar."},
+    {0x3F, Operands(2), {kCurrencyToVariant}, "'Type Conversion: CVar."},
 };
 
 }  // namespace

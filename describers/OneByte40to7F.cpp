@@ -2,29 +2,18 @@
 #include <string>
 
 #include "describers/BlockWriter.h"
+#include "describers/ErrorHandlerLines.h"
 #include "describers/ImpAdCalls.h"
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "pcode/ObjectNames.h"
 
 namespace redere6 {
 
 namespace {
 
-// Line 6 and the datum say where the handler sends the code flow: the two special offsets turn
-// the handler off or resume with the next line, any other offset is the handler's code.
-void DescribeErrorHandler(BlockWriter& w) {
-    w.SetNextLine(6);
-    if (w.P1() == 0xFFFE) {
-        w.Line("'Error handler will be turned off.");
-        w.Datum("'Error handler: Goto 0.");
-    } else if (w.P1() == 0xFFFF) {
-        w.Line("'Error handler will cause code flow to jump to next codeline.");
-        w.Datum("'Error handler: Resume Next.");
-    } else {
-        w.Line("'Error handler will cause code flow jump to {L1}.");
-        w.Datum("'Error handler: Goto {d1}.");
-    }
-}
+// The handler's line is line 6.
+void DescribeErrorHandler(BlockWriter& w) { DescribeErrorHandlerFrom(w, 6); }
 
 // Line 7 names the Variant type only for a reference to an Integer, Double, String or Variant;
 // for any other type it stays empty and keeps its number.
@@ -42,19 +31,6 @@ void DescribeReferencedObject(BlockWriter& w) {
     const std::string name = ObjectNameByAddress(w.Pcode().Model, w.Slot1());
     w.Description().SetLine(8, "'CurrentObject being referenced is \"" + name + "\".");
 }
-
-// The first lines of the instructions with two 2-byte operands whose first is a frame offset.
-constexpr Sentences kOffsetPairLines =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 2 = 2 bytes.\n"
-    "'Parameter 1 is offset into memory.";
-
-// The module-variable stores: the slot holds the variable's address.
-constexpr Sentences kStoreLines =
-    "@PoolIndex\n"
-    "'Data pool location = &h{pool}.\n"
-    "'Address at index is memory location for data storage.\n"
-    "'Memory location for data storage = &h{V1}.";
 
 // The ends of FOR/NEXT loops: Parameter 1 is the loop's scratch area, Parameter 2 the code offset
 // of the loop's start.
@@ -188,7 +164,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // CVarRef
     {0x4D,
      Operands(2, 2),
-     {kOffsetPairLines,
+     {kOffsetPairHead,
       "'Parameter 2 is VariantDescriptor type.\n"
       "'Offset = &h{P1}.\n"
       "\n"
@@ -253,14 +229,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // FMemStStrCopy
     {0x54,
      Operands(2, 2),
-     {kOffsetPairLines,
-      "'Parameter 2 is offset from derived pointer.\n"
-      "'Offset #1 = &h{P1}.\n"
-      "'Address from pointer at offset #1 is base address for offset #2.\n"
-      "'Offset #2 = &h{P2}.\n"
-      "'Offset #2 is added to base address to determine destination address. \n"
-      "'Address of source string is popped off stack.\n"
-      "'String-copy operations is performed.\n"
+     {kOffsetPairHead, kDerivedStringCopy,
       "'Pointer to copy is stored into memory at destination address.\n"
       "'Stack operations: Pop x1."}},
     // CI2Var
@@ -288,7 +257,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // LateMemLdVar
     {0x57,
      Operands(2, 2),
-     {kOffsetPairLines,
+     {kOffsetPairHead,
       "'Parameter 2 is index into data pool.\n"
       "'Offset = &h{P1}.\n"
       "'Index = &h{P2}.\n"
@@ -302,14 +271,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Stack operations: Push x1."},
      "'Keyword: \"GET\"."},
     // MemLdPr
-    {0x58,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is offset into object's Descriptor table.\n"
-      "'Offset = &h{P1}.\n"
-      "'Function address is copied from offset location in object's Descriptor table.\n"
-      "'Function address is stored into object pointer.\n"
-      "'Stack operations: None."}},
+    {0x58, Operands(2), {kDescriptorFunctionLoad}},
     // PopTmpLdAdStr
     {0x59,
      Operands(2),
@@ -347,7 +309,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // FMemLdPr
     {0x5F,
      Operands(2, 2),
-     {kOffsetPairLines,
+     {kOffsetPairHead,
       "'Parameter 2 is index.\n"
       "'Offset = &h{P1}.\n"
       "'Index = &h{P2}.\n"
@@ -356,13 +318,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Data at pointer to item is copied into CurrentObject pointer.\n"
       "'Stack operations: None."}},
     // CStrVarTmp
-    {0x60,
-     kNoOperands,
-     {"'Address of string VariantDescriptor is popped off stack.\n"
-      "'VariantDescriptor data value is address of string variant.\n"
-      "'VariantDescriptor data value is pushed onto stack.\n"
-      "'VariantDescriptor data type flag is set to zero (= free variant).\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x60, kNoOperands, {kStringVariantFreed}},
     // LateIdLdVar: Parameter 2 packs the property's ID (low word) and type (high word).
     {0x61,
      Operands(2, 4),
@@ -519,35 +475,35 @@ constexpr OpcodeBlock kBlocks[] = {
     // ImpAdStI2
     {0x7A,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'2-Byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into data storage location.\n"
       "'Stack operations: Pop x1"}},
     // ImpAdStR4
     {0x7B,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off stack.\n"
       "'4-Byte data value is stored into data storage location.\n"
       "'Stack operations: Pop x1"}},
     // ImpAdStCy
     {0x7C,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'Currency value to be stored is popped off stack (= 2 pops).\n"
       "'Currency value is stored into data storage location.\n"
       "'Stack operations: Pop x2"}},
     // ImpAdStFPR4
     {0x7D,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'4-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'4-Byte data value is stored into data storage location.\n"
       "'Stack operations: None"}},
     // ImpAdStFPR8
     {0x7E,
      Operands(2),
-     {kStoreLines,
+     {kPoolStoreTarget,
       "'8-Byte data value to be stored is popped off FloatingPoint register stack.\n"
       "'8-Byte data value is stored into data storage location.\n"
       "'Stack operations: None"}},

@@ -1,5 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -7,7 +8,6 @@ namespace {
 
 // Loads and stores through a pointer at an offset into memory (ILd, ISt).
 constexpr Sentences kPointerLoad = "@Offset\n'Pointer value is retrieved from offset location.";
-constexpr Sentences kPointerStore = "@Offset\n'Address of offset is memory location for data storage.";
 
 // Loads and stores at an offset into the object's descriptor table (MemLd, MemSt).
 constexpr Sentences kDescriptorOffset =
@@ -27,14 +27,6 @@ constexpr Sentences kIndexedStore =
     "'Index value is added to address pointer to obtain new memory location.";
 
 // Single-element array loads and stores (Ary1Ld, Ary1St) and the multi-dimension addresses.
-constexpr Sentences kElementLoad =
-    "'Address of ArrayDescriptor is popped off stack.\n'Index of array element is popped off stack.";
-constexpr Sentences kElementStore =
-    "'Address of array structure is popped off stack.\n'Index of array element is popped off stack.";
-constexpr Sentences kElementAddress =
-    "'Parameter 1 = 2 bytes.\n'Parameter 1 is number of dimensions in array.\n'Number dimensions = &h{P1}.\n"
-    "'Address of ArrayDescriptor is popped off stack.\n"
-    "'Value of each dimension is popped off stack in reverse order.\n'Address of desired array element is calculated.";
 constexpr Sentences kRetrieveElement = "'Array: Retrieve element.";
 constexpr Sentences kAssignElement = "'Array: Assign element.";
 
@@ -42,26 +34,14 @@ constexpr Sentences kAssignElement = "'Array: Assign element.";
 // are popped and the result pushed.
 constexpr Sentences kFirstIntegerPopped = "'First Integer is popped off stack.";
 constexpr Sentences kOverwritesSecond = "'Result overwrites second Integer.\n'Stack operations: Pop x1, overwrite.";
-constexpr Sentences kBothIntegersPopped = "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
 constexpr Sentences kIntegerPushed = "'Stack operations: Pop x2, Push x1.";
 
-// Arithmetic on the FloatingPoint register stack.
-constexpr Sentences kRegisterResult =
-    "'ST0 is popped off FloatingPoint register stack and ignored.\n"
-    "'Data at FloatingPoint register ST1 now appears in FloatingPoint register ST0.\n"
-    "'Stack operations: None.";
-
 // Currency addition and subtraction.
-constexpr Sentences kCurrencyOperands =
-    "'First Currency value (8 bytes) is located at top of stack.\n"
-    "'Second Currency value (8 bytes) is located at stack + 8.\n"
-    "'First Currency value is popped off stack.";
 constexpr Sentences kCurrencyOverwrite =
     "'Result overwrites second Currency value.\n'Stack operations: Pop x2, overwrite 8 bytes.";
 
 // Unary minus and absolute value.
 constexpr Sentences kUnaryMinusPerformed = "'<Unary Minus> operation is performed.";
-constexpr Sentences kAbsoluteOfInteger = "'Integer value is found on stack.\n'<Absolute> operation is performed.";
 constexpr Sentences kRemainsOnStack = "'Result remains on stack.\n'Stack operations: None.";
 
 constexpr Sentences kAddition = "'Arithmetic operation: Addition.";
@@ -238,16 +218,8 @@ constexpr OpcodeBlock kBlocks[] = {
      {kElementStore,
       "'2-byte Integer value to be stored is popped off stack.\n"
       "'2-Byte Integer value is stored into indexed location in array.\n'Stack operations: Pop x3"}},
-    {0xA3,
-     kNoOperands,
-     {kElementStore,
-      "'4-Byte Integer value to be stored is popped off stack.\n"
-      "'4-Byte Integer value is stored into indexed location.\n'Stack operations: Pop x3"}},
-    {0xA4,
-     kNoOperands,
-     {kElementStore,
-      "'Currency value to be stored is popped off stack (= 2 pops).\n"
-      "'Currency value is stored into indexed location.\n'Stack operations: Pop x4"}},
+    {0xA3, kNoOperands, {kElementStore, kStoreLongElement}},
+    {0xA4, kNoOperands, {kElementStore, kStoreCurrencyElement}},
     {0xA5,
      kNoOperands,
      {kElementStore,

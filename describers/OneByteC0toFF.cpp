@@ -1,4 +1,5 @@
 #include "describers/OneByteBlocks.h"
+#include "describers/SharedSentences.h"
 
 namespace redere6 {
 
@@ -21,10 +22,6 @@ constexpr Sentences kGreaterThanOrEqualToDatum = "'Arithmetic operation: Greater
 
 // The comparisons: the operand kind's lines before the operation line and, after the result
 // lines, the result's push and the kind's stack line.
-constexpr Sentences kIntegers = "'First Integer is popped off stack.\n'Second Integer is popped off stack.";
-constexpr Sentences kResultPopTwoPushOne =
-    "'Result of operation is pushed onto stack.\n'Stack operations: Pop x2, Push x1.";
-
 constexpr Sentences kSinglesAtRegisters =
     "'First 4-Byte data value is located at FloatingPoint register ST0.\n"
     "'Second 4-Byte data value is located at FloatingPoint register ST1.\n"
@@ -37,7 +34,6 @@ constexpr Sentences kSinglesOnRegisterStack =
     "'First 4-Byte data value is found on FloatingPoint register stack.\n"
     "'Second 4-Byte data value is found on FloatingPoint register stack.\n"
     "'Data values are popped off FloatingPoint registers.";
-constexpr Sentences kResultPushOne = "'Result of operation is pushed onto stack.\n'Stack operations: Push x1.";
 
 constexpr Sentences kCurrencies =
     "'First Currency value (8 bytes) is popped off stack.\n'Second Currency value (8 bytes) is popped off stack.";
@@ -58,34 +54,14 @@ constexpr Sentences kRemainderPushed = "'Remainder (modulous) is pushed onto sta
 constexpr Sentences kPopTwoPushOne = "'Stack operations: Pop x2, Push x1.";
 constexpr Sentences kModulusDatum = "'Arithmetic operation: Modulous.";
 
-// The result lines shared by the 2- and 4-byte Integer comparisons.
-constexpr Sentences kIntegersEqual =
-    "'Result of operation = TRUE(-1) if Integers are equal.\n"
-    "'Result of operation = FALSE(0) if Integers are not equal.";
-constexpr Sentences kIntegersNotEqual =
-    "'Result of operation = TRUE(-1) if Integers are not equal.\n"
-    "'Result of operation = FALSE(0) if Integers are equal.";
-constexpr Sentences kIntegerLessThan =
-    "'Result of operation = TRUE(-1) if second Integer is LessThan first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is GreaterThan or EqualTo first Integer.";
-constexpr Sentences kIntegerLessThanOrEqualTo =
-    "'Result of operation = TRUE(-1) if second Integer is LessThan or EqualTo first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is GreaterThan first Integer.";
-constexpr Sentences kIntegerGreaterThan =
-    "'Result of operation = TRUE(-1) if second Integer is GreaterThan first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is LessThan or EqualTo first Integer.";
-constexpr Sentences kIntegerGreaterThanOrEqualTo =
-    "'Result of operation = TRUE(-1) if second Integer is GreaterThan or EqualTo first Integer.\n"
-    "'Result of operation = FALSE(0) if second Integer is LessThan first Integer.";
-
 constexpr OpcodeBlock kBlocks[] = {
     // Integer division and modulus.
     {0xC0,
      kNoOperands,
-     {kIntegers, kDivided, "'Integer result is pushed onto stack.", kPopTwoPushOne},
+     {kBothIntegersPopped, kDivided, "'Integer result is pushed onto stack.", kPopTwoPushOne},
      "'Arithmetic operation: Division."},
-    {0xC1, kNoOperands, {kIntegers, kDivided, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
-    {0xC2, kNoOperands, {kIntegers, kDivided, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
+    {0xC1, kNoOperands, {kBothIntegersPopped, kDivided, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
+    {0xC2, kNoOperands, {kBothIntegersPopped, kDivided, kRemainderPushed, kPopTwoPushOne}, kModulusDatum},
 
     // Not, And, Or.
     {0xC3,
@@ -107,8 +83,11 @@ constexpr OpcodeBlock kBlocks[] = {
      "'Logical operation: Or."},
 
     // Comparisons: EqualTo.
-    {0xC6, kNoOperands, {kIntegers, kEqualTo, kIntegersEqual, kResultPopTwoPushOne}, kEqualToDatum},
-    {0xC7, kNoOperands, {kIntegers, kEqualTo, kIntegersEqual, kResultPopTwoPushOne}, "'Logical operation: EqualTo."},
+    {0xC6, kNoOperands, {kBothIntegersPopped, kEqualTo, kIntegersEqual, kResultPopTwoPushOne}, kEqualToDatum},
+    {0xC7,
+     kNoOperands,
+     {kBothIntegersPopped, kEqualTo, kIntegersEqual, kResultPopTwoPushOne},
+     "'Logical operation: EqualTo."},
     {0xC8,
      kNoOperands,
      {kSinglesAtRegisters, kEqualTo,
@@ -132,8 +111,8 @@ constexpr OpcodeBlock kBlocks[] = {
      kEqualToDatum},
 
     // Comparisons: NotEqualTo.
-    {0xCB, kNoOperands, {kIntegers, kNotEqualTo, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
-    {0xCC, kNoOperands, {kIntegers, kNotEqualTo, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
+    {0xCB, kNoOperands, {kBothIntegersPopped, kNotEqualTo, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
+    {0xCC, kNoOperands, {kBothIntegersPopped, kNotEqualTo, kIntegersNotEqual, kResultPopTwoPushOne}, kNotEqualToDatum},
     {0xCD,
      kNoOperands,
      {kDoublesOnRegisters, kNotEqualTo,
@@ -157,8 +136,8 @@ constexpr OpcodeBlock kBlocks[] = {
      kNotEqualToDatum},
 
     // Comparisons: LessThan.
-    {0xD0, kNoOperands, {kIntegers, kLessThan, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
-    {0xD1, kNoOperands, {kIntegers, kLessThan, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
+    {0xD0, kNoOperands, {kBothIntegersPopped, kLessThan, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
+    {0xD1, kNoOperands, {kBothIntegersPopped, kLessThan, kIntegerLessThan, kResultPopTwoPushOne}, kLessThanDatum},
     {0xD2,
      kNoOperands,
      {kSinglesAtRegisters, kLessThan,
@@ -185,11 +164,11 @@ constexpr OpcodeBlock kBlocks[] = {
     // Comparisons: LessThanOrEqualTo.
     {0xD5,
      kNoOperands,
-     {kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
+     {kBothIntegersPopped, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
     {0xD6,
      kNoOperands,
-     {kIntegers, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
+     {kBothIntegersPopped, kLessThanOrEqualTo, kIntegerLessThanOrEqualTo, kResultPopTwoPushOne},
      kLessThanOrEqualToDatum},
     {0xD7,
      kNoOperands,
@@ -215,8 +194,14 @@ constexpr OpcodeBlock kBlocks[] = {
      kLessThanOrEqualToDatum},
 
     // Comparisons: GreaterThan.
-    {0xDA, kNoOperands, {kIntegers, kGreaterThan, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
-    {0xDB, kNoOperands, {kIntegers, kGreaterThan, kIntegerGreaterThan, kResultPopTwoPushOne}, kGreaterThanDatum},
+    {0xDA,
+     kNoOperands,
+     {kBothIntegersPopped, kGreaterThan, kIntegerGreaterThan, kResultPopTwoPushOne},
+     kGreaterThanDatum},
+    {0xDB,
+     kNoOperands,
+     {kBothIntegersPopped, kGreaterThan, kIntegerGreaterThan, kResultPopTwoPushOne},
+     kGreaterThanDatum},
     {0xDC,
      kNoOperands,
      {kSinglesOnRegisterStack, kGreaterThan,
@@ -243,11 +228,11 @@ constexpr OpcodeBlock kBlocks[] = {
     // Comparisons: GreaterThanOrEqualTo.
     {0xDF,
      kNoOperands,
-     {kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
+     {kBothIntegersPopped, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE0,
      kNoOperands,
-     {kIntegers, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
+     {kBothIntegersPopped, kGreaterThanOrEqualTo, kIntegerGreaterThanOrEqualTo, kResultPopTwoPushOne},
      kGreaterThanOrEqualToDatum},
     {0xE1,
      kNoOperands,

@@ -10,7 +10,7 @@ namespace redere6 {
 
 namespace {
 
-// Calls `each` with every '\n'-separated piece of the text, empty pieces included.
+// Calls `each` with every '\n'-separated sentence of the text, empty ones included.
 template <typename Each>
 void ForEachSentence(std::string_view text, Each each) {
     std::size_t start = 0;
@@ -59,8 +59,8 @@ std::string BlockWriter::Render(std::string_view sentence) {
 }
 
 void BlockWriter::Block(const OpcodeBlock& block) {
-    for (const Sentences& piece : block.Lines)
-        if (!piece.Empty()) WriteLines(piece.Text());
+    for (const Sentences& group : block.Lines)
+        if (!group.Empty()) WriteLines(group.Text());
     if (!block.Datum.Empty()) WriteDatum(block.Datum.Text());
 }
 

@@ -1,6 +1,6 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
-#include "describers/LeadFBPieces.h"
+#include "describers/LeadFBComparisons.h"
 #include "describers/SharedSentences.h"
 
 namespace redere6 {

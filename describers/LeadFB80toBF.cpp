@@ -1,7 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/LeadFBArithmetic.h"
-#include "describers/LeadFBPieces.h"
+#include "describers/LeadFBComparisons.h"
 #include "describers/SharedSentences.h"
 
 namespace redere6 {

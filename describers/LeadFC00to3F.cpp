@@ -7,7 +7,7 @@ namespace redere6 {
 namespace {
 
 // The conversions: where the value comes from (line 2), the operation (line 3), where the result
-// goes and the stack (the tail), and the datum naming the function, each a piece of its own.
+// goes and the stack (the tail), and the datum naming the function, each a group of its own.
 constexpr Sentences kDoubleInST0 = "'8-Byte data value is found on FloatingPoint register ST0.";
 constexpr Sentences kSingleInST0 = "'4-Byte data value is found on FloatingPoint register ST0.";
 constexpr Sentences kSingleAtST0 = "'4-Byte data value is found at FloatingPoint register ST0.";

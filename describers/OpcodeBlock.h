@@ -108,9 +108,9 @@ private:
 // the decoding state, or replaces what the block wrote.
 using BlockBody = void (*)(BlockWriter&);
 
-// One opcode's description: its script operand items, its lines after line 1 (the pieces in
-// order, so that lines a family shares are pieces of their own and the opcode's own another), its
-// datum and, where logic decides the text, a body.
+// One opcode's description: its script operand items, its lines after line 1 (groups of
+// sentences in order, so that lines a family shares are a group of their own and the opcode's own
+// another), its datum and, where logic decides the text, a body.
 struct OpcodeBlock {
     std::uint8_t Opcode = 0;
     ScriptOperands Script;

@@ -61,8 +61,8 @@ TEST(DescribersFC00to3F, UnusedOpcodesAreTheDescribersOwnListAndEveryOtherHasOne
         EXPECT_EQ(block.Script.Count, 0) << "no opcode of the range annotates an operand";
         EXPECT_FALSE(block.Script.List);
         EXPECT_EQ(block.Body, nullptr);
-        for (const Sentences& piece : block.Lines)
-            EXPECT_EQ(piece.Text().find("@Unknown"), std::string_view::npos) << "no opcode of the range is undetailed";
+        for (const Sentences& group : block.Lines)
+            EXPECT_EQ(group.Text().find("@Unknown"), std::string_view::npos) << "no opcode of the range is undetailed";
     }
 }
 

@@ -1,23 +1,12 @@
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
 #include "describers/SharedSentences.h"
+#include "describers/VariantReference.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
 
 namespace {
-
-// The Variant types held by reference whose descriptor CVarRef stores at the offset.
-bool IsStoredByReferenceType(std::uint16_t type) {
-    return type == 0x4002 || type == 0x4005 || type == 0x4008 || type == 0x400C;
-}
-
-// CVarRef's line 7 is there only for the types it stores; otherwise it stays empty.
-void DescribeVariantType(BlockWriter& w) {
-    if (IsStoredByReferenceType(w.P2()))
-        w.Description().SetLine(7,
-                                w.Render("'VariantDescriptor type (&h{P2}) is stored into memory at offset location."));
-}
 
 // ImpAdStUI1's datum names the slot's byte offset in the pool, not the value the slot holds.
 void DescribeUnsignedStoreDatum(BlockWriter& w) {
@@ -129,7 +118,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Address of referenced variable is stored into memory at offset location + 8.\n"
       "'Address of offset location is copied to stack.\n'Stack operations: Overwrite."},
      {},
-     DescribeVariantType},
+     DescribeReferencedType},
     // ExitProcCb
     {0x95,
      Operands(2),

@@ -1,12 +1,10 @@
-#include <cstdint>
-#include <string>
-
 #include "describers/BlockWriter.h"
 #include "describers/ErrorHandlerLines.h"
 #include "describers/ImpAdCalls.h"
+#include "describers/ObjectCalls.h"
 #include "describers/OneByteBlocks.h"
 #include "describers/SharedSentences.h"
-#include "pcode/ObjectNames.h"
+#include "describers/VariantReference.h"
 
 namespace redere6 {
 
@@ -14,23 +12,6 @@ namespace {
 
 // The handler's line is line 6.
 void DescribeErrorHandler(BlockWriter& w) { DescribeErrorHandlerFrom(w, 6); }
-
-// Line 7 names the Variant type only for a reference to an Integer, Double, String or Variant;
-// for any other type it stays empty and keeps its number.
-void DescribeReferencedType(BlockWriter& w) {
-    const std::uint16_t type = w.P2();
-    if (type != 0x4002 && type != 0x4005 && type != 0x4008 && type != 0x400C) return;
-    w.SetNextLine(7);
-    w.Line("'VariantDescriptor type (&h{P2}) is stored into memory at offset location.");
-}
-
-// Line 8 names the object whose information record the slot points to. The run's CurrentObject
-// is left alone: only the NewIfNullPr instructions set it. The name is target text, so it is set
-// as it stands rather than rendered as a template.
-void DescribeReferencedObject(BlockWriter& w) {
-    const std::string name = ObjectNameByAddress(w.Pcode().Model, w.Slot1());
-    w.Description().SetLine(8, "'CurrentObject being referenced is \"" + name + "\".");
-}
 
 // The ends of FOR/NEXT loops: Parameter 1 is the loop's scratch area, Parameter 2 the code offset
 // of the loop's start.
@@ -253,7 +234,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Address of object is pushed onto stack.\n"
       "'Stack operations: Pop x1, Push x1."},
      {},
-     DescribeReferencedObject},
+     NameReferencedObject},
     // LateMemLdVar
     {0x57,
      Operands(2, 2),

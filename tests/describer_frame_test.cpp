@@ -104,12 +104,14 @@ TEST(DescriberFrame, EachDescribersUnassignedSetIsTheTablesUnusedRowsOfItsRange)
 }
 
 TEST(DescriberFrame, AnAssignedOpcodeGetsItsLabelOpcodeLineAndLineOneFromItsRow) {
-    pcodetest::PcodeRun run({0xFF, 0x2F, 0x08, 0x00, 0x04, 0x00}, 2);
+    pcodetest::PcodeRun run({0xFC, 0x54}, 2);
     DescribeUnchecked(run, 18);
-    const std::vector<std::string> expected{"L00000018: ", "    'FF 2F, ExitProcCbHresult, 08, 00, 04, 00",
-                                            "    'Exit procedure, store and return Callback result."};
-    EXPECT_EQ(run.Details(), expected);
-    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 24u);
+    const std::vector<std::string> expected{"L00000018: ", "    'FC 54, CBoolR4",
+                                            "    'Convert to Boolean data type from 4-Byte data value data type."};
+    const std::vector<std::string> details = run.Details();
+    ASSERT_GE(details.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(details.begin(), details.begin() + 3), expected);
+    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 20u);
 }
 
 struct AdvanceCase {

@@ -42,7 +42,9 @@ constexpr ListingFile kListings[] = {
     {"range-FB-80-BF.out", "FB", "80"}, {"range-FB-C0-FF.out", "FB", "C0"}, {"range-FC-00-3F.out", "FC", "00"},
     {"range-FC-40-7F.out", "FC", "40"}, {"range-FC-80-BF.out", "FC", "80"}, {"range-FC-C0-FF.out", "FC", "C0"},
     {"range-FD-00-3F.out", "FD", "00"}, {"range-FD-40-7F.out", "FD", "40"}, {"range-FD-80-BF.out", "FD", "80"},
-    {"range-FD-C0-FF.out", "FD", "C0"},
+    {"range-FD-C0-FF.out", "FD", "C0"}, {"range-FE-00-3F.out", "FE", "00"}, {"range-FE-40-7F.out", "FE", "40"},
+    {"range-FE-80-BF.out", "FE", "80"}, {"range-FE-C0-FF.out", "FE", "C0"}, {"range-FF-00-3F.out", "FF", "00"},
+    {"range-FF-40-7F.out", "FF", "40"}, {"range-FF-80-BF.out", "FF", "80"}, {"range-FF-C0-FF.out", "FF", "C0"},
 };
 
 std::string ReadFile(const fs::path& path) {

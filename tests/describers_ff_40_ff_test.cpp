@@ -267,4 +267,11 @@ TEST(DescribersFF40toFF, AMemberNameThatCannotBeReadFailsTheDescription) {
     }
 }
 
+TEST(DescribersFF40toFF, ANameWithoutTerminatorStopsAtTheFileEnd) {
+    Target t;
+    const Description d = t.Describe(Ff(0x43, {0x05, 0x00}));
+    EXPECT_FALSE(d.Failed);
+    EXPECT_EQ(d.Lines[7], "    'Pointer value at index references \"X\" Property.");
+}
+
 }  // namespace

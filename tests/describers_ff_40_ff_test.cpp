@@ -33,7 +33,7 @@ using pcodetest::WithZeroOperands;
 // 0, slot 3 an address below the image base, slot 4 an address past the file's end, slot 5 the
 // file's last two bytes, "X" without a terminator.
 struct Target : pcodetest::PoolTarget {
-    Target() {
+    explicit Target(int objectDetailsOption = 2) : PoolTarget(objectDetailsOption) {
         Slot(1, kImageBase + 0x600);
         PutWide(0x600, "Caption");
         Slot(2, kImageBase + 0x640);
@@ -218,6 +218,24 @@ TEST(DescribersFF40toFF, EachMemberOperationWritesItsSentences) {
         EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 6 + c.code.size());
         EXPECT_EQ(d.Exit, ExitKind::None);
     }
+}
+
+TEST(DescribersFF40toFF, EachObjectDetailsOptionShowsItsShareOfTheLines) {
+    const Bytes code = Ff(0x41, {0x30, 0x00, 0x01, 0x00});
+    const Lines head{"L00000000: ", "    'FF 41, VarLateMemLdVar, 30, 00, 01, 00"};
+    Target full(2);
+    const Description d = full.Describe(code);
+    const Lines lines = LinesFrom(d, 1);
+    ASSERT_EQ(lines.size(), 17u);
+
+    Target labelsOnly(1);
+    labelsOnly.Describe(code);
+    EXPECT_EQ(labelsOnly.Details(), head);
+    EXPECT_EQ(full.Details(), pcodetest::Join(head, lines));
+    Target setApart(3);
+    setApart.Describe(code);
+    EXPECT_EQ(setApart.Details(), pcodetest::Join(pcodetest::Join(head, lines), {""}));
+    EXPECT_EQ(setApart.SourceLines(), Lines{"    L00000000:      'Keyword: \"GET\"."});
 }
 
 TEST(DescribersFF40toFF, TheAssignmentSaysPropertyWithACapitalAndTheReadWithout) {

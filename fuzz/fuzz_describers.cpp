@@ -1,5 +1,6 @@
 // Random bytes as data-pool slots and P-code, walked instruction by instruction through the
-// describers against the probe's image: no input may crash, let an exception other than the
+// describers against the probe's image, which holds texts of braces at fuzztexts' addresses and
+// may end inside a text: no input may crash, let an exception other than the
 // frame's own escape, leave a failed read marked, move the offset by other than the instruction's
 // length or change the target's bytes.
 #include <algorithm>
@@ -10,12 +11,14 @@
 
 #include "describers/ProcedureWalk.h"
 #include "pcode/InstructionDecoder.h"
+#include "tests/HostileTexts.h"
 #include "tests/PcodeTestContext.h"
 #include "tools/probe/ProbeImage.h"
 
 namespace {
 
-// The input's first bytes: the options, then the first slots of the data pool.
+// The input's first bytes: the options (bits 0-1 the Object Details option, bit 2 Composite 4,
+// bit 3 a file that ends inside a text), then the first slots of the data pool.
 constexpr std::size_t kPoolSlots = 12;
 constexpr std::size_t kHead = 1 + 4 * kPoolSlots;
 
@@ -26,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = data[0];
     const std::span<const std::uint8_t> code(data + kHead, size - kHead);
     std::vector<std::uint8_t> image = probe::ProbeImage(code);
+    fuzztexts::PlantBraces(image);
+    if (choice & 8) fuzztexts::FillTrailingZeros(image);
     std::copy(data + 1, data + kHead, image.begin() + probe::kPoolOffset);
 
     pcodetest::PcodeRun run(image, choice & 3, (choice & 4) ? 4 : 0);

@@ -1,6 +1,6 @@
 #include "pcode/DataPool.h"
 
-#include "platform/CodePage.h"
+#include "pcode/TargetNames.h"
 #include "target/model/LayoutsObjectInfo.h"
 
 namespace redere6 {
@@ -28,11 +28,6 @@ std::int64_t DataPoolSlotFileOffset(PcodeContext& pcode, std::uint32_t byteOffse
     return offset;
 }
 
-std::string ReadUnicodeStringAt(PcodeContext& pcode, std::uint32_t address) {
-    Cursor cursor(pcode.File, pcode.OffsetOf(address));
-    const std::u16string text = cursor.ReadUtf16Z();
-    pcode.Finish(cursor);
-    return ToCodePage(text, pcode.Model.CodePage);
-}
+std::string ReadUnicodeStringAt(PcodeContext& pcode, std::uint32_t address) { return ReadTargetName(pcode, address); }
 
 }  // namespace redere6

@@ -21,7 +21,8 @@ std::uint32_t ReadDataPoolSlot(PcodeContext& pcode, std::uint32_t byteOffset);
 // ReadDataPoolSlot minus ImageBase, or 0 when the slot holds 0. Leaves the result in LastReadValue.
 std::int64_t DataPoolSlotFileOffset(PcodeContext& pcode, std::uint32_t byteOffset);
 
-// The zero-terminated UTF-16 string at an image address, in the target's code page.
+// The zero-terminated UTF-16 string at an image address, in the target's code page, read as
+// ReadTargetName reads it: it ends at the file's end and at 64 KiB.
 std::string ReadUnicodeStringAt(PcodeContext& pcode, std::uint32_t address);
 
 }  // namespace redere6

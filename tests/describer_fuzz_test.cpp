@@ -15,6 +15,7 @@
 #include "describers/ProcedureWalk.h"
 #include "pcode/InstructionDecoder.h"
 #include "target/model/LayoutsObjectInfo.h"
+#include "tests/HostileTexts.h"
 #include "tests/PcodeTestContext.h"
 #include "tools/probe/HexBytes.h"
 #include "tools/probe/ProbeImage.h"
@@ -48,12 +49,13 @@ std::uint32_t Draw(Random& random, std::uint32_t low, std::uint32_t high) {
 // A slot value that reaches somewhere a describer follows, or nowhere.
 std::uint32_t RandomSlot(Random& random, std::uint32_t imageSize) {
     const auto slots = probe::ProbePoolSlots();
-    switch (Draw(random, 0, 5)) {
+    switch (Draw(random, 0, 6)) {
         case 0: return 0;
         case 1: return slots[Draw(random, 0, static_cast<std::uint32_t>(slots.size() - 1))].Value;
         case 2: return probe::kImageBase + Draw(random, 0, imageSize - 1);
         case 3: return probe::kImageBase + imageSize - Draw(random, 0, 4);  // at the very end
         case 4: return Draw(random, 0, probe::kImageBase - 1);              // below the image base
+        case 5: return fuzztexts::PlantedAddresses()[Draw(random, 0, 1)];
         default: return Draw(random, 0, 0xFFFFFFFF);
     }
 }
@@ -82,10 +84,13 @@ std::vector<std::uint8_t> RandomCode(Random& random, const FuzzRange& range) {
     return code;
 }
 
-// The probe's image with the batch's code, random pool slots and, now and then, damaged stubs and
-// strings or a data pool that lies outside the file.
+// The probe's image with the batch's code, texts of braces, random pool slots and, now and then,
+// damaged stubs and strings, a file that ends inside a text or a data pool that lies outside the
+// file.
 std::vector<std::uint8_t> RandomImage(Random& random, std::span<const std::uint8_t> code) {
     std::vector<std::uint8_t> image = probe::ProbeImage(code);
+    fuzztexts::PlantBraces(image);
+    if (Draw(random, 0, 3) == 0) fuzztexts::FillTrailingZeros(image);
     const auto size = static_cast<std::uint32_t>(image.size());
     for (std::size_t i = 0; i < kPoolSlots; ++i) PutDWord(image, probe::kPoolOffset + 4 * i, RandomSlot(random, size));
     if (Draw(random, 0, 3) == 0)
@@ -145,13 +150,12 @@ TEST_P(DescriberFuzz, RandomInstructionsLeaveTheFrameClean) {
     }
 }
 
-// The one-byte opcodes and the lead bytes FB, FC and FD at full strength; FE and FF, whose
-// describers write little beyond line 1 yet, more cheaply.
+// Every range at the same strength.
 INSTANTIATE_TEST_SUITE_P(
     Ranges, DescriberFuzz,
     testing::Values(FuzzRange{"OneByte", 0x00, 0x00, 0xFA, 100000}, FuzzRange{"LeadFB", 0xFB, 0x00, 0xFF, 100000},
                     FuzzRange{"LeadFC", 0xFC, 0x00, 0xFF, 100000}, FuzzRange{"LeadFD", 0xFD, 0x00, 0xFF, 100000},
-                    FuzzRange{"LeadFE", 0xFE, 0x00, 0xFF, 4000}, FuzzRange{"LeadFF", 0xFF, 0x00, 0xFF, 4000}),
+                    FuzzRange{"LeadFE", 0xFE, 0x00, 0xFF, 100000}, FuzzRange{"LeadFF", 0xFF, 0x00, 0xFF, 100000}),
     [](const testing::TestParamInfo<FuzzRange>& param) { return std::string(param.param.Name); });
 
 }  // namespace

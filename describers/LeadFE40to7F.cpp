@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,7 @@ void DescribeOpenFile(BlockWriter& w) {
     std::string modeLine = "    'Mode type  = &h" + Hex(mode);
     modeLine += modeWord.empty() ? "." : " " + modeWord + ".";
     w.BareLine(modeLine);
+    // Unlike the mode line, the access and lock line has no full stop.
     std::string accessLine = "    'Access/lock type  = &h" + Hex(accessLock);
     if (!access.empty()) accessLine += " " + access;
     if (!lock.empty()) accessLine += " " + lock;

@@ -170,6 +170,8 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
         out += DecimalOf(DecodeSingle(instruction));
     else if (name == "r8")
         out += DecimalOf(DoubleFromBytes(instruction));
+    else if (name == "L3")
+        out += LabelOf(instruction.OperandWord(4));
     else
         throw std::logic_error("template value without a writer");
 }

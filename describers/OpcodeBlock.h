@@ -37,6 +37,7 @@ inline constexpr std::string_view kTemplateValues[] = {
     "cy",     // the Currency literal in operand bytes 0 to 7 (".0000" for 0)
     "r4",     // decimal of the single in operand bytes 0 to 3, rounded to six decimals
     "r8",     // decimal of the double in operand bytes 0 to 7; infinity and NaN fail
+    "L3",     // label of operand word 4 as a code offset
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines

@@ -29,6 +29,12 @@ std::uint32_t LiteralBits(const DecodedInstruction& instruction, std::size_t byt
     return bits;
 }
 
+// The byte count N of a variable-length list: Count holds N plus 1 after an opcode byte alone,
+// plus 2 after a lead byte and its opcode.
+std::uint32_t ListBytes(const DecodedInstruction& instruction) {
+    return instruction.Count - (instruction.Lead == 0 ? 1 : 2);
+}
+
 }  // namespace
 
 void BlockWriter::Lines(std::string_view templates) {
@@ -153,7 +159,7 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
     else if (name == "S2")
         out += String2();
     else if (name == "items")
-        out += DecimalOf((static_cast<double>(instruction.Count) - 1) / 2);
+        out += DecimalOf(static_cast<double>(ListBytes(instruction)) / 2);
     else if (name == "pops2")
         out += DecimalOf(P2() / 4.0);
     else if (name == "dims1")
@@ -170,8 +176,12 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
         out += DecimalOf(DecodeSingle(instruction));
     else if (name == "r8")
         out += DecimalOf(DoubleFromBytes(instruction));
+    else if (name == "W6")
+        out += Hex(instruction.OperandWord(6));
     else if (name == "L3")
         out += LabelOf(instruction.OperandWord(4));
+    else if (name == "redim")
+        out += DecimalOf(2.0 * P1() + 1);
     else
         throw std::logic_error("template value without a writer");
 }

@@ -37,7 +37,9 @@ inline constexpr std::string_view kTemplateValues[] = {
     "cy",     // the Currency literal in operand bytes 0 to 7 (".0000" for 0)
     "r4",     // decimal of the single in operand bytes 0 to 3, rounded to six decimals
     "r8",     // decimal of the double in operand bytes 0 to 7; infinity and NaN fail
-    "L3",     // label of operand word 4 as a code offset
+    "W6",     // hex of operand word 6
+    "L3",     // label of Parameter 3 (operand word 4) as a code offset
+    "redim",  // decimal of Parameter 1 x 2 + 1: a ReDim's pops, two bounds a dimension and the array
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines

@@ -170,6 +170,12 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
         out += DecimalOf(DecodeSingle(instruction));
     else if (name == "r8")
         out += DecimalOf(DoubleFromBytes(instruction));
+    else if (name == "dims2")
+        out += DecimalOf(P2() + 1.0);
+    else if (name == "vars4")
+        out += DecimalOf(4.0 * instruction.OperandWord(4));
+    else if (name == "VA1")
+        out += Hex(Slot1() == 0 ? d_.Pcode.Model.ImageBase : Slot1());
     else
         throw std::logic_error("template value without a writer");
 }

@@ -37,6 +37,9 @@ inline constexpr std::string_view kTemplateValues[] = {
     "cy",     // the Currency literal in operand bytes 0 to 7 (".0000" for 0)
     "r4",     // decimal of the single in operand bytes 0 to 3, rounded to six decimals
     "r8",     // decimal of the double in operand bytes 0 to 7; infinity and NaN fail
+    "dims2",  // decimal of Parameter 2 + 1: an array's dimensions and its storage address, popped
+    "vars4",  // decimal of 4 x operand word 4: the stack pops of that many 16-byte Variants
+    "VA1",    // hex of the image address in the slot Parameter 1 indexes, ImageBase for an empty slot
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines

@@ -182,6 +182,12 @@ void BlockWriter::AppendValue(std::string& out, std::string_view name) {
         out += LabelOf(instruction.OperandWord(4));
     else if (name == "redim")
         out += DecimalOf(2.0 * P1() + 1);
+    else if (name == "dims2")
+        out += DecimalOf(P2() + 1.0);
+    else if (name == "vars4")
+        out += DecimalOf(4.0 * instruction.OperandWord(4));
+    else if (name == "VA1")
+        out += Hex(Slot1() == 0 ? d_.Pcode.Model.ImageBase : Slot1());
     else
         throw std::logic_error("template value without a writer");
 }

@@ -1,6 +1,7 @@
 #include "describers/ImpAdCalls.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -32,6 +33,7 @@ constexpr Sentences kHead =
 constexpr std::uint8_t kVectoredCall = 0xFF;
 constexpr std::uint8_t kModuleProcedureStub = 0xBA;
 constexpr std::uint8_t kDeclareStub = 0xA1;
+constexpr std::uint8_t kNonVirtualStub = 0xB8;
 
 // Reads of the stub and of the records it points to. A read outside the file, an address below
 // ImageBase among them, fails the description.
@@ -134,24 +136,50 @@ void VectoredCall(BlockWriter& w, StubReader& read, FileOffset stub, std::uint32
                                           : "'Call procedure: \"" + name + "\".");
 }
 
-// BA, the address of the procedure's descriptor, B9, 4 bytes, FF E1: a jump into the P-code of a
-// procedure of another module.
-void ModuleProcedureStub(BlockWriter& w, StubReader& read, FileOffset stub, std::uint32_t stubAddress,
-                         std::uint8_t opcode) {
-    if (read.Byte(stub + 5) != 0xB9 || read.Word(stub + 10) != 0xE1FF) return UnknownStub(w);
-    const std::uint32_t descriptor = read.DWord(stub + 1);
+// The procedure a native-code stub jumps into, by the address of its descriptor: the module that
+// the descriptor's ObjectInfo names and the procedure's P-code, which ends at the descriptor.
+struct ModuleProcedure {
+    std::string Module;
+    std::string Code;  // the hex of the procedure's address
+};
+
+ModuleProcedure ModuleProcedureAt(BlockWriter& w, StubReader& read, std::uint32_t descriptor) {
     const FileOffset descriptorOffset = read.OffsetOf(descriptor);
     const std::uint32_t info = read.DWord(descriptorOffset);
     const std::uint16_t codeLength = read.Word(descriptorOffset + 8);
     const std::uint32_t imageBase = w.Pcode().Model.ImageBase;
     // An ObjectInfo address below ImageBase names no object.
-    const std::string module = info < imageBase ? std::string() : ObjectNameByInfo(w.Pcode().Model, info - imageBase);
-    const std::string code = Hex(static_cast<std::uint32_t>(descriptor - codeLength));
+    return {info < imageBase ? std::string() : ObjectNameByInfo(w.Pcode().Model, info - imageBase),
+            Hex(static_cast<std::uint32_t>(descriptor - codeLength))};
+}
+
+// Lines 10 to 12 and the datum of a call into a procedure of a module.
+void ModuleProcedureLines(BlockWriter& w, std::uint32_t stubAddress, const ModuleProcedure& procedure) {
     TextLine(w, "'Call is to Native Code routine at &h" + Hex(stubAddress) + ".");
-    TextLine(w, "'NativeCode routine calls procedure in module \"" + module + "\".");
-    TextLine(w, "'Call is to procedure at &h" + code + ".");
+    TextLine(w, "'NativeCode routine calls procedure in module \"" + procedure.Module + "\".");
+    TextLine(w, "'Call is to procedure at &h" + procedure.Code + ".");
+    w.Description().SetDatum("'Call procedure: " + procedure.Module + "_&h" + procedure.Code + ".");
+}
+
+// BA, the address of the procedure's descriptor, B9, 4 bytes, FF E1: a jump into the P-code of a
+// procedure of another module.
+void ModuleProcedureStub(BlockWriter& w, StubReader& read, FileOffset stub, std::uint32_t stubAddress,
+                         std::uint8_t opcode) {
+    if (read.Byte(stub + 5) != 0xB9 || read.Word(stub + 10) != 0xE1FF) return UnknownStub(w);
+    ModuleProcedureLines(w, stubAddress, ModuleProcedureAt(w, read, read.DWord(stub + 1)));
     NativeStubTail(w, opcode);
-    w.Description().SetDatum("'Call procedure: " + module + "_&h" + code + ".");
+}
+
+// B8, 4 bytes, 66, 3 bytes, BA, the address of the procedure's descriptor, 68, 4 bytes, C3: the
+// stub of a non-virtual call into a procedure of another module. Each byte of the shape is read
+// only once the one before it matched.
+void NonVirtualStub(BlockWriter& w, StubReader& read, FileOffset stub, std::uint32_t stubAddress) {
+    if (read.Byte(stub + 5) != 0x66 || read.Byte(stub + 9) != 0xBA || read.Byte(stub + 14) != 0x68 ||
+        read.Byte(stub + 19) != 0xC3)
+        return UnknownStub(w);
+    ModuleProcedureLines(w, stubAddress, ModuleProcedureAt(w, read, read.DWord(stub + 10)));
+    w.Line("'Storage location for return value is function dependent.");
+    StackLine(w, 0);
 }
 
 // A1, 4 bytes, 0B C0 74 02, FF E0, 68, the address of the Declare record: a DLL routine that the
@@ -171,30 +199,49 @@ void DeclareStub(BlockWriter& w, StubReader& read, FileOffset stub, std::uint32_
     w.Description().SetDatum("'Call procedure: \"" + library + "_" + routine + "\".");
 }
 
+// Lines 2 to 9: the operands and the stub's address; nullopt when the slot is empty or could not
+// be read, and there is no stub to follow.
+std::optional<std::uint32_t> StubHead(BlockWriter& w) {
+    PcodeContext& pcode = w.Pcode();
+    w.Lines(kHead.Text());
+    const std::int64_t stubOffset = DataPoolSlotFileOffset(pcode, 4u * w.P1());
+    if (pcode.ReadOutside) return std::nullopt;
+    const auto stubAddress = static_cast<std::uint32_t>(stubOffset + pcode.Model.ImageBase);
+    w.Line("'Pointer at index = &h" + Hex(stubAddress) + ".");
+    if (stubOffset == 0) return std::nullopt;
+    return stubAddress;
+}
+
 }  // namespace
 
 void DescribeImpAdCall(BlockWriter& w) {
-    PcodeContext& pcode = w.Pcode();
     // ImpAdCallI4 (5E) takes the rule of ImpAdCallI2 (0B).
     const std::uint8_t opcode = w.Instruction().Opcode;
-    w.Lines(kHead.Text());
-    const std::int64_t stubOffset = DataPoolSlotFileOffset(pcode, 4u * w.P1());
-    if (pcode.ReadOutside) return;
-    const auto stubAddress = static_cast<std::uint32_t>(stubOffset + pcode.Model.ImageBase);
-    w.Line("'Pointer at index = &h" + Hex(stubAddress) + ".");
-    // An empty slot: nothing to follow.
-    if (stubOffset == 0) return;
-
-    StubReader read(pcode);
-    const FileOffset stub = read.OffsetOf(stubAddress);
+    const std::optional<std::uint32_t> stubAddress = StubHead(w);
+    if (!stubAddress) return;
+    StubReader read(w.Pcode());
+    const FileOffset stub = read.OffsetOf(*stubAddress);
     switch (read.Byte(stub)) {
-        case kVectoredCall: return VectoredCall(w, read, stub, stubAddress, opcode);
+        case kVectoredCall: return VectoredCall(w, read, stub, *stubAddress, opcode);
         case kModuleProcedureStub:
             if (opcode == kHresult) return UnknownStub(w);
-            return ModuleProcedureStub(w, read, stub, stubAddress, opcode);
+            return ModuleProcedureStub(w, read, stub, *stubAddress, opcode);
         case kDeclareStub:
             if (opcode == kHresult || opcode == kCurrency) return UnknownStub(w);
-            return DeclareStub(w, read, stub, stubAddress, opcode);
+            return DeclareStub(w, read, stub, *stubAddress, opcode);
+        default: return UnknownStub(w);
+    }
+}
+
+void DescribeNonVirtualImpAdCall(BlockWriter& w) {
+    const std::optional<std::uint32_t> stubAddress = StubHead(w);
+    if (!stubAddress) return;
+    StubReader read(w.Pcode());
+    const FileOffset stub = read.OffsetOf(*stubAddress);
+    switch (read.Byte(stub)) {
+        // A vectored call names the routine's address alone, as ImpAdCallHresult does.
+        case kVectoredCall: return VectoredCall(w, read, stub, *stubAddress, kHresult);
+        case kNonVirtualStub: return NonVirtualStub(w, read, stub, *stubAddress);
         default: return UnknownStub(w);
     }
 }

@@ -8,4 +8,8 @@ namespace redere6 {
 // the data-pool slot of Parameter 1 points to and names the call target, by the opcode's rule.
 void DescribeImpAdCall(BlockWriter& writer);
 
+// The body of ImpAdCallNonVirt (FF 1E): the same head, then a vectored call named by the routine's
+// address, or a native-code stub that jumps into a procedure of a module.
+void DescribeNonVirtualImpAdCall(BlockWriter& writer);
+
 }  // namespace redere6

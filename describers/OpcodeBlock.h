@@ -40,6 +40,9 @@ inline constexpr std::string_view kTemplateValues[] = {
     "W6",     // hex of operand word 6
     "L3",     // label of Parameter 3 (operand word 4) as a code offset
     "redim",  // decimal of Parameter 1 x 2 + 1: a ReDim's pops, two bounds a dimension and the array
+    "dims2",  // decimal of Parameter 2 + 1: an array's dimensions and its storage address, popped
+    "vars4",  // decimal of 4 x operand word 4: the stack pops of that many 16-byte Variants
+    "VA1",    // hex of the image address in the slot Parameter 1 indexes, ImageBase for an empty slot
 };
 
 // Description lines as data: sentences separated by '\n', each a line of its own after the lines

@@ -20,6 +20,7 @@ enum class OperandKind {
     ModuleStub,    // pool index of a module procedure stub (BA ... FF E1)
     NativeStub,    // pool index of a native-code thunk (B8 ... C3)
     MemberName,    // pool index of a UTF-16 member name
+    PoolAddress,   // pool index of a slot holding an image address, which the describer only shows
     Date,          // eight bytes: a date within the years 1900 to 2100
 };
 
@@ -36,19 +37,19 @@ inline constexpr RealisticOperand kRealisticOperands[] = {
     {0xFE, 0x27, 0, OperandKind::DeclareStub},  {0xFE, 0x28, 0, OperandKind::DeclareStub},
     {0xFE, 0x29, 0, OperandKind::DeclareStub},  {0xFE, 0x2A, 0, OperandKind::ModuleStub},
     {0xFE, 0x2C, 0, OperandKind::VectoredStub}, {0xFE, 0x2D, 2, OperandKind::ModuleStub},
-    {0xFE, 0x4F, 0, OperandKind::VectoredStub}, {0xFE, 0x60, 0, OperandKind::MemberName},
-    {0xFE, 0x88, 2, OperandKind::MemberName},   {0xFE, 0x8B, 2, OperandKind::MemberName},
-    {0xFE, 0x8D, 0, OperandKind::MemberName},   {0xFE, 0x98, 0, OperandKind::MemberName},
+    {0xFE, 0x4F, 0, OperandKind::VectoredStub}, {0xFE, 0x60, 0, OperandKind::PoolAddress},
+    {0xFE, 0x88, 2, OperandKind::PoolAddress},  {0xFE, 0x8B, 2, OperandKind::PoolAddress},
+    {0xFE, 0x8D, 0, OperandKind::PoolAddress},  {0xFE, 0x98, 0, OperandKind::MemberName},
     {0xFE, 0x99, 2, OperandKind::MemberName},   {0xFE, 0x9A, 2, OperandKind::MemberName},
     {0xFE, 0x9B, 0, OperandKind::MemberName},   {0xFE, 0x9C, 0, OperandKind::MemberName},
     {0xFE, 0x9D, 0, OperandKind::MemberName},   {0xFE, 0xBF, 0, OperandKind::MemberName},
     {0xFE, 0xC5, 2, OperandKind::Date},         {0xFE, 0xC6, 2, OperandKind::MemberName},
-    {0xFE, 0xF5, 0, OperandKind::MemberName},   {0xFE, 0xF6, 2, OperandKind::MemberName},
-    {0xFF, 0x0D, 0, OperandKind::MemberName},   {0xFF, 0x0E, 0, OperandKind::MemberName},
-    {0xFF, 0x0F, 0, OperandKind::MemberName},   {0xFF, 0x10, 0, OperandKind::MemberName},
-    {0xFF, 0x16, 0, OperandKind::MemberName},   {0xFF, 0x17, 0, OperandKind::MemberName},
-    {0xFF, 0x18, 0, OperandKind::MemberName},   {0xFF, 0x19, 0, OperandKind::MemberName},
-    {0xFF, 0x1E, 0, OperandKind::NativeStub},   {0xFF, 0x2A, 0, OperandKind::MemberName},
+    {0xFE, 0xF5, 0, OperandKind::PoolAddress},  {0xFE, 0xF6, 2, OperandKind::PoolAddress},
+    {0xFF, 0x0D, 0, OperandKind::PoolAddress},  {0xFF, 0x0E, 0, OperandKind::PoolAddress},
+    {0xFF, 0x0F, 0, OperandKind::PoolAddress},  {0xFF, 0x10, 0, OperandKind::PoolAddress},
+    {0xFF, 0x16, 0, OperandKind::PoolAddress},  {0xFF, 0x17, 0, OperandKind::PoolAddress},
+    {0xFF, 0x18, 0, OperandKind::PoolAddress},  {0xFF, 0x19, 0, OperandKind::PoolAddress},
+    {0xFF, 0x1E, 0, OperandKind::NativeStub},   {0xFF, 0x2A, 0, OperandKind::PoolAddress},
     {0xFF, 0x3D, 2, OperandKind::MemberName},   {0xFF, 0x3E, 2, OperandKind::MemberName},
     {0xFF, 0x41, 2, OperandKind::MemberName},   {0xFF, 0x42, 2, OperandKind::MemberName},
     {0xFF, 0x43, 0, OperandKind::MemberName},   {0xFF, 0x44, 0, OperandKind::MemberName},
@@ -80,7 +81,8 @@ inline void GiveRealisticOperands(std::uint8_t lead, std::uint8_t opcode, std::s
                 word(static_cast<std::uint16_t>(slots.FirstName + random() % slots.Names));
                 break;
             case OperandKind::Date: {
-                const double days = 1.0 + static_cast<double>(random() % 73000) + (random() % 96) / 96.0;
+                const double days =
+                    1.0 + static_cast<double>(random() % 73000) + static_cast<double>(random() % 96) / 96.0;
                 std::array<std::uint8_t, sizeof days> bytes;
                 std::memcpy(bytes.data(), &days, sizeof days);
                 std::memcpy(&operands[operand.At], bytes.data(), bytes.size());

@@ -301,12 +301,16 @@ Described ReadRun(const testrun::ExtractionResult& run, const std::string& repor
             const auto library = QuotedInDescription(instruction, "'NativeCode routine accesses Parent library ");
             const auto routine = QuotedInDescription(instruction, "'NativeCode routine accesses Library function ");
             if (library && routine) described.LeadFeNamedTargets.insert(*library + "_" + *routine);
+            // ImpAdCallCbFrame (FE 2D) has the memory offset first, the pool index second.
+            const std::size_t index = instruction.Opcode == 0x2D ? 2 : 0;
+            if (instruction.Operands.size() < index + 2) continue;
             const auto pool = described.Details.DataPools.find(procedure.Object);
-            const auto target = pool == described.Details.DataPools.end()
-                                    ? std::nullopt
-                                    : DeclareStubTarget(exe, pool->second,
-                                                        static_cast<std::uint16_t>(instruction.Operands[0] |
-                                                                                   instruction.Operands[1] << 8));
+            const auto target =
+                pool == described.Details.DataPools.end()
+                    ? std::nullopt
+                    : DeclareStubTarget(exe, pool->second,
+                                        static_cast<std::uint16_t>(instruction.Operands[index] |
+                                                                   instruction.Operands[index + 1] << 8));
             if (target)
                 described.LeadFeTargets.emplace(*target,
                                                 procedure.Object + "." + procedure.Name + " " + instruction.Label);

@@ -78,6 +78,7 @@ inline void GiveRealisticOperands(std::uint8_t lead, std::uint8_t opcode, std::s
             case OperandKind::ModuleStub: word(slots.ModuleStub); break;
             case OperandKind::NativeStub: word(slots.NativeStub); break;
             case OperandKind::MemberName:
+            case OperandKind::PoolAddress:
                 word(static_cast<std::uint16_t>(slots.FirstName + random() % slots.Names));
                 break;
             case OperandKind::Date: {

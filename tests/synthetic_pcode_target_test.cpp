@@ -1,11 +1,15 @@
-// The synthetic P-code target of the describer benchmark: its data-pool slots lead to the stubs
-// and names that its FE and FF instructions follow, every used FE and FF row occurs in its code,
-// and those whose operands it chooses are described without the failure path.
+// The synthetic P-code target of the describer benchmark: the operands it chooses for FE and FF
+// instructions index the data-pool slots of their kind, those slots lead to the stubs and names
+// the instructions follow, every used FE and FF row occurs in its code, and those whose operands
+// it chooses are described without the failure path.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/SyntheticPcodeTarget.h"
 #include "tests/ExtractionRun.h"
@@ -62,6 +66,37 @@ TEST(SyntheticPcodeTarget, PoolSlotsLeadToTheStubsAndNamesItsInstructionsFollow)
     }
 }
 
+TEST(SyntheticPcodeTarget, ChosenOperandsLeadToASlotOfTheirKind) {
+    std::mt19937 random(6);
+    for (const RealisticOperand& operand : kRealisticOperands) {
+        const OpcodeEntry& row =
+            OpcodeRows(operand.Lead == 0xFE ? OpcodeTable::LeadFE : OpcodeTable::LeadFF)[operand.Opcode];
+        std::vector<std::uint8_t> operands(static_cast<std::size_t>(row.Length - 1), 0xEE);
+        GiveRealisticOperands(operand.Lead, operand.Opcode, operands, kSyntheticPoolSlots, random);
+        SCOPED_TRACE(row.Mnemonic);
+        if (operand.Kind == OperandKind::Date) {
+            double days = 0;
+            std::memcpy(&days, &operands[operand.At], sizeof days);
+            EXPECT_GE(days, 1.0);
+            EXPECT_LT(days, 73001.0);
+            continue;
+        }
+        const int slot = operands[operand.At] | operands[operand.At + 1u] << 8;
+        switch (operand.Kind) {
+            case OperandKind::DeclareStub: EXPECT_TRUE(slot == 0 || slot == 1) << slot; break;
+            case OperandKind::VectoredStub: EXPECT_EQ(slot, kSyntheticPoolSlots.VectoredStub); break;
+            case OperandKind::ModuleStub: EXPECT_EQ(slot, kSyntheticPoolSlots.ModuleStub); break;
+            case OperandKind::NativeStub: EXPECT_EQ(slot, kSyntheticPoolSlots.NativeStub); break;
+            case OperandKind::MemberName:
+            case OperandKind::PoolAddress:
+                EXPECT_GE(slot, kSyntheticPoolSlots.FirstName);
+                EXPECT_LT(slot, kSyntheticPoolSlots.FirstName + kSyntheticPoolSlots.Names);
+                break;
+            case OperandKind::Date: break;
+        }
+    }
+}
+
 TEST(SyntheticPcodeTarget, EveryFeAndFfRowIsDescribedAndThoseWithChosenOperandsDoNotFail) {
     const testrun::ExtractionResult run =
         testrun::Extract(Target().bytes, "target.exe",
@@ -79,9 +114,10 @@ TEST(SyntheticPcodeTarget, EveryFeAndFfRowIsDescribedAndThoseWithChosenOperandsD
             if (!instruction.Description.empty() && instruction.Description.front() == "'==>INVALID CODE FLOW<==")
                 failed.emplace(instruction.Lead, instruction.Opcode);
         }
-    for (const PcodeRow& row : UsedPcodeRows())
-        if (row.Lead >= 0xFE)
-            EXPECT_TRUE(seen.count({row.Lead, row.Opcode})) << std::hex << int{row.Lead} << " " << int{row.Opcode};
+    for (const PcodeRow& row : UsedPcodeRows()) {
+        if (row.Lead < 0xFE) continue;
+        EXPECT_TRUE(seen.count({row.Lead, row.Opcode})) << std::hex << int{row.Lead} << " " << int{row.Opcode};
+    }
     for (const RealisticOperand& operand : kRealisticOperands)
         EXPECT_FALSE(failed.count({operand.Lead, operand.Opcode}))
             << std::hex << int{operand.Lead} << " " << int{operand.Opcode} << " takes the failure path";

@@ -1,22 +1,23 @@
 // Whole runs that describe every instruction and write every output (Object Details option 3,
 // Composite option 4): a synthetic P-code target at two sizes, so that a describer path that grows
-// faster than the code shows as a lower rate at the larger size, and the largest P-code program of
-// the corpus. The rate is bytes of P-code walked per second; the outputs go to a store that only
-// counts their bytes. The heap peak is the runs' own, above the target's bytes.
+// faster than the code shows as a lower rate at the larger size, and the corpus programs with the
+// most P-code and the largest file. The synthetic FE and FF instructions lead where a compiled
+// program's would, so that their descriptions, not their failure path, are measured. The rate is
+// bytes of P-code walked per second; the outputs go to a store that only counts their bytes. The
+// heap peak is the runs' own, above the target's bytes.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/HeapPeak.h"
-#include "bench/PcodeStream.h"
+#include "bench/SyntheticPcodeTarget.h"
 #include "platform/FileStore.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"
 #include "tests/corpus/CorpusPrograms.h"
-#include "tests/support/TargetBuilder.h"
 
 namespace {
 
@@ -46,36 +47,6 @@ private:
     };
 };
 
-constexpr std::uint8_t kEndProc = 0x14;
-constexpr std::size_t kProcedureSize = 16u << 10;
-constexpr std::size_t kMethodsPerModule = 32;
-
-// Modules of random procedures of about 16 KiB, each ending with EndProc, together about
-// `pcodeBytes` of P-code; every module declares a few routines, so that its data pool holds stubs.
-std::vector<std::uint8_t> SyntheticPcodeTarget(std::size_t pcodeBytes) {
-    testsupport::TargetSpec target;
-    target.exeName = "Described";
-    target.title = "Described Target";
-    target.projectName = "DescribedProject";
-    std::mt19937 random(6);
-    std::size_t made = 0;
-    for (int module = 1; made < pcodeBytes; ++module) {
-        testsupport::ObjectSpec object{.name = "Module" + std::to_string(module),
-                                       .typeFlags = testsupport::objecttype::Module,
-                                       .declares = {{"kernel32", "GetTickCount"}, {"user32", "MessageBeep"}}};
-        for (std::size_t k = 1; k <= kMethodsPerModule && made < pcodeBytes; ++k) {
-            std::vector<std::uint8_t> code;
-            while (code.size() < kProcedureSize) AppendRandomInstruction(random, code);
-            code.push_back(kEndProc);
-            made += code.size();
-            object.methods.push_back({"Method" + std::to_string(k), std::move(code)});
-        }
-        target.objects.push_back(std::move(object));
-    }
-    target.startup = testsupport::StartupSpec::SubMain("Module1");
-    return testsupport::BuildTarget(target).bytes;
-}
-
 void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     const HeapPeak peak;
     std::uint64_t walked = 0;
@@ -102,14 +73,15 @@ void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& 
 
 // arg: MiB of P-code.
 void BM_DescribeAndWriteSynthetic(benchmark::State& state) {
-    const auto bytes = SyntheticPcodeTarget(static_cast<std::size_t>(state.range(0)) << 20);
+    const auto bytes = SyntheticPcodeTarget(static_cast<std::size_t>(state.range(0)) << 20).bytes;
     DescribeAndWrite(state, bytes);
 }
 BENCHMARK(BM_DescribeAndWriteSynthetic)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
-void BM_DescribeAndWriteTSplit2(benchmark::State& state) {
+// A program of the shared corpus by its path in the manifest; skipped when the corpus is absent.
+void DescribeAndWriteCorpusProgram(benchmark::State& state, std::string_view path) {
     for (const auto& program : testcorpus::CorpusPrograms()) {
-        if (program.LocalPath != "badcodes-vb6/TSplit2/TSplit2.exe") continue;
+        if (program.LocalPath != path) continue;
         const auto bytes = testcorpus::ReadFileBytes(program.ExePath);
         if (!bytes) break;
         state.SetLabel(program.LocalPath);
@@ -118,7 +90,18 @@ void BM_DescribeAndWriteTSplit2(benchmark::State& state) {
     }
     state.SkipWithError("the shared corpus is absent");
 }
+
+// The corpus program with the most P-code (about 32 KB walked).
+void BM_DescribeAndWriteTSplit2(benchmark::State& state) {
+    DescribeAndWriteCorpusProgram(state, "badcodes-vb6/TSplit2/TSplit2.exe");
+}
 BENCHMARK(BM_DescribeAndWriteTSplit2)->Unit(benchmark::kMillisecond);
+
+// The largest P-code program file of the corpus (a UserControl, 44 Declares, 22 KB of P-code).
+void BM_DescribeAndWriteServidor(benchmark::State& state) {
+    DescribeAndWriteCorpusProgram(state, "gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe");
+}
+BENCHMARK(BM_DescribeAndWriteServidor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

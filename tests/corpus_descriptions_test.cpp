@@ -3,7 +3,9 @@
 // Declare routines it calls and the members of controls it calls come back in the datums of the
 // rebuilt files, and its On Error statements and its branching statements in error-handler and
 // branch datums; every label a branch names is an instruction of its own procedure; no description
-// fails.
+// fails, and every instruction is described past line 1 unless its row is unused or has no text of
+// its own. The calls into module procedures, the late-bound calls, the loops and the Open
+// statements are counted against the source.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/DescribedCode.h"
 #include "tests/corpus/FormFile.h"
+#include "tests/corpus/InstructionCensus.h"
 #include "tests/corpus/SourceCode.h"
 
 using namespace redere6;
@@ -154,12 +157,17 @@ std::string_view LiteralReason(const std::string& code, const StringLiteral& lit
 
 struct Figures {
     int Strings = 0, StringsFound = 0;
-    int DeclareCalls = 0, DeclareCallsFound = 0, DeclareCallsLeadFe = 0;
+    int DeclareCalls = 0, DeclareCallsFound = 0, DeclareCallsLeadFe = 0, DeclareCallsLeadFeNamed = 0;
     int MemberDatums = 0, KnownMemberDatums = 0;
     int ControlCalls = 0, ControlCallsNamed = 0;
     int OnErrorStatements = 0, ErrorHandlerDatums = 0;
     int BranchingStatements = 0, BranchDatums = 0;
     int LeadInstructions = 0, LeadInstructionsDetailed = 0;  // lead bytes FB, FC and FD
+    int ModuleCalls = 0, ModuleCallsLeadFe = 0, ModuleCallsNamed = 0, ModuleCallsAcross = 0;
+    int LateBound = 0, LateBoundNamed = 0, LateBoundInSource = 0;
+    int ForStatements = 0, ForEachStatements = 0, LoopStarts = 0, ForEachStarts = 0, LoopEnds = 0;
+    int OpenStatements = 0, Opens = 0, OpensMatched = 0;
+    InstructionCensus Census;
     int InvalidCodeFlow = 0;
 
     void Add(const Figures& other) {
@@ -168,6 +176,7 @@ struct Figures {
         DeclareCalls += other.DeclareCalls;
         DeclareCallsFound += other.DeclareCallsFound;
         DeclareCallsLeadFe += other.DeclareCallsLeadFe;
+        DeclareCallsLeadFeNamed += other.DeclareCallsLeadFeNamed;
         MemberDatums += other.MemberDatums;
         KnownMemberDatums += other.KnownMemberDatums;
         ControlCalls += other.ControlCalls;
@@ -178,18 +187,48 @@ struct Figures {
         BranchDatums += other.BranchDatums;
         LeadInstructions += other.LeadInstructions;
         LeadInstructionsDetailed += other.LeadInstructionsDetailed;
+        ModuleCalls += other.ModuleCalls;
+        ModuleCallsLeadFe += other.ModuleCallsLeadFe;
+        ModuleCallsNamed += other.ModuleCallsNamed;
+        ModuleCallsAcross += other.ModuleCallsAcross;
+        LateBound += other.LateBound;
+        LateBoundNamed += other.LateBoundNamed;
+        LateBoundInSource += other.LateBoundInSource;
+        ForStatements += other.ForStatements;
+        ForEachStatements += other.ForEachStatements;
+        LoopStarts += other.LoopStarts;
+        ForEachStarts += other.ForEachStarts;
+        LoopEnds += other.LoopEnds;
+        OpenStatements += other.OpenStatements;
+        Opens += other.Opens;
+        OpensMatched += other.OpensMatched;
+        Census.Add(other.Census);
         InvalidCodeFlow += other.InvalidCodeFlow;
     }
     void Print(const std::string& who) const {
         std::printf(
-            "%s: strings found %d of %d; declare calls found %d of %d (%d more through lead-byte FE calls); "
+            "%s: strings found %d of %d; declare calls found %d of %d (%d named by lead-byte FE calls' descriptions, "
+            "%d more reached through lead-byte FE calls); "
             "object-call datums naming a known class and member %d of %d; control member calls named %d "
             "of %d; error-handler datums %d for %d On Error statements; branch datums %d for %d If, Select "
             "Case, Do, For and While statements; FB, FC and FD instructions described beyond line 1 %d of %d; "
             "INVALID CODE FLOW %d\n",
-            who.c_str(), StringsFound, Strings, DeclareCallsFound, DeclareCalls, DeclareCallsLeadFe, KnownMemberDatums,
-            MemberDatums, ControlCallsNamed, ControlCalls, ErrorHandlerDatums, OnErrorStatements, BranchDatums,
-            BranchingStatements, LeadInstructionsDetailed, LeadInstructions, InvalidCodeFlow);
+            who.c_str(), StringsFound, Strings, DeclareCallsFound, DeclareCalls, DeclareCallsLeadFeNamed,
+            DeclareCallsLeadFe, KnownMemberDatums, MemberDatums, ControlCallsNamed, ControlCalls, ErrorHandlerDatums,
+            OnErrorStatements, BranchDatums, BranchingStatements, LeadInstructionsDetailed, LeadInstructions,
+            InvalidCodeFlow);
+        std::printf(
+            "%s: calls into a module procedure %d (%d of them lead-byte FE), naming a module of the project %d, "
+            "another object than the caller's %d; "
+            "late-bound calls (FE 98-A2, FF 3D-3E, FF 41-44) %d, naming a member %d, a member the source names %d; "
+            "loop starts showing their end's label %d (For Each %d) and loop ends showing their start's label %d for "
+            "%d For "
+            "statements (%d For Each); Open instructions %d for %d Open statements, %d of them in the source's "
+            "mode\n",
+            who.c_str(), ModuleCalls, ModuleCallsLeadFe, ModuleCallsNamed, ModuleCallsAcross, LateBound, LateBoundNamed,
+            LateBoundInSource, LoopStarts, ForEachStarts, LoopEnds, ForStatements, ForEachStatements, Opens,
+            OpenStatements, OpensMatched);
+        std::printf("%s: %s", who.c_str(), Census.Text().c_str());
     }
 };
 
@@ -225,6 +264,7 @@ struct Described {
     std::set<std::string> CallTargets;
     ObjectDetails Details;
     std::map<std::string, std::string> LeadFeTargets;  // "lib_routine" -> where an FE call reaches it
+    std::set<std::string> LeadFeNamedTargets;          // "lib_routine" that an FE call's description names
     int LeadFeUnresolved = 0;
     int InvalidCodeFlow = 0;
 };
@@ -258,12 +298,19 @@ Described ReadRun(const testrun::ExtractionResult& run, const std::string& repor
             if (instruction.Lead != 0xFE || instruction.Mnemonic.rfind("ImpAdCall", 0) != 0 ||
                 instruction.Operands.size() < 2)
                 continue;
+            const auto library = QuotedInDescription(instruction, "'NativeCode routine accesses Parent library ");
+            const auto routine = QuotedInDescription(instruction, "'NativeCode routine accesses Library function ");
+            if (library && routine) described.LeadFeNamedTargets.insert(*library + "_" + *routine);
+            // ImpAdCallCbFrame (FE 2D) has the memory offset first, the pool index second.
+            const std::size_t index = instruction.Opcode == 0x2D ? 2 : 0;
+            if (instruction.Operands.size() < index + 2) continue;
             const auto pool = described.Details.DataPools.find(procedure.Object);
-            const auto target = pool == described.Details.DataPools.end()
-                                    ? std::nullopt
-                                    : DeclareStubTarget(exe, pool->second,
-                                                        static_cast<std::uint16_t>(instruction.Operands[0] |
-                                                                                   instruction.Operands[1] << 8));
+            const auto target =
+                pool == described.Details.DataPools.end()
+                    ? std::nullopt
+                    : DeclareStubTarget(exe, pool->second,
+                                        static_cast<std::uint16_t>(instruction.Operands[index] |
+                                                                   instruction.Operands[index + 1] << 8));
             if (target)
                 described.LeadFeTargets.emplace(*target,
                                                 procedure.Object + "." + procedure.Name + " " + instruction.Label);
@@ -323,7 +370,9 @@ void CompareDeclareCalls(const std::vector<SourceFile>& sources, const Described
             if (!called) continue;
             ++figures.DeclareCalls;
             const std::string target = StoredLibrary(externals, declare) + "_" + declare.Routine;
-            if (described.CallTargets.count(target)) {
+            const bool namedByLeadFe = described.LeadFeNamedTargets.count(target) > 0;
+            if (namedByLeadFe) ++figures.DeclareCallsLeadFeNamed;
+            if (described.CallTargets.count(target) || namedByLeadFe) {
                 ++figures.DeclareCallsFound;
                 continue;
             }
@@ -408,14 +457,125 @@ void CompareControlFlow(const std::vector<SourceFile>& sources, const Described&
     }
 }
 
-// f. The instructions of lead bytes FB, FC and FD, and those whose description goes on after line 1.
+// f. The instructions of lead bytes FB, FC and FD, and those whose description goes on after line 1;
+// every instruction, by how far its description goes.
 void CountLeadInstructions(const Described& described, Figures& figures) {
     for (const DetailsProcedure& procedure : described.Details.Procedures)
         for (const OpcodeLine& instruction : procedure.Instructions)
             if (instruction.Lead >= 0xFB && instruction.Lead <= 0xFD) {
                 ++figures.LeadInstructions;
-                if (instruction.DescriptionLines > 1) ++figures.LeadInstructionsDetailed;
+                if (instruction.Description.size() > 1) ++figures.LeadInstructionsDetailed;
             }
+    figures.Census.Count(described.Details);
+}
+
+// g. The calls into a module procedure, whether the module they name is an object of the project,
+// and whether it is another object than the caller's.
+void CountModuleCalls(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    std::set<std::string> objects;
+    for (const SourceFile& source : sources) objects.insert(Lower(source.Object.Name));
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions) {
+            const auto module = QuotedInDescription(instruction, "'NativeCode routine calls procedure in module ");
+            if (!module) continue;
+            ++figures.ModuleCalls;
+            if (instruction.Lead == 0xFE) ++figures.ModuleCallsLeadFe;
+            if (objects.count(Lower(*module))) ++figures.ModuleCallsNamed;
+            if (Lower(*module) != Lower(procedure.Object)) ++figures.ModuleCallsAcross;
+        }
+}
+
+// The late-bound member calls and property accesses, on the current object and on Variants.
+bool IsLateBound(const OpcodeLine& instruction) {
+    return (instruction.Lead == 0xFE && instruction.Opcode >= 0x98 && instruction.Opcode <= 0xA2) ||
+           (instruction.Lead == 0xFF && instruction.Opcode >= 0x3D && instruction.Opcode <= 0x3E) ||
+           (instruction.Lead == 0xFF && instruction.Opcode >= 0x41 && instruction.Opcode <= 0x44);
+}
+
+// h. The late-bound calls, the member each names from its data pool, and whether the source names
+// that member after a dot.
+void CompareLateBoundCalls(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    static const std::regex member(R"(\.(\w+))");
+    std::set<std::string> members;
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            if (!statement.Active) continue;
+            const std::string code = WithoutStrings(statement.Code);
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), member); it != std::sregex_iterator(); ++it)
+                members.insert(Lower((*it)[1]));
+        }
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions) {
+            if (!IsLateBound(instruction)) continue;
+            ++figures.LateBound;
+            auto name = QuotedInDescription(instruction, "'Pointer value at index references ");
+            if (!name) name = QuotedInDescription(instruction, "'Propery at index = ");
+            if (!name) continue;
+            ++figures.LateBoundNamed;
+            if (members.count(Lower(*name))) ++figures.LateBoundInSource;
+        }
+}
+
+// i. The For statements of the source, and the loop instructions that name the label of the
+// loop's other end.
+void CompareLoops(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    static const std::regex forStatement(R"(^For\s)", std::regex::icase);
+    static const std::regex forEach(R"(^For\s+Each\s)", std::regex::icase);
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            if (!statement.Active) continue;
+            for (const std::string& part : StatementParts(WithoutStrings(statement.Code))) {
+                if (std::regex_search(part, forStatement)) ++figures.ForStatements;
+                if (std::regex_search(part, forEach)) ++figures.ForEachStatements;
+            }
+        }
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions) {
+            if (DescriptionSays(instruction, "'Code after end of loop is L")) {
+                ++figures.LoopStarts;
+                if (instruction.Mnemonic.rfind("ForEach", 0) == 0) ++figures.ForEachStarts;
+            }
+            if (DescriptionSays(instruction, "'Start of loop is L") ||
+                DescriptionSays(instruction, "'Code at start of loop is L"))
+                ++figures.LoopEnds;
+        }
+}
+
+// The file mode an OpenFile instruction's description gives: "input" of "'Mode type  = &h1 (input).".
+std::string OpenMode(const OpcodeLine& instruction) {
+    for (const std::string& line : instruction.Description) {
+        if (line.rfind("    'Mode type  = &h", 0) != 0) continue;
+        const std::size_t open = line.find('(');
+        const std::size_t close = line.find(')', open);
+        if (open != std::string::npos && close != std::string::npos) return line.substr(open + 1, close - open - 1);
+    }
+    return "";
+}
+
+// j. The Open statements of the source by file mode (Random when the statement names none), and
+// the OpenFile instructions (FE 5D) by the mode their description gives.
+void CompareOpens(const std::vector<SourceFile>& sources, const Described& described, Figures& figures) {
+    static const std::regex open(R"(^Open\s.*\sAs\s)", std::regex::icase);
+    static const std::regex mode(R"(\sFor\s+(Input|Output|Random|Append|Binary)\b)", std::regex::icase);
+    std::map<std::string, int> sourceModes;
+    for (const SourceFile& source : sources)
+        for (const CodeStatement& statement : source.Statements) {
+            if (!statement.Active) continue;
+            for (const std::string& part : StatementParts(WithoutStrings(statement.Code))) {
+                if (!std::regex_search(part, open)) continue;
+                ++figures.OpenStatements;
+                std::smatch match;
+                ++sourceModes[std::regex_search(part, match, mode) ? Lower(match[1]) : "random"];
+            }
+        }
+    std::map<std::string, int> describedModes;
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions)
+            if (instruction.Lead == 0xFE && instruction.Opcode == 0x5D) {
+                ++figures.Opens;
+                ++describedModes[OpenMode(instruction)];
+            }
+    for (const auto& [name, count] : sourceModes) figures.OpensMatched += std::min(count, describedModes[name]);
 }
 
 // e. Every label a description line or a datum names is an instruction of the same procedure.
@@ -470,6 +630,10 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         CompareControlCalls(sources, described, figures);
         CompareControlFlow(sources, described, figures);
         CountLeadInstructions(described, figures);
+        CountModuleCalls(sources, described, figures);
+        CompareLateBoundCalls(sources, described, figures);
+        CompareLoops(sources, described, figures);
+        CompareOpens(sources, described, figures);
         figures.InvalidCodeFlow = described.InvalidCodeFlow;
         figures.Print(title);
         total.Add(figures);
@@ -478,6 +642,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         ExpectBranchTargetsAreInstructions(described);
         EXPECT_EQ(figures.InvalidCodeFlow, 0);
         EXPECT_EQ(figures.LeadInstructionsDetailed, figures.LeadInstructions);
+        EXPECT_EQ(figures.Census.WithoutBody, 0) << figures.Census.Text();
         EXPECT_GE(figures.ErrorHandlerDatums, figures.OnErrorStatements);
         if (floor != std::end(kFloors)) {
             EXPECT_GE(figures.StringsFound, floor->Strings);

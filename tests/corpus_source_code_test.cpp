@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/corpus/DescribedCode.h"
+#include "tests/corpus/InstructionCensus.h"
 #include "tests/corpus/SourceCode.h"
 
 using namespace testcorpus;
@@ -237,6 +238,103 @@ TEST(DescribedCode, DeclareStubsAreFollowedFromTheirDataPoolSlot) {
     exe[0x20A] = '\xE1';                                           // FF E1: not a Declare stub
     EXPECT_EQ(DeclareStubTarget(exe, 0x400100, 1), std::nullopt);
     EXPECT_EQ(DeclareStubTarget(exe, 0x3FFF00, 1), std::nullopt);  // a pool below ImageBase
+}
+
+TEST(DescribedCode, InstructionsAreSortedByHowFarTheirDescriptionGoes) {
+    const struct {
+        std::vector<std::string> Description;
+        DescriptionReach Reach;
+    } cases[] = {
+        {{"    'Call external routine.", "    'Parameter 1 = 2 bytes."}, DescriptionReach::Body},
+        {{"    'Unused/Unassigned opcode.", "    'This opcode is unused.",
+          "    'This opcode should never occur in normal operation.",
+          "    'This opcode will generate an <Error 51 Internal Error> error message dialog box.",
+          "    'Program operation will terminate."},
+         DescriptionReach::UnusedRow},
+        {{"    '(unknown)", "(unknown)"}, DescriptionReach::UnknownRow},
+        // A row of a describer without details, and a call stub of no known shape.
+        {{"(unknown)"}, DescriptionReach::LineOneOnly},
+        {{"unknown"}, DescriptionReach::LineOneOnly},
+        {{"    'Begin 2-Byte-Integer based FOR/NEXT loop."}, DescriptionReach::LineOneOnly},
+        {{}, DescriptionReach::LineOneOnly},
+        // A failed description has lines of its own; the test counts it apart.
+        {{"'==>INVALID CODE FLOW<==", "'==>ANALYSIS OF THIS OPCODE CANNOT CONTINUE<=="}, DescriptionReach::Body},
+        // "(unknown)" after more than line 1 is a body that says so.
+        {{"    'Call external routine.", "    'Parameter 1 = 2 bytes.", "(unknown)"}, DescriptionReach::Body},
+    };
+    for (const auto& c : cases) {
+        OpcodeLine instruction;
+        instruction.Description = c.Description;
+        EXPECT_EQ(ReachOf(instruction), c.Reach) << (c.Description.empty() ? "" : c.Description.back());
+    }
+}
+
+TEST(DescribedCode, QuotedNamesAreTakenFromTheLineThatBeginsTheSentence) {
+    OpcodeLine instruction;
+    instruction.Description = {
+        "    'Call external routine.",
+        "    'NativeCode routine accesses Parent library \"user32\".",
+        "    'NativeCode routine accesses Library function \"\".",
+        "'Pointer value at index references \"Caption\" property.",
+        "    'Propery at index = \"Text\".",
+        "    'Code after end of loop is L00000120.",
+    };
+    const struct {
+        std::string_view Beginning;
+        std::optional<std::string> Text;
+    } cases[] = {
+        {"'NativeCode routine accesses Parent library ", "user32"},
+        {"'NativeCode routine accesses Library function ", ""},
+        {"'Propery at index = ", "Text"},
+        {"'Pointer value at index references ", std::nullopt},   // without its four blanks
+        {"'NativeCode routine accesses Parent ", std::nullopt},  // no quote right after the beginning
+        {"'NativeCode routine calls procedure in module ", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotedInDescription(instruction, c.Beginning), c.Text) << c.Beginning;
+    EXPECT_TRUE(DescriptionSays(instruction, "'Code after end of loop is L"));
+    EXPECT_FALSE(DescriptionSays(instruction, "'Start of loop is L"));
+}
+
+TEST(InstructionCensus, InstructionsWithoutTheirBodyAreListedByOpcode) {
+    const std::string report =
+        "---Begin Module1 contained procedures---\r\n"
+        "Proc Proc_h401000( )\r\n"
+        "L00000000: \r\n"
+        "    'FE 98, LateMemCall, 20, 00, 06, 00\r\n"
+        "(unknown)\r\n"
+        "\r\n"
+        "L00000006: \r\n"
+        "    '1C, BranchF, 0C, 00\r\n"
+        "    'Branch if false.\r\n"
+        "    'Offset points to L00000012.\r\n"
+        "L00000009: \r\n"
+        "    'FE 98, LateMemCall, 21, 00, 00, 00\r\n"
+        "(unknown)\r\n"
+        "L00000012: \r\n"
+        "    'FF 2F, ExitProcCbHresult\r\n"
+        "(unknown)\r\n"
+        "L00000014: \r\n"
+        "    'FE 1F, StFixedStrRFree, 01, 00\r\n"
+        "    '(unknown)\r\n"
+        "(unknown)\r\n"
+        "L00000018: \r\n"
+        "    'FE 06, InvalidExcode\r\n"
+        "    'Unused/Unassigned opcode.\r\n"
+        "    'This opcode is unused.\r\n";
+    InstructionCensus one;
+    one.Count(ReadObjectDetails(report));
+    InstructionCensus census = one;
+    census.Add(one);
+    EXPECT_EQ(census.Walked, 12);
+    EXPECT_EQ(census.WithBody, 2);
+    EXPECT_EQ(census.UnusedRows, 2);
+    EXPECT_EQ(census.UnknownRows, 2);
+    EXPECT_EQ(census.WithoutBody, 6);
+    EXPECT_EQ(census.Text(1),
+              "instructions walked 12: with body 2, unused rows 2, \"(unknown)\" rows 2, without body 6\n"
+              "    without body: FE 98 LateMemCall x4\n"
+              "    ... and 1 more opcodes\n");
+    EXPECT_NE(census.Text().find("    without body: FF 2F ExitProcCbHresult x2\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/corpus/DescribedCode.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace testcorpus {
@@ -62,6 +63,35 @@ std::optional<OpcodeLine> ParseOpcodeLine(std::string_view line) {
     return parsed;
 }
 
+DescriptionReach ReachOf(const OpcodeLine& instruction) {
+    const std::vector<std::string>& lines = instruction.Description;
+    if (lines.size() < 2) return DescriptionReach::LineOneOnly;
+    if (lines[0] == "    'Unused/Unassigned opcode." && lines[1] == "    'This opcode is unused.")
+        return DescriptionReach::UnusedRow;
+    if (lines.size() == 2 && lines[1] == "(unknown)") return DescriptionReach::UnknownRow;
+    return DescriptionReach::Body;
+}
+
+std::optional<std::string> QuotedInDescription(const OpcodeLine& instruction, std::string_view beginning) {
+    for (std::string_view line : instruction.Description) {
+        if (line.rfind("    ", 0) != 0) continue;
+        line.remove_prefix(4);
+        if (line.size() <= beginning.size() || line.substr(0, beginning.size()) != beginning ||
+            line[beginning.size()] != '"')
+            continue;
+        line.remove_prefix(beginning.size() + 1);
+        const std::size_t end = line.find('"');
+        if (end != std::string_view::npos) return std::string(line.substr(0, end));
+    }
+    return std::nullopt;
+}
+
+bool DescriptionSays(const OpcodeLine& instruction, std::string_view beginning) {
+    return std::any_of(instruction.Description.begin(), instruction.Description.end(), [&](std::string_view line) {
+        return line.rfind("    ", 0) == 0 && line.substr(4, beginning.size()) == beginning;
+    });
+}
+
 ObjectDetails ReadObjectDetails(const std::string& report) {
     static const std::regex block(R"(^---Begin (.+) contained (?:events|procedures)---$)");
     // "Sub Form_Load( )", "Proc Proc_h4027B8( )", and a numbered stub without keyword: "tab_Event17( ) ".
@@ -88,7 +118,7 @@ ObjectDetails ReadObjectDetails(const std::string& report) {
                 procedure->Instructions.push_back(std::move(*opcode));
                 continue;
             }
-            if (!procedure->Instructions.empty()) ++procedure->Instructions.back().DescriptionLines;
+            if (!procedure->Instructions.empty()) procedure->Instructions.back().Description.push_back(line);
             // An OnErrorGoto's offsets 65534 and 65535 turn the handler off or resume with the next
             // line: they name no instruction.
             const bool errorHandler =

@@ -19,10 +19,23 @@ struct OpcodeLine {
     int Opcode = 0;
     std::string Mnemonic;
     std::vector<std::uint8_t> Operands;
-    std::string Label;         // the instruction's label, "L00000017"
-    int DescriptionLines = 0;  // the lines after the opcode line, line 1 included
+    std::string Label;                     // the instruction's label, "L00000017"
+    std::vector<std::string> Description;  // the lines after the opcode line, line 1 included, as written
 };
 std::optional<OpcodeLine> ParseOpcodeLine(std::string_view line);
+
+// How far an instruction's description goes: on after line 1 (its body), the five lines of an
+// unused row, line 1 and the bare "(unknown)" of a row without text of its own, or line 1 alone.
+enum class DescriptionReach { Body, UnusedRow, UnknownRow, LineOneOnly };
+DescriptionReach ReachOf(const OpcodeLine& instruction);
+
+// The text between the double quotes of the first description line that begins with the
+// sentence's beginning and a double quote ("'NativeCode routine accesses Parent library " gives
+// user32 of its line); nullopt when no line does.
+std::optional<std::string> QuotedInDescription(const OpcodeLine& instruction, std::string_view beginning);
+
+// Whether a description line begins with the sentence's beginning.
+bool DescriptionSays(const OpcodeLine& instruction, std::string_view beginning);
 
 // A procedure as the Object Details list walks it.
 struct DetailsProcedure {

@@ -22,7 +22,8 @@ constexpr std::uint8_t kModuleProcedureFirstByte = 0xBA;
 constexpr std::uint8_t kDeclareFirstByte = 0xA1;
 
 // Reads of the stub and of the records it points to. A read outside the file, an address below
-// ImageBase among them, fails the description.
+// ImageBase among them, fails the description. Each value read is left in LastReadValue, as the
+// target reader leaves it.
 class StubReader {
 public:
     explicit StubReader(PcodeContext& pcode) : pcode_(pcode) {}
@@ -49,6 +50,7 @@ private:
         Cursor cursor(pcode_.File, at);
         auto value = read(cursor);
         if (!cursor.Ok()) throw DescriptionFailure("the call stub leads outside the file");
+        if constexpr (std::is_arithmetic_v<decltype(value)>) pcode_.State.LastReadValue = value;
         return value;
     }
 
@@ -82,7 +84,7 @@ struct Call {
     }
 
     void Result(const CallResult& result) const {
-        w.Lines(result.Lines.Text());
+        if (!result.Lines.Empty()) w.Lines(result.Lines.Text());
         StackLine(result.Stack);
     }
 };
@@ -181,11 +183,7 @@ std::uint16_t Head(const Call& call) {
     return call.rule.MemoryOffset ? w.P2() : w.P1();
 }
 
-// The one-byte instructions' rules: 09 names no routine.
-constexpr ImpAdCallRule kOneByteHresult{
-    .Shapes = kVectoredStub,
-    .Vectored = {"'Storage location for return value is function dependent.", CallStack::PopsOnly},
-    .NamesRoutine = false};
+// The one-byte instructions' rules.
 constexpr ImpAdCallRule kOneByteFpr4{.Vectored = kResultMethodDependent, .Native = kResultMethodDependent};
 constexpr ImpAdCallRule kOneByteCurrency{
     .Shapes = kVectoredStub | kModuleProcedureStub, .Vectored = kResultPushedTwice, .Native = kNativeResultPushed};
@@ -216,7 +214,7 @@ void DescribeImpAdCall(BlockWriter& w, const ImpAdCallRule& rule) {
 
 void DescribeImpAdCall(BlockWriter& w) {
     switch (w.Instruction().Opcode) {
-        case 0x09: return DescribeImpAdCall(w, kOneByteHresult);
+        case 0x09: return DescribeImpAdCall(w, kHresultCall);
         case 0x0A: return DescribeImpAdCall(w, kOneByteFpr4);
         case 0x0C: return DescribeImpAdCall(w, kOneByteCurrency);
         default: return DescribeImpAdCall(w, kOneByteI2);  // 0B, and 5E by its rule

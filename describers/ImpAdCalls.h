@@ -27,7 +27,8 @@ struct CallResult {
     CallStack Stack = CallStack::PushOne;
 };
 
-// The result lines several instructions share.
+// Result lines that several instructions share.
+
 // The parameters are popped and the result stays where the method leaves it.
 inline constexpr CallResult kResultMethodDependent{
     "'Call parameter(s) is/are popped off stack.\n"
@@ -58,6 +59,12 @@ struct ImpAdCallRule {
     // A vectored call names the run-time routine its import entry holds.
     bool NamesRoutine = true;
 };
+
+// ImpAdCallHresult: only a vectored call, shown by the address of its routine, never its name.
+inline constexpr ImpAdCallRule kHresultCall{
+    .Shapes = kVectoredStub,
+    .Vectored = {"'Storage location for return value is function dependent.", CallStack::PopsOnly},
+    .NamesRoutine = false};
 
 // Follows the call stub that the instruction's data-pool slot points to and names the call
 // target, writing the lines from 2 on and the datum by the rule.

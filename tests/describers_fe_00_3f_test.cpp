@@ -436,6 +436,22 @@ TEST(DescribersFE00to3F, AStubOfAShapeTheOpcodeRefusesIsUnknown) {
     }
 }
 
+TEST(DescribersFE00to3F, TheLastValueReadFromTheStubStaysInLastReadValue) {
+    CallTarget vectored;
+    vectored.VectoredCall(0x80000123);
+    vectored.Describe(Call(0x21, 0));
+    EXPECT_EQ(vectored.ctx.Pcode.LastReadValue, 0x80000123u);
+
+    CallTarget refused;
+    refused.Put(kStub, {0xE9, 0, 0, 0, 0});
+    refused.Describe(Call(0x21, 0));
+    EXPECT_EQ(refused.ctx.Pcode.LastReadValue, 0xE9);
+
+    CallTarget empty;
+    empty.Describe(Call(0x21, 0, 0));
+    EXPECT_EQ(empty.ctx.Pcode.LastReadValue, 0) << "the offset of an empty slot";
+}
+
 TEST(DescribersFE00to3F, ACallThatLeadsBelowTheImageBaseOrOutOfTheFileFails) {
     struct Case {
         const char* what;

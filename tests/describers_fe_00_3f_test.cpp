@@ -68,8 +68,9 @@ TEST(DescribersFE00to3F, UnusedUndetailedAndDescribedOpcodesAreTheRangesLists) {
             EXPECT_EQ(d.Lines[1], "    '" + std::string(rows[op].Description));
             EXPECT_NE(d.Lines[2], "");
         }
-        if (kUnassigned.contains(opcode) || kUndetailed.contains(opcode) || opcode == 0x0D || opcode == 0x1D)
+        if (kUnassigned.contains(opcode) || kUndetailed.contains(opcode) || opcode == 0x0D || opcode == 0x1D) {
             EXPECT_TRUE(t.SourceLines().empty()) << "no datum";
+        }
         EXPECT_FALSE(d.Failed);
         EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 5u + static_cast<std::uint64_t>(rows[op].Length));
     }
@@ -393,7 +394,7 @@ TEST(DescribersFE00to3F, ImpAdCallCbFrameDescribesSixOfItsEightOperandBytes) {
 }
 
 TEST(DescribersFE00to3F, AnEmptySlotEndsTheCallAfterItsPointerLine) {
-    for (const std::uint8_t opcode : {0x20, 0x2D}) {
+    for (const std::uint8_t opcode : Bytes{0x20, 0x2D}) {
         SCOPED_TRACE(HexByte(opcode));
         CallTarget t;
         const Description d = t.Describe(Call(opcode, 0, 0));

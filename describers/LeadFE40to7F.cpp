@@ -23,15 +23,7 @@ constexpr Sentences kUndetailed = "@Unknown";
 
 // ImpAdCallHresult follows its stub as the one-byte ImpAdCallHresult does: a vectored call only,
 // named by address.
-void DescribeCallHresult(BlockWriter& w) {
-    constexpr std::uint8_t kOneByteImpAdCallHresult = 0x09;
-    DecodedInstruction byOneByteRule = w.Instruction();
-    byOneByteRule.Opcode = kOneByteImpAdCallHresult;
-    const OpcodeDescription& own = w.Description();
-    OpcodeDescription description{own.Pcode, byOneByteRule, own.Row, own.Out};
-    BlockWriter writer(description);
-    DescribeImpAdCall(writer);
-}
+void DescribeHresultCall(BlockWriter& w) { DescribeImpAdCall(w, kHresultCall); }
 
 // OpenFile: the words of the Open statement, each also a part of the datum.
 struct OpenWord {
@@ -223,7 +215,7 @@ constexpr OpcodeBlock kBlocks[] = {
     {0x4D, kNoOperands, {kSetVarVar}, "'Keyword: \"SET\"."},
     {0x4E, kNoOperands, {kSetVarVar}, "'Keyword: \"SET\"."},
     // ImpAdCallHresult
-    {0x4F, Operands(2, 2), {}, {}, DescribeCallHresult},
+    {0x4F, Operands(2, 2), {}, {}, DescribeHresultCall},
     // OpenFile
     {0x5D,
      Operands(1, 1),

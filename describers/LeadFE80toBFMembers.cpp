@@ -3,7 +3,7 @@
 
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
-#include "pcode/NameAtAddress.h"
+#include "pcode/TargetNames.h"
 #include "target/model/HexText.h"
 #include "target/model/NumberText.h"
 
@@ -55,7 +55,7 @@ void DescribeLateMemCall(BlockWriter& w) {
     const std::uint16_t count = w.P2();
     VariantsPopped(w, count);
     w.Lines("@PoolSlot1");
-    const std::string name = ReadNameAtAddress(w.Pcode(), w.Slot1());
+    const std::string name = ReadTargetName(w.Pcode(), w.Slot1());
     TextLine(w, "'Pointer value at index references \"" + name + "\" method.");
     w.Lines(kOnCurrentObject.Text());
     TextLine(w, "'Method \"" + name + "\" is applied to CurrentObject.");
@@ -68,7 +68,7 @@ void DescribeLateMemCallLdVar(BlockWriter& w) {
     const std::uint16_t count = w.Instruction().OperandWord(4);
     VariantsPopped(w, count);
     w.Lines("'Data pool location = &h{pool}.\n'Data value from data pool location = &h{V2}.");
-    const std::string name = ReadNameAtAddress(w.Pcode(), w.Slot2());
+    const std::string name = ReadTargetName(w.Pcode(), w.Slot2());
     TextLine(w, "'Pointer value at index references \"" + name + "\" method.");
     w.Lines(kOnCurrentObject.Text());
     TextLine(w, "'Method \"" + name + "\" is applied to CurrentObject.");
@@ -83,7 +83,7 @@ void DescribeLateMemCallLdVar(BlockWriter& w) {
 
 // LateMemLdVar: the property named in the slot of Parameter 2.
 void DescribeLateMemLdVar(BlockWriter& w) {
-    const std::string name = ReadNameAtAddress(w.Pcode(), w.Slot2());
+    const std::string name = ReadTargetName(w.Pcode(), w.Slot2());
     TextLine(w, "'Pointer value at index references \"" + name + "\" property.");
     w.Lines(kOnCurrentObject.Text());
     TextLine(w, "'PropertyValue of \"" + name + "\" property is retrieved from CurrentObject.");
@@ -96,7 +96,7 @@ void DescribeLateMemLdVar(BlockWriter& w) {
 
 // LateMemSt: the property named in the slot of Parameter 1.
 void DescribeLateMemSt(BlockWriter& w) {
-    TextLine(w, "'Propery at index = \"" + ReadNameAtAddress(w.Pcode(), w.Slot1()) + "\".");
+    TextLine(w, "'Propery at index = \"" + ReadTargetName(w.Pcode(), w.Slot1()) + "\".");
     w.Lines(
         "'VariantDescriptor of PropertyValue is popped off stack.\n"
         "'PropertyValue is assigned to CurrentObject.\n"
@@ -107,7 +107,7 @@ void DescribeLateMemSt(BlockWriter& w) {
 // Variants besides the value.
 void DescribeLateMemAssignment(BlockWriter& w) {
     const std::uint16_t count = w.P2();
-    TextLine(w, "'Pointer value at index references \"" + ReadNameAtAddress(w.Pcode(), w.Slot1()) + "\" property.");
+    TextLine(w, "'Pointer value at index references \"" + ReadTargetName(w.Pcode(), w.Slot1()) + "\" property.");
     w.Line("'Number of VariantDescriptors popped off stack = &h{P2}(= " + Pops(count) + " pops).");
     w.Line("'Property value at index is assigned to CurrentObject.");
     StackCorrection(w, count);
@@ -195,7 +195,7 @@ void DescribeVarIndexSt(BlockWriter& w) {
 
 // LitStr: the text is written as read, line breaks included.
 void DescribeLitStr(BlockWriter& w) {
-    const std::string text = ReadNameAtAddress(w.Pcode(), w.Slot1());
+    const std::string text = ReadTargetName(w.Pcode(), w.Slot1());
     TextLine(w, "'StringText at Pointer = \"" + text + "\".");
     w.Lines(kPushOne.Text());
     w.Description().SetDatum("'String data: \"" + text + "\".");

@@ -8,6 +8,8 @@ namespace redere6 {
 namespace {
 
 constexpr Sentences kUndetailed = "@Unknown";
+
+void DescribeNonVirtualCall(BlockWriter& w) { DescribeImpAdCall(w, kNonVirtualCall); }
 constexpr Sentences kNoStack = "'Stack operations: None.";
 
 // String array moves and copies: the two addresses, then the copy.
@@ -213,7 +215,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // LargeBos
     {0x1C, Operands(1), {kLargeBos}},
     // ImpAdCallNonVirt
-    {0x1E, Operands(2, 2), {}, {}, DescribeNonVirtualImpAdCall},
+    {0x1E, Operands(2, 2), {}, {}, DescribeNonVirtualCall},
     // DestructRecord
     {0x2A,
      kNoOperands,

@@ -9,6 +9,7 @@
 #include "describers/Describers.h"
 #include "describers/LeadByteBlocks.h"
 #include "pcode/OpcodeTables.h"
+#include "pcode/TargetNames.h"
 #include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
@@ -428,14 +429,14 @@ TEST(DescribersFE80toBFMembers, ANameStopsAtTheEndOfTheFileAndAtItsCap) {
         EXPECT_FALSE(d.Failed);
         EXPECT_EQ(d.Lines[7], "    'Propery at index = \"\".");
     }
-    // A name without a terminator is cut after 65,536 characters, however far the file goes on.
+    // A name without a terminator is cut after its 64 KiB, however far the file goes on.
     Target run;
     run.image.resize(0x30000, 0);
     run.Slot(7, kImageBase + 0x1000);
     for (std::size_t at = 0x1000; at < 0x1000 + 2 * 70000; at += 2) run.image[at] = 'n';
     const Description d = run.Describe(Fe(0x9B, {0x07, 0x00}));
     EXPECT_FALSE(d.Failed);
-    EXPECT_EQ(d.Lines[7], "    'Propery at index = \"" + std::string(65536, 'n') + "\".");
+    EXPECT_EQ(d.Lines[7], "    'Propery at index = \"" + std::string(kMaxTargetNameBytes / 2, 'n') + "\".");
 }
 
 // Slot 0 holds 0, slot 5 an address below the image base, slot 6 one past the file's end, and

@@ -39,6 +39,7 @@ constexpr LineOneRow kFCC0toFFGroups[] = {{0xD4, 0xD3}, {0xD5, 0xD3}, {0xE3, 0xE
 constexpr LineOneRow kFD00to3FPairs[] = {{0x13, 0x12}, {0x15, 0x14}, {0x18, 0x17}, {0x23, 0x22}, {0x25, 0x24}};
 constexpr LineOneRow kFDC0toFFGroups[] = {{0xCC, 0xCB}, {0xCD, 0xCB}, {0xD3, 0xD2}, {0xD5, 0xD4},
                                           {0xD8, 0xD7}, {0xE3, 0xE2}, {0xE5, 0xE4}};
+constexpr LineOneRow kFEC0toFFPairs[] = {{0xD5, 0xD4}, {0xD8, 0xD7}, {0xE3, 0xE2}, {0xE5, 0xE4}};
 
 // In lead order (one-byte, FB, FC, FD, FE, FF), four ranges each.
 constexpr std::array<Describer, 24> kDescribers{{
@@ -69,7 +70,8 @@ constexpr std::array<Describer, 24> kDescribers{{
      ByBlocks<LeadFE00to3FBlocks>},
     {"DescribeFE40to7F", 0xFE, 0x40, OpcodeSet("40-4C 50-5C 5F 69 71 7F"), kFailure, ByBlocks<LeadFE40to7FBlocks>},
     {"DescribeFE80toBF", 0xFE, 0x80, OpcodeSet("87 94"), kFailure, ByBlocks<LeadFE80toBFBlocks>},
-    {"DescribeFEC0toFF", 0xFE, 0xC0, OpcodeSet("CA CB DE DF F3 F4"), kFailure, ByBlocks<LeadFEC0toFFBlocks>},
+    {"DescribeFEC0toFF", 0xFE, 0xC0, OpcodeSet("CA CB DE DF F3 F4"), kFailure, ByBlocks<LeadFEC0toFFBlocks>,
+     kFEC0toFFPairs},
     {"DescribeFF00to3F", 0xFF, 0x00, OpcodeSet("05 11 1D 1F-29 3F"), kFailure, ByBlocks<LeadFF00to3FBlocks>},
     {"DescribeFF40to7F", 0xFF, 0x40, OpcodeSet("40 46-7F"), kFailure, ByBlocks<LeadFF40to7FBlocks>},
     {"DescribeFF80toBF", 0xFF, 0x80, OpcodeSet("80-BF"), kFailure, nullptr},

@@ -10,6 +10,7 @@ End Sub
  
  Function Proc_h401669( )
     L00000000:      'Logical operation: Implication.
+    L00000009:      'Keyword: "ON_GOSUB".
     L00000017:      'Flow control: Exit procedure.
 End Function
  

@@ -76,10 +76,9 @@ void DescribeImpAdCall(BlockWriter& writer);
 
 // ImpAdCallNonVirt (FF 1E): a vectored call named by the routine's address, or a native-code stub
 // that jumps into a procedure of a module; the result stays where the function leaves it.
-inline constexpr ImpAdCallRule kNonVirtualCall{
-    .Shapes = kVectoredStub | kNonVirtualStub,
-    .Vectored = kHresultCall.Vectored,
-    .Native = kHresultCall.Vectored,
-    .NamesRoutine = false};
+inline constexpr ImpAdCallRule kNonVirtualCall{.Shapes = kVectoredStub | kNonVirtualStub,
+                                               .Vectored = kHresultCall.Vectored,
+                                               .Native = kHresultCall.Vectored,
+                                               .NamesRoutine = false};
 
 }  // namespace redere6

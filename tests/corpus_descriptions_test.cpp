@@ -30,7 +30,8 @@ namespace {
 // The least each program must reach: its string literals found in datums, its called Declare
 // routines found as call targets, its object-call datums that name a known class and member, and
 // its source lines calling a control's member whose call a datum names, its error-handler datums
-// and its branch datums.
+// its branch datums, its late-bound calls naming a member its source names and its Open
+// instructions in the mode of one of its Open statements.
 struct Floor {
     std::string_view Program;
     int Strings;
@@ -39,31 +40,33 @@ struct Floor {
     int ControlCallsNamed;
     int ErrorHandlerDatums;
     int BranchDatums;
+    int LateBoundInSource;
+    int OpensMatched;
 };
 
 constexpr Floor kFloors[] = {
-    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 41},
-    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 2, 58},
-    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 26},
-    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 4, 63},
-    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 1603},
-    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 3, 47},
-    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 13, 217},
-    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 3, 49},
-    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 42},
-    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 27},
-    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 11},
-    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 19},
-    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 22},
-    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 1, 40},
-    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 6, 36},
-    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 22, 447},
-    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 2},
-    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 7},
-    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 13},
-    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 2},
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 2, 88},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 12, 399},
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 41, 0, 0},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 2, 58, 1, 0},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 26, 0, 0},
+    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 4, 63, 0, 0},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 1603, 0, 0},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 3, 47, 2, 0},
+    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 13, 217, 2, 5},
+    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 3, 49, 4, 0},
+    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 42, 0, 0},
+    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 27, 0, 0},
+    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 11, 4, 0},
+    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 19, 8, 0},
+    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 22, 0, 0},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 1, 40, 189, 0},
+    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 6, 36, 0, 0},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 22, 447, 58, 5},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 2, 0, 0},
+    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 7, 0, 0},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 13, 0, 0},
+    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 2, 0, 0},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 2, 88, 0, 0},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 12, 399, 0, 0},
 };
 
 // Why a string literal of the source is in no datum.
@@ -644,6 +647,9 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         EXPECT_EQ(figures.LeadInstructionsDetailed, figures.LeadInstructions);
         EXPECT_EQ(figures.Census.WithoutBody, 0) << figures.Census.Text();
         EXPECT_GE(figures.ErrorHandlerDatums, figures.OnErrorStatements);
+        // Every For and For Each loop shows the label of its other end, at its start and at its end.
+        EXPECT_GE(figures.LoopStarts, figures.ForStatements);
+        EXPECT_GE(figures.LoopEnds, figures.ForStatements);
         if (floor != std::end(kFloors)) {
             EXPECT_GE(figures.StringsFound, floor->Strings);
             EXPECT_GE(figures.DeclareCallsFound, floor->DeclareCalls);
@@ -651,6 +657,8 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
             EXPECT_GE(figures.ControlCallsNamed, floor->ControlCallsNamed);
             EXPECT_GE(figures.ErrorHandlerDatums, floor->ErrorHandlerDatums);
             EXPECT_GE(figures.BranchDatums, floor->BranchDatums);
+            EXPECT_GE(figures.LateBoundInSource, floor->LateBoundInSource);
+            EXPECT_GE(figures.OpensMatched, floor->OpensMatched);
         }
     }
     total.Print("in total, " + std::to_string(programs) + " programs");

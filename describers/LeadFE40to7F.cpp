@@ -5,6 +5,8 @@
 #include "describers/BlockWriter.h"
 #include "describers/ImpAdCalls.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/LoopEndSentences.h"
+#include "describers/SharedSentences.h"
 #include "target/model/HexText.h"
 
 namespace redere6 {
@@ -73,14 +75,9 @@ void DescribeOpenFile(BlockWriter& w) {
 
 // The loops: Parameter 1 is the loop's scratch area in memory, Parameter 2 the code offset of the
 // loop's other end, named by the label of the instruction there.
-constexpr Sentences kTwoOffsets =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 2 = 2 bytes.\n"
-    "'Parameter 1 is offset into memory.";
 constexpr Sentences kToLoopEnd = "'Parameter 2 is offset to code after end of loop.";
 constexpr Sentences kToLoopStart = "'Parameter 2 is offset to code at start of loop.";
 constexpr Sentences kLoopStartDatum = "'Loop Control: Start FOR/NEXT loop.";
-constexpr Sentences kLoopEndDatum = "'Loop Control: End FOR/NEXT loop.";
 
 // What sets one For apart: line 6's label, the STEP, TO and FROM lines, and the pops.
 struct ForBounds {
@@ -152,7 +149,7 @@ void DescribeFor(BlockWriter& w) {
 }
 
 constexpr OpcodeBlock For(std::uint8_t opcode) {
-    return {opcode, Operands(2, 2), {kTwoOffsets, kToLoopEnd}, kLoopStartDatum, DescribeFor};
+    return {opcode, Operands(2, 2), {kOffsetPairHead, kToLoopEnd}, kLoopStartDatum, DescribeFor};
 }
 
 constexpr Sentences kOffsetsOfLoop =
@@ -163,7 +160,7 @@ constexpr Sentences kOffsetsOfLoop =
 constexpr OpcodeBlock ForEachCollection(std::uint8_t opcode) {
     return {opcode,
             Operands(2, 2),
-            {kTwoOffsets, kToLoopEnd, kOffsetsOfLoop,
+            {kOffsetPairHead, kToLoopEnd, kOffsetsOfLoop,
              "'Address of scratchpad area is popped off stack.\n"
              "'Pointer to CollectionDescriptor is popped off stack.\n"
              "'Code after end of loop is {L2}.\n"
@@ -174,7 +171,7 @@ constexpr OpcodeBlock ForEachCollection(std::uint8_t opcode) {
 constexpr OpcodeBlock NextEachCollection(std::uint8_t opcode) {
     return {opcode,
             Operands(2, 2),
-            {kTwoOffsets, kToLoopStart, kOffsetsOfLoop,
+            {kOffsetPairHead, kToLoopStart, kOffsetsOfLoop,
              "'Code at start of loop is {L2}.\n"
              "'Address of scratchpad area is popped off stack.\n"
              "'Stack operations: Pop x1."},
@@ -196,18 +193,7 @@ constexpr Sentences kArrayLoopValues =
     "'Address of scratchpad area is popped off stack.";
 
 constexpr OpcodeBlock Next(std::uint8_t opcode) {
-    return {opcode,
-            Operands(2, 2),
-            {kTwoOffsets,
-             "'Parameter 2 is offset to start of loop.\n"
-             "'Offset (memory) = &h{P1}.\n"
-             "'Offset (start of loop) = &h{P2}.\n"
-             "'Offset location in memory is used as scratchpad.\n"
-             "'Address of variable is popped off stack.\n"
-             "'Address of variable is used to hold current loopcount value.\n"
-             "'Start of loop is {L2}.\n"
-             "'Stack operations: Pop x1."},
-            kLoopEndDatum};
+    return {opcode, Operands(2, 2), {kLoopEndHead, kLoopStart, kLoopEndTail}, kLoopEndDatum};
 }
 
 constexpr OpcodeBlock kBlocks[] = {
@@ -237,16 +223,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'ArrayDescriptor is deleted from memory.\n"
       "'Stack operations: Pop x1."}},
     // LdFixedStr
-    {0x61,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is count of string characters to load.\n"
-      "'Count  = &h{P1}.\n"
-      "'Address of source string is popped off stack.\n"
-      "'New string memory space is allocated.\n"
-      "'Source string is copied into memory at allocated space.\n"
-      "'Address of new memory space is pushed onto stack.\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x61, Operands(2), {kFixedStringLoad}},
     // ForUI1 to ForVar, ForStepUI1 to ForStepVar
     For(0x62),
     For(0x63),

@@ -84,19 +84,9 @@ constexpr Sentences kBranchTable =
     "'Code flow continues at target line represented by offset value.\n"
     "'Stack operations: Pop x1";
 
-// The exits that copy a callback value from a frame offset; the frame sets the procedure's end
-// and, for ExitProcFrameCb, makes it a Function.
-constexpr Sentences kCallbackExit =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 2 = 2 bytes.\n"
-    "'Parameter 1 is offset into memory.\n"
-    "'Parameter 2 is byte count of number of bytes in procedure return value.\n"
-    "'Offset = &h{P1}.\n"
-    "'Byte count = &h{P2}.\n"
-    "'Procedure is exited with CallBack value.\n"
-    "'Callback value is function result.\n"
-    "'Callback value is found in memory at offset location.\n"
-    "'Callback value is copied into callers memory space.";
+// The end of the exits that copy a callback value from a frame offset; the frame sets the
+// procedure's end and, for ExitProcFrameCb, makes it a Function.
+constexpr Sentences kIntoCallersMemory = "'Callback value is copied into callers memory space.";
 
 constexpr OpcodeBlock kBlocks[] = {
     NextStep(0x80),
@@ -184,9 +174,9 @@ constexpr OpcodeBlock kBlocks[] = {
     {0x96, kOperandList, {kBranchTable}, "'Keyword: \"ON_GOTO\"."},
     {0x97, kNoOperands, {"@Unknown"}},
     // ExitProcFrameCb
-    {0x9E, Operands(2, 2), {kCallbackExit}, kExitDatum},
+    {0x9E, Operands(2, 2), {kCallbackExitHead, kIntoCallersMemory}, kExitDatum},
     // ExitProcFrameCbStack
-    {0x9F, Operands(2, 2), {kCallbackExit}, "'Flow control: Exit Procedure."},
+    {0x9F, Operands(2, 2), {kCallbackExitHead, kIntoCallersMemory}, "'Flow control: Exit Procedure."},
     // FFreeVar
     {0xB2, kOperandList, {kFreedVariants}},
     // FFreeStr

@@ -3,6 +3,7 @@
 
 #include "describers/BlockWriter.h"
 #include "describers/LeadByteBlocks.h"
+#include "describers/SharedSentences.h"
 #include "pcode/CurrencyText.h"
 #include "pcode/DataPool.h"
 #include "pcode/FloatLiterals.h"
@@ -323,13 +324,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Parameter 2 usage is unknown.\n"
       "'Stack operations: None."}},
     // FStVarZero
-    {0xF7,
-     Operands(2),
-     {"@Offset\n"
-      "'Address of VariantDescriptor is popped off stack.\n"
-      "'VariantDescriptor data is stored into memory at offset location.\n"
-      "'Address of VariantDescriptor is set to zero.\n"
-      "'Stack operations: Pop x1."}},
+    {0xF7, Operands(2), {kVariantStoredAndZeroed}},
     // FStVarCopyObj
     {0xF8,
      Operands(2),

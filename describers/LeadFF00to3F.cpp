@@ -236,15 +236,7 @@ constexpr OpcodeBlock kBlocks[] = {
     // ExitProcCbHresult: the callback value is the function's result.
     {0x2F,
      Operands(2, 2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 2 = 2 bytes.\n"
-      "'Parameter 1 is offset into memory.\n"
-      "'Parameter 2 is byte count of number of bytes in procedure return value.\n"
-      "'Offset = &h{P1}.\n"
-      "'Byte count = &h{P2}.\n"
-      "'Procedure is exited with CallBack value.\n"
-      "'Callback value is function result.\n"
-      "'Callback value is found in memory at offset location.\n"
+     {kCallbackExitHead,
       "'Callback value is copied into caller's memory space.\n"
       "'Copy operation occurs immediately before caller's next opcode is executed."},
      kExitDatum},
@@ -283,13 +275,7 @@ constexpr OpcodeBlock kBlocks[] = {
     {0x37, kNoOperands, {kUndetailed}},
     {0x38, kNoOperands, {kUndetailed}},
     // FStVarZero
-    {0x39,
-     Operands(2),
-     {"@Offset\n"
-      "'Address of VariantDescriptor is popped off stack.\n"
-      "'VariantDescriptor data is stored into memory at offset location.\n"
-      "'Address of VariantDescriptor is set to zero.\n"
-      "'Stack operations: Pop x1."}},
+    {0x39, Operands(2), {kVariantStoredAndZeroed}},
     {0x3A, kNoOperands, {kUndetailed}},
     {0x3B, kNoOperands, {kUndetailed}},
     {0x3C, kNoOperands, {kUndetailed}},

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "describers/BlockWriter.h"
+#include "describers/FreeListSentences.h"
 #include "describers/ImpAdCalls.h"
 #include "describers/ObjectCalls.h"
 #include "describers/OneByteBlocks.h"
@@ -25,8 +26,6 @@ constexpr Sentences kMethodAccessed =
 constexpr Sentences kCallObjectMethod = "'Call: Object Method.";
 
 // The free lists: the list's own first line, then the shared second.
-constexpr Sentences kOffsetList = "'Parameter list represents offsets into memory.";
-
 // AryLock and AryUnlock alike say "to be locked".
 constexpr Sentences kArrayLockTarget = "'Data at offset location is pointer to array descriptor of array to be locked.";
 
@@ -217,14 +216,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Offset = &h{P1}."},
      {},
      DescribeLitVarI2},
-    {0x29,
-     kOperandList,
-     {"'Parameter list represents {items} addresses.", kOffsetList,
-      "'Address offsets are represented by 2-byte pairs.\n"
-      "'Data at offset locations represents address's to be freed.\n"
-      "'Addresses at these offsets will be freed from memory.\n"
-      "'Addresses are freed by storing zeros into offset locations.\n"
-      "'Stack operations: None."}},
+    {0x29, kOperandList, {kFreedAddresses}},
     {0x2A,
      kNoOperands,
      {"'Address of second string is popped off stack.\n"
@@ -282,24 +274,8 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Address of string is popped off stack.\n"
       "'Address of string is stored into memory at offset location.\n"
       "'Stack operations: Pop x1."}},
-    {0x32,
-     kOperandList,
-     {"'Parameter list represents {items} strings.", kOffsetList,
-      "'String offsets are represented by 2-byte pairs.\n"
-      "'Data at offset locations represents pointers to strings to be freed.\n"
-      "'Strings at these pointer locations will be freed from memory.\n"
-      "'Strings are freed by storing zeros into offset locations.\n"
-      "'Stack operations: None."}},
-    {0x33,
-     Operands(2),
-     {"'Parameter 1 = 2 bytes.\n"
-      "'Parameter 1 is count of string characters to load.\n"
-      "'Count  = &h{P1}.\n"
-      "'Address of source string is popped off stack.\n"
-      "'New string memory space is allocated.\n"
-      "'Source string is copied into memory at allocated space.\n"
-      "'Address of new memory space is pushed onto stack.\n"
-      "'Stack operations: Pop x1, Push x1."}},
+    {0x32, kOperandList, {kFreedStrings}},
+    {0x33, Operands(2), {kFixedStringLoad}},
     {0x34,
      kNoOperands,
      {"'Address of pointer to temporary buffer is popped off stack.\n"
@@ -315,14 +291,7 @@ constexpr OpcodeBlock kBlocks[] = {
       "'Variant at this offset will be freed from memory.\n"
       "'Variant is freed by storing zero into memory at offset location.\n"
       "'Stack operations: None."}},
-    {0x36,
-     kOperandList,
-     {"'Parameter list represents {items} variants.", kOffsetList,
-      "'Variant offsets are represented by 2-byte pairs.\n"
-      "'Data at offset locations represents pointers to VariantDescriptors of Variants to be freed.\n"
-      "'Variants at these offsets will be freed from memory.\n"
-      "'Variants are freed by storing zeros into offset locations.\n"
-      "'Stack operations: None."}},
+    {0x36, kOperandList, {kFreedVariants}},
     {0x37,
      kNoOperands,
      {"'Stack pointer is decremented by 4.\n"

@@ -1,6 +1,7 @@
 #include "describers/BlockWriter.h"
 #include "describers/ErrorHandlerLines.h"
 #include "describers/ImpAdCalls.h"
+#include "describers/LoopEndSentences.h"
 #include "describers/ObjectCalls.h"
 #include "describers/OneByteBlocks.h"
 #include "describers/SharedSentences.h"
@@ -12,23 +13,6 @@ namespace {
 
 // The handler's line is line 6.
 void DescribeErrorHandler(BlockWriter& w) { DescribeErrorHandlerFrom(w, 6); }
-
-// The ends of FOR/NEXT loops: Parameter 1 is the loop's scratch area, Parameter 2 the code offset
-// of the loop's start.
-constexpr Sentences kLoopEndHead =
-    "'Parameter 1 = 2 bytes.\n"
-    "'Parameter 2 = 2 bytes.\n"
-    "'Parameter 1 is offset into memory.\n"
-    "'Parameter 2 is offset to start of loop.\n"
-    "'Offset (memory) = &h{P1}.";
-constexpr Sentences kLoopStart = "'Offset (start of loop) = &h{P2}.";
-constexpr Sentences kLoopEndTail =
-    "'Offset location in memory is used as scratchpad.\n"
-    "'Address of variable is popped off stack.\n"
-    "'Address of variable is used to hold current loopcount value.\n"
-    "'Start of loop is {L2}.\n"
-    "'Stack operations: Pop x1.";
-constexpr Sentences kLoopEndDatum = "'Loop Control: End FOR/NEXT loop.";
 
 constexpr OpcodeBlock kBlocks[] = {
     // Ary1LdRf

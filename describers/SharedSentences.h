@@ -205,4 +205,35 @@ inline constexpr Sentences kPointerStore = "@Offset\n'Address of offset is memor
 // Parameter 1 indexes the data-pool slot, shown with its value.
 inline constexpr Sentences kPoolPointer = "@PoolIndex\n@PoolSlot1";
 
+// LdFixedStr: a string of as many characters as Parameter 1 says is copied to new memory.
+inline constexpr Sentences kFixedStringLoad =
+    "'Parameter 1 = 2 bytes.\n"
+    "'Parameter 1 is count of string characters to load.\n"
+    "'Count  = &h{P1}.\n"
+    "'Address of source string is popped off stack.\n"
+    "'New string memory space is allocated.\n"
+    "'Source string is copied into memory at allocated space.\n"
+    "'Address of new memory space is pushed onto stack.\n"
+    "'Stack operations: Pop x1, Push x1.";
+
+// FStVarZero: the popped Variant is stored at the offset and its address zeroed.
+inline constexpr Sentences kVariantStoredAndZeroed =
+    "@Offset\n"
+    "'Address of VariantDescriptor is popped off stack.\n"
+    "'VariantDescriptor data is stored into memory at offset location.\n"
+    "'Address of VariantDescriptor is set to zero.\n"
+    "'Stack operations: Pop x1.";
+
+// The exits with a callback value: where it is and how big; the copy to the caller follows.
+inline constexpr Sentences kCallbackExitHead =
+    "'Parameter 1 = 2 bytes.\n"
+    "'Parameter 2 = 2 bytes.\n"
+    "'Parameter 1 is offset into memory.\n"
+    "'Parameter 2 is byte count of number of bytes in procedure return value.\n"
+    "'Offset = &h{P1}.\n"
+    "'Byte count = &h{P2}.\n"
+    "'Procedure is exited with CallBack value.\n"
+    "'Callback value is function result.\n"
+    "'Callback value is found in memory at offset location.";
+
 }  // namespace redere6

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <utility>
@@ -40,9 +41,10 @@ inline const Lines kUnassignedLines{
     "    'Program operation will terminate.",
 };
 
-// Four blanks before each sentence.
+// Four blanks before each sentence; an empty line stays empty.
 inline Lines Indented(Lines sentences) {
-    for (std::string& sentence : sentences) sentence.insert(0, "    ");
+    for (std::string& sentence : sentences)
+        if (!sentence.empty()) sentence.insert(0, "    ");
     return sentences;
 }
 
@@ -67,6 +69,15 @@ inline Bytes Lead(std::uint8_t lead, std::uint8_t opcode, const Bytes& operands 
 }
 
 inline Bytes Fc(std::uint8_t opcode, const Bytes& operands = {}) { return Lead(0xFC, opcode, operands); }
+inline Bytes Fe(std::uint8_t opcode, const Bytes& operands = {}) { return Lead(0xFE, opcode, operands); }
+inline Bytes Ff(std::uint8_t opcode, const Bytes& operands = {}) { return Lead(0xFF, opcode, operands); }
+
+// Two hex digits, for tracing an opcode.
+inline std::string HexByte(int value) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", value);
+    return hex;
+}
 
 // The opcode, after its lead byte for a lead table, with zero operand bytes as long as its row says.
 inline Bytes WithZeroOperands(redere6::OpcodeTable table, int opcode) {
@@ -176,6 +187,20 @@ struct PoolTarget : PcodeRun {
         return description;
     }
 };
+
+// The instruction `code` described at offset 0x24 of its procedure: line 1 is its row's
+// description, lines 2 onward are `lines`, the datum (given without its four blanks) is its one
+// source line and the next instruction follows it.
+inline void ExpectDescribedAt24(PcodeRun& run, const redere6::Description& d, redere6::OpcodeTable table,
+                                const Bytes& code, const Lines& lines, const std::string& datum) {
+    EXPECT_FALSE(d.Failed);
+    EXPECT_EQ(d.Lines[1], "    '" + RowDescription(table, code[1]));
+    EXPECT_EQ(LinesFrom(d, 2), lines);
+    EXPECT_EQ(d.Datum, datum.empty() ? "" : "    " + datum);
+    const Lines source = datum.empty() ? Lines{} : Lines{"    L00000036:      " + datum};
+    EXPECT_EQ(run.SourceLines(), source);
+    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0x24 + code.size());
+}
 
 // A pool target that knows the module "modMain" and the form "frmMain" (a Form): slot 0 points to
 // modMain's ObjectInfo at 0x600, slot 1 to the Label's interface GUID at 0x700, slot 2 to a GUID

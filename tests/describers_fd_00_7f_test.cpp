@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,16 +24,11 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::HexByte;
 using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::kUnassignedLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
-
-std::string HexByte(int value) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", value);
-    return hex;
-}
 
 // Each instruction alone in a file of its own, as its procedure's only bytes: Object Details at
 // option 2, the source list at option 4.

@@ -20,6 +20,7 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::Indented;
 using pcodetest::Join;
 using pcodetest::kFailure;
 using pcodetest::kImageBase;
@@ -29,12 +30,6 @@ using pcodetest::kPool;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::WithZeroOperands;
-
-Lines Indented(const Lines& sentences) {
-    Lines out;
-    for (const std::string& s : sentences) out.push_back(s.empty() ? s : "    " + s);
-    return out;
-}
 
 // A target of 4 KiB at image base 0x400000 whose ObjectInfo at 0x100 names its data pool at
 // 0x200. Slot 1 holds 0x400300, slot 3 (pool byte offset 12) 0x80001234 and slot 12 0x400ABC;
@@ -110,13 +105,7 @@ void ExpectCases(const std::vector<LinesCase>& cases) {
         SCOPED_TRACE(c.name);
         Target run;
         const Description d = run.Describe(c.code, 0x24);
-        EXPECT_FALSE(d.Failed);
-        EXPECT_EQ(d.Lines[1], "    '" + std::string(LeadFDOpcodes()[c.code[1]].Description));
-        EXPECT_EQ(LinesFrom(d, 2), Indented(c.lines));
-        EXPECT_EQ(d.Datum, c.datum.empty() ? "" : "    " + c.datum);
-        const Lines source = c.datum.empty() ? Lines{} : Lines{"    L00000036:      " + c.datum};
-        EXPECT_EQ(run.SourceLines(), source);
-        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0x24 + c.code.size());
+        pcodetest::ExpectDescribedAt24(run, d, OpcodeTable::LeadFD, c.code, Indented(c.lines), c.datum);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,23 +20,16 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::Fe;
+using pcodetest::HexByte;
 using pcodetest::Indented;
 using pcodetest::kFailure;
 using pcodetest::kImageBase;
 using pcodetest::kImageSize;
 using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::kUnassignedLines;
-using pcodetest::Lead;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
-
-std::string HexByte(int value) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", value);
-    return hex;
-}
-
-Bytes Fe(std::uint8_t opcode, const Bytes& operands = {}) { return Lead(0xFE, opcode, operands); }
 
 const std::set<int> kUnassigned{0x06, 0x0B, 0x16, 0x1B, 0x26, 0x2B, 0x30, 0x31, 0x32, 0x33, 0x34,
                                 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3E, 0x3F};

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <tuple>
@@ -23,6 +22,8 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::Fe;
+using pcodetest::HexByte;
 using pcodetest::Indented;
 using pcodetest::kFailure;
 using pcodetest::kImageBase;
@@ -33,15 +34,7 @@ using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::PoolTarget;
 
-std::string HexByte(int value) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", value);
-    return hex;
-}
-
 std::string LineOne(std::uint8_t opcode) { return "    '" + pcodetest::RowDescription(OpcodeTable::LeadFE, opcode); }
-
-Bytes Fe(std::uint8_t opcode, const Bytes& operands = {}) { return pcodetest::Lead(0xFE, opcode, operands); }
 
 // The operand items of the script: "2 2" two 2-byte items, "" none.
 std::string ScriptItemsOf(const ScriptOperands& operands) {

@@ -18,6 +18,8 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::Fe;
+using pcodetest::Indented;
 using pcodetest::Join;
 using pcodetest::kFailure;
 using pcodetest::kImageBase;
@@ -26,14 +28,6 @@ using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::WithZeroOperands;
-
-Lines Indented(const Lines& sentences) {
-    Lines out;
-    for (const std::string& s : sentences) out.push_back(s.empty() ? s : "    " + s);
-    return out;
-}
-
-Bytes Fe(std::uint8_t opcode, const Bytes& operands = {}) { return pcodetest::Lead(0xFE, opcode, operands); }
 
 // The data pool at 0x400200: slot 1 points to "Caption", slot 2 to "Refresh", slot 3 to "a", CR,
 // "b", slot 4 to "{P1}", slot 5 below the image base, slot 6 past the file's end, slot 7 to the
@@ -128,15 +122,9 @@ void ExpectCases(const std::vector<LinesCase>& cases) {
         SCOPED_TRACE(c.name);
         Target run;
         const Description d = run.Describe(c.code, 0x24);
-        EXPECT_FALSE(d.Failed);
-        EXPECT_EQ(d.Lines[1], "    '" + std::string(LeadFEOpcodes()[c.code[1]].Description));
-        EXPECT_EQ(LinesFrom(d, 2), Indented(c.lines));
-        EXPECT_EQ(d.Datum, c.datum.empty() ? "" : "    " + c.datum);
-        const Lines source = c.datum.empty() ? Lines{} : Lines{"    L00000036:      " + c.datum};
-        EXPECT_EQ(run.SourceLines(), source);
+        pcodetest::ExpectDescribedAt24(run, d, OpcodeTable::LeadFE, c.code, Indented(c.lines), c.datum);
         EXPECT_EQ(d.Script.Operands.Count, c.script.Count);
         EXPECT_EQ(d.Script.Operands.Sizes, c.script.Sizes);
-        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0x24 + c.code.size());
     }
 }
 

@@ -114,13 +114,7 @@ void ExpectCases(const std::vector<LinesCase>& cases) {
         SCOPED_TRACE(c.name);
         Target run;
         const Description d = run.Describe(c.code, 0x24);
-        EXPECT_FALSE(d.Failed);
-        EXPECT_EQ(d.Lines[1], "    '" + pcodetest::RowDescription(OpcodeTable::LeadFE, c.code[1]));
-        EXPECT_EQ(LinesFrom(d, 2), Indented(c.lines));
-        EXPECT_EQ(d.Datum, c.datum.empty() ? "" : "    " + c.datum);
-        const Lines source = c.datum.empty() ? Lines{} : Lines{"    L00000036:      " + c.datum};
-        EXPECT_EQ(run.SourceLines(), source);
-        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0x24 + c.code.size());
+        pcodetest::ExpectDescribedAt24(run, d, OpcodeTable::LeadFE, c.code, Indented(c.lines), c.datum);
     }
 }
 

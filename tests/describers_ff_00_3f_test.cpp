@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +21,8 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::Ff;
+using pcodetest::HexByte;
 using pcodetest::Indented;
 using pcodetest::kFailure;
 using pcodetest::kImageBase;
@@ -31,14 +32,6 @@ using pcodetest::kUnassignedLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::PoolTarget;
-
-std::string HexByte(int value) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", value);
-    return hex;
-}
-
-Bytes Ff(std::uint8_t opcode, const Bytes& operands = {}) { return pcodetest::Lead(0xFF, opcode, operands); }
 
 // The source line of a datum that has its four blanks.
 std::string SourceLine(std::uint64_t offset, const std::string& datum) {

@@ -19,6 +19,7 @@ using namespace redere6;
 namespace {
 
 using pcodetest::Bytes;
+using pcodetest::Ff;
 using pcodetest::Indented;
 using pcodetest::kFailure;
 using pcodetest::kImageBase;
@@ -44,8 +45,6 @@ struct Target : pcodetest::PoolTarget {
         PutWide(kImageSize - 2, "X");
     }
 };
-
-Bytes Ff(std::uint8_t opcode, const Bytes& operands) { return pcodetest::Lead(0xFF, opcode, operands); }
 
 TEST(DescribersFF40toFF, UnusedAndUndetailedOpcodesAreThoseOfTheirLists) {
     const BlockTable table = LeadFF40to7FBlocks();

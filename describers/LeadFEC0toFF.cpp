@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "describers/BlockWriter.h"
@@ -6,6 +7,7 @@
 #include "describers/SharedSentences.h"
 #include "pcode/CurrencyText.h"
 #include "pcode/DataPool.h"
+#include "pcode/DescriptionFailure.h"
 #include "pcode/FloatLiterals.h"
 #include "target/model/NumberText.h"
 
@@ -107,9 +109,13 @@ void DescribeLitVarCy(BlockWriter& w) {
     w.Line("'8-byte Currency value = " + CurrencyToText(w.Instruction(), 2) + ".");
 }
 
-// A whole number of days and its fraction: the hexadecimal is of the rounded value.
+// A whole number of days and its fraction: the hexadecimal is of the rounded value, which must fit
+// 32 bits (from 2^31 on as unsigned digits); a date beyond them has no such digits and fails.
 void DescribeLitVarDate(BlockWriter& w) {
     const double days = DecodeDouble(w.Instruction());
+    const double whole = std::nearbyint(days);
+    if (whole < -2147483648.0 || whole >= 4294967296.0)
+        throw DescriptionFailure("a date of more days than 32 bits hold");
     w.SetNextLine(7);
     w.Line("'Date value = &h" + HexOf(days) + " (" + DecimalOf(days) + " days).");
 }

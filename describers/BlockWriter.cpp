@@ -52,6 +52,11 @@ void BlockWriter::BareLine(std::string_view text) {
     ++next_;
 }
 
+void BlockWriter::TextLine(std::string_view sentence) {
+    d_.Out.Lines[next_].assign("    ").append(sentence);
+    ++next_;
+}
+
 void BlockWriter::Datum(std::string_view sentence) {
     Sentences::Check(sentence);
     WriteDatum(sentence);

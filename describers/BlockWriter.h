@@ -28,6 +28,9 @@ public:
     void Line(std::string_view sentence);
     // A text as the next line, without the four blanks.
     void BareLine(std::string_view text);
+    // A finished sentence as the next line, after the four blanks: for text from the target,
+    // which is never read as a template.
+    void TextLine(std::string_view sentence);
     // Leaves the next line number empty.
     void SkipLine() { ++next_; }
     // The number the next line gets.

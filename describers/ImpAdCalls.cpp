@@ -58,9 +58,6 @@ private:
     PcodeContext& pcode_;
 };
 
-// A finished sentence as the next line: names from the target are text, never templates.
-void TextLine(BlockWriter& w, const std::string& sentence) { w.BareLine("    " + sentence); }
-
 // One call being described: its rule, its stack bytes and the stub it reaches.
 struct Call {
     BlockWriter& w;
@@ -77,10 +74,10 @@ struct Call {
         const bool pops = stackBytes != 0 || stack == CallStack::PopsAlways;
         const std::string popped = "'Stack operations: Pop x" + Pops();
         switch (stack) {
-            case CallStack::PushOne: return TextLine(w, pops ? popped + ", Push x1." : "'Stack operations: Push x1.");
-            case CallStack::PushTwo: return TextLine(w, pops ? popped + ", Push x2." : "'Stack operations: Push x2.");
+            case CallStack::PushOne: return w.TextLine(pops ? popped + ", Push x1." : "'Stack operations: Push x1.");
+            case CallStack::PushTwo: return w.TextLine(pops ? popped + ", Push x2." : "'Stack operations: Push x2.");
             case CallStack::PopsOnly:
-            case CallStack::PopsAlways: return TextLine(w, pops ? popped + "." : "'Stack operations: None.");
+            case CallStack::PopsAlways: return w.TextLine(pops ? popped + "." : "'Stack operations: None.");
         }
     }
 
@@ -104,13 +101,13 @@ void VectoredCall(Call& call) {
     call.read.Byte(call.stub + 1);
     const std::uint32_t entry = call.read.DWord(call.stub + 2);
     const std::uint32_t routine = call.read.DWord(call.read.OffsetOf(entry));
-    TextLine(w, "'Call is vectored through &h" + Hex(entry) + ".");
-    TextLine(w, "'Pointer to called routine = &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'Call is vectored through &h" + Hex(entry) + ".");
+    w.TextLine("'Pointer to called routine = &h" + Hex(call.stubAddress) + ".");
     const std::string name = call.rule.NamesRoutine ? RuntimeImportName(w.Pcode().State, routine) : std::string();
     if (!name.empty())
-        TextLine(w, "'Called routine = \"" + name + "\".");
+        w.TextLine("'Called routine = \"" + name + "\".");
     else
-        TextLine(w, "'Called routine = &h" + Hex(routine) + (call.rule.NamesRoutine ? " (Direct call)." : "."));
+        w.TextLine("'Called routine = &h" + Hex(routine) + (call.rule.NamesRoutine ? " (Direct call)." : "."));
     call.Result(call.rule.Vectored);
     w.Description().SetDatum(name.empty() ? "'Call procedure: &h" + Hex(routine) + "."
                                           : "'Call procedure: \"" + name + "\".");
@@ -128,9 +125,9 @@ void ModuleProcedureCall(Call& call, std::uint32_t descriptor) {
     // An ObjectInfo address below ImageBase names no object.
     const std::string module = info < imageBase ? std::string() : ObjectNameByInfo(w.Pcode().Model, info - imageBase);
     const std::string code = Hex(static_cast<std::uint32_t>(descriptor - codeLength));
-    TextLine(w, "'Call is to Native Code routine at &h" + Hex(call.stubAddress) + ".");
-    TextLine(w, "'NativeCode routine calls procedure in module \"" + module + "\".");
-    TextLine(w, "'Call is to procedure at &h" + code + ".");
+    w.TextLine("'Call is to Native Code routine at &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'NativeCode routine calls procedure in module \"" + module + "\".");
+    w.TextLine("'Call is to procedure at &h" + code + ".");
     call.Result(call.rule.Native);
     w.Description().SetDatum("'Call procedure: " + module + "_&h" + code + ".");
 }
@@ -167,9 +164,9 @@ void DeclareStub(Call& call) {
     const std::uint32_t routineAddress = read.DWord(record + 4);
     const std::string library = read.NameAt(libraryAddress);
     const std::string routine = read.NameAt(routineAddress);
-    TextLine(w, "'Call is to NativeCode routine at &h" + Hex(call.stubAddress) + ".");
-    TextLine(w, "'NativeCode routine accesses Parent library \"" + library + "\".");
-    TextLine(w, "'NativeCode routine accesses Library function \"" + routine + "\".");
+    w.TextLine("'Call is to NativeCode routine at &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'NativeCode routine accesses Parent library \"" + library + "\".");
+    w.TextLine("'NativeCode routine accesses Library function \"" + routine + "\".");
     call.Result(call.rule.Native);
     w.Description().SetDatum("'Call procedure: \"" + library + "_" + routine + "\".");
 }
@@ -196,7 +193,7 @@ constexpr Sentences kMemoryOffsetHead =
 std::uint16_t Head(const Call& call) {
     BlockWriter& w = call.w;
     w.Lines(call.rule.MemoryOffset ? kMemoryOffsetHead.Text() : kPoolIndexHead.Text());
-    TextLine(w, "'Number of additional stack bytes = &h" + Hex(call.stackBytes) + " (= " + call.Pops() + " pops).");
+    w.TextLine("'Number of additional stack bytes = &h" + Hex(call.stackBytes) + " (= " + call.Pops() + " pops).");
     w.Line("'Data pool location = &h{pool}.");
     return call.rule.MemoryOffset ? w.P2() : w.P1();
 }
@@ -217,7 +214,7 @@ void DescribeImpAdCall(BlockWriter& w, const ImpAdCallRule& rule) {
     const std::int64_t stubOffset = DataPoolSlotFileOffset(pcode, 4u * index);
     if (pcode.ReadOutside) return;
     call.stubAddress = static_cast<std::uint32_t>(stubOffset + pcode.Model.ImageBase);
-    TextLine(w, "'Pointer at index = &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'Pointer at index = &h" + Hex(call.stubAddress) + ".");
     // An empty slot: nothing to follow.
     if (stubOffset == 0) return;
 

@@ -20,9 +20,6 @@ namespace {
 constexpr int kNewIfNullPr = 0x24;
 constexpr std::string_view kUnknown = "Unknown";
 
-// A finished sentence as the next line: names from the target are text, never templates.
-void TextLine(BlockWriter& w, const std::string& sentence) { w.BareLine("    " + sentence); }
-
 // The image address of the data-pool slot Parameter 2 indexes: the slot's address, ImageBase for
 // an empty slot. Its file offset is 0 for an empty slot, else the address's.
 struct InterfacePlace {
@@ -77,8 +74,8 @@ bool NameObjectCall(BlockWriter& w) {
         state.MemberStackEffect = method == kUnknown ? kUnknown : StackEffectOfMember(*className, method);
     }
     const std::string name(method);
-    TextLine(w, "'Class:object:method referenced is \"" + *className + ":" + object + ":" + name + "\".");
-    TextLine(w, "'Stack operations: " + state.MemberStackEffect + ".");
+    w.TextLine("'Class:object:method referenced is \"" + *className + ":" + object + ":" + name + "\".");
+    w.TextLine("'Stack operations: " + state.MemberStackEffect + ".");
     w.Description().SetDatum("'Call Type_Name_Method: \"" + *className + "_" + object + "_" + name + "\".");
     return true;
 }
@@ -106,7 +103,7 @@ void DescribeLeadVCallHresult(BlockWriter& w) { NameObjectCall(w); }
 void DescribeNewIfNullPr(BlockWriter& w) {
     std::optional<std::string> object = ReferencedObject(w);
     if (!object) return;
-    TextLine(w, "'Object being referenced is \"" + *object + "\".");
+    w.TextLine("'Object being referenced is \"" + *object + "\".");
     w.Lines(
         "'Pointer to object is popped off stack.\n"
         "'If pointer references null object, create new object and new pointer.\n"
@@ -119,7 +116,7 @@ void NameReferencedObject(BlockWriter& w) {
     const std::optional<std::string> object = ReferencedObject(w);
     if (!object) return;
     w.SetNextLine(8);
-    TextLine(w, "'CurrentObject being referenced is \"" + *object + "\".");
+    w.TextLine("'CurrentObject being referenced is \"" + *object + "\".");
 }
 
 void DescribeThisVCallHresult(BlockWriter& w) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "apicatalogue/ApiCatalogue.h"
 #include "target/read/DeclaredRoutines.h"
 #include "tests/PassBench.h"
 #include "tests/WalkTargets.h"
@@ -81,6 +82,29 @@ TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
                          " ", kRule, " ", "---Begin frmApi contained procedures---"}));
     EXPECT_TRUE(HasRun(details, {" ", "'Declare kernel32:GetTickCount", " ", " ", "'Declare advapi32:(unknown)", " ",
                                  "Name: modApi (BAS)"}));
+}
+
+TEST(ProcedureWalkDeclares, ClassModuleDeclaresArePrivateStandardModuleDeclaresBare) {
+    // The IDE refuses a class file whose Declare is not Private.
+    const std::vector<DeclareSpec> declares = {{"kernel32", "GetTickCount"}, {"helper.dll", "Nudge"}};
+    ObjectSpec module = Object("modApi", objecttype::Module, {Unnamed()});
+    module.declares = declares;
+    ObjectSpec cls = Object("clsApi", objecttype::Class, {Unnamed()});
+    cls.declares = declares;
+    const BuiltTarget t = BuildTarget(Project({module, cls}));
+    const auto result = Extracted(t, kHeadersOnly);
+    ASSERT_EQ(result.Status, 0);
+
+    const std::string ticks = redere6::DefaultCatalogue().LookupApiDeclare("kernel32", "GetTickCount");
+    const std::string nudge = "'Declare helper.dll:Nudge";
+    EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, nudge, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("clsApi.cls"), ClassHead("clsApi") + Crlf({"Private " + ticks, "Private " + nudge, " "}) +
+                                                 Procedure("Private Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    const auto& details = result.Window.ObjectDetails.Lines();
+    EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", nudge, " ", "Name: modApi (BAS)"}));
+    EXPECT_TRUE(HasRun(
+        details, {"----------Begin CLASS----------", " ", "Private " + ticks, " ", " ", "Private " + nudge, " "}));
 }
 
 TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstants) {

@@ -1,6 +1,8 @@
 #include "apicatalogue/DeclareLookup.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "apicatalogue/ApiCatalogue.h"
 #include "platform/AsciiCase.h"
@@ -23,20 +25,44 @@ const DeclareCatalogue* SelectCatalogue(std::span<const DeclareCatalogue> catalo
     return nullptr;
 }
 
-// Compares byte by byte in lower case, so no entry is copied to be searched.
-bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part) {
-    const auto lowerEqual = [](char a, char b) { return AsciiLower(a) == AsciiLower(b); };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), lowerEqual) != text.end();
-}
+// Finds a non-empty routine inside entries, ignoring ASCII case, without copying any entry: Horspool's
+// search, the routine lower-cased once and each entry byte as it is compared; a letter's skip holds for
+// both its cases. A routine that no entry holds passes over most bytes of the catalogue unread.
+class CaselessSearch {
+public:
+    explicit CaselessSearch(std::string_view part) : part_(AsciiLower(std::string(part))) {
+        skip_.fill(part_.size());
+        for (std::size_t i = 0; i + 1 < part_.size(); ++i) {
+            const std::size_t shift = part_.size() - 1 - i;
+            skip_[static_cast<unsigned char>(part_[i])] = shift;
+            skip_[static_cast<unsigned char>(AsciiUpper(part_[i]))] = shift;
+        }
+    }
+
+    bool In(std::string_view text) const {
+        const std::size_t length = part_.size();
+        for (std::size_t at = 0; at + length <= text.size();
+             at += skip_[static_cast<unsigned char>(text[at + length - 1])]) {
+            if (std::equal(part_.begin(), part_.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                           [](char p, char t) { return p == AsciiLower(t); }))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::string part_;
+    std::array<std::size_t, 256> skip_{};
+};
 
 const DeclareEntry* FindEntry(std::span<const DeclareEntry> entries, std::string_view routine) {
     const auto byKey = std::find_if(entries.begin(), entries.end(), [&](const DeclareEntry& entry) {
         return EqualIgnoringAsciiCase(entry.Key, routine);
     });
     if (byKey != entries.end()) return &*byKey;
-    const auto byText = std::find_if(entries.begin(), entries.end(), [&](const DeclareEntry& entry) {
-        return ContainsIgnoringAsciiCase(entry.Statement, routine);
-    });
+    const CaselessSearch search(routine);
+    const auto byText = std::find_if(entries.begin(), entries.end(),
+                                     [&](const DeclareEntry& entry) { return search.In(entry.Statement); });
     return byText != entries.end() ? &*byText : nullptr;
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "apicatalogue/ApiCatalogue.h"
 #include "apicatalogue/DeclareLookup.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 
@@ -96,6 +98,35 @@ TEST(DeclareLookup, ExactKeyFirstThenTheFirstEntryThatHoldsTheRoutine) {
         SCOPED_TRACE(c.Routine);
         EXPECT_EQ(LookupDeclare(kCatalogues, "alpha", c.Routine), c.Answer);
     }
+}
+
+TEST(DeclareLookup, EveryPartOfAnEntryFindsItInAnyCaseAndNothingElseDoes) {
+    // One entry whose Key no part equals, so the text search alone answers.
+    constexpr DeclareEntry kOnly[] = {
+        {"Declare Function FloodFill Lib \"alpha\" Alias \"FloodFillA\" (ByVal hdc As Long, ByVal x As Long) As Long",
+         "~"},
+    };
+    const std::array<DeclareCatalogue, 1> only = {{{"only.dll", "only", kOnly}}};
+    const std::string statement(kOnly[0].Statement);
+    const auto flipped = [](std::string text) {
+        for (char& c : text) c = std::isupper(static_cast<unsigned char>(c)) ? AsciiLower(c) : AsciiUpper(c);
+        return text;
+    };
+    for (std::size_t at = 0; at < statement.size(); ++at) {
+        for (std::size_t length = 1; at + length <= statement.size(); ++length) {
+            const std::string part = statement.substr(at, length);
+            SCOPED_TRACE(part);
+            ASSERT_EQ(LookupDeclare(only, "only", part), statement);
+            ASSERT_EQ(LookupDeclare(only, "only", flipped(part)), statement);
+            // No entry holds a "#", wherever it stands in the routine.
+            for (const std::size_t changed : {std::size_t{0}, length / 2, length - 1}) {
+                std::string absent = part;
+                absent[changed] = '#';
+                ASSERT_EQ(LookupDeclare(only, "only", absent), "'Declare only:" + absent);
+            }
+        }
+    }
+    ASSERT_EQ(LookupDeclare(only, "only", statement + " "), "'Declare only:" + statement + " ");
 }
 
 TEST(DeclareLookup, CommentLineKeepsBothNamesAsPassedOnOneLine) {

@@ -14,6 +14,11 @@ using testrun::PassBench;
 
 namespace {
 
+// The line the catalogue gives a declared routine: its Declare statement or the comment line.
+std::string Answer(const std::string& library, const std::string& routine) {
+    return redere6::DefaultCatalogue().LookupApiDeclare(library, routine);
+}
+
 std::optional<redere6::DeclaredRoutine> Stub(const PassBench& bench, std::uint32_t address) {
     return redere6::DeclareStubAt(bench.ctx.Target.View(), bench.ctx.Model.ImageBase, redere6::ImageAddress(address));
 }
@@ -68,20 +73,19 @@ TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
     const auto result = Extracted(t, kHeadersOnly);
     ASSERT_EQ(result.Status, 0);
 
-    EXPECT_EQ(result.Files.at("frmApi.frm"),
-              FormHead("frmApi") +
-                  Crlf({"Private 'Declare user32:SendMessageA", "Private 'Declare kernel32:(unknown)", " "}) +
-                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
-    EXPECT_EQ(result.Files.at("modApi.bas"),
-              ModuleHead("modApi") + Crlf({"'Declare kernel32:GetTickCount", "'Declare advapi32:(unknown)", " "}) +
-                  Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    const std::string send = Answer("user32", "SendMessageA");
+    const std::string unknown = Answer("kernel32", "(unknown)");
+    const std::string ticks = Answer("kernel32", "GetTickCount");
+    const std::string unknownToo = Answer("advapi32", "(unknown)");
+    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") + Crlf({"Private " + send, "Private " + unknown, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, unknownToo, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
     const auto& details = result.Window.ObjectDetails.Lines();
-    EXPECT_TRUE(
-        HasRun(details, {" ", "Private 'Declare user32:SendMessageA", " ", "Private 'Declare kernel32:(unknown)", " ",
-                         kRule, "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
-                         " ", kRule, " ", "---Begin frmApi contained procedures---"}));
-    EXPECT_TRUE(HasRun(details, {" ", "'Declare kernel32:GetTickCount", " ", " ", "'Declare advapi32:(unknown)", " ",
-                                 "Name: modApi (BAS)"}));
+    EXPECT_TRUE(HasRun(details, {" ", "Private " + send, " ", "Private " + unknown, " ", kRule,
+                                 "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
+                                 " ", kRule, " ", "---Begin frmApi contained procedures---"}));
+    EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", unknownToo, " ", "Name: modApi (BAS)"}));
 }
 
 TEST(ProcedureWalkDeclares, ClassModuleDeclaresArePrivateStandardModuleDeclaresBare) {
@@ -95,7 +99,7 @@ TEST(ProcedureWalkDeclares, ClassModuleDeclaresArePrivateStandardModuleDeclaresB
     const auto result = Extracted(t, kHeadersOnly);
     ASSERT_EQ(result.Status, 0);
 
-    const std::string ticks = redere6::DefaultCatalogue().LookupApiDeclare("kernel32", "GetTickCount");
+    const std::string ticks = Answer("kernel32", "GetTickCount");
     const std::string nudge = "'Declare helper.dll:Nudge";
     EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, nudge, " "}) +
                                                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
@@ -118,7 +122,7 @@ TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstant
               FormHead("frmPlain") + " \r\n" + Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
     EXPECT_EQ(result.Files.at("modQuiet.bas"),
               ModuleHead("modQuiet") + Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
-    EXPECT_FALSE(Has(result.Window.ObjectDetails.Lines(), "'Declare kernel32:Sleep"));
+    EXPECT_FALSE(Has(result.Window.ObjectDetails.Lines(), Answer("kernel32", "Sleep")));
 }
 
 TEST(ProcedureWalkDeclares, FormWithNothingToScanIgnoresItsPoolAddress) {

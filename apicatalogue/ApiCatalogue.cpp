@@ -1,9 +1,17 @@
 #include "apicatalogue/ApiCatalogue.h"
 
+#include "apicatalogue/DeclareCatalogue.h"
+#include "apicatalogue/DeclareLookup.h"
+#include "platform/FileStore.h"
+
 namespace redere6 {
 
-std::string FallbackDeclareLine(const std::string& library, const std::string& routine) {
-    return "'Declare " + library + ":" + routine;
+std::string FallbackDeclareLine(std::string_view library, std::string_view routine) {
+    std::string line = "'Declare ";
+    AppendOneLine(line, library);
+    line += ':';
+    AppendOneLine(line, routine);
+    return line;
 }
 
 const ApiCatalogue& DefaultCatalogue() {
@@ -12,7 +20,7 @@ const ApiCatalogue& DefaultCatalogue() {
 }
 
 std::string ApiCatalogue::LookupApiDeclare(const std::string& library, const std::string& routine) const {
-    return FallbackDeclareLine(library, routine);
+    return LookupDeclare(DeclareCatalogues(), library, routine);
 }
 
 }  // namespace redere6

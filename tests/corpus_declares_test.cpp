@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "apicatalogue/ApiCatalogue.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -64,8 +65,10 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
                 });
                 if (!inPool && !excused(kConditional)) ADD_FAILURE() << "not in the Externals Pool: " << text;
                 if (program.Mode == "P-code") {
-                    const bool inObject = rebuilt != run.Files.end() &&
-                                          rebuilt->second.find("'Declare " + text + "\r\n") != std::string::npos;
+                    // As the catalogue answers it: a Declare statement, or the comment line naming both.
+                    const std::string line = DefaultCatalogue().LookupApiDeclare(declare.Library, declare.Routine);
+                    const bool inObject =
+                        rebuilt != run.Files.end() && rebuilt->second.find(line + "\r\n") != std::string::npos;
                     if (!inObject && !excused(kConditional) && !excused(kNotCalled)) {
                         ASSERT_NE(rebuilt, run.Files.end());
                         ADD_FAILURE() << "not in the rebuilt object: " << text;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "apicatalogue/ApiCatalogue.h"
 #include "target/read/DeclaredRoutines.h"
 #include "tests/PassBench.h"
 #include "tests/WalkTargets.h"
@@ -12,6 +13,11 @@ using namespace walktargets;
 using testrun::PassBench;
 
 namespace {
+
+// The line the catalogue gives a declared routine: its Declare statement or the comment line.
+std::string Answer(const std::string& library, const std::string& routine) {
+    return redere6::DefaultCatalogue().LookupApiDeclare(library, routine);
+}
 
 std::optional<redere6::DeclaredRoutine> Stub(const PassBench& bench, std::uint32_t address) {
     return redere6::DeclareStubAt(bench.ctx.Target.View(), bench.ctx.Model.ImageBase, redere6::ImageAddress(address));
@@ -67,20 +73,42 @@ TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
     const auto result = Extracted(t, kHeadersOnly);
     ASSERT_EQ(result.Status, 0);
 
-    EXPECT_EQ(result.Files.at("frmApi.frm"),
-              FormHead("frmApi") +
-                  Crlf({"Private 'Declare user32:SendMessageA", "Private 'Declare kernel32:(unknown)", " "}) +
-                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
-    EXPECT_EQ(result.Files.at("modApi.bas"),
-              ModuleHead("modApi") + Crlf({"'Declare kernel32:GetTickCount", "'Declare advapi32:(unknown)", " "}) +
-                  Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    const std::string send = Answer("user32", "SendMessageA");
+    const std::string unknown = Answer("kernel32", "(unknown)");
+    const std::string ticks = Answer("kernel32", "GetTickCount");
+    const std::string unknownToo = Answer("advapi32", "(unknown)");
+    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") + Crlf({"Private " + send, "Private " + unknown, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, unknownToo, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
     const auto& details = result.Window.ObjectDetails.Lines();
-    EXPECT_TRUE(
-        HasRun(details, {" ", "Private 'Declare user32:SendMessageA", " ", "Private 'Declare kernel32:(unknown)", " ",
-                         kRule, "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
-                         " ", kRule, " ", "---Begin frmApi contained procedures---"}));
-    EXPECT_TRUE(HasRun(details, {" ", "'Declare kernel32:GetTickCount", " ", " ", "'Declare advapi32:(unknown)", " ",
-                                 "Name: modApi (BAS)"}));
+    EXPECT_TRUE(HasRun(details, {" ", "Private " + send, " ", "Private " + unknown, " ", kRule,
+                                 "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
+                                 " ", kRule, " ", "---Begin frmApi contained procedures---"}));
+    EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", unknownToo, " ", "Name: modApi (BAS)"}));
+}
+
+TEST(ProcedureWalkDeclares, ClassModuleDeclaresArePrivateStandardModuleDeclaresBare) {
+    // The IDE refuses a class file whose Declare is not Private.
+    const std::vector<DeclareSpec> declares = {{"kernel32", "GetTickCount"}, {"helper.dll", "Nudge"}};
+    ObjectSpec module = Object("modApi", objecttype::Module, {Unnamed()});
+    module.declares = declares;
+    ObjectSpec cls = Object("clsApi", objecttype::Class, {Unnamed()});
+    cls.declares = declares;
+    const BuiltTarget t = BuildTarget(Project({module, cls}));
+    const auto result = Extracted(t, kHeadersOnly);
+    ASSERT_EQ(result.Status, 0);
+
+    const std::string ticks = Answer("kernel32", "GetTickCount");
+    const std::string nudge = "'Declare helper.dll:Nudge";
+    EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, nudge, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("clsApi.cls"), ClassHead("clsApi") + Crlf({"Private " + ticks, "Private " + nudge, " "}) +
+                                                 Procedure("Private Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    const auto& details = result.Window.ObjectDetails.Lines();
+    EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", nudge, " ", "Name: modApi (BAS)"}));
+    EXPECT_TRUE(HasRun(
+        details, {"----------Begin CLASS----------", " ", "Private " + ticks, " ", " ", "Private " + nudge, " "}));
 }
 
 TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstants) {
@@ -94,7 +122,7 @@ TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstant
               FormHead("frmPlain") + " \r\n" + Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
     EXPECT_EQ(result.Files.at("modQuiet.bas"),
               ModuleHead("modQuiet") + Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
-    EXPECT_FALSE(Has(result.Window.ObjectDetails.Lines(), "'Declare kernel32:Sleep"));
+    EXPECT_FALSE(Has(result.Window.ObjectDetails.Lines(), Answer("kernel32", "Sleep")));
 }
 
 TEST(ProcedureWalkDeclares, FormWithNothingToScanIgnoresItsPoolAddress) {

@@ -9,13 +9,12 @@ void ShowDeclares(OutputContext& ctx, const ApiCatalogue& catalogue, DeclareOwne
     OutputList& source = ctx.Out.CurrentSourceList().Lines;
     for (const DeclareRecord& found : scan.Declares) {
         const std::string statement = catalogue.LookupApiDeclare(found.Routine.Library, found.Routine.Routine);
-        if (owner == DeclareOwner::FormKind) {
-            source.Add("Private " + statement);
-            AddObjectDetails(ctx, {" ", "Private " + statement});
-        } else {
-            source.Add(statement);
-            AddObjectDetails(ctx, {" ", statement, " "});
-        }
+        const std::string line = owner == DeclareOwner::Module ? statement : "Private " + statement;
+        source.Add(line);
+        if (owner == DeclareOwner::FormKind)
+            AddObjectDetails(ctx, {" ", line});
+        else
+            AddObjectDetails(ctx, {" ", line, " "});
     }
     if (scan.Cut)
         AddObjectDetails(ctx, {"Declares not recovered: constant pools claim more entries than the target holds"});

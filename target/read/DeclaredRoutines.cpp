@@ -85,7 +85,7 @@ RunError ScanDeclarePool(const TargetView& file, std::uint32_t imageBase, EntryA
     scan = DeclareScan{};
     if (head.Methods > static_cast<std::uint32_t>(kMaxMethods)) return RunError::TooManyProcedures;
     // A module without constants scans nothing; with nothing to scan the pool's address is never used.
-    if (owner == DeclareOwner::Module && head.Entries == 0) return RunError::None;
+    if (owner != DeclareOwner::FormKind && head.Entries == 0) return RunError::None;
     if (head.Entries == 0) {
         scan.Scanned = true;
         return RunError::None;

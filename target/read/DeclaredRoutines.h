@@ -22,8 +22,9 @@ struct DeclaredRoutine {
 std::optional<DeclaredRoutine> DeclareStubAt(const TargetView& file, std::uint32_t imageBase, ImageAddress address);
 
 // Whose constant pool is scanned: a form-kind object scans its method + event count entries, a
-// standard or class module its constant count.
-enum class DeclareOwner { FormKind, Module };
+// standard or class module its constant count. The IDE accepts a Declare of a form kind or a class
+// only as Private; a standard module's Declare stays without a prefix.
+enum class DeclareOwner { FormKind, Module, ClassModule };
 
 // What the owner's ObjectInfo says of its pool.
 struct DeclarePoolHead {

@@ -222,7 +222,7 @@ bool PassTwo(RunContext& ctx) {
             source.Add(VbNameLine(name));
             source.Add(" ");
         }
-        if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::Module))) return false;
+        if (Failed(ctx, RecoverDeclares(ctx, isClass ? DeclareOwner::ClassModule : DeclareOwner::Module))) return false;
         if (isClass) {
             FindClassEvents(ctx);
             ListClassProcedures(ctx, i);

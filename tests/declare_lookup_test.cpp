@@ -1,0 +1,166 @@
+// The Declare lookup: which catalogue a library name selects, which entry answers a routine, and the
+// comment line when none does. Small catalogues made here show each rule.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "apicatalogue/ApiCatalogue.h"
+#include "apicatalogue/DeclareLookup.h"
+#include "platform/AsciiCase.h"
+
+namespace {
+
+using namespace redere6;
+using namespace std::string_literals;
+
+constexpr DeclareEntry kAlpha[] = {
+    {"Declare Sub CopyMemory Lib \"alpha\" Alias \"RtlMoveMemory\" (Destination As Any, Source As Any, ByVal Length "
+     "As Long)",
+     "RtlMoveMemory"},
+    {"Declare Function ExtFloodFill Lib \"alpha\" Alias \"ExtFloodFill\" (ByVal hdc As Long) As Long", "ExtFloodFill"},
+    {"Declare Function FloodFill Lib \"alpha\" Alias \"FloodFill\" (ByVal hdc As Long) As Long", "FloodFill"},
+    {"Declare Function GetCurrentTime Lib \"alpha\" Alias \"GetTickCount\" () As Long", "GetTickCount"},
+    {"Declare Function GetTickCount Lib \"alpha\" Alias \"GetTickCount\" () As Long", "GetTickCount"},
+    {"Declare Function SHFileOperation Lib \"alpha\" Alias \" SHFileOperationA\" (lpFileOp As Any) As Long",
+     "SHFileOperationA"},
+};
+constexpr DeclareEntry kBeta[] = {
+    {"Declare Function Beep Lib \"beta\" (ByVal dwFreq As Long, ByVal dwDuration As Long) As Long", "Beep"},
+};
+constexpr DeclareEntry kSpool[] = {
+    {"Declare Function OpenPrinter Lib \"spool.drv\" Alias \"OpenPrinterA\" (ByVal pPrinterName As String) As Long",
+     "OpenPrinterA"},
+};
+constexpr std::array<DeclareCatalogue, 3> kCatalogues = {{
+    {"alpha.dll", "alpha", kAlpha},
+    {"beta.dll", "beta", kBeta},
+    {"spool.drv", "", kSpool},
+}};
+
+std::string Alpha(std::size_t i) { return std::string(kAlpha[i].Statement); }
+
+TEST(DeclareLookup, LibraryNameSelectsOneCatalogueByItsLowerCaseName) {
+    const std::string beep(kBeta[0].Statement);
+    const std::string printer(kSpool[0].Statement);
+    const struct {
+        std::string Library;
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        {"beta", "Beep", beep},
+        {"BETA.DLL", "Beep", beep},
+        {"Beta.Dll", "Beep", beep},
+        {"spool.drv", "OpenPrinterA", printer},
+        {"SPOOL.DRV", "OpenPrinterA", printer},
+        // Only the name of a catalogue with an empty bare name selects it, never the empty name.
+        {"spool", "OpenPrinterA", "'Declare spool:OpenPrinterA"},
+        {"", "OpenPrinterA", "'Declare :OpenPrinterA"},
+        {"beta ", "Beep", "'Declare beta :Beep"},
+        {" beta", "Beep", "'Declare  beta:Beep"},
+        {"C:\\Windows\\beta.dll", "Beep", "'Declare C:\\Windows\\beta.dll:Beep"},
+        {"beta.exe", "Beep", "'Declare beta.exe:Beep"},
+        {"gamma.dll", "Beep", "'Declare gamma.dll:Beep"},
+        // The selected catalogue is the only one searched.
+        {"alpha", "Beep", "'Declare alpha:Beep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Library + ":" + c.Routine);
+        EXPECT_EQ(LookupDeclare(kCatalogues, c.Library, c.Routine), c.Answer);
+    }
+}
+
+TEST(DeclareLookup, ExactKeyFirstThenTheFirstEntryThatHoldsTheRoutine) {
+    const struct {
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        // ExtFloodFill comes first and holds "FloodFill", yet the exact Key wins.
+        {"FloodFill", Alpha(2)},
+        {"FLOODFILL", Alpha(2)},
+        // GetCurrentTime and GetTickCount both export GetTickCount: the first answers.
+        {"GetTickCount", Alpha(3)},
+        {"rtlmovememory", Alpha(0)},
+        // Inside a longer word, and inside the parameter text.
+        {"MoveMemory", Alpha(0)},
+        {"Flood", Alpha(1)},
+        {"LENGTH", Alpha(0)},
+        {"ByVal hdc", Alpha(1)},
+        // Exactly as stored: the blank inside the Alias stays.
+        {"SHFileOperationA", Alpha(5)},
+        {" shfileoperationa\"", Alpha(5)},
+        {"NoSuchRoutine", "'Declare alpha:NoSuchRoutine"},
+        // An empty routine is in every entry, and names none of them.
+        {"", "'Declare alpha:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Routine);
+        EXPECT_EQ(LookupDeclare(kCatalogues, "alpha", c.Routine), c.Answer);
+    }
+}
+
+TEST(DeclareLookup, EveryPartOfAnEntryFindsItInAnyCaseAndNothingElseDoes) {
+    // One entry whose Key no part equals, so the text search alone answers.
+    constexpr DeclareEntry kOnly[] = {
+        {"Declare Function FloodFill Lib \"alpha\" Alias \"FloodFillA\" (ByVal hdc As Long, ByVal x As Long) As Long",
+         "~"},
+    };
+    const std::array<DeclareCatalogue, 1> only = {{{"only.dll", "only", kOnly}}};
+    const std::string statement(kOnly[0].Statement);
+    const auto flipped = [](std::string text) {
+        for (char& c : text) c = std::isupper(static_cast<unsigned char>(c)) ? AsciiLower(c) : AsciiUpper(c);
+        return text;
+    };
+    for (std::size_t at = 0; at < statement.size(); ++at) {
+        for (std::size_t length = 1; at + length <= statement.size(); ++length) {
+            const std::string part = statement.substr(at, length);
+            SCOPED_TRACE(part);
+            ASSERT_EQ(LookupDeclare(only, "only", part), statement);
+            ASSERT_EQ(LookupDeclare(only, "only", flipped(part)), statement);
+            // No entry holds a "#", wherever it stands in the routine.
+            for (const std::size_t changed : {std::size_t{0}, length / 2, length - 1}) {
+                std::string absent = part;
+                absent[changed] = '#';
+                ASSERT_EQ(LookupDeclare(only, "only", absent), "'Declare only:" + absent);
+            }
+        }
+    }
+    ASSERT_EQ(LookupDeclare(only, "only", statement + " "), "'Declare only:" + statement + " ");
+}
+
+TEST(DeclareLookup, CommentLineKeepsBothNamesAsPassedOnOneLine) {
+    const struct {
+        std::string Library;
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        {"ALPHA", "NoSuchRoutine", "'Declare ALPHA:NoSuchRoutine"},
+        {"Imagehlp.DLL", "MakeSureDirectoryPathExists", "'Declare Imagehlp.DLL:MakeSureDirectoryPathExists"},
+        {"al\r\npha\0"s, "Beep", "'Declare al<CR><LF>pha:Beep"},
+        {"alpha", "Flood\rFill\0"s, "'Declare alpha:Flood<CR>Fill"},
+        {"\0"s, "\n"s, "'Declare :<LF>"},
+        {"", "", "'Declare :"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        EXPECT_EQ(LookupDeclare(kCatalogues, c.Library, c.Routine), c.Answer);
+    }
+}
+
+TEST(DeclareLookup, DefaultCatalogueAnswersFromEveryLibraryTable) {
+    for (const DeclareCatalogue& catalogue : DeclareCatalogues()) {
+        SCOPED_TRACE(catalogue.NameWithExtension);
+        ASSERT_FALSE(catalogue.Entries.empty());
+        const DeclareEntry& first = catalogue.Entries.front();
+        EXPECT_EQ(DefaultCatalogue().LookupApiDeclare(std::string(catalogue.NameWithExtension), std::string(first.Key)),
+                  first.Statement);
+        if (!catalogue.BareName.empty()) {
+            EXPECT_EQ(DefaultCatalogue().LookupApiDeclare(std::string(catalogue.BareName), std::string(first.Key)),
+                      first.Statement);
+        }
+    }
+    EXPECT_EQ(DefaultCatalogue().LookupApiDeclare("winspool", "OpenPrinterA"), "'Declare winspool:OpenPrinterA");
+}
+
+}  // namespace

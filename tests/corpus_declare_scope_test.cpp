@@ -1,5 +1,7 @@
 // The IDE loads a class, form or other form-kind file only when each of its Declares is Private; a
-// standard module's Declare may stand bare. Checked on every rebuilt file of the P-code programs.
+// standard module's Declare may stand bare, and the comment line of a routine outside the catalogue
+// stands bare everywhere ("Private" before a comment is a statement without a name). Checked on every
+// rebuilt file of the P-code programs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,11 @@ constexpr std::string_view kPrivate = "Private ";
 bool IsDeclareLine(std::string_view line) {
     if (line.starts_with(kPrivate)) line.remove_prefix(kPrivate.size());
     return line.starts_with("Declare ") || line.starts_with("'Declare ");
+}
+
+bool IsCommentLine(std::string_view line) {
+    if (line.starts_with(kPrivate)) line.remove_prefix(kPrivate.size());
+    return line.starts_with("'");
 }
 
 TEST_F(CorpusTest, RebuiltDeclaresArePrivateOutsideStandardModules) {
@@ -38,7 +45,7 @@ TEST_F(CorpusTest, RebuiltDeclaresArePrivateOutsideStandardModules) {
                 const std::string_view line = rest.substr(0, end);
                 rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
                 if (!IsDeclareLine(line)) continue;
-                EXPECT_EQ(line.starts_with(kPrivate), privateScope) << name << ": " << line;
+                EXPECT_EQ(line.starts_with(kPrivate), privateScope && !IsCommentLine(line)) << name << ": " << line;
                 if (extension == "cls") ++classDeclares;
             }
         }

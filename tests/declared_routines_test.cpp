@@ -77,12 +77,12 @@ TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
     const std::string unknown = Answer("kernel32", "(unknown)");
     const std::string ticks = Answer("kernel32", "GetTickCount");
     const std::string unknownToo = Answer("advapi32", "(unknown)");
-    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") + Crlf({"Private " + send, "Private " + unknown, " "}) +
+    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") + Crlf({"Private " + send, unknown, " "}) +
                                                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
     EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, unknownToo, " "}) +
                                                  Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
     const auto& details = result.Window.ObjectDetails.Lines();
-    EXPECT_TRUE(HasRun(details, {" ", "Private " + send, " ", "Private " + unknown, " ", kRule,
+    EXPECT_TRUE(HasRun(details, {" ", "Private " + send, " ", unknown, " ", kRule,
                                  "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
                                  " ", kRule, " ", "---Begin frmApi contained procedures---"}));
     EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", unknownToo, " ", "Name: modApi (BAS)"}));
@@ -103,12 +103,11 @@ TEST(ProcedureWalkDeclares, ClassModuleDeclaresArePrivateStandardModuleDeclaresB
     const std::string nudge = "'Declare helper.dll:Nudge";
     EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, nudge, " "}) +
                                                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
-    EXPECT_EQ(result.Files.at("clsApi.cls"), ClassHead("clsApi") + Crlf({"Private " + ticks, "Private " + nudge, " "}) +
+    EXPECT_EQ(result.Files.at("clsApi.cls"), ClassHead("clsApi") + Crlf({"Private " + ticks, nudge, " "}) +
                                                  Procedure("Private Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
     const auto& details = result.Window.ObjectDetails.Lines();
     EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", nudge, " ", "Name: modApi (BAS)"}));
-    EXPECT_TRUE(HasRun(
-        details, {"----------Begin CLASS----------", " ", "Private " + ticks, " ", " ", "Private " + nudge, " "}));
+    EXPECT_TRUE(HasRun(details, {"----------Begin CLASS----------", " ", "Private " + ticks, " ", " ", nudge, " "}));
 }
 
 TEST(ProcedureWalkDeclares, ClosingBlankFollowsTheScanUnlessAModuleHasNoConstants) {

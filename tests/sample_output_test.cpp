@@ -31,17 +31,20 @@ TEST(SampleOutput, SourceFilesHoldHeadersDeclaresAndProcedureStubs) {
     // The form's properties and controls stand between its Begin line and its End.
     const std::string& form = result.Files.at("frmMain.frm");
     EXPECT_TRUE(form.starts_with("VERSION 5.00\r\nBegin VB.Form frmMain\r\n    Caption         =   ")) << form;
-    EXPECT_TRUE(
-        form.ends_with("    End\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n"
-                       "Private 'Declare user32:MessageBeep\r\n \r\n"
-                       " Sub Proc_h401FC5( )\r\nEnd Sub\r\n \r\n"
-                       "Public Sub Refresh()\r\nEnd Sub\r\n \r\n \r\n"))
+    EXPECT_TRUE(form.ends_with(
+        "    End\r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n \r\n"
+        "Private Declare Function MessageBeep Lib \"user32\" Alias \"MessageBeep\" (ByVal uType As Long) As "
+        "Long\r\n \r\n"
+        " Sub Proc_h401FC5( )\r\nEnd Sub\r\n \r\n"
+        "Public Sub Refresh()\r\nEnd Sub\r\n \r\n \r\n"))
         << form;
-    EXPECT_EQ(
-        result.Files.at("modMain.bas"),
-        "Attribute VB_Name = \"modMain\"\r\n \r\n'Declare kernel32:GetTickCount\r\n'Declare kernel32:Sleep\r\n \r\n"
-        "Sub Main()\r\nEnd Sub\r\n \r\n"
-        " Sub Proc_h402072( )\r\nEnd Sub\r\n \r\n \r\n");
+    EXPECT_EQ(result.Files.at("modMain.bas"),
+              "Attribute VB_Name = \"modMain\"\r\n \r\n"
+              // The first catalogued Declare whose Alias is GetTickCount declares it as GetCurrentTime.
+              "Declare Function GetCurrentTime Lib \"kernel32\" Alias \"GetTickCount\" () As Long\r\n"
+              "Declare Sub Sleep Lib \"kernel32\" Alias \"Sleep\" (ByVal dwMilliseconds As Long)\r\n \r\n"
+              "Sub Main()\r\nEnd Sub\r\n \r\n"
+              " Sub Proc_h402072( )\r\nEnd Sub\r\n \r\n \r\n");
     EXPECT_EQ(result.Files.at("clsCounter.cls"),
               "VERSION 1.0 CLASS\r\nBEGIN\r\n     '{Unknown}\r\nEND\r\nAttribute VB_Name = \"clsCounter\"\r\n \r\n"
               "Public Sub Increment()\r\nEnd Sub\r\n \r\nPublic Sub Value()\r\nEnd Sub\r\n \r\n"

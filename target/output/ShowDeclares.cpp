@@ -9,7 +9,10 @@ void ShowDeclares(OutputContext& ctx, const ApiCatalogue& catalogue, DeclareOwne
     OutputList& source = ctx.Out.CurrentSourceList().Lines;
     for (const DeclareRecord& found : scan.Declares) {
         const std::string statement = catalogue.LookupApiDeclare(found.Routine.Library, found.Routine.Routine);
-        const std::string line = owner == DeclareOwner::Module ? statement : "Private " + statement;
+        // A form's or class's Declare must be Private; the comment line of an unknown routine takes no
+        // prefix, which the IDE would read as a statement without a name.
+        const bool comment = statement.starts_with('\'');
+        const std::string line = owner == DeclareOwner::Module || comment ? statement : "Private " + statement;
         source.Add(line);
         if (owner == DeclareOwner::FormKind)
             AddObjectDetails(ctx, {" ", line});

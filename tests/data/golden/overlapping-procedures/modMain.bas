@@ -1,7 +1,7 @@
 Attribute VB_Name = "modMain"
  
-'Declare kernel32:GetTickCount
-'Declare kernel32:Sleep
+Declare Function GetCurrentTime Lib "kernel32" Alias "GetTickCount" () As Long
+Declare Sub Sleep Lib "kernel32" Alias "Sleep" (ByVal dwMilliseconds As Long)
  
 Sub Main()
     L00000000:      'Byte data: 0.

@@ -1,6 +1,6 @@
 Attribute VB_Name = "modCode"
  
-'Declare kernel32:Sleep
+Declare Sub Sleep Lib "kernel32" Alias "Sleep" (ByVal dwMilliseconds As Long)
  
 Sub Main()
     L00000003:      'Byte data: 5.

@@ -31,7 +31,7 @@ Begin VB.Form frmMain
 End
 Attribute VB_Name = "frmMain"
  
-Private 'Declare user32:MessageBeep
+Private Declare Function MessageBeep Lib "user32" Alias "MessageBeep" (ByVal uType As Long) As Long
  
  Sub Proc_h401FC5( )
 End Sub

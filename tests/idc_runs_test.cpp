@@ -14,6 +14,7 @@
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
 #include "tests/WalkTargets.h"
+#include "tests/support/GoldenTargets.h"
 
 using namespace testsupport;
 using namespace walktargets;
@@ -24,27 +25,6 @@ using Lines = std::vector<std::string>;
 
 const std::string kScript = "target.idc";
 const redere6::FixedCalendar kDay{std::chrono::year{2026} / 12 / 15};
-
-// A form whose button's Click handler and whose own Load handler are P-code, a module procedure
-// and a class method; the names are the given ones.
-struct Names {
-    std::string Form = "frmMain";
-    std::string Control = "cmdGo";
-    std::string Class = "clsThing";
-    std::string Method = "DoIt";
-};
-
-TargetSpec HandlersAndProcedures(const Names& names = {}) {
-    ObjectSpec form = Object(names.Form, objecttype::Form, {Unnamed({kLitI2Byte, 0x07, kExitProcHresult}), Unnamed()});
-    form.sinks = {{.name = names.Control, .slotCount = 17, .handlers = {{1, HandlerSpec::Pcode(0)}}},
-                  {.name = "Form", .slotCount = 31, .handlers = {{7, HandlerSpec::Pcode(1)}}}};
-    TargetSpec spec = Project({form, Object("modMain", objecttype::Module, {Unnamed({0x1B, 0x00, 0x00, kEndProc})}),
-                               Object(names.Class, objecttype::Class, {Public(names.Method)})});
-    spec.guiForms = {FormSpec{.name = names.Form,
-                              .stream = FormStreamSpec{.controls = {ControlSpec{.name = names.Control,
-                                                                                .kind = controlkind::CommandButton}}}}};
-    return spec;
-}
 
 testrun::ExtractionResult Scripted(const BuiltTarget& target, int idcOption,
                                    const std::function<void(redere6::MemoryFileStore&)>& prepare = {}) {
@@ -64,16 +44,16 @@ std::size_t CountStarting(const Lines& lines, const std::string& start) {
 TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesAnOldOneAlone) {
     const std::string old = "old script\r\n";
     const testrun::ExtractionResult none =
-        Scripted(BuildTarget(HandlersAndProcedures()), 0, [&](redere6::MemoryFileStore& files) {
+        Scripted(BuildTarget(HandlersAndProceduresSpec()), 0, [&](redere6::MemoryFileStore& files) {
             files.Open("/app/Extract/target/" + kScript, redere6::FileStore::Mode::Create)->WriteLine("old script");
         });
     ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
     EXPECT_EQ(none.Files.at(kScript), old);
-    EXPECT_EQ(Scripted(BuildTarget(HandlersAndProcedures()), 0).Files.count(kScript), 0u);
+    EXPECT_EQ(Scripted(BuildTarget(HandlersAndProceduresSpec()), 0).Files.count(kScript), 0u);
 
     for (const int option : {1, 2}) {
         SCOPED_TRACE(option);
-        const testrun::ExtractionResult run = Scripted(BuildTarget(HandlersAndProcedures()), option);
+        const testrun::ExtractionResult run = Scripted(BuildTarget(HandlersAndProceduresSpec()), option);
         ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const Lines lines = TextLines(run.Files.at(kScript));
         EXPECT_EQ(lines.front(), "//Filename: target.idc");
@@ -89,7 +69,7 @@ TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesAnOldOneAlone) 
 }
 
 TEST(IdcRuns, HandlersAreNamedByObjectOwnerAndEvent) {
-    const BuiltTarget target = BuildTarget(HandlersAndProcedures());
+    const BuiltTarget target = BuildTarget(HandlersAndProceduresSpec());
     const testrun::ExtractionResult run = Scripted(target, 1);
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
     Lines banners;
@@ -107,8 +87,11 @@ TEST(IdcRuns, HandlersAreNamedByObjectOwnerAndEvent) {
 TEST(IdcRuns, HostileNamesGiveAScriptThatPassesTheSyntaxCheck) {
     REQUIRE_C_COMPILER();
     const std::string hostile = "a\"b\\c\rd\ne\x01\xE9";
-    const Names names{"frm" + hostile, "cmd" + hostile, "cls" + hostile, "Do" + hostile};
-    const testrun::ExtractionResult run = Scripted(BuildTarget(HandlersAndProcedures(names)), 2);
+    const struct {
+        std::string Form, Control, Class, Method;
+    } names{"frm" + hostile, "cmd" + hostile, "cls" + hostile, "Do" + hostile};
+    const testrun::ExtractionResult run =
+        Scripted(BuildTarget(HandlersAndProceduresSpec(names.Form, names.Control, names.Class, names.Method)), 2);
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
     const std::string& script = run.Files.at(kScript);
     EXPECT_NE(script.find("---Begin " + redere6::EscapeText(names.Form + ":" + names.Control + ":Click")),
@@ -119,7 +102,7 @@ TEST(IdcRuns, HostileNamesGiveAScriptThatPassesTheSyntaxCheck) {
 }
 
 TEST(IdcRuns, AFailedRunStillEndsItsScriptWithTheClosingBrace) {
-    TargetSpec spec = HandlersAndProcedures();
+    TargetSpec spec = HandlersAndProceduresSpec();
     spec.guiForms[0].kind = 99;  // an unknown form kind stops the run in its first form
     const testrun::ExtractionResult run = Scripted(BuildTarget(spec), 2);
     ASSERT_NE(run.Status, 0);
@@ -167,7 +150,7 @@ private:
 };
 
 TEST(IdcRuns, AScriptThatCannotBeWrittenEndsTheRunWith290AndChangesNoOtherFile) {
-    const BuiltTarget target = BuildTarget(HandlersAndProcedures());
+    const BuiltTarget target = BuildTarget(HandlersAndProceduresSpec());
     auto run = [&](redere6::FileStore& files, int& status) {
         redere6::RecordingBeeper beeper;
         testrun::HookedObserver observer;

@@ -63,6 +63,7 @@ bool WalkInstructions(RunContext& ctx, std::uint64_t codeStart, std::uint32_t le
     ctx.Pcode.ProcedureEndSeen = false;
     ctx.Pcode.ProcedureIsFunction = false;
     ctx.Out.Progress.ProcedureProgressTextVisible = true;
+    ++ctx.ProceduresWalked;
     // A procedure without code leaves this address for its end banner, not the last one of another.
     ctx.Pcode.OpcodeAddress = ctx.Model.ImageBase + codeStart;
     ScriptWriter(ctx).WriteProcedureBegin(ctx.Pcode.OpcodeAddress, length, bannerName, BannerNamesOf(ctx));

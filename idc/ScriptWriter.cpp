@@ -3,7 +3,6 @@
 #include <span>
 
 #include "idc/IdcText.h"
-#include "platform/Calendar.h"
 #include "target/model/HexText.h"
 
 namespace redere6 {
@@ -118,13 +117,13 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 ScriptWriter::ScriptWriter(const OutputContext& out)
-    : ScriptWriter(out.Script.get(), out.Options().IDCOption,
-                   {out.Paths.TargetBaseName, IsoDateText(out.Dates->Today())}) {}
+    : ScriptWriter(out.Script.get(), out.Options().IDCOption, {out.Paths.TargetBaseName, out.Dates}) {}
 
 void ScriptWriter::WriteHeader() {
-    lines_.Line("//Filename: " + heading_.BaseName + ".idc");
+    if (!lines_.Written()) return;
+    lines_.Line("//Filename: " + std::string(heading_.BaseName) + ".idc");
     WriteRows(lines_, kHeaderHead);
-    lines_.Message("Version 1.0 (PCode only) - " + heading_.Date + "\\n");
+    lines_.Message("Version 1.0 (PCode only) - " + IsoDateText(heading_.Dates->Today()) + "\\n");
     WriteRows(lines_, kHeaderTail);
 }
 

@@ -3,20 +3,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "describers/DescriptionSink.h"
 #include "idc/ScriptLines.h"
 #include "pcode/DescriptionLines.h"
+#include "platform/Calendar.h"
 #include "platform/FileStore.h"
 #include "target/output/OutputContext.h"
 
 namespace redere6 {
 
-// What the script's header names: the target's base name and the day the script was written.
+// What the script's header names: the target's base name and the day the script is written.
 struct ScriptHeading {
-    std::string BaseName;
-    std::string Date;
+    std::string_view BaseName;
+    const Calendar* Dates = &SystemCalendar();
 };
 
 // The object whose procedures are walked and the owner of the procedure's event (a control, or
@@ -36,7 +36,7 @@ public:
     // The script file (null while none is open), the IDC option it is written under and what its
     // header names.
     ScriptWriter(TextFile* script, int idcOption, ScriptHeading heading = {})
-        : lines_(script, idcOption), heading_(std::move(heading)) {}
+        : lines_(script, idcOption), heading_(heading) {}
     explicit ScriptWriter(const OutputContext& out);
 
     // The script's 50 opening lines, right after it was opened, and its 3 closing lines, at the

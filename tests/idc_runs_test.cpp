@@ -101,6 +101,14 @@ TEST(IdcRuns, HostileNamesGiveAScriptThatPassesTheSyntaxCheck) {
     EXPECT_TRUE(result.Passed) << result.Messages;
 }
 
+TEST(IdcRuns, ATargetRefusedBeforeTheReportIsOpenedGetsNoScript) {
+    std::vector<std::uint8_t> bytes = BuildTarget(HandlersAndProceduresSpec()).bytes;
+    bytes.resize(64);  // the DOS header alone
+    const testrun::ExtractionResult run = Scripted(BuiltTarget{.bytes = bytes}, 2);
+    EXPECT_NE(run.Status, 0);
+    EXPECT_EQ(run.Files.count(kScript), 0u);
+}
+
 TEST(IdcRuns, AFailedRunStillEndsItsScriptWithTheClosingBrace) {
     TargetSpec spec = HandlersAndProceduresSpec();
     spec.guiForms[0].kind = 99;  // an unknown form kind stops the run in its first form

@@ -72,12 +72,13 @@ TEST(Calendar, TheDayHasOneFormAndAnEpochTextGivesItsUtcDay) {
     }
 }
 
+const FixedCalendar kDay{std::chrono::year{2026} / 12 / 15};
+
 // A script written into memory by one ScriptWriter.
 class WrittenScript {
 public:
     explicit WrittenScript(int idcOption)
-        : file_(files_.Open("s.idc", FileStore::Mode::Create)),
-          writer_(file_.get(), idcOption, {"Target", "2026-12-15"}) {}
+        : file_(files_.Open("s.idc", FileStore::Mode::Create)), writer_(file_.get(), idcOption, {"Target", &kDay}) {}
 
     ScriptWriter& Writer() { return writer_; }
     std::string Bytes() const { return files_.Files().at("s.idc"); }

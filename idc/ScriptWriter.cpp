@@ -28,7 +28,7 @@ constexpr std::string_view kFinished =
     "at this time.\\n";
 
 // Lines 2 to 21 of the header, behind its file name line; its date line follows them.
-const HeaderRow kHeaderHead[] = {
+constexpr HeaderRow kHeaderHead[] = {
     {HeaderLine::Plain, "//"},
     {HeaderLine::Plain,
      "//This file is intended for use with the IDA(tm) and IDAPRO(tm) series disassembler/debuggers."},
@@ -53,7 +53,7 @@ const HeaderRow kHeaderHead[] = {
 };
 
 // Lines 23 to 50 of the header, behind its date line.
-const HeaderRow kHeaderTail[] = {
+constexpr HeaderRow kHeaderTail[] = {
     {HeaderLine::Message, "Made by REDERE6(tm) from the P-Code of the analysed program\\n"},
     {HeaderLine::Message, "\\n"},
     {HeaderLine::Message, "This IDC script file is created by REDERE6(tm) specifically for the IDA(tm)\\n"},
@@ -179,7 +179,7 @@ void ScriptWriter::OperandList(std::uint64_t countWord, std::uint32_t listLength
     lines_.Line("    MakeArray(" + PcodeAddress(countWord) + ",2);");
     lines_.Line("    MakeComm(" + PcodeAddress(countWord) + ",\"Parameter byte count\");");
     std::uint32_t n = 1;
-    for (std::uint32_t j = 1; j <= listLength; j += 2, ++n) {
+    for (std::uint64_t j = 1; j <= listLength; j += 2, ++n) {
         const std::string address = PcodeAddress(countWord + 1 + j);
         lines_.Line("    MakeArray(" + address + ",2);");
         lines_.Line("    MakeComm(" + address + ",\"Param" + std::to_string(n) + "\");");

@@ -89,7 +89,8 @@ void WriteRows(const ScriptLines& lines, std::span<const HeaderRow> rows) {
         switch (row.Kind) {
             case HeaderLine::Plain: lines.Line(row.Text); break;
             case HeaderLine::Message: lines.Message(row.Text); break;
-            case HeaderLine::IndentedMessage: lines.Message("    " + std::string(row.Text)); break;
+            // The blanks stand between the bracket and the string: the code is indented, not the text.
+            case HeaderLine::IndentedMessage: lines.Line("    Message(    \"" + std::string(row.Text) + "\");"); break;
             case HeaderLine::Warning: lines.Warning(row.Text); break;
         }
     }

@@ -111,7 +111,8 @@ TEST(ScriptWriter, TheHeaderHasFiftyLinesAndTheFooterThree) {
     EXPECT_EQ(header[21], "    Message(\"Version 1.0 (PCode only) - 2026-12-15\\n\");");
     EXPECT_EQ(header[25],
               "    Message(\"and IDAPRO(tm) series disassembler/debuggers.  When applied to a VB6 P-Coded\\n\");");
-    EXPECT_EQ(header[40], "    Message(\"    \\n\");");
+    EXPECT_EQ(header[35], "    Message(    \"RegularDataName = RED\\n\");");
+    EXPECT_EQ(header[40], "    Message(    \"\\n\");");
     EXPECT_EQ(
         header[43],
         "    Warning(\"The REDERE6(tm) script is waiting for the autoanalysis to finish before executing.\\n\");");

@@ -33,12 +33,12 @@ static main(void)
     Message("No guarantee is made for other versions.\n");
     Message("\n");
     Message("Suggested color scheme:\n");
-    Message("    RegularDataName = RED\n");
-    Message("    ExtraLine = BROWN\n");
-    Message("    RegularComment = ORANGE\n");
-    Message("    RegularUnexploredName = BLUE\n");
-    Message("    Opcode Bytes = BLACK\n");
-    Message("    \n");
+    Message(    "RegularDataName = RED\n");
+    Message(    "ExtraLine = BROWN\n");
+    Message(    "RegularComment = ORANGE\n");
+    Message(    "RegularUnexploredName = BLUE\n");
+    Message(    "Opcode Bytes = BLACK\n");
+    Message(    "\n");
  
     Message("The REDERE6(tm) script is waiting for the autoanalysis to finish before executing.\n");
     Warning("The REDERE6(tm) script is waiting for the autoanalysis to finish before executing.\n");

@@ -1,7 +1,8 @@
 // Whole runs of redere6-cli over the synthetic targets of tests/support/GoldenTargets.h: every
 // file of each output folder, and the list of files, byte for byte against tests/data/golden/
 // (scripts/rebase-golden rewrites them). The target is named by a relative path from its own
-// folder, so nothing of the machine's paths reaches the output.
+// folder, so nothing of the machine's paths reaches the output, and SOURCE_DATE_EPOCH fixes the
+// day that the scripts' headers name.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -64,7 +65,8 @@ void CompareRun(const testsupport::GoldenTarget& golden) {
     ASSERT_FALSE(temp.Path().empty());
     golden.target.Save(temp.Path() + "/" + golden.fileName);
 
-    std::string command = "cd " + Quoted(temp.Path()) + " && " + Quoted(REDERE6_CLI_PATH) + " --app-folder app";
+    std::string command = "cd " + Quoted(temp.Path()) + " && SOURCE_DATE_EPOCH=" + testsupport::kGoldenDateEpoch + " " +
+                          Quoted(REDERE6_CLI_PATH) + " --app-folder app";
     for (const std::string& option : golden.options) command += " " + Quoted(option);
     command += " -- " + Quoted(golden.fileName) + " >/dev/null 2>&1 </dev/null";
     const int status = std::system(command.c_str());

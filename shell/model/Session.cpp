@@ -123,6 +123,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     YieldToObserver yield(observer, window_);
     RunContext ctx(window_, window_.Options, files_, &yield);
     ctx.AbortRequested = &abortRequested_;
+    ctx.Dates = calendar_;
     if (library) ctx.Library = library.get();
     ctx.Paths.AppFolder = appFolder_;
     ctx.Paths.TargetPath = targetPath_;

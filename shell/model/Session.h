@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Beeper.h"
+#include "platform/Calendar.h"
 #include "platform/FileStore.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "platform/TargetImage.h"
@@ -53,6 +54,8 @@ public:
     int ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer);
     // Abort: the run ends at its next yield with 492. Callable from another thread.
     void RequestAbort();
+    // The day the next runs stamp on their scripts; the system's by default.
+    void UseCalendar(const Calendar& calendar) { calendar_ = &calendar; }
 
     WindowModel& Window() { return window_; }
     const WindowModel& Window() const { return window_; }
@@ -70,6 +73,7 @@ private:
     FileStore& files_;
     Beeper& beeper_;
     LibraryOpener openLibrary_;
+    const Calendar* calendar_ = &SystemCalendar();
     WindowModel window_ = NewWindowModel();
     std::string appFolder_;
     std::string targetPath_;

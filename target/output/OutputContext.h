@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Calendar.h"
 #include "platform/FileStore.h"
 #include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/SafeFileNames.h"
@@ -34,6 +35,8 @@ struct OutputContext : virtual RunState {
     PropertyLineRecords PropertyLines;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
+    // The day the script's header names.
+    const Calendar* Dates = &SystemCalendar();
 };
 
 }  // namespace redere6

@@ -1,5 +1,6 @@
 #include "target/run/ErrorReporter.h"
 
+#include "idc/ScriptWriter.h"
 #include "target/model/ErrorMessages.h"
 
 namespace redere6 {
@@ -19,6 +20,12 @@ void ReportError(RunContext& ctx) {
     if (ctx.Report) {
         ctx.Report->Close();
         ctx.Report.reset();
+    }
+    // The script ends its main function, so that what it holds still runs.
+    if (ctx.Script) {
+        ScriptWriter(ctx).WriteClosingBrace();
+        ctx.Script->Close();
+        ctx.Script.reset();
     }
 }
 

@@ -56,12 +56,17 @@ bool WithinWalkBudget(RunContext& ctx, std::uint32_t length) {
     return true;
 }
 
+BannerNames BannerNamesOf(const RunContext& ctx) { return {ctx.Walk.CurrentObjectName, ctx.Walk.ProcedureOwnerName}; }
+
 // The instruction walk of a procedure; false when the run status stopped it.
 bool WalkInstructions(RunContext& ctx, std::uint64_t codeStart, std::uint32_t length, const std::string& bannerName) {
     ctx.Pcode.ProcedureEndSeen = false;
     ctx.Pcode.ProcedureIsFunction = false;
     ctx.Out.Progress.ProcedureProgressTextVisible = true;
-    ScriptWriter(ctx).WriteProcedureBegin(static_cast<std::uint32_t>(codeStart), length, bannerName);
+    ++ctx.ProceduresWalked;
+    // A procedure without code leaves this address for its end banner, not the last one of another.
+    ctx.Pcode.OpcodeAddress = ctx.Model.ImageBase + codeStart;
+    ScriptWriter(ctx).WriteProcedureBegin(ctx.Pcode.OpcodeAddress, length, bannerName, BannerNamesOf(ctx));
     RunProcedureWalk(ctx, static_cast<std::uint32_t>(codeStart), length);
     if (ctx.ErrorStatus != 0) return false;
     ctx.Out.Progress.ProcedureProgressFraction = 0;
@@ -149,7 +154,8 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
     if (!WithinWalkBudget(ctx, length)) return;
     if (!WalkInstructions(ctx, static_cast<std::uint64_t>(codeStart), length, ctx.Walk.CurrentEventName)) return;
-    ScriptWriter(ctx).WriteProcedureEndWithOwner(ctx.Walk.CurrentEventName);
+    ScriptWriter(ctx).WriteProcedureEndWithOwner(ctx.Pcode.OpcodeAddress, ctx.Walk.CurrentEventName,
+                                                 BannerNamesOf(ctx));
 }
 
 void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
@@ -229,7 +235,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     ctx.Pcode.ProcedureIsFunction = false;
     if (WalkWanted(ctx) && WithinWalkBudget(ctx, length)) {
         if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
-        ScriptWriter(ctx).WriteProcedureEnd(ctx.Walk.CurrentProcedureName);
+        ScriptWriter(ctx).WriteProcedureEnd(ctx.Pcode.OpcodeAddress, ctx.Walk.CurrentProcedureName, BannerNamesOf(ctx));
     }
 
     const bool function = ctx.Pcode.ProcedureIsFunction;

@@ -67,8 +67,10 @@ struct RunContext : TargetContext, OutputContext {
     // Code starts of the event handlers walked for the current object.
     std::vector<std::uint64_t> EventCodeList;
     ProcedurePassState Procedures;
-    // P-code bytes the procedure walks of this run have taken (ProcedureEmitter).
+    // P-code bytes the procedure walks of this run have taken, and the procedures walked
+    // (ProcedureEmitter).
     std::uint64_t CodeBytesWalked = 0;
+    std::uint64_t ProceduresWalked = 0;
     bool HandlersCutNoted = false;
 
     // Lets the window catch up; an Abort pressed meanwhile becomes the run status 492.

@@ -43,6 +43,28 @@ TargetSpec ProceduresTargetSpec() {
 
 }  // namespace
 
+TargetSpec HandlersAndProceduresSpec(const std::string& form, const std::string& control, const std::string& className,
+                                     const std::string& method) {
+    constexpr std::uint8_t kLitI2Byte = 0xF4, kExitProcHresult = 0x13, kLitStr = 0x1B, kEndProc = 0x14;
+    TargetSpec spec;
+    spec.projectName = "ScriptProject";
+    ObjectSpec formObject{
+        .name = form,
+        .typeFlags = objecttype::Form,
+        .methods = {{std::nullopt, {kLitI2Byte, 0x07, kExitProcHresult}}, {std::nullopt, {kEndProc}}}};
+    formObject.sinks = {{.name = control, .slotCount = 17, .handlers = {{1, HandlerSpec::Pcode(0)}}},
+                        {.name = "Form", .slotCount = 31, .handlers = {{7, HandlerSpec::Pcode(1)}}}};
+    spec.objects = {formObject,
+                    {.name = "modMain",
+                     .typeFlags = objecttype::Module,
+                     .methods = {{std::nullopt, {kLitStr, 0x00, 0x00, kEndProc}}}},
+                    {.name = className, .typeFlags = objecttype::Class, .methods = {{method, {kEndProc}}}}};
+    spec.guiForms = {FormSpec{
+        .name = form,
+        .stream = FormStreamSpec{.controls = {ControlSpec{.name = control, .kind = controlkind::CommandButton}}}}};
+    return spec;
+}
+
 std::vector<GoldenTarget> GoldenTargets() {
     return {
         {"sample", "sample.exe", {}, BuildTarget(MakeSampleTargetSpec())},
@@ -56,6 +78,16 @@ std::vector<GoldenTarget> GoldenTargets() {
          OverlappingProcedures(3, 2, 200)},
         {"form-kinds", "FormKinds.exe", {"--offsets"}, BuildTarget(FormKindsTargetSpec())},
         {"form-kinds-verbose", "FormKinds.exe", {"--verbose"}, BuildTarget(FormKindsTargetSpec())},
+        // No procedure is walked: the script's header and footer alone.
+        {"script-header", "Handlers.exe", {"--idc", "1"}, BuildTarget(HandlersAndProceduresSpec())},
+        {"script-items",
+         "Handlers.exe",
+         {"--object-details", "1", "--idc", "1"},
+         BuildTarget(HandlersAndProceduresSpec())},
+        {"script-descriptions",
+         "Handlers.exe",
+         {"--object-details", "1", "--idc", "2"},
+         BuildTarget(HandlersAndProceduresSpec())},
     };
 }
 

@@ -1,0 +1,175 @@
+//Filename: Handlers.idc
+//
+//This file is intended for use with the IDA(tm) and IDAPRO(tm) series disassembler/debuggers.
+//IDA(tm) and IDAPRO(tm) are trademarks of their respective owners.
+//The disassembler is not part of REDERE6(tm) and is obtained separately.
+//
+//This file is used to analyze a VB6 PseudoCode compiled file.
+//
+//
+#include <idc.idc>
+ 
+static main(void)
+{
+ 
+    auto MemAddress;       //Currently active IDC address
+ 
+    ////////////////////////////////////////////////////////////////////
+    //Introduction
+    ////////////////////////////////////////////////////////////////////
+    Message("\n");
+    Message("REDERE6(tm) IDC - for VB6 and IDA(tm) and IDAPRO(tm)\n");
+    Message("Version 1.0 (PCode only) - 2026-12-15\n");
+    Message("Made by REDERE6(tm) from the P-Code of the analysed program\n");
+    Message("\n");
+    Message("This IDC script file is created by REDERE6(tm) specifically for the IDA(tm)\n");
+    Message("and IDAPRO(tm) series disassembler/debuggers.  When applied to a VB6 P-Coded\n");
+    Message("application, it will format the disassembled output into an easy to read\n");
+    Message("block-by-block analysis of each individual P-Code opcode. Using the OPTION\n");
+    Message("menu selection of REDERE6(tm), various levels of formatting can be chosen.\n");
+    Message("\n");
+    Message("\n");
+    Message("This script was written and tested on IDAPRO(tm) version 4.8.\n");
+    Message("No guarantee is made for other versions.\n");
+    Message("\n");
+    Message("Suggested color scheme:\n");
+    Message(    "RegularDataName = RED\n");
+    Message(    "ExtraLine = BROWN\n");
+    Message(    "RegularComment = ORANGE\n");
+    Message(    "RegularUnexploredName = BLUE\n");
+    Message(    "Opcode Bytes = BLACK\n");
+    Message(    "\n");
+ 
+    Message("The REDERE6(tm) script is waiting for the autoanalysis to finish before executing.\n");
+    Warning("The REDERE6(tm) script is waiting for the autoanalysis to finish before executing.\n");
+ 
+    Wait();
+    Indent(35);
+ 
+    Message("\n");
+    Message("Beginning REDERE6(tm) script...\n");
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x004018C9,0,"---Begin frmMain:cmdGo:Click---");
+    Message("Found frmMain:cmdGo:Click at 0x4018C9\n");
+    for (MemAddress = 0x4018C9; MemAddress <= 0x4018CC; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x4018C9; MemAddress <= 0x4018CC; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x004018C9,"___4018C9:LitI2_Byte");
+    MakeComm(0x004018C9,"Define literal Integer.");
+    MakeArray(0x004018CA,1);
+    MakeComm(0x004018CA,"Param1");
+    ExtLinA(0x004018C9,1," ");
+    ExtLinA(0x004018C9,2,"Procedure Offset L00000000: ");
+    ExtLinB(0x004018C9,0,"Description:");
+    ExtLinB(0x004018C9,1,"'Define literal Integer.");
+    ExtLinB(0x004018C9,2,"'Parameter 1 = 1 byte.");
+    ExtLinB(0x004018C9,3,"'Parameter 1 is 1-Byte Byte value.");
+    ExtLinB(0x004018C9,4,"'Byte value = 7.");
+    ExtLinB(0x004018C9,5,"'Byte value is pushed onto stack.");
+    ExtLinB(0x004018C9,6,"'Stack operations: Push x1.");
+    MakeName(0x004018CB,"___4018CB:ExitProcHresult");
+    MakeComm(0x004018CB,"Exit procedure; release class.");
+    ExtLinA(0x004018CB,0," ");
+    ExtLinA(0x004018CB,1,"Procedure Offset L00000002: ");
+    ExtLinB(0x004018CB,0,"Description:");
+    ExtLinB(0x004018CB,1,"'Exit procedure; release class.");
+    ExtLinB(0x004018CB,2,"'Return value is function/process dependent.");
+    ExtLinB(0x004018CB,3,"'Stack operations: Method dependent.");
+    ExtLinA(0x004018CB,0,"---End frmMain:cmdGo:_Click---");
+    ////////////////////////////////////////////////// 
+ 
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x004018EF,0,"---Begin frmMain::Load---");
+    Message("Found frmMain::Load at 0x4018EF\n");
+    for (MemAddress = 0x4018EF; MemAddress <= 0x4018F0; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x4018EF; MemAddress <= 0x4018F0; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x004018EF,"___4018EF:EndProc");
+    MakeComm(0x004018EF,"Ends procedure.");
+    ExtLinA(0x004018EF,1," ");
+    ExtLinA(0x004018EF,2,"Procedure Offset L00000000: ");
+    ExtLinB(0x004018EF,0,"Description:");
+    ExtLinB(0x004018EF,1,"'Ends procedure.");
+    ExtLinB(0x004018EF,2,"'Return value is pushed onto caller's stack.");
+    ExtLinB(0x004018EF,3,"'Stack push occurs immediately before caller's next opcode is executed.");
+    ExtLinB(0x004018EF,4,"'Stack operations: Push x1 (caller stack).");
+    ExtLinA(0x004018EF,0,"---End frmMain::_Load---");
+    ////////////////////////////////////////////////// 
+ 
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x00401910,0,"---Begin modMain::Proc_h401910---");
+    Message("Found modMain::Proc_h401910 at 0x401910\n");
+    for (MemAddress = 0x401910; MemAddress <= 0x401914; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x401910; MemAddress <= 0x401914; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x00401910,"___401910:LitStr");
+    MakeComm(0x00401910,"Define literal String.");
+    MakeArray(0x00401911,2);
+    MakeComm(0x00401911,"Param1");
+    ExtLinA(0x00401910,1," ");
+    ExtLinA(0x00401910,2,"Procedure Offset L00000000: ");
+    ExtLinB(0x00401910,0,"Description:");
+    ExtLinB(0x00401910,1,"'Define literal String.");
+    ExtLinB(0x00401910,2,"'Parameter 1 = 2 bytes.");
+    ExtLinB(0x00401910,3,"'Parameter 1 is index into data pool.");
+    ExtLinB(0x00401910,4,"'Index = &h0.");
+    ExtLinB(0x00401910,5,"'Pointer to string is pushed onto stack.");
+    ExtLinB(0x00401910,6,"'Data pool location = &h401410.");
+    ExtLinB(0x00401910,7,"'Pointer value at index = &h401914.");
+    ExtLinB(0x00401910,8,"'Pointer value is pushed onto stack.");
+    ExtLinB(0x00401910,9,"'Pointer points to StringText.");
+    ExtLinB(0x00401910,10,"'StringText at Pointer = \"?@\".");
+    ExtLinB(0x00401910,11,"'Stack operations: Push x1.");
+    MakeName(0x00401913,"___401913:EndProc");
+    MakeComm(0x00401913,"Ends procedure.");
+    ExtLinA(0x00401913,0," ");
+    ExtLinA(0x00401913,1,"Procedure Offset L00000003: ");
+    ExtLinB(0x00401913,0,"Description:");
+    ExtLinB(0x00401913,1,"'Ends procedure.");
+    ExtLinB(0x00401913,2,"'Return value is pushed onto caller's stack.");
+    ExtLinB(0x00401913,3,"'Stack push occurs immediately before caller's next opcode is executed.");
+    ExtLinB(0x00401913,4,"'Stack operations: Push x1 (caller stack).");
+    ExtLinA(0x00401913,0,"---End modMain:Proc_h401910---");
+    ////////////////////////////////////////////////// 
+ 
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x00401937,0,"---Begin clsThing::DoIt---");
+    Message("Found clsThing::DoIt at 0x401937\n");
+    for (MemAddress = 0x401937; MemAddress <= 0x401938; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x401937; MemAddress <= 0x401938; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x00401937,"___401937:EndProc");
+    MakeComm(0x00401937,"Ends procedure.");
+    ExtLinA(0x00401937,1," ");
+    ExtLinA(0x00401937,2,"Procedure Offset L00000000: ");
+    ExtLinB(0x00401937,0,"Description:");
+    ExtLinB(0x00401937,1,"'Ends procedure.");
+    ExtLinB(0x00401937,2,"'Return value is pushed onto caller's stack.");
+    ExtLinB(0x00401937,3,"'Stack push occurs immediately before caller's next opcode is executed.");
+    ExtLinB(0x00401937,4,"'Stack operations: Push x1 (caller stack).");
+    ExtLinA(0x00401937,0,"---End clsThing:DoIt---");
+    ////////////////////////////////////////////////// 
+ 
+    Message("The REDERE6(tm) script has finished executing.  Note that large programs may require additional autoanalysis at this time.\n");
+    Warning("The REDERE6(tm) script has finished executing.  Note that large programs may require additional autoanalysis at this time.\n");
+}

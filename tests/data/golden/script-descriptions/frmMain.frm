@@ -1,0 +1,15 @@
+VERSION 5.00
+Begin VB.Form frmMain
+    Begin VB.CommandButton cmdGo
+    End
+End
+Attribute VB_Name = "frmMain"
+ 
+ 
+Private Sub cmdGo_Click()
+End Sub
+ 
+Private Sub Form_Load()
+End Sub
+ 
+ 

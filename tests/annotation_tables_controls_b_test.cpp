@@ -144,7 +144,9 @@ TEST(ControlAnnotationTablesB, IdsAscendAndEveryNameIsADistinctControlSuffix) {
         for (std::size_t i = 0; i < table.Rows.size(); ++i) {
             const AnnotationRow& row = table.Rows[i];
             SCOPED_TRACE(static_cast<int>(row.Id));
-            if (i > 0) EXPECT_LT(table.Rows[i - 1].Id, row.Id);
+            if (i > 0) {
+                EXPECT_LT(table.Rows[i - 1].Id, row.Id);
+            }
             const std::size_t used = NameCount(row.Shape);
             for (std::size_t slot = 0; slot < row.Names.size(); ++slot) {
                 if (slot >= used) {

@@ -174,13 +174,15 @@ TEST(ControlAnnotationTables, EachRowsShapeFollowsHowItsValueIsStored) {
             const PropertyRow* stored = FindRow(reader, row.Id);
             ASSERT_NE(stored, nullptr) << "id " << int(row.Id);
             EXPECT_EQ(row.Shape, ShapeOfEncoding(stored->Enc)) << "id " << int(row.Id);
+            // The names the shape uses begin with ")_", the others stay empty.
             for (std::size_t i = 0; i < row.Names.size(); ++i) {
-                if (i < NamesOfShape(row.Shape))
-                    EXPECT_TRUE(row.Names[i].starts_with(")_")) << "id " << int(row.Id) << ": " << row.Names[i];
-                else
-                    EXPECT_TRUE(row.Names[i].empty()) << "id " << int(row.Id) << ": " << row.Names[i];
+                const bool used = i < NamesOfShape(row.Shape);
+                EXPECT_EQ(row.Names[i].starts_with(")_"), used) << "id " << int(row.Id) << ": " << row.Names[i];
+                EXPECT_EQ(row.Names[i].empty(), !used) << "id " << int(row.Id) << ": " << row.Names[i];
             }
-            if (row.Shape == ValueShape::Position) EXPECT_EQ(row.Names, position);
+            if (row.Shape == ValueShape::Position) {
+                EXPECT_EQ(row.Names, position);
+            }
         }
     }
 }
@@ -239,7 +241,9 @@ TEST(ControlAnnotationTables, NamesAreThePropertyNamesSaveTheOddOnes) {
             const std::string name = ")_" + std::string(stored->Field);
             const bool text = row.Shape == ValueShape::NarrowText || row.Shape == ValueShape::WideText;
             EXPECT_EQ(row.Names[text ? 1 : 0], name) << "id " << int(row.Id);
-            if (text) EXPECT_EQ(row.Names[0], name + "Length") << "id " << int(row.Id);
+            if (text) {
+                EXPECT_EQ(row.Names[0], name + "Length") << "id " << int(row.Id);
+            }
         }
     }
     for (const OddNames& odd : kOddNames) {

@@ -153,7 +153,9 @@ TEST(AnnotationTablesControlsA, IdsAscendStrictlyAndNoTwoItemsOfAControlShareANa
         std::set<std::string_view> names;
         for (std::size_t i = 0; i < table.Rows.size(); ++i) {
             const AnnotationRow& row = table.Rows[i];
-            if (i > 0) EXPECT_LT(table.Rows[i - 1].Id, row.Id) << facts.Kind;
+            if (i > 0) {
+                EXPECT_LT(table.Rows[i - 1].Id, row.Id) << facts.Kind;
+            }
             for (std::string_view name : row.Names) {
                 if (name.empty()) continue;
                 EXPECT_TRUE(name.starts_with(")_")) << facts.Kind << " " << name;
@@ -173,7 +175,9 @@ TEST(AnnotationTablesControlsA, RowsMatchTheIdsAndEncodingsOfTheKindsReader) {
             const bool left = std::ranges::find(table.Unannotated, property.Id) != table.Unannotated.end();
             const AnnotationRow* row = RowOf(table, property.Id);
             EXPECT_NE(left, row != nullptr) << facts.Kind << " id " << int(property.Id);
-            if (row) EXPECT_EQ(row->Shape, ShapeOfEncoding(property.Enc)) << facts.Kind << " id " << int(row->Id);
+            if (row) {
+                EXPECT_EQ(row->Shape, ShapeOfEncoding(property.Enc)) << facts.Kind << " id " << int(row->Id);
+            }
         }
         for (const AnnotationRow& row : table.Rows)
             EXPECT_NE(FindRow(reader, row.Id), nullptr) << facts.Kind << " annotates unread id " << int(row.Id);

@@ -3,8 +3,11 @@
 namespace redere6 {
 
 namespace {
+// A timer has no size: its Left and Top are two plain dwords.
 constexpr AnnotationRow kRows[] = {
-    {0, ValueShape::Plain, {"_Unfilled"}},
+    {1, ValueShape::Plain, {")_Index"}},    {2, ValueShape::Plain, {")_Enabled"}},
+    {3, ValueShape::Plain, {")_Interval"}}, {5, ValueShape::WideText, {")_TagLength", ")_Tag"}},
+    {7, ValueShape::Plain, {")_Left"}},     {8, ValueShape::Plain, {")_Top"}},
 };
 }  // namespace
 

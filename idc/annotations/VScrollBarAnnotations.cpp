@@ -2,14 +2,9 @@
 
 namespace redere6 {
 
-namespace {
-constexpr AnnotationRow kRows[] = {
-    {0, ValueShape::Plain, {"_Unfilled"}},
-};
-}  // namespace
-
+// A vertical scroll bar's items are those of a horizontal one.
 const AnnotationTable& VScrollBarAnnotations() {
-    static const AnnotationTable table{"VScrollBar", NamePolicy::ControlKind, kRows, {}};
+    static const AnnotationTable table{"VScrollBar", NamePolicy::ControlKind, HScrollBarAnnotations().Rows, {}};
     return table;
 }
 

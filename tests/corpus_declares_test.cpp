@@ -1,6 +1,5 @@
 // Every Declare statement of the corpus programs' sources comes back: in the Externals Pool of
-// every program, and for P-code programs in the rebuilt file of the object that declares it, as
-// the catalogue's Declare statement or as the comment line naming the library and the routine.
+// every program, and for P-code programs in the rebuilt file of the object that declares it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
-#include "tests/TextLines.h"
 
 using namespace redere6;
 using namespace testcorpus;
@@ -21,13 +19,6 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-// Whether a rebuilt file holds the line, as a module writes it or with the "Private " of a form or class.
-bool HoldsLine(const std::string& file, const std::string& line) {
-    const auto lines = TextLines(file);
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& held) { return held == line || held == "Private " + line; });
 }
 
 // Why a Declare of a source does not come back.
@@ -74,9 +65,10 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
                 });
                 if (!inPool && !excused(kConditional)) ADD_FAILURE() << "not in the Externals Pool: " << text;
                 if (program.Mode == "P-code") {
-                    // The catalogue's Declare statement, or the comment line for a routine it does not hold.
-                    const std::string answer = DefaultCatalogue().LookupApiDeclare(declare.Library, declare.Routine);
-                    const bool inObject = rebuilt != run.Files.end() && HoldsLine(rebuilt->second, answer);
+                    // As the catalogue answers it: a Declare statement, or the comment line naming both.
+                    const std::string line = DefaultCatalogue().LookupApiDeclare(declare.Library, declare.Routine);
+                    const bool inObject =
+                        rebuilt != run.Files.end() && rebuilt->second.find(line + "\r\n") != std::string::npos;
                     if (!inObject && !excused(kConditional) && !excused(kNotCalled)) {
                         ASSERT_NE(rebuilt, run.Files.end());
                         ADD_FAILURE() << "not in the rebuilt object: " << text;

@@ -230,7 +230,7 @@ std::vector<SourceDeclare> SourceDeclares(const std::string& sourcePath) {
         if (FollowConditional(line, conditionalDepth)) continue;
         std::smatch match;
         if (!std::regex_search(line, match, declare)) continue;
-        SourceDeclare found{"", match[1], match[2], conditionalDepth > 0};
+        SourceDeclare found{"", match[1], match[2], conditionalDepth > 0, line};
         std::smatch routine;
         if (std::regex_search(line, routine, name)) found.Name = routine[1];
         if (found.Routine.empty()) found.Routine = found.Name;

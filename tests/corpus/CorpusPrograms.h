@@ -58,6 +58,7 @@ struct SourceDeclare {
     std::string Library;
     std::string Routine;
     bool Conditional = false;
+    std::string Statement;  // the whole statement on one line, continuations joined
 };
 
 // True when a line of code of the source files (comments, Declares and Debug statements left

@@ -22,6 +22,8 @@ namespace {
 class RecordingSink final : public FormDataSink {
 public:
     std::vector<std::string> Calls;
+    std::vector<BlockMarkerMet> Markers;
+    std::vector<FileOffset> Headers;
     int AbortAtYield = 0;  // the yield that returns an Abort, 0 for none
 
     void FormBegun(const FormBegin& form) override {
@@ -30,6 +32,8 @@ public:
     void DesignerLibrary(std::string_view library, FileOffset) override {
         Calls.push_back("library " + std::string(library));
     }
+    void MarkerMet(const BlockMarkerMet& marker) override { Markers.push_back(marker); }
+    void ControlHeaderRead(const ControlBlockHeader& header) override { Headers.push_back(header.Offset); }
     void ControlBegun(ControlKind kind, std::string_view name, int depth) override {
         Calls.push_back("begin " + std::to_string(static_cast<int>(kind)) + " " + std::string(name) + " " +
                         std::to_string(depth));

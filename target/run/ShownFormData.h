@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formdata/FormDataSink.h"
+#include "idc/ScriptLines.h"
 #include "target/run/RunContext.h"
 
 namespace redere6 {
@@ -14,6 +15,8 @@ public:
 
     void FormBegun(const FormBegin& form) override;
     void DesignerLibrary(std::string_view library, FileOffset offset) override;
+    void MarkerMet(const BlockMarkerMet& marker) override;
+    void ControlHeaderRead(const ControlBlockHeader& header) override;
     void ControlBegun(ControlKind kind, std::string_view name, int depth) override;
     [[nodiscard]] RunError ExternalControlRead(const ExternalControl& control) override;
     [[nodiscard]] RunError NameShown(StreamPlace& place) override;
@@ -28,6 +31,9 @@ public:
     [[nodiscard]] RunError Yield() override;
 
 private:
+    void AnnotateProperty(const StreamPlace& place, const PropertyItem& item) const;
+    ScriptLines Script() const;
+    std::uint64_t Image(FileOffset offset) const { return offset.Value() + ctx_.Model.ImageBase; }
     void AddToExternalsPool(std::string_view name);
     void AddSourceLine(int depth, std::string_view text);
 

@@ -7,8 +7,9 @@
 namespace redere6 {
 
 // What a run shows of form data while the walk reads it: the form's banner and source file, the
-// Begin and End lines of the control tree, the Name lines. Property lines and pictures are not
-// shown here.
+// Begin and End lines of the control tree, the Name lines, and the script items that name the
+// form data's blocks, markers, headers and properties. Property lines and pictures are not shown
+// here.
 class ShownFormData final : public FormDataSink {
 public:
     explicit ShownFormData(RunContext& ctx) : ctx_(ctx) {}

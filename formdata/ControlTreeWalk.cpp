@@ -121,6 +121,10 @@ RunError WalkControlTree(Cursor& at, FormState& state, FormDataSink& sink) {
     for (bool done = false; !done;) {
         const int marker = static_cast<int>(state.LastReadValue);
         const bool inMenu = state.NestingKinds[static_cast<std::size_t>(state.NestingDepth)] == kMenuLevel;
+        // The marker's 255 is the byte before the offset the last stream or block left.
+        sink.MarkerMet({FileOffset(state.PropertyOffset.Value() - 1), marker, inMenu, state.BlockMarkerLength,
+                        state.BlockMarkerPresent});
+        state.BlockMarkerPresent = false;
         const RunError step =
             inMenu ? WalkMenuLevel(at, state, sink, marker, done) : WalkFormLevel(at, state, sink, marker, done);
         if (step != RunError::None) return step;
@@ -148,6 +152,9 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     const std::uint8_t kindByte = at.ReadByte();
     if (!at.Ok()) return RunError::UnknownControlKind;
     state.LastReadValue = kindByte;
+    sink.ControlHeaderRead(
+        {state.ControlBlockOffset, name, state.ControlIndexByte, kindByte, state.HeaderIndexPending});
+    state.BlockMarkerPresent = false;
     // A control-array member is indexed whether or not its stream repeats the Index.
     state.Controls.push_back(ControlEntry{name, {}, kindByte, state.HeaderIndexPending, {}, {}});
     const ControlKindInfo* kind = ControlKindOf(kindByte);

@@ -49,6 +49,26 @@ struct FormBegin {
     std::string DesignerClass;    // a designer's library class, which chooses its class identifier
 };
 
+// A block marker the walk takes: the 255 that ended the last property stream, the code it makes
+// with the signature byte being handled, whether the walk is inside a menu level, how far that
+// signature byte lies behind the 255, and whether nothing has named the 255 yet.
+struct BlockMarkerMet {
+    FileOffset EndByte;
+    int Code = 0;
+    bool InMenu = false;
+    int Length = 1;
+    bool Unnamed = false;
+};
+
+// A control block header read up to its kind byte.
+struct ControlBlockHeader {
+    FileOffset Offset;  // the block length dword
+    std::string_view Name;
+    std::uint8_t IdByte = 0;
+    std::uint8_t KindByte = 0;
+    bool ArrayMember = false;
+};
+
 // What a run does with form data while it is read: Object Details lines, source lines, pictures
 // and script items. The readers call it in reading order; a call that returns an error ends the
 // stream with it.
@@ -60,6 +80,10 @@ public:
     virtual void FormBegun(const FormBegin& form) = 0;
     // A designer's library name, at the offset of the byte after its length word.
     virtual void DesignerLibrary(std::string_view library, FileOffset offset) = 0;
+    // The walk takes a block marker, before it follows it.
+    virtual void MarkerMet(const BlockMarkerMet& marker) = 0;
+    // A control block's header has been read, whatever its kind.
+    virtual void ControlHeaderRead(const ControlBlockHeader& header) = 0;
     // An intrinsic control's header: its Begin line, its banner, its kind's line record cleared.
     virtual void ControlBegun(ControlKind kind, std::string_view name, int depth) = 0;
     // An external control's header and class name have been read: its lines (the Begin line

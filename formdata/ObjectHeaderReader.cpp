@@ -37,6 +37,10 @@ RunError SkipDesignerObject(Cursor& at, FileOffset block, FormState& state, Form
     const std::uint16_t end = at.ReadWord();
     if (at.Finish(RunError::FormReadFailure) != RunError::None || end != kEndOfForm) return RunError::FormReadFailure;
     state.LastReadValue = end;
+    // The walk names the marker as one that ends a property stream: its 255, then the 4 behind it.
+    state.PropertyOffset = block + kDesignerEndBase + distance + 1;
+    state.BlockMarkerPresent = true;
+    state.BlockMarkerLength = 1;
     return RunError::None;
 }
 

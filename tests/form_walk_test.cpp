@@ -22,6 +22,8 @@ namespace {
 class RecordingSink final : public FormDataSink {
 public:
     std::vector<std::string> Calls;
+    std::vector<BlockMarkerMet> Markers;
+    std::vector<FileOffset> Headers;
     int AbortAtYield = 0;  // the yield that returns an Abort, 0 for none
 
     void FormBegun(const FormBegin& form) override {
@@ -30,6 +32,8 @@ public:
     void DesignerLibrary(std::string_view library, FileOffset) override {
         Calls.push_back("library " + std::string(library));
     }
+    void MarkerMet(const BlockMarkerMet& marker) override { Markers.push_back(marker); }
+    void ControlHeaderRead(const ControlBlockHeader& header) override { Headers.push_back(header.Offset); }
     void ControlBegun(ControlKind kind, std::string_view name, int depth) override {
         Calls.push_back("begin " + std::to_string(static_cast<int>(kind)) + " " + std::string(name) + " " +
                         std::to_string(depth));
@@ -125,6 +129,9 @@ struct WalkResult {
     RunError Error = RunError::None;
     std::vector<std::string> Calls;
     FormState State;
+    std::vector<BlockMarkerMet> Markers;
+    std::vector<FileOffset> Headers;
+    std::vector<std::uint8_t> Data;
 };
 
 WalkResult ReadForm(std::vector<std::uint8_t> body, std::uint8_t kind = 13, int abortAtYield = 0) {
@@ -144,6 +151,9 @@ WalkResult ReadForm(std::vector<std::uint8_t> body, std::uint8_t kind = 13, int 
     if (result.Error == RunError::None) result.Error = WalkControlTree(at, result.State, sink);
     (void)at.Ok();
     result.Calls = sink.Calls;
+    result.Markers = sink.Markers;
+    result.Headers = sink.Headers;
+    result.Data = data;
     return result;
 }
 
@@ -303,6 +313,55 @@ TEST(FormWalk, ADesignerIsPassedOverToItsEndMarker) {
     ASSERT_EQ(run.Error, RunError::None);
     EXPECT_EQ(run.Calls, (std::vector<std::string>{"form frm 255", "name frm", "library DataReport"}));
     EXPECT_EQ(run.State.Controls[0].KindText, "EXTLIB");
+}
+
+// The byte at an offset of the walked data.
+std::uint8_t ByteAt(const WalkResult& run, FileOffset at) { return run.Data.at(at.Value()); }
+
+TEST(FormWalk, EachMarkerIsHandedOnWithIts255AndHowFarItsSignatureByteLies) {
+    Body body;
+    body.End(1);
+    body.Control(3, "fra", {}, 1);
+    body.Control(1, "lbl", {}, 2, 5);
+    body.Bytes({4});
+    const WalkResult run = ReadForm(body.Take());
+    ASSERT_EQ(run.Error, RunError::None);
+    ASSERT_EQ(run.Markers.size(), 4u);
+    const int codes[] = {0x1FF, 0x1FF, 0x2FF, 0x4FF};
+    const int lengths[] = {1, 1, 1, 2};
+    const bool unnamed[] = {true, true, true, false};
+    for (std::size_t k = 0; k < run.Markers.size(); ++k) {
+        SCOPED_TRACE(k);
+        const BlockMarkerMet& marker = run.Markers[k];
+        EXPECT_EQ(marker.Code, codes[k]);
+        EXPECT_EQ(marker.Length, lengths[k]);
+        EXPECT_EQ(marker.Unnamed, unnamed[k]);
+        EXPECT_FALSE(marker.InMenu);
+        EXPECT_EQ(ByteAt(run, marker.EndByte), 0xFF);
+        EXPECT_EQ(ByteAt(run, marker.EndByte + static_cast<std::uint64_t>(marker.Length)), codes[k] >> 8);
+    }
+    // The second closing marker follows the first behind the same 255.
+    EXPECT_EQ(run.Markers[3].EndByte, run.Markers[2].EndByte);
+    // Each header begins right behind the signature byte of the marker before it.
+    ASSERT_EQ(run.Headers.size(), 2u);
+    EXPECT_EQ(run.Headers[0], run.Markers[0].EndByte + 2);
+    EXPECT_EQ(run.Headers[1], run.Markers[1].EndByte + 2);
+}
+
+TEST(FormWalk, ADesignersEndMarkerIsHandedOnWhereItStands) {
+    ByteBuffer designer;
+    designer.U16(0);
+    designer.AnsiZ("DataReport");
+    designer.Zeros(5);
+    designer.U8(0xFF);
+    designer.U8(0x04);
+    const WalkResult run = ReadForm(designer.Take(), 255);
+    ASSERT_EQ(run.Error, RunError::None);
+    ASSERT_EQ(run.Markers.size(), 1u);
+    EXPECT_EQ(run.Markers[0].Code, 0x4FF);
+    EXPECT_TRUE(run.Markers[0].Unnamed);
+    EXPECT_EQ(ByteAt(run, run.Markers[0].EndByte), 0xFF);
+    EXPECT_EQ(ByteAt(run, run.Markers[0].EndByte + 1), 0x04);
 }
 
 std::vector<std::uint8_t> NestedFrames(int levels) {

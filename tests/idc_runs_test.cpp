@@ -115,7 +115,10 @@ TEST(IdcRuns, AFailedRunStillEndsItsScriptWithTheClosingBrace) {
     const testrun::ExtractionResult run = Scripted(BuildTarget(spec), 2);
     ASSERT_NE(run.Status, 0);
     const Lines lines = TextLines(run.Files.at(kScript));
-    ASSERT_EQ(lines.size(), 51u);
+    // The header, the items of the form block's start, whose kind of no form reads as a
+    // UserControl, and the closing brace.
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_TRUE(lines[67].ends_with(", \"UserControl\");")) << lines[67];
     EXPECT_EQ(lines.back(), "}");
     if (!idcsyntax::CompilerPresent()) return;
     const idcsyntax::SyntaxResult result = idcsyntax::CheckSyntax(run.Files.at(kScript));

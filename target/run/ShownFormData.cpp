@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "formdata/BlockLength.h"
 #include "formdata/ControlKindTable.h"
 #include "formdata/FormKindTable.h"
+#include "idc/AnnotationRegistry.h"
+#include "idc/FormStructureItems.h"
+#include "idc/PropertyAnnotator.h"
 #include "platform/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyLines.h"
@@ -49,6 +53,8 @@ void ShownFormData::FormBegun(const FormBegin& form) {
         caption += Joined(" (", kind->ShownText) + ")";
     }
     ctx_.Out.ObjectDetailsCaption = caption;
+    WriteFormBlockStart(Script(), {form.Name, static_cast<std::uint8_t>(form.Kind),
+                                   Image(FileOffset(form.Position - 1)), Image(form.NameLengthOffset)});
 }
 
 void ShownFormData::DesignerLibrary(std::string_view library, FileOffset offset) {
@@ -56,6 +62,15 @@ void ShownFormData::DesignerLibrary(std::string_view library, FileOffset offset)
     AddOffsetLine(ctx_, offset.Position1());
     AddToExternalsPool(library);
     ctx_.ExtLibrary.DesignerClasses.emplace_back(library);
+}
+
+void ShownFormData::MarkerMet(const BlockMarkerMet& marker) {
+    WriteBlockMarker(Script(), {Image(marker.EndByte), marker.Code, marker.InMenu, marker.Length, marker.Unnamed});
+}
+
+void ShownFormData::ControlHeaderRead(const ControlBlockHeader& header) {
+    WriteControlHeader(Script(),
+                       {Image(header.Offset), header.Name, header.IdByte, header.KindByte, header.ArrayMember});
 }
 
 void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int depth) {
@@ -68,6 +83,9 @@ void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int de
 
 RunError ShownFormData::ExternalControlRead(const ExternalControl& control) {
     const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(ControlKind::External));
+    WriteLibraryName(Script(), ctx_.Form.FormRecord.Text("Name"), control.ClassName,
+                     control.Indexed ? std::optional<std::uint16_t>(control.Index) : std::nullopt,
+                     Image(control.ClassNameOffset));
     AddObjectDetails(ctx_, {" ", std::string(info->Banner), OneLine(Joined("Name: ", control.Name))});
     AddOffsetLine(ctx_, control.HeaderOffset.Position1());
     AddObjectDetails(ctx_, {OneLine(Joined("Library: ", control.ClassName))});
@@ -97,6 +115,7 @@ RunError ShownFormData::NameShown(StreamPlace& place) {
 RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& item) {
     // A property the display cannot show is still formatted; the stream ends after it.
     const RunError shown = ShowProperty(ctx_, place, item.Id, item.ShownKind);
+    AnnotateProperty(place, item);
     if (const auto lines = LinesOf(place)) FormatLine(ctx_, *lines, item.Id, place.Record, place.Depth);
     return shown;
 }
@@ -137,6 +156,20 @@ void ShownFormData::FormEndedInMenu() { AddObjectDetails(ctx_, {" ", "---------E
 RunError ShownFormData::Yield() {
     ctx_.Yield();
     return ctx_.ErrorStatus == 0 ? RunError::None : RunErrorOf(static_cast<int>(ctx_.ErrorStatus));
+}
+
+ScriptLines ShownFormData::Script() const { return ScriptLines(ctx_.Script.get(), ctx_.Options().IDCOption); }
+
+void ShownFormData::AnnotateProperty(const StreamPlace& place, const PropertyItem& item) const {
+    const ScriptLines script = Script();
+    if (!script.Written()) return;
+    const AnnotationTable* table = place.FormLevel ? AnnotationsOf(place.Form) : AnnotationsOf(place.Control);
+    if (table == nullptr) return;
+    const FormState& form = ctx_.Form;
+    const ItemOwner owner{
+        form.FormRecord.Text("Name"), place.OwnerName,
+        IsArrayMember(form.ControlBlockLength) ? std::optional<std::uint16_t>(form.ControlArrayIndex) : std::nullopt};
+    redere6::AnnotateProperty(script, *table, owner, {item.Id, Image(place.PropertyOffset), item.Size, item.ValueText});
 }
 
 void ShownFormData::AddToExternalsPool(std::string_view name) {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "formdata/FormDataSink.h"
+#include "idc/ScriptLines.h"
 #include "target/run/RunContext.h"
 
 namespace redere6 {
 
 // What a run shows of form data while the walk reads it: the form's banner and source file, the
-// Begin and End lines of the control tree, the Name lines. Property lines and pictures are not
-// shown here.
+// Begin and End lines of the control tree, the Name lines, and the script items that name the
+// form data's blocks, markers, headers and properties. Property lines and pictures are not shown
+// here.
 class ShownFormData final : public FormDataSink {
 public:
     explicit ShownFormData(RunContext& ctx) : ctx_(ctx) {}
 
     void FormBegun(const FormBegin& form) override;
     void DesignerLibrary(std::string_view library, FileOffset offset) override;
+    void MarkerMet(const BlockMarkerMet& marker) override;
+    void ControlHeaderRead(const ControlBlockHeader& header) override;
     void ControlBegun(ControlKind kind, std::string_view name, int depth) override;
     [[nodiscard]] RunError ExternalControlRead(const ExternalControl& control) override;
     [[nodiscard]] RunError NameShown(StreamPlace& place) override;
@@ -28,6 +32,9 @@ public:
     [[nodiscard]] RunError Yield() override;
 
 private:
+    void AnnotateProperty(const StreamPlace& place, const PropertyItem& item) const;
+    ScriptLines Script() const;
+    std::uint64_t Image(FileOffset offset) const { return offset.Value() + ctx_.Model.ImageBase; }
     void AddToExternalsPool(std::string_view name);
     void AddSourceLine(int depth, std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "tests/support/GoldenTargets.h"
 
+#include "tests/support/EveryKindFixtures.h"
 #include "tests/support/FormFixtures.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
@@ -41,6 +42,28 @@ TargetSpec ProceduresTargetSpec() {
     return spec;
 }
 
+// Gives the second member of the option array the Index 3.
+void RenumberOptions(std::vector<ControlSpec>& controls) {
+    for (ControlSpec& control : controls) {
+        if (control.arrayIndex == 1) control.arrayIndex = 3;
+        RenumberOptions(control.children);
+    }
+}
+
+// One form of every form kind and a form holding a control of every intrinsic kind and a menu
+// tree: each property, marker and header gets its script items.
+TargetSpec ScriptFormsTargetSpec() {
+    TargetSpec spec = FormKindsTargetSpec();
+    spec.exeName = "ScriptForms";
+    spec.title = "Script Forms";
+    spec.projectName = "ScriptFormsProject";
+    FormSpec every = EveryKindForm();
+    RenumberOptions(every.stream->controls);
+    spec.objects.insert(spec.objects.begin(), {.name = every.name, .typeFlags = objecttype::Form});
+    spec.guiForms.insert(spec.guiForms.begin(), every);
+    return spec;
+}
+
 }  // namespace
 
 TargetSpec HandlersAndProceduresSpec(const std::string& form, const std::string& control, const std::string& className,
@@ -78,12 +101,13 @@ std::vector<GoldenTarget> GoldenTargets() {
          OverlappingProcedures(3, 2, 200)},
         {"form-kinds", "FormKinds.exe", {"--offsets"}, BuildTarget(FormKindsTargetSpec())},
         {"form-kinds-verbose", "FormKinds.exe", {"--verbose"}, BuildTarget(FormKindsTargetSpec())},
-        // No procedure is walked: the script's header and footer alone.
+        // No procedure is walked: the header, the items of the form data and the footer.
         {"script-header", "Handlers.exe", {"--idc", "1"}, BuildTarget(HandlersAndProceduresSpec())},
         {"script-items",
          "Handlers.exe",
          {"--object-details", "1", "--idc", "1"},
          BuildTarget(HandlersAndProceduresSpec())},
+        {"script-forms", "ScriptForms.exe", {"--idc", "1"}, BuildTarget(ScriptFormsTargetSpec())},
         {"script-descriptions",
          "Handlers.exe",
          {"--object-details", "1", "--idc", "2"},

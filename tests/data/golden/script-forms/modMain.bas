@@ -1,0 +1,6 @@
+Attribute VB_Name = "modMain"
+ 
+Sub Main()
+End Sub
+ 
+ 

@@ -25,6 +25,10 @@ struct FormKindFacts {
 const std::vector<FormKindFacts>& Kinds() {
     using S = ValueShape;
     constexpr NamePolicy form = NamePolicy::FormKind;
+    // The Form and the MDIForm shape the same rows.
+    static const std::vector<std::pair<std::uint8_t, ValueShape>> formShaped = {
+        {1, S::NarrowText}, {33, S::Picture},  {35, S::Picture}, {36, S::NarrowText},
+        {47, S::WideText},  {53, S::Position}, {59, S::Picture}, {72, S::Picture}};
     static const std::vector<FormKindFacts> kinds = {
         {{FormAnnotations(),
           FormRows(),
@@ -34,14 +38,7 @@ const std::vector<FormKindFacts>& Kinds() {
           {1, S::NarrowText, {"_CaptionLength", "_Caption"}},
           {74, S::Plain, {"_moveable"}},
           {63}},
-         {{1, S::NarrowText},
-          {33, S::Picture},
-          {35, S::Picture},
-          {36, S::NarrowText},
-          {47, S::WideText},
-          {53, S::Position},
-          {59, S::Picture},
-          {72, S::Picture}}},
+         formShaped},
         {{MdiFormAnnotations(),
           MdiFormRows(),
           "MDIForm",
@@ -50,14 +47,7 @@ const std::vector<FormKindFacts>& Kinds() {
           {1, S::NarrowText, {"_CaptionLength", "_Caption"}},
           {74, S::Plain, {"_moveable"}},
           {}},
-         {{1, S::NarrowText},
-          {33, S::Picture},
-          {35, S::Picture},
-          {36, S::NarrowText},
-          {47, S::WideText},
-          {53, S::Position},
-          {59, S::Picture},
-          {72, S::Picture}}},
+         formShaped},
         // The access keys are decoded as a text and annotated as a plain array from the length word on.
         {{UserControlAnnotations(),
           UserControlRows(),

@@ -1,7 +1,8 @@
 #pragma once
 
-// Plain-text readings of a catalogued Declare statement and the thirteen catalogues by library name, for
-// tests that hold the generated tables against what is known of their rows.
+// The parts of a catalogued Declare statement, read by the tests' Declare reader, and the thirteen
+// catalogues by library name, for tests that hold the generated tables against what is known of
+// their rows.
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "apicatalogue/DeclareCatalogue.h"
+#include "tests/VbDeclareSyntax.h"
 
 namespace declareparts {
 
@@ -39,55 +41,33 @@ inline constexpr NamedCatalogue kAllCatalogues[] = {kAdvapi32, kComdlg32, kGdi32
                                                     kNetapi32, kShell32,  kUser32, kVersion, kWinmm,    kWinspool};
 
 inline constexpr std::string_view kFunctionHead = "Declare Function ";
-inline constexpr std::string_view kSubHead = "Declare Sub ";
-inline constexpr std::string_view kAliasAfterLib = " Alias \"";
 
-inline bool IsSub(std::string_view statement) { return statement.starts_with(kSubHead); }
-
-// The Name: between the head and " Lib ".
-inline std::string_view NameOf(std::string_view statement) {
-    const std::size_t start = IsSub(statement) ? kSubHead.size() : kFunctionHead.size();
-    return statement.substr(start, statement.find(" Lib ") - start);
+// The parts as the tests' Declare reader reads them, as far as the statement's shape goes.
+inline bool IsSub(std::string_view statement) {
+    const vbsyntax::ParsedDeclare parts = vbsyntax::ReadDeclareParts(statement);
+    return !parts.IsFunction && !parts.Name.empty();
 }
 
-// The position of the double quote that closes the Lib text.
-inline std::size_t LibTextEnd(std::string_view statement) { return statement.find('"', statement.find('"') + 1); }
+inline std::string NameOf(std::string_view statement) { return vbsyntax::ReadDeclareParts(statement).Name; }
 
-inline std::string_view LibTextOf(std::string_view statement) {
-    const std::size_t open = statement.find('"');
-    return statement.substr(open + 1, LibTextEnd(statement) - open - 1);
-}
+inline std::string LibTextOf(std::string_view statement) { return vbsyntax::ReadDeclareParts(statement).Lib; }
 
-// The Alias exactly as it stands between its quotes; none when no quoted Alias follows the Lib text.
-inline std::optional<std::string_view> AliasOf(std::string_view statement) {
-    const std::size_t after = LibTextEnd(statement) + 1;
-    if (statement.substr(after, kAliasAfterLib.size()) != kAliasAfterLib) return std::nullopt;
-    const std::size_t open = after + kAliasAfterLib.size();
-    return statement.substr(open, statement.find('"', open) - open);
-}
-
-inline std::string_view TrimBlanks(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    return text;
+// The Alias exactly as it stands between its quotes; none when the statement has no Alias text.
+inline std::optional<std::string> AliasOf(std::string_view statement) {
+    return vbsyntax::ReadDeclareParts(statement).Alias;
 }
 
 // The export the statement declares: its Alias without surrounding blanks, or its Name.
-inline std::string_view KeyOf(std::string_view statement) {
-    const auto alias = AliasOf(statement);
-    return alias ? TrimBlanks(*alias) : NameOf(statement);
-}
+inline std::string KeyOf(std::string_view statement) { return vbsyntax::ReadDeclareParts(statement).ExportName(); }
 
 // What follows the parameter list (" As Long", a comment...); none for a statement without one.
-inline std::optional<std::string_view> AfterParametersOf(std::string_view statement) {
-    const std::size_t close = statement.rfind(')');
-    if (close == std::string_view::npos) return std::nullopt;
-    return statement.substr(close + 1);
+inline std::optional<std::string> AfterParametersOf(std::string_view statement) {
+    return vbsyntax::ReadDeclareParts(statement).AfterParameters;
 }
 
 inline bool HasEmptyParameterList(std::string_view statement) {
-    const std::size_t close = statement.rfind(')');
-    return close != std::string_view::npos && close > 0 && statement[close - 1] == '(';
+    const vbsyntax::ParsedDeclare parts = vbsyntax::ReadDeclareParts(statement);
+    return parts.AfterParameters && parts.Parameters.empty();
 }
 
 // The lowest index whose statement is the given text: the entry a lookup answer stands for.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "platform/AsciiCase.h"
 
@@ -158,9 +159,9 @@ class Reader {
 public:
     Reader(const std::string& text, std::vector<std::string>& faults) : text_(text), faults_(faults) {}
 
-    std::optional<ParsedDeclare> Statement(std::span<const Token> tokens) {
+    // False when the statement's shape breaks off; `d` then holds what was read before.
+    bool Statement(std::span<const Token> tokens, ParsedDeclare& d) {
         Cursor c{tokens};
-        ParsedDeclare d;
         if (c.IsWord("Private") || c.IsWord("Public")) d.Scope = c.Take().Text;
         if (!c.TakeWord("Declare")) return Fail("the statement does not begin with Declare");
         if (!c.IsWord("Sub") && !c.IsWord("Function")) return Fail("Declare is not followed by Sub or Function");
@@ -177,7 +178,10 @@ public:
             if (!c.Is(TokenKind::Text)) return Fail("Alias is not followed by its text in double quotes");
             d.Alias = c.Take().Text;
         }
-        if (c.Is(TokenKind::Open)) d.Parameters = Parameters(c);
+        if (c.Is(TokenKind::Open)) {
+            d.Parameters = Parameters(c);
+            d.AfterParameters = text_.substr(c.Tokens[c.At - 1].End);
+        }
         if (c.TakeWord("As")) d.ReturnType = Type(c, "the return");
         if (c.Is(TokenKind::Comment)) d.Comment = c.Take().Text;
         if (!c.Done()) return Fail("text after the statement that is not a comment: " + text_.substr(c.Take().Begin));
@@ -185,13 +189,13 @@ public:
         if (!d.IsFunction && !d.ReturnType.empty()) faults_.push_back("a Sub with an As return type");
         if (EqualIgnoringAsciiCase(d.ReturnType, "Any")) faults_.push_back("As Any is not a return type");
         CheckRepeats(d.Parameters);
-        return d;
+        return true;
     }
 
 private:
-    std::nullopt_t Fail(std::string fault) {
+    bool Fail(std::string fault) {
         faults_.push_back(std::move(fault));
-        return std::nullopt;
+        return false;
     }
 
     void CheckName(const std::string& name) {
@@ -334,7 +338,8 @@ private:
 };
 
 struct Reading {
-    std::optional<ParsedDeclare> Parsed;
+    ParsedDeclare Parts;
+    bool Whole = false;  // the statement has the shape of a Declare statement
     std::vector<std::string> Faults;
 };
 
@@ -347,7 +352,7 @@ Reading Read(std::string_view source) {
         reading.Faults.push_back("unbalanced parentheses");
         return reading;
     }
-    reading.Parsed = Reader(text, reading.Faults).Statement(tokens);
+    reading.Whole = Reader(text, reading.Faults).Statement(tokens, reading.Parts);
     return reading;
 }
 
@@ -361,7 +366,13 @@ std::string TrimBlanks(const std::string& text) {
 
 std::string ParsedDeclare::ExportName() const { return Alias ? TrimBlanks(*Alias) : Name; }
 
-std::optional<ParsedDeclare> ParseDeclare(std::string_view text) { return Read(text).Parsed; }
+std::optional<ParsedDeclare> ParseDeclare(std::string_view text) {
+    Reading reading = Read(text);
+    if (!reading.Whole) return std::nullopt;
+    return std::move(reading.Parts);
+}
+
+ParsedDeclare ReadDeclareParts(std::string_view text) { return Read(text).Parts; }
 
 std::vector<std::string> DeclareSyntaxFaults(std::string_view text) { return Read(text).Faults; }
 

@@ -29,6 +29,9 @@ struct ParsedDeclare {
     std::vector<DeclareParameter> Parameters;
     std::string ReturnType;  // empty when the statement has none
     std::string Comment;     // after the "'", empty when none
+    // What follows the parameter list's ")" as written on the joined line (" As Long", blanks and
+    // comment kept); none when the statement has no parameter list.
+    std::optional<std::string> AfterParameters;
 
     // The routine the library exports: the Alias without surrounding blanks, else the Name.
     std::string ExportName() const;
@@ -38,6 +41,10 @@ struct ParsedDeclare {
 // faults that leave its shape readable (an untyped parameter, a reserved name) still parses.
 // Source text may go on over lines ended by " _".
 std::optional<ParsedDeclare> ParseDeclare(std::string_view text);
+
+// The parts read up to the first fault that breaks the statement's shape: all of them when
+// ParseDeclare reads it, the Name and Lib of a statement that stops after "Alias".
+ParsedDeclare ReadDeclareParts(std::string_view text);
 
 // What keeps VB6 from accepting the statement, one text per fault; empty when it is valid.
 std::vector<std::string> DeclareSyntaxFaults(std::string_view text);

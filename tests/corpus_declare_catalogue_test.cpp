@@ -17,6 +17,7 @@
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
+#include "tests/RebuiltSources.h"
 #include "tests/TextLines.h"
 #include "tests/VbDeclareSyntax.h"
 
@@ -200,12 +201,6 @@ TEST_F(CorpusTest, CataloguedDeclaresComeBackAsTheProgramDeclaresThem) {
     exceptions.ExpectEveryEntryUsed();
 }
 
-bool IsRebuiltSource(const std::string& name) {
-    for (const char* kind : {"Form", "Module", "Class", "UserControl", "PropertyPage", "UserDocument"})
-        if (name.ends_with(RebuiltExtension(kind))) return true;
-    return false;
-}
-
 // A Declare statement of a rebuilt file, with or without its scope.
 bool IsDeclareStatement(std::string_view line) {
     for (std::string_view scope : {"Private ", "Public "})
@@ -215,21 +210,14 @@ bool IsDeclareStatement(std::string_view line) {
 
 TEST_F(CorpusTest, RebuiltDeclareStatementsAreOnesVb6Reads) {
     int statements = 0;
-    for (const CorpusProgram& program : CorpusPrograms()) {
-        if (program.IsNegative() || program.Mode != "P-code") continue;
-        SCOPED_TRACE(program.LocalPath);
-        const auto run = testrun::ExtractFile(program.ExePath);
-        ASSERT_EQ(run.Status, 0);
-        for (const auto& [name, bytes] : run.Files) {
-            if (!IsRebuiltSource(name)) continue;
-            for (const std::string& line : TextLines(bytes)) {
-                if (!IsDeclareStatement(line)) continue;
-                ++statements;
-                for (const std::string& fault : vbsyntax::DeclareSyntaxFaults(line))
-                    ADD_FAILURE() << name << ": " << line << "\n  " << fault;
-            }
+    ForEachRebuiltSourceOfPcodePrograms([&](const std::string& name, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            if (!IsDeclareStatement(line)) continue;
+            ++statements;
+            for (const std::string& fault : vbsyntax::DeclareSyntaxFaults(line))
+                ADD_FAILURE() << name << ": " << line << "\n  " << fault;
         }
-    }
+    });
     std::cout << "Declare statements in rebuilt files: " << statements << "\n";
     EXPECT_GT(statements, 0);
 }

@@ -6,9 +6,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/CorpusTest.h"
-#include "tests/ExtractionRun.h"
+#include "tests/RebuiltSources.h"
 
 using namespace testcorpus;
 
@@ -28,28 +29,14 @@ bool IsCommentLine(std::string_view line) {
 
 TEST_F(CorpusTest, RebuiltDeclaresArePrivateOutsideStandardModules) {
     int classDeclares = 0;
-    for (const CorpusProgram& program : CorpusPrograms()) {
-        if (program.IsNegative() || program.Mode != "P-code") continue;
-        SCOPED_TRACE(program.LocalPath);
-        const auto run = testrun::ExtractFile(program.ExePath);
-        ASSERT_EQ(run.Status, 0);
-        for (const auto& [name, text] : run.Files) {
-            const std::string_view extension = std::string_view(name).substr(name.find_last_of('.') + 1);
-            if (extension != "bas" && extension != "cls" && extension != "frm" && extension != "ctl" &&
-                extension != "pag" && extension != "dob")
-                continue;
-            const bool privateScope = extension != "bas";
-            std::string_view rest = text;
-            while (!rest.empty()) {
-                const std::size_t end = rest.find("\r\n");
-                const std::string_view line = rest.substr(0, end);
-                rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-                if (!IsDeclareLine(line)) continue;
-                EXPECT_EQ(line.starts_with(kPrivate), privateScope && !IsCommentLine(line)) << name << ": " << line;
-                if (extension == "cls") ++classDeclares;
-            }
+    ForEachRebuiltSourceOfPcodePrograms([&](const std::string& name, const std::vector<std::string>& lines) {
+        const bool privateScope = !name.ends_with(RebuiltExtension("Module"));
+        for (const std::string& line : lines) {
+            if (!IsDeclareLine(line)) continue;
+            EXPECT_EQ(line.starts_with(kPrivate), privateScope && !IsCommentLine(line)) << name << ": " << line;
+            if (name.ends_with(RebuiltExtension("Class"))) ++classDeclares;
         }
-    }
+    });
     EXPECT_GT(classDeclares, 0);
 }
 

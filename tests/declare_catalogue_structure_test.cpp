@@ -77,11 +77,11 @@ TEST(DeclareCatalogueStructure, AliasKinds) {
                   facts.WithoutAlias);
 
         std::size_t isName = 0, isNameWithA = 0;
-        std::vector<std::pair<std::size_t, std::string_view>> others;
+        std::vector<std::pair<std::size_t, std::string>> others;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto alias = AliasOf(entries[i].Statement);
             if (!alias) continue;
-            const std::string name(NameOf(entries[i].Statement));
+            const std::string name = NameOf(entries[i].Statement);
             if (*alias == name)
                 ++isName;
             else if (*alias == name + "A")
@@ -91,7 +91,7 @@ TEST(DeclareCatalogueStructure, AliasKinds) {
         }
         EXPECT_EQ(isName, facts.AliasIsName);
         EXPECT_EQ(isNameWithA, facts.AliasIsNameWithA);
-        std::vector<std::pair<std::size_t, std::string_view>> expected;
+        std::vector<std::pair<std::size_t, std::string>> expected;
         for (const IndexedText& other : facts.OtherAliases) expected.emplace_back(other.Index, other.Text);
         EXPECT_EQ(others, expected);
     });

@@ -100,6 +100,7 @@ TEST(VbDeclareSyntax, ParsesEveryPart) {
     EXPECT_EQ(parsed->ExportName(), "FA");
     EXPECT_EQ(parsed->ReturnType, "Integer");
     EXPECT_EQ(parsed->Comment, " note");
+    EXPECT_EQ(parsed->AfterParameters, " As Integer ' note");
     ASSERT_EQ(parsed->Parameters.size(), 3u);
     const DeclareParameter& n = parsed->Parameters[0];
     EXPECT_TRUE(n.Optional);
@@ -118,6 +119,8 @@ TEST(VbDeclareSyntax, ParsesEveryPart) {
     EXPECT_EQ(sub->Scope, "");
     EXPECT_FALSE(sub->Alias);
     EXPECT_EQ(sub->ExportName(), "Sleep");
+    EXPECT_EQ(sub->AfterParameters, "");
+    EXPECT_FALSE(ParseDeclare(R"(Declare Sub Beep Lib "kernel32")")->AfterParameters);
     EXPECT_EQ(sub->ReturnType, "");
 }
 
@@ -133,6 +136,23 @@ TEST(VbDeclareSyntax, ParsesAStatementWithFaultsThatKeepItsShape) {
         SCOPED_TRACE(shapeless);
         EXPECT_FALSE(ParseDeclare(shapeless));
     }
+}
+
+TEST(VbDeclareSyntax, ReadsThePartsBeforeTheShapeBreaksOff) {
+    const ParsedDeclare stopped = ReadDeclareParts(R"(Declare Function F Lib "version.dll"  Alias )");
+    EXPECT_TRUE(stopped.IsFunction);
+    EXPECT_EQ(stopped.Name, "F");
+    EXPECT_EQ(stopped.Lib, "version.dll");
+    EXPECT_FALSE(stopped.Alias);
+    EXPECT_FALSE(stopped.AfterParameters);
+    EXPECT_EQ(stopped.ExportName(), "F");
+
+    const ParsedDeclare whole = ReadDeclareParts(R"(Declare Sub S Lib "x" Alias "SA" (a As Long) ' c)");
+    EXPECT_EQ(whole.ExportName(), "SA");
+    EXPECT_EQ(whole.AfterParameters, " ' c");
+
+    EXPECT_EQ(ReadDeclareParts(R"(Declare F Lib "x")").Name, "");
+    EXPECT_EQ(ReadDeclareParts(R"(Declare Sub S Lib "x)").Name, "") << "an unclosed text leaves nothing read";
 }
 
 }  // namespace

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "idc/IdcText.h"
-#include "platform/Calendar.h"
-#include "platform/FileStore.h"
-#include "shell/model/WindowModel.h"
-#include "target/run/RunContext.h"
-#include "target/run/RunExtraction.h"
 #include "tests/CorpusExceptions.h"
+#include "tests/CorpusScriptRun.h"
 #include "tests/CorpusTest.h"
+#include "tests/EditedCorpusForms.h"
 #include "tests/IdcSyntax.h"
 #include "tests/corpus/FormFile.h"
 
@@ -22,17 +19,6 @@ using namespace redere6;
 using namespace testcorpus;
 
 namespace {
-
-// Form files changed after the build that the corpus holds: their texts are not the program's.
-constexpr std::string_view kSourceEdited = "the source was changed after the build that the corpus holds";
-constexpr CorpusException kEditedForms[] = {
-    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "MDIForm1", kSourceEdited},
-    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Form1", kSourceEdited},
-    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmField", kSourceEdited},
-    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmData", kSourceEdited},
-    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form1", kSourceEdited},
-    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form3", kSourceEdited},
-};
 
 struct Tally {
     std::size_t Texts = 0;
@@ -58,27 +44,17 @@ bool IsFormKind(const std::string& kind) {
 
 TEST_F(CorpusTest, EveryFormTextStandsInACommentOfAScriptThatPassesTheSyntaxCheck) {
     REQUIRE_C_COMPILER();
-    const FixedCalendar day{std::chrono::year{2026} / 12 / 15};
-    CorpusExceptions edited(kEditedForms);
+    CorpusExceptions edited(kEditedCorpusForms);
     Tally total;
     int programs = 0;
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (!program.HasSource || program.IsNegative() || program.IsVb5()) continue;
         SCOPED_TRACE(program.LocalPath);
-        MemoryFileStore files;
-        WindowModel window = NewWindowModel();
-        window.Options.ObjectDetailsOption = 1;
-        window.Options.IDCOption = 2;
-        RunContext ctx(window, window.Options, files);
-        ctx.Dates = &day;
-        ASSERT_EQ(ctx.Image.Load(program.ExePath), TargetImage::LoadResult::Loaded);
-        ctx.Paths.AppFolder = "/app";
-        ctx.Paths.TargetPath = program.ExePath;
-        ctx.Paths.TargetFileTitle = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);
-        RunExtraction(ctx);
-        EXPECT_EQ(ctx.ErrorStatus, 0);
-        if (ctx.ErrorStatus != 0) continue;
-        const std::string& script = files.Files().at(ctx.Paths.OutputFolder() + ctx.Paths.TargetBaseName + ".idc");
+        const CorpusScriptRun run(program.ExePath);
+        ASSERT_TRUE(run.Loaded());
+        EXPECT_EQ(run.Context().ErrorStatus, 0);
+        if (run.Context().ErrorStatus != 0) continue;
+        const std::string& script = run.Output(".idc");
 
         Tally tally;
         std::vector<std::string> texts;

@@ -22,6 +22,7 @@
 #include "sourcefiles/PropertyLines.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
+#include "tests/EditedCorpusForms.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/FormComparison.h"
 #include "tests/corpus/FormFile.h"
@@ -34,20 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kPairShareRequired = 0.99;
-// Form files of an original source that its program does not hold, with the reason.
-constexpr std::string_view kSourceEdited =
-    "the source was changed after the build that the corpus holds, and the program is right";
-// The edited forms' trees differ from their programs' both ways (controls the program holds that
-// the source lacks, and the reverse); BaseDatos' Form1 is an MDI child of the MDIForm1 that its
-// program does not hold.
-constexpr CorpusException kExceptions[] = {
-    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "MDIForm1", kSourceEdited},
-    {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Form1", kSourceEdited},
-    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmField", kSourceEdited},
-    {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmData", kSourceEdited},
-    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form1", kSourceEdited},
-    {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form3", kSourceEdited},
-};
 // How many lines of each list the output shows.
 constexpr std::size_t kShownLines = 40;
 
@@ -119,7 +106,7 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     int files = 0, nodes = 0, equalTrees = 0, pictures = 0, exportedPictures = 0;
     PairTally pairs;
     ExternalNodeTally externals;
-    CorpusExceptions exceptions(kExceptions);
+    CorpusExceptions exceptions(kEditedCorpusForms);
     std::vector<std::string> treeDifferences, missingFiles, rebuiltProblems, lostPictures, editedFiles;
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative() || !program.HasSource) continue;

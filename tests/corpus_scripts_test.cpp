@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Calendar.h"
-#include "platform/FileStore.h"
-#include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"
-#include "target/run/RunExtraction.h"
+#include "tests/CorpusScriptRun.h"
 #include "tests/CorpusTest.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
@@ -28,31 +25,21 @@ std::size_t CountContaining(const std::vector<std::string>& lines, const std::st
 
 TEST_F(CorpusTest, EveryPcodeProgramsScriptPassesTheSyntaxCheckWithABannerPerWalkedProcedure) {
     REQUIRE_C_COMPILER();
-    const FixedCalendar day{std::chrono::year{2026} / 12 / 15};
     int programs = 0;
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.Mode != "P-code" || program.IsNegative() || program.IsVb5()) continue;
         SCOPED_TRACE(program.LocalPath);
-        MemoryFileStore files;
-        WindowModel window = NewWindowModel();
-        window.Options.ObjectDetailsOption = 1;
-        window.Options.IDCOption = 2;
-        RunContext ctx(window, window.Options, files);
-        ctx.Dates = &day;
-        ASSERT_EQ(ctx.Image.Load(program.ExePath), TargetImage::LoadResult::Loaded);
-        ctx.Paths.AppFolder = "/app";
-        ctx.Paths.TargetPath = program.ExePath;
-        ctx.Paths.TargetFileTitle = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);
-        RunExtraction(ctx);
+        const CorpusScriptRun run(program.ExePath);
+        ASSERT_TRUE(run.Loaded());
+        const RunContext& ctx = run.Context();
         ASSERT_EQ(ctx.ErrorStatus, 0);
 
-        const std::string& script = files.Files().at(ctx.Paths.OutputFolder() + ctx.Paths.TargetBaseName + ".idc");
+        const std::string& script = run.Output(".idc");
         const std::vector<std::string> lines = TextLines(script);
         const std::size_t begun = CountContaining(lines, "\"---Begin ");
         const std::size_t ended = CountContaining(lines, "\"---End ");
         // Object Details label each walked procedure's first instruction, when it has one.
-        const std::vector<std::string> report =
-            TextLines(files.Files().at(ctx.Paths.OutputFolder() + ctx.Paths.TargetBaseName + ".txt"));
+        const std::vector<std::string> report = TextLines(run.Output(".txt"));
         const auto firstInstructions =
             static_cast<std::size_t>(std::count(report.begin(), report.end(), "L00000000: "));
         EXPECT_EQ(begun, ctx.ProceduresWalked);

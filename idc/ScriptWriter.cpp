@@ -137,6 +137,8 @@ void ScriptWriter::WriteFooter() {
 void ScriptWriter::WriteClosingBrace() { lines_.Line("}"); }
 
 void ScriptWriter::Take(const Description& description) {
+    // Every instruction passes here: without a script, build none of its lines.
+    if (!lines_.Written()) return;
     const ScriptItems& items = description.Script;
     if (items.LeadBytes != 0) AnnotateLeadBytes(items.Address, items.LeadBytes);
     if (items.Named) AnnotateOpcode(items.Address, items.Name, items.Comment);

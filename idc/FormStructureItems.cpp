@@ -4,6 +4,7 @@
 #include <string>
 
 #include "idc/IdcText.h"
+#include "idc/ItemLines.h"
 #include "target/model/HexText.h"
 
 namespace redere6 {
@@ -55,28 +56,12 @@ constexpr MarkerRow kMarkers[] = {
     {0x4FF, true, false, "End menu block"},
 };
 
-std::string Quoted(std::string_view text) { return IdcString(text); }
-
-void Undefine(const ScriptLines& lines, std::uint64_t at) { lines.Line("    MakeUnkn(" + ScriptAddress(at) + ",0);"); }
-void Type(const ScriptLines& lines, std::string_view type, std::uint64_t at) {
-    lines.Line("    Make" + std::string(type) + "(" + ScriptAddress(at) + ");");
-}
-void Array(const ScriptLines& lines, std::uint64_t at, std::string_view count) {
-    lines.Line("    MakeArray(" + ScriptAddress(at) + "," + std::string(count) + ");");
-}
-void Name(const ScriptLines& lines, std::uint64_t at, std::string_view separator, std::string_view name) {
-    lines.Line("    MakeName(" + ScriptAddress(at) + "," + std::string(separator) + Quoted(name) + ");");
-}
-void Comment(const ScriptLines& lines, std::uint64_t at, std::string_view text) {
-    lines.Line("    MakeComm(" + ScriptAddress(at) + ", " + Quoted(text) + ");");
-}
-
 // A one-byte item named after its own address.
 void MarkerByte(const ScriptLines& lines, std::uint64_t at, std::string_view suffix) {
-    Undefine(lines, at);
-    Type(lines, "Byte", at);
-    Array(lines, at, "1");
-    Name(lines, at, " ", ScriptAddress(at) + std::string(suffix));
+    UndefineItem(lines, at);
+    TypeItem(lines, "Byte", at);
+    ArrayItem(lines, at, "1");
+    NameItem(lines, at, " ", ScriptAddress(at) + std::string(suffix));
 }
 
 }  // namespace
@@ -95,26 +80,26 @@ void WriteFormBlockStart(const ScriptLines& lines, const FormBlockStart& start) 
     const std::uint64_t nameBytes = form.size() + 1;
     lines.Line("    //==============================================// ");
     lines.Message("Found GUIBlock for " + EscapeText(form) + " at &h00" + Hex(a) + ".\\n");
-    Undefine(lines, a);
-    Type(lines, "Dword", a);
-    Array(lines, a, "0x" + Hex(kFormBlockDwords));
-    Name(lines, a, "", form + "_FormStartSignature");
-    Comment(lines, a, "Start form block");
-    Undefine(lines, n);
-    Array(lines, n, "2");
-    Name(lines, n, "", form + "_NameLength");
-    Undefine(lines, n + 2);
-    Array(lines, n + 2, std::to_string(nameBytes));
-    Name(lines, n + 2, "", form + "_Name");
-    Comment(lines, n + 2, form);
+    UndefineItem(lines, a);
+    TypeItem(lines, "Dword", a);
+    ArrayItem(lines, a, "0x" + Hex(kFormBlockDwords));
+    NameItem(lines, a, "", form + "_FormStartSignature");
+    CommentItem(lines, a, "Start form block");
+    UndefineItem(lines, n);
+    ArrayItem(lines, n, "2");
+    NameItem(lines, n, "", form + "_NameLength");
+    UndefineItem(lines, n + 2);
+    ArrayItem(lines, n + 2, std::to_string(nameBytes));
+    NameItem(lines, n + 2, "", form + "_Name");
+    CommentItem(lines, n + 2, form);
     const std::uint64_t k = n + 2 + nameBytes;
     std::string_view kind = "UserControl";
     for (const KindName& row : kFormKindNames)
         if (row.Kind == start.KindByte) kind = row.Text;
-    Undefine(lines, k);
-    Array(lines, k, "1");
-    Name(lines, k, "", form + "_FormType");
-    Comment(lines, k, kind);
+    UndefineItem(lines, k);
+    ArrayItem(lines, k, "1");
+    NameItem(lines, k, "", form + "_FormType");
+    CommentItem(lines, k, kind);
 }
 
 void WriteBlockMarker(const ScriptLines& lines, const BlockMarker& marker) {
@@ -125,7 +110,7 @@ void WriteBlockMarker(const ScriptLines& lines, const BlockMarker& marker) {
     if (row->AlwaysNamed || marker.Unnamed) MarkerByte(lines, marker.EndByteAddress, "_BlockMarker");
     const std::uint64_t signature = marker.EndByteAddress + static_cast<std::uint64_t>(marker.Length);
     MarkerByte(lines, signature, "_BlockSig");
-    Comment(lines, signature, row->Comment);
+    CommentItem(lines, signature, row->Comment);
 }
 
 void WriteControlHeader(const ScriptLines& lines, const ControlHeader& header) {
@@ -134,10 +119,10 @@ void WriteControlHeader(const ScriptLines& lines, const ControlHeader& header) {
     // never share a name.
     const std::string index = header.ArrayMember ? std::to_string(header.IdByte) : std::string();
     const auto field = [&](std::uint64_t at, std::string_view type, std::string_view count, std::string_view suffix) {
-        Undefine(lines, at);
-        if (!type.empty()) Type(lines, type, at);
-        Array(lines, at, count);
-        Name(lines, at, "", ScriptAddress(at) + "(" + index + std::string(suffix));
+        UndefineItem(lines, at);
+        if (!type.empty()) TypeItem(lines, type, at);
+        ArrayItem(lines, at, count);
+        NameItem(lines, at, "", ScriptAddress(at) + "(" + index + std::string(suffix));
     };
     const std::uint64_t b = header.Address;
     field(b, "Byte", "4", ")_StructSizeIndex");
@@ -147,10 +132,10 @@ void WriteControlHeader(const ScriptLines& lines, const ControlHeader& header) {
     const std::uint64_t nameBytes = header.Name.size() + 1;
     field(c, "", "2", ")_NameLength");
     field(c + 2, "", std::to_string(nameBytes), ")_Name");
-    Comment(lines, c + 2, header.Name);
+    CommentItem(lines, c + 2, header.Name);
     const std::uint64_t kind = c + 2 + nameBytes;
     field(kind, "Byte", "01", ")_ControlSignature");
-    Comment(lines, kind, ControlKindName(header.KindByte));
+    CommentItem(lines, kind, ControlKindName(header.KindByte));
 }
 
 void WriteLibraryName(const ScriptLines& lines, std::string_view formName, std::string_view library,
@@ -159,13 +144,13 @@ void WriteLibraryName(const ScriptLines& lines, std::string_view formName, std::
     const std::string prefix = std::string(formName) + "_" + std::string(library) + "(" +
                                (arrayIndex ? std::to_string(*arrayIndex) : std::string()) + ")";
     const std::uint64_t v = lengthWordAddress;
-    Undefine(lines, v);
-    Array(lines, v, "2");
-    Name(lines, v, "", prefix + "_LibNameLength");
-    Undefine(lines, v + 2);
-    Array(lines, v + 2, " 0x" + Hex(library.size() + 1));
-    Name(lines, v + 2, "", prefix + "_LibName");
-    Comment(lines, v + 2, library);
+    UndefineItem(lines, v);
+    ArrayItem(lines, v, "2");
+    NameItem(lines, v, "", prefix + "_LibNameLength");
+    UndefineItem(lines, v + 2);
+    ArrayItem(lines, v + 2, " 0x" + Hex(library.size() + 1));
+    NameItem(lines, v + 2, "", prefix + "_LibName");
+    CommentItem(lines, v + 2, library);
 }
 
 }  // namespace redere6

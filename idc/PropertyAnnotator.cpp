@@ -4,6 +4,7 @@
 #include <string>
 
 #include "idc/IdcText.h"
+#include "idc/ItemLines.h"
 #include "target/model/HexText.h"
 
 namespace redere6 {
@@ -29,23 +30,23 @@ public:
     }
 
     void Signature(std::uint64_t at, std::uint8_t id) const {
-        Undefine(at);
-        lines_.Line("    MakeArray(" + ScriptAddress(at) + ",1);");
+        UndefineItem(lines_, at);
+        ArrayItem(lines_, at, "1");
         Name(at, std::string(formKind_ ? "_PropertySig_" : ")_PropertySig_") + std::to_string(id));
     }
 
     void Plain(std::uint64_t at, std::uint64_t size, std::string_view suffix) const {
-        Undefine(at);
-        lines_.Line("    MakeArray(" + ScriptAddress(at) + ", 0x" + Hex(size) + ");");
+        UndefineItem(lines_, at);
+        ArrayItem(lines_, at, " 0x" + Hex(size));
         Name(at, suffix);
     }
 
     void Text(std::uint64_t at, std::uint64_t size, const AnnotationRow& row, std::string_view text) const {
-        Undefine(at);
-        lines_.Line("    MakeArray(" + ScriptAddress(at) + ",2);");
+        UndefineItem(lines_, at);
+        ArrayItem(lines_, at, "2");
         Name(at, row.Names[0]);
         Plain(at + 2, size, row.Names[1]);
-        lines_.Line("    MakeComm(" + ScriptAddress(at + 2) + ", " + IdcString(text) + ");");
+        CommentItem(lines_, at + 2, text);
     }
 
     // Four words at the value, or four double words: behind a control's marker word, at a form
@@ -56,9 +57,9 @@ public:
         const std::uint64_t step = dwords ? 4 : 2;
         for (std::size_t k = 0; k < row.Names.size(); ++k) {
             const std::uint64_t a = first + step * k;
-            Undefine(a);
-            lines_.Line(std::string(dwords ? "    MakeDword(" : "    MakeWord(") + ScriptAddress(a) + ");");
-            lines_.Line("    MakeArray(" + ScriptAddress(a) + ", 0x01);");
+            UndefineItem(lines_, a);
+            TypeItem(lines_, dwords ? "Dword" : "Word", a);
+            ArrayItem(lines_, a, " 0x01");
             Name(a, row.Names[k]);
         }
     }
@@ -76,13 +77,12 @@ public:
             lines_.Line("    }");
         }
         lines_.Line("    MakeUnkn(" + ScriptAddress(at + grouped) + ", 0);");
-        lines_.Line("    MakeArray(" + ScriptAddress(at + grouped) + ", 0x" + Hex(size - grouped) + ");");
+        ArrayItem(lines_, at + grouped, " 0x" + Hex(size - grouped));
     }
 
 private:
-    void Undefine(std::uint64_t at) const { lines_.Line("    MakeUnkn(" + ScriptAddress(at) + ",0);"); }
     void Name(std::uint64_t at, std::string_view suffix) const {
-        lines_.Line("    MakeName(" + ScriptAddress(at) + "," + IdcString(lead_ + std::string(suffix)) + ");");
+        NameItem(lines_, at, "", lead_ + std::string(suffix));
     }
 
     const ScriptLines& lines_;

@@ -202,6 +202,38 @@ inline void ExpectDescribedAt24(PcodeRun& run, const redere6::Description& d, re
     EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 0x24 + code.size());
 }
 
+// A case of lines checked by ExpectDescribedAt24: lines 2 onward without their four blanks ("" leaves
+// a line empty) and the datum without its four blanks.
+struct LinesCase {
+    const char* name;
+    Bytes code;
+    Lines lines;
+    std::string datum;
+};
+
+// Each case described at offset 0x24 by a fresh `Run` and checked by ExpectDescribedAt24, its lines
+// put behind their blanks by `indent`.
+template <typename Run>
+void ExpectCasesAt24(redere6::OpcodeTable table, const std::vector<LinesCase>& cases,
+                     Lines (*indent)(Lines) = Indented) {
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run run;
+        const redere6::Description d = run.Describe(c.code, 0x24);
+        ExpectDescribedAt24(run, d, table, c.code, indent(c.lines), c.datum);
+    }
+}
+
+// The instruction `code` described at offset 4 failed: the invalid-code-flow lines, the failure as
+// its one source line, the next instruction after it and no error raised.
+inline void ExpectFailedAt4(PcodeRun& run, const redere6::Description& d, const Bytes& code) {
+    EXPECT_TRUE(d.Failed);
+    EXPECT_EQ(LinesFrom(d, 1), kInvalidCodeFlowLines);
+    EXPECT_EQ(run.SourceLines(), Lines{"    L00000004:  " + kFailure});
+    EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 4 + code.size());
+    EXPECT_EQ(run.ctx.ErrorStatus, 0);
+}
+
 // A pool target that knows the module "modMain" and the form "frmMain" (a Form): slot 0 points to
 // modMain's ObjectInfo at 0x600, slot 1 to the Label's interface GUID at 0x700, slot 2 to a GUID
 // of no class at 0x740, slot 3 to frmMain's ObjectInfo at 0x680.

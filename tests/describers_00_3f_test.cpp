@@ -15,6 +15,7 @@
 #include "describers/OneByteBlocks.h"
 #include "describers/ProcedureWalk.h"
 #include "pcode/InstructionDecoder.h"
+#include "tests/CallStubTarget.h"
 #include "tests/DescriberCases.h"
 #include "tests/PcodeTestContext.h"
 
@@ -34,7 +35,7 @@ using pcodetest::Lines;
 using pcodetest::LinesFrom;
 
 // Calls stubs, records and texts lie from 0x300 on.
-constexpr std::size_t kStub = 0x400;
+constexpr std::size_t kStub = pcodetest::kCallStub;
 
 const std::string kFailure =
     "    'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE. THIS MAY BE CAUSED BY AN INCOMPLETE OR UNUSED "
@@ -527,39 +528,9 @@ TEST(Describers00to3F, ThisVCallHresultShowsWhereTheInterfaceLies) {
     }
 }
 
-// The calls of the ImpAdCall family: slot 0 points to a stub at 0x400. The module "modMain" has
-// its ObjectInfo at 0x600; the run-time import whose table entry holds 0x660010 is rtcMsgBox.
-struct CallTarget : Target {
-    CallTarget() {
-        Slot(0, kImageBase + kStub);
-        ctx.Model.Modules.push_back({"modMain", 0x600, 0});
-        ctx.Pcode.RuntimeImportNames[0x660010] = "rtcMsgBox";
-    }
-
-    // FF 25, the import-table entry at 0x700 that holds the routine's value.
-    void VectoredCall(std::uint32_t routine) {
-        Put(kStub, {0xFF, 0x25});
-        PutDWord(kStub + 2, kImageBase + 0x700);
-        PutDWord(0x700, routine);
-    }
-    // BA, the descriptor at 0x480, B9, 4 bytes, FF E1; the descriptor names the ObjectInfo and a
-    // code length of 0x40.
-    void ModuleProcedureStub(std::uint32_t info) {
-        Put(kStub, {0xBA, 0, 0, 0, 0, 0xB9, 1, 2, 3, 4, 0xFF, 0xE1});
-        PutDWord(kStub + 1, kImageBase + 0x480);
-        PutDWord(0x480, info);
-        PutDWord(0x488, 0x40);
-    }
-    // A1, 4 bytes, 0B C0 74 02, FF E0, 68, the Declare record at 0x520 naming "user32" and
-    // "MessageBeep".
-    void DeclareStub() {
-        Put(kStub, {0xA1, 1, 2, 3, 4, 0x0B, 0xC0, 0x74, 0x02, 0xFF, 0xE0, 0x68});
-        PutDWord(kStub + 12, kImageBase + 0x520);
-        PutDWord(0x520, kImageBase + 0x540);
-        PutDWord(0x524, kImageBase + 0x550);
-        PutAnsi(0x540, "user32");
-        PutAnsi(0x550, "MessageBeep");
-    }
+// The external calls: slot 0 points to the stub; the Declare names "MessageBeep".
+struct CallTarget : pcodetest::CallStubTarget {
+    CallTarget() : CallStubTarget(0, "MessageBeep") {}
 };
 
 Bytes Call(std::uint8_t opcode, std::uint16_t stackBytes, std::uint8_t slot = 0) {
@@ -700,8 +671,8 @@ TEST(Describers00to3F, ACallStubOfAShapeTheOpcodeRefusesIsUnknown) {
         std::uint8_t opcode;
         Bytes stub;
     };
-    const Bytes moduleStub{0xBA, 0x80, 0x04, 0x40, 0x00, 0xB9, 1, 2, 3, 4, 0xFF, 0xE1};
-    const Bytes declareStub{0xA1, 1, 2, 3, 4, 0x0B, 0xC0, 0x74, 0x02, 0xFF, 0xE0, 0x68, 0x20, 0x05, 0x40, 0x00};
+    const Bytes& moduleStub = pcodetest::kModuleProcedureStub;
+    const Bytes& declareStub = pcodetest::kDeclareStub;
     const Case cases[] = {
         {0x09, moduleStub},
         {0x09, declareStub},

@@ -93,20 +93,10 @@ TEST(DescribersFD80toBF, AnUnusedOpcodeGetsTheFiveLinesAndNothingElse) {
     }
 }
 
-struct LinesCase {
-    const char* name;
-    Bytes code;
-    Lines lines;  // lines 2 onward, without the four blanks; "" leaves a line empty
-    std::string datum;
-};
+using pcodetest::LinesCase;
 
 void ExpectCases(const std::vector<LinesCase>& cases) {
-    for (const LinesCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Target run;
-        const Description d = run.Describe(c.code, 0x24);
-        pcodetest::ExpectDescribedAt24(run, d, OpcodeTable::LeadFD, c.code, Indented(c.lines), c.datum);
-    }
+    pcodetest::ExpectCasesAt24<Target>(OpcodeTable::LeadFD, cases);
 }
 
 // The stores through the current object: the three kinds of line 3 with their spellings, FD 91's

@@ -21,10 +21,8 @@ namespace {
 using pcodetest::Bytes;
 using pcodetest::Indented;
 using pcodetest::Join;
-using pcodetest::kFailure;
 using pcodetest::kImageBase;
 using pcodetest::kImageSize;
-using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 
@@ -483,11 +481,7 @@ TEST(DescribersFDC0toFF, ASlotOutsideTheFileFailsTheDescription) {
         Target t;
         t.ctx.Pcode.CurrentObject = "Before";
         const Description d = t.Describe(c.code, 4);
-        EXPECT_TRUE(d.Failed);
-        EXPECT_EQ(LinesFrom(d, 1), kInvalidCodeFlowLines);
-        EXPECT_EQ(t.SourceLines(), Lines{"    L00000004:  " + kFailure});
-        EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 4 + c.code.size());
-        EXPECT_EQ(t.ctx.ErrorStatus, 0);
+        pcodetest::ExpectFailedAt4(t, d, c.code);
         EXPECT_EQ(t.ctx.Pcode.CurrentObject, "Before") << "a failed NewIfNullPr names no object";
     }
 }

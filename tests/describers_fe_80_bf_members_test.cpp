@@ -21,10 +21,8 @@ using pcodetest::Bytes;
 using pcodetest::Fe;
 using pcodetest::Indented;
 using pcodetest::Join;
-using pcodetest::kFailure;
 using pcodetest::kImageBase;
 using pcodetest::kImageSize;
-using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::WithZeroOperands;
@@ -446,11 +444,7 @@ TEST(DescribersFE80toBFMembers, ANameThatCannotBeReadFailsTheDescription) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(code[1]) << " " << static_cast<int>(code[2]));
         Target run;
         const Description d = run.Describe(code, 4);
-        EXPECT_TRUE(d.Failed);
-        EXPECT_EQ(LinesFrom(d, 1), kInvalidCodeFlowLines);
-        EXPECT_EQ(run.SourceLines(), Lines{"    L00000004:  " + kFailure});
-        EXPECT_EQ(run.ctx.Pcode.CurrentOpcode.Offset, 4 + code.size());
-        EXPECT_EQ(run.ctx.ErrorStatus, 0);
+        pcodetest::ExpectFailedAt4(run, d, code);
     }
 }
 

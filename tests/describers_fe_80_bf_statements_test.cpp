@@ -35,7 +35,7 @@ const std::vector<int> kStatementOpcodes{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x8
                                          0x93, 0x95, 0x96, 0x97, 0x9E, 0x9F, 0xB2, 0xB3, 0xB4};
 
 // Four blanks before each sentence; the bare "(unknown)" line has none.
-Lines Indented(const Lines& sentences) {
+Lines Indented(Lines sentences) {
     Lines out;
     for (const std::string& s : sentences) out.push_back(s.empty() || s == "(unknown)" ? s : "    " + s);
     return out;
@@ -100,22 +100,10 @@ TEST(DescribersFE80toBFStatements, TheUnusedOpcodesGetTheFiveLinesAndNothingElse
     }
 }
 
-struct LinesCase {
-    const char* name;
-    Bytes code;
-    Lines lines;  // lines 2 onward, without the four blanks; "" leaves a line empty
-    std::string datum;
-};
+using pcodetest::LinesCase;
 
-// Each case at offset 0x24, with its line 1, its lines, its datum as the source line and the
-// offset of the next instruction.
 void ExpectCases(const std::vector<LinesCase>& cases) {
-    for (const LinesCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Target run;
-        const Description d = run.Describe(c.code, 0x24);
-        pcodetest::ExpectDescribedAt24(run, d, OpcodeTable::LeadFE, c.code, Indented(c.lines), c.datum);
-    }
+    pcodetest::ExpectCasesAt24<Target>(OpcodeTable::LeadFE, cases, Indented);
 }
 
 Lines NextStepLines(const std::string& memory, const std::string& start, const std::string& label) {

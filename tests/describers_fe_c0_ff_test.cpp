@@ -22,9 +22,7 @@ namespace {
 using pcodetest::Bytes;
 using pcodetest::Indented;
 using pcodetest::Join;
-using pcodetest::kFailure;
 using pcodetest::kImageBase;
-using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
 using pcodetest::RowDescription;
@@ -500,11 +498,7 @@ TEST(DescribersFEC0toFF, ABadSlotOrValueFailsTheDescription) {
         SCOPED_TRACE(c.what);
         Target t;
         const Description d = t.Describe(c.code, 4);
-        EXPECT_TRUE(d.Failed);
-        EXPECT_EQ(LinesFrom(d, 1), kInvalidCodeFlowLines);
-        EXPECT_EQ(t.SourceLines(), Lines{"    L00000004:  " + kFailure});
-        EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 4 + c.code.size());
-        EXPECT_EQ(t.ctx.ErrorStatus, 0);
+        pcodetest::ExpectFailedAt4(t, d, c.code);
     }
 }
 

@@ -21,10 +21,8 @@ namespace {
 using pcodetest::Bytes;
 using pcodetest::Ff;
 using pcodetest::Indented;
-using pcodetest::kFailure;
 using pcodetest::kImageBase;
 using pcodetest::kImageSize;
-using pcodetest::kInvalidCodeFlowLines;
 using pcodetest::kUnassignedLines;
 using pcodetest::Lines;
 using pcodetest::LinesFrom;
@@ -275,12 +273,8 @@ TEST(DescribersFF40toFF, AMemberNameThatCannotBeReadFailsTheDescription) {
         SCOPED_TRACE(c.what);
         Target t;
         const Description d = t.Describe(c.code, 4);
-        EXPECT_TRUE(d.Failed);
         EXPECT_EQ(t.Details()[0], "L00000004: ");
-        EXPECT_EQ(LinesFrom(d, 1), kInvalidCodeFlowLines);
-        EXPECT_EQ(t.SourceLines(), Lines{"    L00000004:  " + kFailure});
-        EXPECT_EQ(t.ctx.Pcode.CurrentOpcode.Offset, 4 + c.code.size());
-        EXPECT_EQ(t.ctx.ErrorStatus, 0);
+        pcodetest::ExpectFailedAt4(t, d, c.code);
     }
 }
 

@@ -364,11 +364,10 @@ RunError ReadVersionStrings(const TargetView& file, ProjectModel& model) {
     // The four texts stored after the VB header.
     Cursor c(file, FileOffset(VbHeaderField(model, VbHeaderLayout::Texts)));
     s.ExeName = c.ReadAnsiZ();
-    bool printable = true;
-    for (const char ch : s.ExeName) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 32 || byte > 127) printable = false;
-    }
+    // Only a control byte tells that these are no texts: bytes from 128 up are characters of the
+    // target's code page (a Chinese or Japanese project name).
+    const bool printable =
+        std::none_of(s.ExeName.begin(), s.ExeName.end(), [](char ch) { return static_cast<unsigned char>(ch) < 32; });
     if (printable) {
         s.AppTitle = c.ReadAnsiZ();
         s.HelpFile = c.ReadAnsiZ();

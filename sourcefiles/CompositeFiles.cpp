@@ -66,7 +66,8 @@ std::string DesignerClassGuid(const std::string& className) {
     return "{Unknown}";
 }
 
-void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, const std::string& designerGuid) {
+void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, int formKind,
+                   const std::string& designerGuid) {
     std::string begin;
     std::string extension;
     switch (formKind) {
@@ -97,12 +98,13 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, co
             break;
         default: return;
     }
-    BeginList(ctx, ctx.FileNames.ForSourceList(name, extension), {"VERSION 5.00", begin + VbIdentifier(name)});
+    BeginList(ctx, ctx.FileNames.ForSourceList(name, extension),
+              {"VERSION 5.00", begin + VbIdentifier(name, codePage)});
 }
 
-void BeginCodeFile(OutputContext& ctx, const std::string& name, std::uint32_t typeFlags) {
+void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
     if (typeFlags == ObjectType::StandardModule)
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name), " "});
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name, codePage), " "});
     else if (typeFlags == ObjectType::ClassModule)
         BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), {"VERSION 1.0 CLASS", "BEGIN"});
 }

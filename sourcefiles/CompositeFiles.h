@@ -12,10 +12,12 @@ using redere6::OutputContext;
 
 void ResetCompositeFiles(OutputContext& ctx);
 void BeginProjectFile(OutputContext& ctx, int projectType);
-// Begins the list of a form-kind object by its form kind (13, 20, 40, 41, 42, 255).
-void BeginFormFile(OutputContext& ctx, const std::string& name, int formKind, const std::string& designerGuid = {});
+// Begins the list of a form-kind object by its form kind (13, 20, 40, 41, 42, 255); the name is
+// read in the run's code page.
+void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, int formKind,
+                   const std::string& designerGuid = {});
 // Begins the list of a standard module (0x18001) or a class module (0x118003).
-void BeginCodeFile(OutputContext& ctx, const std::string& name, std::uint32_t typeFlags);
+void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags);
 // The class identifier of a designer's class name.
 std::string DesignerClassGuid(const std::string& className);
 

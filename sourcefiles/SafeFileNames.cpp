@@ -24,7 +24,7 @@ std::size_t SafeFileNames::KeyHash::operator()(const Key& key) const {
 }
 
 std::string SafeFileNames::For(std::string_view name, std::string_view extension, std::size_t occurrence) {
-    Key key{std::string(name), std::string(extension), occurrence};
+    Key key{AsciiLower(std::string(name)), std::string(extension), occurrence};
     if (const auto found = given_.find(key); found != given_.end()) return found->second;
 
     std::string stem = CleanStem(name, kMaxStem);
@@ -47,11 +47,11 @@ std::string SafeFileNames::For(std::string_view name, std::string_view extension
 }
 
 std::string SafeFileNames::ForProjectLine(std::string_view name, std::string_view extension) {
-    return For(name, extension, projectLines_[Key{std::string(name), std::string(extension)}]++);
+    return For(name, extension, projectLines_[Key{AsciiLower(std::string(name)), std::string(extension)}]++);
 }
 
 std::string SafeFileNames::ForSourceList(std::string_view name, std::string_view extension) {
-    return For(name, extension, sourceLists_[Key{std::string(name), std::string(extension)}]++);
+    return For(name, extension, sourceLists_[Key{AsciiLower(std::string(name)), std::string(extension)}]++);
 }
 
 std::string SafeFileNames::Unique(std::string_view stem, std::string_view tail, std::string_view extension) {

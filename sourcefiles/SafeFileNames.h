@@ -10,7 +10,9 @@ namespace redere6 {
 // File names made from names found in the target: only [A-Za-z0-9_] is kept (every other byte
 // becomes "_"), never empty, at most 64 bytes, never a device name of Windows (CON, NUL, AUX, PRN,
 // COM1-COM9, LPT1-LPT9 get "_"), unique within a run without regard to case (a repeat gets "_2",
-// "_3", ...). The same name, extension and occurrence always get the same file name.
+// "_3", ...). The same name, extension and occurrence always get the same file name; names that
+// differ only in ASCII letter case are one name, as VB compares them, and the first spelling asked
+// for names the file.
 class SafeFileNames {
 public:
     static constexpr std::size_t kMaxStem = 64;
@@ -30,7 +32,7 @@ public:
     void Reserve(std::string_view fileName);
 
 private:
-    // A name, an extension and an occurrence.
+    // A name in lower case, an extension and an occurrence.
     struct Key {
         std::string Name, Extension;
         std::size_t Occurrence = 0;

@@ -1,19 +1,28 @@
 #include "sourcefiles/VbNames.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/DoubleByteCharacters.h"
 
 namespace redere6 {
 
-std::string VbIdentifier(std::string_view name) {
+std::string VbIdentifier(std::string_view name, int codePage) {
     std::string identifier;
     identifier.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        identifier.push_back(IsAsciiWordByte(byte) || byte > 127 ? c : '_');
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = CharacterLength(name, at, codePage);
+        if (length == 2) {
+            identifier.append(name.substr(at, 2));
+        } else {
+            const auto byte = static_cast<unsigned char>(name[at]);
+            identifier.push_back(IsAsciiWordByte(byte) || byte > 127 ? name[at] : '_');
+        }
+        at += length;
     }
     return identifier;
 }
 
-std::string VbNameLine(std::string_view name) { return "Attribute VB_Name = \"" + VbIdentifier(name) + "\""; }
+std::string VbNameLine(std::string_view name, int codePage) {
+    return "Attribute VB_Name = \"" + VbIdentifier(name, codePage) + "\"";
+}
 
 }  // namespace redere6

@@ -5,12 +5,13 @@
 
 namespace redere6 {
 
-// A name from the target as the rebuilt project's lines hold it: only what a VB identifier may
-// hold is kept (ASCII letters, digits, "_" and the bytes above 127 of double-byte names); every
+// A name from the target as the rebuilt project's lines hold it, read character by character in
+// the run's code page: only what a VB identifier may hold is kept (ASCII letters, digits, "_", the
+// other bytes above 127 and every double-byte character whole, whatever its trail byte); every
 // other byte becomes "_", so no name can carry a path, a separator or a quote into a line.
-std::string VbIdentifier(std::string_view name);
+std::string VbIdentifier(std::string_view name, int codePage);
 
 // The "Attribute VB_Name" line of a source file for an object's name.
-std::string VbNameLine(std::string_view name);
+std::string VbNameLine(std::string_view name, int codePage);
 
 }  // namespace redere6

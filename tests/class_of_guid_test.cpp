@@ -121,7 +121,7 @@ TEST(ClassOfGuid, AFormNamedByNewIfNullPrGivesItsKind) {
         {{kNewIfNullPr, "ucButton"}, "UserControl", 48},  // no form class: the scan goes on
         {{kNewIfNullPr, "ppColours"}, "UserControl", 48},
         {{kNewIfNullPr, "docPage"}, "UserControl", 48},
-        {{kNewIfNullPr, "frmmain"}, "UserControl", 48},  // names compare with their case
+        {{kNewIfNullPr, "FRMMAIN"}, "SDIForm", 0},  // VB names are case-blind
         {{kNewIfNullPr, "frmMain "}, "UserControl", 48},
         {{kNewIfNullPr, "(Unknown)"}, "UserControl", 48},
         {{0x0D, "frmMain"}, "UserControl", 48},  // not loaded by NewIfNullPr

@@ -97,7 +97,9 @@ TEST(SafeFileNames, CleansCutsAndKeepsNamesUnique) {
     SafeFileNames names;
     EXPECT_EQ(names.For("Form1", ".frm"), "Form1.frm");
     EXPECT_EQ(names.For("Form1", ".frm"), "Form1.frm") << "the same name keeps its file";
-    EXPECT_EQ(names.For("FORM1", ".frm"), "FORM1_2.frm") << "unique without regard to case";
+    EXPECT_EQ(names.For("FORM1", ".frm"), "Form1.frm") << "one name, as VB compares names";
+    EXPECT_EQ(names.For("form_1", ".frm"), "form_1.frm");
+    EXPECT_EQ(names.For("FORM?1", ".frm"), "FORM_1_2.frm") << "unique without regard to case";
     EXPECT_EQ(names.For("..\\..\\evil/x", ".bas"), "______evil_x.bas");
     EXPECT_EQ(names.For("", ".cls"), "_.cls");
     EXPECT_EQ(names.For("Form1", ".bas"), "Form1.bas");
@@ -130,17 +132,24 @@ TEST(SafeFileNames, TwoObjectsOfOneNameGetTwoFilesInBothUses) {
     EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup_2.cls");
     EXPECT_EQ(names.ForSourceList("Dup", ".bas"), "Dup.bas");
     EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup_3.cls") << "a list without a project line gets its own file";
+
+    // Spellings that differ in letter case only are one name: each object keeps one file in both uses.
+    EXPECT_EQ(names.ForProjectLine("frmLankalender", ".frm"), "frmLankalender.frm");
+    EXPECT_EQ(names.ForProjectLine("FRMLANKALENDER", ".frm"), "FRMLANKALENDER_2.frm");
+    EXPECT_EQ(names.ForSourceList("frmLanKalender", ".frm"), "frmLankalender.frm");
+    EXPECT_EQ(names.ForSourceList("frmlankalender", ".frm"), "FRMLANKALENDER_2.frm");
 }
 
 // Every stem probes its suffixes from where it left off; names taken meanwhile are still skipped.
 TEST(SafeFileNames, SuffixesStayUniqueWhenStemsAndSuffixesMeet) {
     SafeFileNames names;
     EXPECT_EQ(names.For("s", ".bas"), "s.bas");
-    EXPECT_EQ(names.For("S", ".bas"), "S_2.bas");
+    EXPECT_EQ(names.For("S", ".bas"), "s.bas") << "the first spelling names the file";
+    EXPECT_EQ(names.For("S", ".bas", 1), "S_2.bas");
     EXPECT_EQ(names.For("s_3", ".bas"), "s_3.bas");
-    EXPECT_EQ(names.For("s", ".bas", 1), "s_4.bas") << "s_3 was taken by a name of its own";
+    EXPECT_EQ(names.For("s", ".bas", 2), "s_4.bas") << "s_3 was taken by a name of its own";
     names.Reserve("S_5.BAS");
-    EXPECT_EQ(names.For("s", ".bas", 2), "s_6.bas") << "a reserved name is skipped without regard to case";
+    EXPECT_EQ(names.For("s", ".bas", 3), "s_6.bas") << "a reserved name is skipped without regard to case";
 
     const std::string longName(70, 'y');
     EXPECT_EQ(names.For(longName, ".bas", 9), std::string(64, 'y') + ".bas");

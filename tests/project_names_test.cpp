@@ -1,7 +1,9 @@
 // Names from the target in the rebuilt project's lines: only what a VB identifier may hold, one
-// file per object even when two objects share a name, no device name of Windows as a file.
+// file per object even when two objects share a name, one name per object however its object table
+// and form data spell it, no device name of Windows as a file.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "sourcefiles/VbNames.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/SampleTargets.h"
@@ -21,8 +23,9 @@ TEST(VbNames, KeepOnlyWhatAnIdentifierMayHold) {
         {"x\r\ny\tz\x7F", "x__y_z_"},
         {std::string("\xC4\xE3\xBA\xC3"), std::string("\xC4\xE3\xBA\xC3")},  // a double-byte name
         {"", ""}};
-    for (const auto& [name, identifier] : cases) EXPECT_EQ(redere6::VbIdentifier(name), identifier) << name;
-    EXPECT_EQ(redere6::VbNameLine("a \"b\""), "Attribute VB_Name = \"a__b_\"");
+    for (const auto& [name, identifier] : cases)
+        EXPECT_EQ(redere6::VbIdentifier(name, redere6::kDefaultCodePage), identifier) << name;
+    EXPECT_EQ(redere6::VbNameLine("a \"b\"", redere6::kDefaultCodePage), "Attribute VB_Name = \"a__b_\"");
 }
 
 TEST(ProjectNames, NoPathOrQuoteReachesAProjectOrVbNameLine) {
@@ -63,6 +66,38 @@ TEST(ProjectNames, DeviceNamesAreNoFileStems) {
     EXPECT_TRUE(Holds(project, "Module=LPT1; LPT1_.bas")) << project;
     EXPECT_TRUE(Holds(project, "Class=Aux; Aux_.cls")) << project;
     for (const char* file : {"con_.frm", "LPT1_.bas", "Aux_.cls"}) EXPECT_TRUE(result.Files.count(file)) << file;
+}
+
+// VB names are case-blind: a form whose object table and form data spell its name in two ways is
+// one object, its procedures walked, with one file that its project line names.
+TEST(ProjectNames, AFormSpelledInTwoCasesIsOneObject) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects[0].name = "frmLankalender";  // frmMain
+    spec.guiForms[0].name = "frmLanKalender";
+    spec.objects[1].name = "FRMABOUT";  // frmAbout
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+    const std::string& project = result.Files.at("target.vbp");
+    EXPECT_TRUE(Holds(project, "Form=frmLankalender.frm")) << project;
+    EXPECT_TRUE(Holds(project, "Form=FRMABOUT.frm")) << project;
+    const std::vector<std::string> fileList{"target.vbp", "frmLankalender.frm", "FRMABOUT.frm", "modMain.bas",
+                                            "clsCounter.cls"};
+    EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
+    for (const auto& [file, bytes] : result.Files) EXPECT_EQ(file.find("_2."), std::string::npos) << file;
+
+    // The Begin line keeps the form data's spelling and the VB_Name the object's, as the IDE wrote them.
+    const std::string& form = result.Files.at("frmLankalender.frm");
+    EXPECT_TRUE(Holds(form, "Begin VB.Form frmLanKalender")) << form;
+    EXPECT_TRUE(Holds(form, "Attribute VB_Name = \"frmLankalender\"")) << form;
+    EXPECT_TRUE(Holds(form,
+                      "Private Declare Function MessageBeep Lib \"user32\" Alias \"MessageBeep\" (ByVal uType "
+                      "As Long) As Long"))
+        << form;
+    EXPECT_TRUE(Holds(form, "Public Sub Refresh()")) << form;
+    const std::string& about = result.Files.at("FRMABOUT.frm");
+    EXPECT_TRUE(Holds(about, "Begin VB.Form frmAbout")) << about;
+    EXPECT_TRUE(Holds(about, "Attribute VB_Name = \"FRMABOUT\"")) << about;
+    EXPECT_NE(about.find(" Sub Proc_h"), std::string::npos) << about;
 }
 
 // Two classes and two forms of one name: each object has its own file, and each class lists its

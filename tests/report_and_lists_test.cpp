@@ -44,7 +44,7 @@ TEST_F(ListsTest, ObjectDetailsSpillsOnlyPastTwentyFiveThousandLines) {
 }
 
 TEST_F(ListsTest, SourceListSpillsKeepOneContinuousFile) {
-    basKoruCompositeFiles::BeginCodeFile(ctx, "M", ObjectType::StandardModule);
+    basKoruCompositeFiles::BeginCodeFile(ctx, "M", redere6::kDefaultCodePage, ObjectType::StandardModule);
     OutputList& list = window.CurrentSourceList().Lines;
     list.Add("first part");
     FlushOutputList(ctx, 1);
@@ -79,14 +79,14 @@ TEST_F(ListsTest, FormFilesBeginByKind) {
                           {41, "Begin VB.PropertyPage F41", "F41.pag"},
                           {42, "Begin VB.UserDocument F42", "F42.dob"}};
     for (const Case& c : cases) {
-        basKoruCompositeFiles::BeginFormFile(ctx, "F" + std::to_string(c.Kind), c.Kind);
+        basKoruCompositeFiles::BeginFormFile(ctx, "F" + std::to_string(c.Kind), redere6::kDefaultCodePage, c.Kind);
         const SourceList& list = window.CurrentSourceList();
         EXPECT_EQ(list.Lines[0], "VERSION 5.00");
         EXPECT_EQ(list.Lines[1], c.Begin);
         EXPECT_EQ(list.Tag, c.Tag);
         EXPECT_TRUE(files.Files().count("/app/Extract/t/" + list.Tag)) << "created empty when the list begins";
     }
-    basKoruCompositeFiles::BeginFormFile(ctx, "DataEnvironment1", 255,
+    basKoruCompositeFiles::BeginFormFile(ctx, "DataEnvironment1", redere6::kDefaultCodePage, 255,
                                          basKoruCompositeFiles::DesignerClassGuid("DERuntime.DERuntime"));
     EXPECT_EQ(window.CurrentSourceList().Lines[1], "Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} DataEnvironment1");
     EXPECT_EQ(basKoruCompositeFiles::DesignerClassGuid("Other.Thing"), "{Unknown}");
@@ -96,7 +96,7 @@ TEST_F(ListsTest, FormFilesBeginByKind) {
 TEST_F(ListsTest, SavingSkipsBannerLinesExceptInTheProjectFile) {
     window.CompositeFiles[0].Tag = "t.vbp";
     window.CompositeFiles[0].Lines.Add(kStarLine);
-    basKoruCompositeFiles::BeginCodeFile(ctx, "C", ObjectType::ClassModule);
+    basKoruCompositeFiles::BeginCodeFile(ctx, "C", redere6::kDefaultCodePage, ObjectType::ClassModule);
     window.CurrentSourceList().Lines.Add(kStarLine);
     window.CurrentSourceList().Lines.Add(kOverflowLine);
     window.CurrentSourceList().Lines.Add("kept");

@@ -69,13 +69,14 @@ std::string_view ClassOfRow(std::span<const GuidRow> rows, std::string_view guid
 constexpr std::uint32_t kFormKind = 13;
 constexpr std::uint32_t kMdiFormKind = 20;
 
-// A Form or MDIForm the previous instruction loaded by name: the first form of that name decides.
+// A Form or MDIForm the previous instruction loaded by name: the first form of that name, letter
+// case aside as VB compares names, decides.
 std::string_view FormClassOfCurrentObject(const PreviousInstruction& previous, const ProjectModel& model) {
     if (previous.Opcode != kNewIfNullPr && previous.Opcode != kNewIfNullPrFd) return kUnknown;
     // An empty name names no form, not even the form table's empty end entry.
     if (previous.CurrentObject.empty()) return kUnknown;
     for (const FormDataEntry& form : model.FormData) {
-        if (form.Name != previous.CurrentObject) continue;
+        if (!EqualIgnoringAsciiCase(form.Name, previous.CurrentObject)) continue;
         if (form.Kind == kFormKind) return ClassOfRow(kDesigners, kSdiFormSentinel);
         if (form.Kind == kMdiFormKind) return ClassOfRow(kDesigners, kMdiFormSentinel);
         return kUnknown;

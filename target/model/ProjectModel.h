@@ -147,7 +147,8 @@ struct ProjectModel {
     double SubMainDescriptor = 0;
 
     std::vector<ObjectRecord> ObjectRecords;  // 0-based here: the object numbered i from 1 is index i-1
-    // The 0-based indexes of the object records of each name, in table order.
+    // The 0-based indexes of the object records of each name in lower case (VB names are
+    // case-blind), in table order.
     std::unordered_map<std::string, std::vector<std::size_t>> RecordsByName;
     // The form-kind objects and the modules, each in table order.
     std::vector<ObjectEntry> Forms;

@@ -75,7 +75,7 @@ void ShowStartupLine(RunOutputs& out, const ProjectModel& model) {
     if (!map.StartupName) return;
     const bool form = map.StartupKind != 1;
     out.CompositeFiles[0].Lines.Insert(
-        1, "Startup=\"" + (form ? VbIdentifier(*map.StartupName) : *map.StartupName) + "\"");
+        1, "Startup=\"" + (form ? VbIdentifier(*map.StartupName, model.CodePage) : *map.StartupName) + "\"");
 }
 
 void ShowStartupModule(RunOutputs& out, const ProjectModel& model) { out.Panel.SUM = model.Map.StartupModuleText; }
@@ -101,15 +101,16 @@ void ShowObjectTableEnd(RunOutputs& out, std::uint16_t count) {
     out.ObjectPool.SelectLast();
 }
 
-std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t type, const std::string& name) {
+std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t type, const std::string& name, int codePage) {
     switch (type) {
         case ObjectType::Form: return "Form=" + files.ForProjectLine(name, ".frm");
         case ObjectType::PropertyPage: return "PropertyPage=" + files.ForProjectLine(name, ".pag");
         case ObjectType::UserControl: return "UserControl=" + files.ForProjectLine(name, ".ctl");
         case ObjectType::UserDocument: return "UserDocument=" + files.ForProjectLine(name, ".dob");
-        case ObjectType::ClassModule: return "Class=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".cls");
+        case ObjectType::ClassModule:
+            return "Class=" + VbIdentifier(name, codePage) + "; " + files.ForProjectLine(name, ".cls");
         case ObjectType::StandardModule:
-            return "Module=" + VbIdentifier(name) + "; " + files.ForProjectLine(name, ".bas");
+            return "Module=" + VbIdentifier(name, codePage) + "; " + files.ForProjectLine(name, ".bas");
         case ObjectType::DataReport: return "DataReport=" + files.ForProjectLine(name, ".Dsr");
         case ObjectType::DataEnvironment: return "DataEnvironment=" + files.ForProjectLine(name, ".Dsr");
         case ObjectType::DHTMLPage: return "DHTMLPage=" + files.ForProjectLine(name, ".Dsr");

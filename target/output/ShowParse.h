@@ -33,7 +33,8 @@ void ShowObjectNamed(RunOutputs& out, const ObjectRecord& object);
 void ShowObjectCaption(RunOutputs& out, const ObjectRecord& object);
 // The Object Pool's closing lines once the whole object table has been read.
 void ShowObjectTableEnd(RunOutputs& out, std::uint16_t count);
-// The project-file line of an object of a canonical type; empty for an unknown type.
-std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t canonicalType, const std::string& name);
+// The project-file line of an object of a canonical type, its name read in the run's code page;
+// empty for an unknown type.
+std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t canonicalType, const std::string& name, int codePage);
 
 }  // namespace redere6

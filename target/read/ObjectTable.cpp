@@ -1,5 +1,6 @@
 #include "target/read/ObjectTable.h"
 
+#include "platform/AsciiCase.h"
 #include "target/model/Cursor.h"
 #include "target/model/ImagePlaces.h"
 #include "target/model/Layouts.h"
@@ -92,7 +93,7 @@ RunError ReadObject(const TargetView& file, ProjectModel& model, std::uint16_t i
     descriptor.Seek(at + ObjectDescriptorLayout::Name);
     Cursor text(file, FileOffsetOfAddress(descriptor.ReadDWord(), model.ImageBase));
     record.Name = text.ReadName();
-    model.RecordsByName[record.Name].push_back(i);
+    model.RecordsByName[AsciiLower(record.Name)].push_back(i);
     // An abort while the object is shown ends the table once the object's reads are done.
     const RunError shown = visitor.ObjectNamed(record);
     descriptor.Seek(at + ObjectDescriptorLayout::TypeFlags);
@@ -146,8 +147,9 @@ bool IsFormKind(std::uint32_t type) {
 bool IsModuleKind(std::uint32_t type) { return type == ObjectType::StandardModule || type == ObjectType::ClassModule; }
 
 std::size_t ObjectIndexByName(const ProjectModel& model, const std::string& name, std::uint32_t infoOffset) {
-    // Of two objects with one name, the one whose ObjectInfo is being walked owns the procedures.
-    const auto found = model.RecordsByName.find(name);
+    // Of two objects with one name, letter case aside, the one whose ObjectInfo is being walked
+    // owns the procedures.
+    const auto found = model.RecordsByName.find(AsciiLower(name));
     if (found == model.RecordsByName.end()) return 0;
     for (const std::size_t i : found->second)
         if (model.ObjectRecords[i].InfoOffset == infoOffset) return i + 1;

@@ -25,8 +25,8 @@ std::uint32_t CanonicalType(std::uint32_t rawFlags);
 bool IsFormKind(std::uint32_t canonicalType);
 bool IsModuleKind(std::uint32_t canonicalType);
 
-// The 1-based index of the object record of that name whose ObjectInfo is at infoOffset, else of
-// the first of that name; 0 when none.
+// The 1-based index of the object record of that name (letter case aside) whose ObjectInfo is at
+// infoOffset, else of the first of that name; 0 when none.
 std::size_t ObjectIndexByName(const ProjectModel& model, const std::string& name, std::uint32_t infoOffset);
 
 inline constexpr int kMaxGuiEntries = 800;

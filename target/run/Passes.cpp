@@ -1,9 +1,12 @@
 #include "target/run/Passes.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "formdata/ObjectHeaderReader.h"
 #include "idc/ScriptWriter.h"
+#include "platform/AsciiCase.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
@@ -89,41 +92,51 @@ bool IsProcedurePassFormType(std::uint32_t type) {
            type == ObjectType::UserDocument;
 }
 
-// After a form's controls: the procedure pass of the form-kind object that the form data belongs to. Of
-// several form-kind objects of one name, the k-th form data of that name belongs to the k-th object.
-bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
-    ProjectModel& m = ctx.Model;
-    const std::string& formName = ctx.Form.FormName;
-    std::size_t seen = 0;
-    for (std::size_t j = 0; j < m.FormCount(); ++j) {
-        if (m.Forms[j].Name != formName || seen++ != occurrence) continue;
-        ctx.ObjectInfoOffset = m.Forms[j].InfoOffset;
-        const std::size_t owner = ObjectIndexByName(m, formName, ctx.ObjectInfoOffset);
-        if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
-        ClearWalkNames(ctx);
-        ctx.Walk.CurrentObjectName = formName;
-        if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
-        if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::FormKind))) return false;
-        WalkEventSinks(ctx);
-        if (Failed(ctx)) return false;
-        ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
-        ctx.Walk.CurrentEventName.clear();
-        ctx.Walk.CurrentEventCodeOffset = 0;
-        ctx.Walk.ProcedureOwnerName.clear();
-        ctx.Walk.CurrentProcedureName.clear();
-        ctx.Walk.CurrentProcedureCodeOffset = 0;
-        ListFormProcedures(ctx);
-        break;
+// The form-kind object each form data entry belongs to, null for none. VB names are case-blind,
+// so letter case does not tell them apart: of several form-kind objects of one name, the k-th form
+// data of that name belongs to the k-th object.
+std::vector<const ObjectEntry*> FormObjectsOfFormData(const ProjectModel& m) {
+    std::unordered_map<std::string, std::vector<const ObjectEntry*>> objects;
+    for (const ObjectEntry& form : m.Forms) objects[AsciiLower(form.Name)].push_back(&form);
+    std::unordered_map<std::string, std::size_t> seen;
+    std::vector<const ObjectEntry*> owners;
+    owners.reserve(m.FormData.size());
+    for (const FormDataEntry& entry : m.FormData) {
+        const std::string key = AsciiLower(entry.Name);
+        const auto named = objects.find(key);
+        const std::size_t k = seen[key]++;
+        owners.push_back(named != objects.end() && k < named->second.size() ? named->second[k] : nullptr);
     }
-    ClearWalkNames(ctx);
-    return !Failed(ctx);
+    return owners;
 }
 
-// How many form data entries before entry i carry the same name.
-std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
-    return static_cast<std::size_t>(
-        std::count_if(m.FormData.begin(), m.FormData.begin() + static_cast<std::ptrdiff_t>(i),
-                      [&](const FormDataEntry& entry) { return entry.Name == m.FormData[i].Name; }));
+// The event handlers and procedures of a form-kind object; false when the run status stopped them.
+bool WalkFormObject(RunContext& ctx, const ObjectEntry& form) {
+    ProjectModel& m = ctx.Model;
+    ctx.ObjectInfoOffset = form.InfoOffset;
+    const std::size_t owner = ObjectIndexByName(m, form.Name, ctx.ObjectInfoOffset);
+    if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) return true;
+    ClearWalkNames(ctx);
+    ctx.Walk.CurrentObjectName = form.Name;
+    if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
+    if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::FormKind))) return false;
+    WalkEventSinks(ctx);
+    if (Failed(ctx)) return false;
+    ctx.Walk.CurrentControlKind = ctx.Walk.CurrentFormKindName;
+    ctx.Walk.CurrentEventName.clear();
+    ctx.Walk.CurrentEventCodeOffset = 0;
+    ctx.Walk.ProcedureOwnerName.clear();
+    ctx.Walk.CurrentProcedureName.clear();
+    ctx.Walk.CurrentProcedureCodeOffset = 0;
+    ListFormProcedures(ctx);
+    return true;
+}
+
+// After a form's controls: the procedure pass of the form-kind object that the form data belongs to.
+bool FormProcedurePass(RunContext& ctx, const ObjectEntry* form) {
+    if (form != nullptr && !WalkFormObject(ctx, *form)) return false;
+    ClearWalkNames(ctx);
+    return !Failed(ctx);
 }
 
 }  // namespace
@@ -131,6 +144,7 @@ std::size_t FormDataOccurrence(const ProjectModel& m, std::size_t i) {
 bool PassOne(RunContext& ctx) {
     ProjectModel& m = ctx.Model;
     RunOutputs& w = ctx.Out;
+    const std::vector<const ObjectEntry*> owners = FormObjectsOfFormData(m);
     for (std::size_t i = 1; i <= m.FormData.size(); ++i) {
         // An Abort at the progress yield is reported after the header, into the form's own list.
         ShowFormProgress(ctx, i);
@@ -143,13 +157,15 @@ bool PassOne(RunContext& ctx) {
         ctx.Yield();
         OutputList& source = w.CurrentSourceList().Lines;
         source.Add("End");
-        source.Add(VbNameLine(ctx.Form.FormName));
+        // The object's own name, as its project line and file name spell it.
+        const ObjectEntry* form = owners[i - 1];
+        source.Add(VbNameLine(form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();
             ctx.Pcode.CurrentInterface.GuidText.clear();
             ctx.Pcode.CurrentInterface.Address = 0;
-            if (!FormProcedurePass(ctx, FormDataOccurrence(m, i - 1))) return false;
+            if (!FormProcedurePass(ctx, form)) return false;
         }
         AddObjectDetails(ctx, {" ", "----------End FORM---------", kRule});
         w.ObjectDetailsCaption = "Module Details";
@@ -213,13 +229,13 @@ bool PassTwo(RunContext& ctx) {
         else
             AddObjectDetails(ctx, {" ", kRule, "----------Begin MODULE----------", " "});
         if (ctx.Options().ShowOffsets) AddObjectDetails(ctx, {OffsetText(ctx.ObjectInfoOffset)});
-        basKoruCompositeFiles::BeginCodeFile(ctx, name, m.Modules[i].TypeFlags);
+        basKoruCompositeFiles::BeginCodeFile(ctx, name, m.CodePage, m.Modules[i].TypeFlags);
         ctx.Yield();
         if (isClass) {
             OutputList& source = w.CurrentSourceList().Lines;
             source.Add("     '{Unknown}");
             source.Add("END");
-            source.Add(VbNameLine(name));
+            source.Add(VbNameLine(name, m.CodePage));
             source.Add(" ");
         }
         if (Failed(ctx, RecoverDeclares(ctx, isClass ? DeclareOwner::ClassModule : DeclareOwner::Module))) return false;

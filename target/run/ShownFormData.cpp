@@ -48,7 +48,7 @@ void ShownFormData::FormBegun(const FormBegin& form) {
         const std::string guid = form.Kind == FormKind::Designer
                                      ? basKoruCompositeFiles::DesignerClassGuid(form.DesignerClass)
                                      : std::string();
-        basKoruCompositeFiles::BeginFormFile(ctx_, form.Name, static_cast<int>(form.Kind), guid);
+        basKoruCompositeFiles::BeginFormFile(ctx_, form.Name, ctx_.Model.CodePage, static_cast<int>(form.Kind), guid);
         if (const auto lines = LineKindOf(form.Kind)) ClearLines(ctx_, *lines);
         caption += Joined(" (", kind->ShownText) + ")";
     }

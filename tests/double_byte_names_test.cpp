@@ -1,0 +1,131 @@
+// Names and project texts of programs built in double-byte code pages (Japanese 932, Chinese 936):
+// a trail byte in the ASCII range ("\", "|", "@" ...) belongs to its character, in the rebuilt
+// project's identifiers and texts alike, while file names keep ASCII word bytes only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/DoubleByteCharacters.h"
+#include "sourcefiles/VbNames.h"
+#include "tests/ExtractionRun.h"
+#include "tests/support/SampleTargets.h"
+
+using namespace testsupport;
+
+namespace {
+
+// Shift-JIS "ソ" and "表", both ending in "\"; GBK pairs ending in "\" and "|".
+const std::string kSo = "\x83\x5C";
+const std::string kHyo = "\x95\x5C";
+const std::string kGbkBackslash = "\x81\x5C";
+const std::string kGbkBar = "\x81\x7C";
+
+bool Holds(const std::string& text, const std::string& line) { return text.find(line + "\r\n") != std::string::npos; }
+
+testrun::ExtractionResult ExtractInCodePage(const TargetSpec& spec, int codePage) {
+    return testrun::Extract(BuildTarget(spec).bytes, "target.exe",
+                            [&](redere6::Session& session, redere6::MemoryFileStore&) {
+                                session.Window().Options.CodePage = codePage;
+                            });
+}
+
+TEST(DoubleByteNames, AnIdentifierKeepsEachPairOfItsCodePageWhole) {
+    struct Case {
+        int CodePage;
+        std::string Name, Identifier;
+    };
+    const Case cases[] = {
+        {932, "frm" + kSo + kHyo, "frm" + kSo + kHyo},
+        {932, "\x83@|", "\x83@_"},          // the pair ends after one trail byte
+        {932, "\xE0\x7C\xFC\x40", "\xE0\x7C\xFC\x40"},
+        {932, "\xB1\x5C", "\xB1_"},         // a half-width katakana is one byte: its "\" stands alone
+        {932, "A\x83", "A\x83"},            // a lead byte with nothing after it
+        {932, "\x83\"x", "\x83_x"},         // nor does a quote, a line end or 0x7F end a pair
+        {932, "\x83\r\n\x83\x7F", "\x83__\x83_"},
+        {936, kGbkBackslash + kGbkBar, kGbkBackslash + kGbkBar},
+        {936, "\xB1\x5C\\", "\xB1\x5C_"},   // a lead byte of GBK; the "\" after the pair stands alone
+        {936, "\xFE\x40\xFF\x5C", "\xFE\x40\xFF_"},
+        {949, "\xB0\x5C", "\xB0\x5C"},
+        {950, "\xA5\x5C", "\xA5\x5C"},      // Big5 "功"
+        {1252, kSo + kGbkBar, "\x83_\x81_"},  // single-byte code pages: every byte is a character
+        {1251, kHyo, "\x95_"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(redere6::VbIdentifier(c.Name, c.CodePage), c.Identifier) << c.CodePage;
+    EXPECT_EQ(redere6::VbNameLine("m" + kSo + "\"", 932), "Attribute VB_Name = \"m" + kSo + "_\"");
+    EXPECT_EQ(redere6::CharacterLength("\x83", 0, 932), 1u) << "nothing is read past the name";
+}
+
+// The names of one double-byte build and the file stems ruling them: every byte outside
+// [A-Za-z0-9_] becomes "_" there.
+struct NamedBuild {
+    int CodePage;
+    std::string Form, Module, Class;
+    std::string FormStem, ModuleStem, ClassStem;
+};
+
+TEST(DoubleByteNames, ProjectBeginAndVbNameLinesKeepEveryCharacter) {
+    const NamedBuild builds[] = {
+        {932, "frm" + kSo + kHyo, "mod" + kHyo + "|", "cls\x83\x7C", "frm____", "mod___", "cls__"},
+        {936, "frm" + kGbkBackslash + kGbkBar, "mod\x81\x40", "cls\xB1\x5C", "frm____", "mod__", "cls__"},
+    };
+    for (const NamedBuild& b : builds) {
+        SCOPED_TRACE(b.CodePage);
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.objects[0].name = spec.guiForms[0].name = b.Form;  // frmMain
+        spec.objects[2].name = b.Module;                        // modMain
+        spec.objects[3].name = b.Class;                         // clsCounter
+        spec.startup = StartupSpec::Form(b.Form);
+        const auto result = ExtractInCodePage(spec, b.CodePage);
+        ASSERT_EQ(result.Status, 0);
+        const std::string module = b.CodePage == 932 ? "mod" + kHyo + "_" : b.Module;  // a lone "|" is no character
+
+        const std::string& project = result.Files.at("target.vbp");
+        EXPECT_TRUE(Holds(project, "Form=" + b.FormStem + ".frm")) << project;
+        EXPECT_TRUE(Holds(project, "Module=" + module + "; " + b.ModuleStem + ".bas")) << project;
+        EXPECT_TRUE(Holds(project, "Class=" + b.Class + "; " + b.ClassStem + ".cls")) << project;
+        EXPECT_TRUE(Holds(project, "Startup=\"" + b.Form + "\"")) << project;
+
+        const std::string& form = result.Files.at(b.FormStem + ".frm");
+        EXPECT_TRUE(Holds(form, "Begin VB.Form " + b.Form)) << form;
+        EXPECT_TRUE(Holds(form, "Attribute VB_Name = \"" + b.Form + "\"")) << form;
+        EXPECT_TRUE(Holds(result.Files.at(b.ModuleStem + ".bas"), "Attribute VB_Name = \"" + module + "\""));
+        EXPECT_TRUE(Holds(result.Files.at(b.ClassStem + ".cls"), "Attribute VB_Name = \"" + b.Class + "\""));
+    }
+}
+
+// The four texts after the VB header are text of the target's code page; only a control byte in the
+// executable's name tells they are none.
+TEST(DoubleByteNames, ProjectTextsOfADoubleByteBuildAreKept) {
+    struct Case {
+        int CodePage;
+        std::string Exe, Title, HelpFile, ProjectName;
+    };
+    const Case cases[] = {
+        {932, kSo + kHyo, "T" + kHyo, kSo + ".hlp", "P" + kSo + kHyo},
+        {936, kGbkBackslash + kGbkBar, "T" + kGbkBar, kGbkBackslash + ".hlp", "P" + kGbkBackslash + kGbkBar},
+        {1252, "Caf\xE9\x7F", "Men\xFC", "", "Gr\xFC\xDF"},  // 127 is no control byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.CodePage);
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.exeName = c.Exe;
+        spec.title = c.Title;
+        spec.helpFile = c.HelpFile;
+        spec.projectName = c.ProjectName;
+        const auto result = ExtractInCodePage(spec, c.CodePage);
+        ASSERT_EQ(result.Status, 0);
+        const std::string& project = result.Files.at("target.vbp");
+        EXPECT_TRUE(Holds(project, "Name=\"" + c.ProjectName + "\"")) << project;
+        EXPECT_TRUE(Holds(project, "Title=\"" + c.Title + "\"")) << project;
+        EXPECT_TRUE(Holds(project, "HelpFile=\"" + c.HelpFile + "\"")) << project;
+    }
+
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.exeName = "Sam\x1Fple";
+    const std::string& project = ExtractInCodePage(spec, 932).Files.at("target.vbp");
+    for (const char* line : {"Name=\"(INVALID)\"", "Title=\"(INVALID)\"", "HelpFile=\"(INVALID)\""})
+        EXPECT_TRUE(Holds(project, line)) << project;
+}
+
+}  // namespace

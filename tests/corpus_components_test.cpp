@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "target/run/RunExtraction.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -54,9 +55,9 @@ bool IsFormKind(const std::string& kind) {
     return kind == "Form" || kind == "UserControl" || kind == "PropertyPage" || kind == "UserDocument";
 }
 
+// The name of a program's output files.
 std::string BaseName(const std::string& path) {
-    std::string title = path.substr(path.find_last_of('/') + 1);
-    return title.size() > 4 && title[title.size() - 4] == '.' ? title.substr(0, title.size() - 4) : title;
+    return redere6::TargetBaseNameOf(path.substr(path.find_last_of('/') + 1));
 }
 
 void Print(const char* what, const ObjectLineTally& tally, const char* indent) {

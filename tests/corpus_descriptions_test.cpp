@@ -15,6 +15,7 @@
 #include <set>
 #include <string_view>
 
+#include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/DescribedCode.h"
@@ -623,7 +624,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         const auto run = testrun::ExtractFile(program.ExePath, {.ObjectDetailsOption = 3, .CompositeOption = 4});
         ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const std::string title = BaseName(program.ExePath);
-        const Described described = ReadRun(run, title.substr(0, title.find_last_of('.')) + ".txt", *exe);
+        const Described described = ReadRun(run, redere6::TargetBaseNameOf(title) + ".txt", *exe);
         const std::vector<SourceFile> sources = ReadSources(ReadOriginalProject(ProjectFilesOf(program).front()));
 
         std::printf("%s\n", program.LocalPath.c_str());

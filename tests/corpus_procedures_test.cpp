@@ -6,6 +6,7 @@
 #include <regex>
 #include <string_view>
 
+#include "target/run/RunExtraction.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -70,7 +71,7 @@ TEST_F(CorpusTest, EveryProcedureOfEveryObjectHasItsStub) {
         const auto run = testrun::ExtractFile(program.ExePath, {.ObjectDetailsOption = 1});
         ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const std::string title = program.ExePath.substr(program.ExePath.find_last_of('/') + 1);
-        const std::string report = run.Files.at(title.substr(0, title.size() - 4) + ".txt");
+        const std::string report = run.Files.at(redere6::TargetBaseNameOf(title) + ".txt");
         EXPECT_EQ(report.find("INVALID CODE FLOW"), std::string::npos);
 
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "target/run/RunExtraction.h"
 #include "tests/CorpusExceptions.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
@@ -28,9 +29,9 @@ std::map<std::string, std::string> KeysOf(const std::string& vbp) {
     return keys;
 }
 
+// The name of a program's output files.
 std::string BaseName(const std::string& path) {
-    std::string title = path.substr(path.find_last_of('/') + 1);
-    return title.size() > 4 && title[title.size() - 4] == '.' ? title.substr(0, title.size() - 4) : title;
+    return redere6::TargetBaseNameOf(path.substr(path.find_last_of('/') + 1));
 }
 
 // Why a rebuilt project key differs from the original project file.

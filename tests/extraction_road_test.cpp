@@ -152,15 +152,33 @@ TEST(ExtractionRoad, ObjectTypeFlagsMapToTheirKind) {
     for (const auto& [raw, canonical] : cases) EXPECT_EQ(redere6::CanonicalType(raw), canonical) << std::hex << raw;
 }
 
-TEST(ExtractionRoad, TargetBaseNameDropsAnExtensionOnly) {
-    const std::pair<const char*, const char*> cases[] = {{"AddressOMatic.exe", "AddressOMatic"},
+// The base name drops the extension and is made a file name as any name from the target is.
+TEST(ExtractionRoad, TargetBaseNameDropsAnExtensionAndKeepsWordBytesOnly) {
+    const std::pair<std::string, std::string> cases[] = {{"AddressOMatic.exe", "AddressOMatic"},
                                                          {"a.exe", "a"},
-                                                         {"x.ex", "x.ex"},
-                                                         {".exe", ".exe"},
+                                                         {"x.ex", "x_ex"},
+                                                         {".exe", "_exe"},
                                                          {"name", "name"},
                                                          {"...exe", "__"},
-                                                         {"USB Aplication.exe", "USB Aplication"}};
+                                                         {"USB Aplication.exe", "USB_Aplication"},
+                                                         {"..\\..\\evil.exe", "______evil"},
+                                                         {"a\\b\r\n.exe", "a_b__"},
+                                                         {"\x83\x5C.exe", "__"},
+                                                         {".exe.exe", "_exe"},
+                                                         {"con.exe", "con_"},
+                                                         {std::string(70, 'x') + ".exe", std::string(64, 'x')}};
     for (const auto& [title, base] : cases) EXPECT_EQ(redere6::TargetBaseNameOf(title), base) << title;
+}
+
+// A backslash is a character of a file name on this system: such a target is analysed into a
+// folder of its own inside Extract/.
+TEST(ExtractionRoad, ATargetNamedWithABackslashGetsItsOutputs) {
+    const auto result = Extract(MakeSampleTargetSpec(), "..\\x\\..\\evil.exe");
+    ASSERT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Folder, "/app/Extract/___x____evil/");
+    for (const char* file : {"___x____evil.vbp", "___x____evil.txt", "frmMain.frm", "modMain.bas"})
+        EXPECT_TRUE(result.Files.count(file)) << file;
+    for (const std::string& path : result.Written) EXPECT_EQ(path.rfind("/app/Extract/___x____evil/", 0), 0u) << path;
 }
 
 TEST(ExtractionRoad, HostileNamesStayInsideTheOutputFolder) {

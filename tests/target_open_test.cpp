@@ -76,7 +76,7 @@ TEST_F(TargetOpen, CommandLinePrintsTheNumberedErrorAndTakesATargetAfterDashDash
     const CliRun run = RunCli(temp.Path(), {"--app-folder", app, "--", "-sample.exe"}, err);
     EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
     EXPECT_EQ(run.Out.rfind("Extraction Complete2_2\n", 0), 0u) << run.Out;
-    EXPECT_TRUE(IsRegularFile(app + "/Extract/-sample/-sample.vbp"));
+    EXPECT_TRUE(IsRegularFile(app + "/Extract/_sample/_sample.vbp"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "idc/ScriptWriter.h"
 #include "pcode/RuntimeImportName.h"
 #include "sourcefiles/OutputFolder.h"
+#include "sourcefiles/SafeFileNames.h"
 #include "target/model/ParseVisitor.h"
 #include "target/output/Report.h"
 #include "target/output/ShowParse.h"
@@ -45,7 +46,7 @@ public:
     // those of the objects read earlier. They are put in at once when the object table has been
     // read, however it ends, so that 65,535 objects do not move the lines before them 65,535 times.
     void ObjectRead(const ObjectRecord& object) override {
-        objectLines_.push_back(ProjectObjectLine(ctx_.FileNames, object.TypeFlags, object.Name));
+        objectLines_.push_back(ProjectObjectLine(ctx_.FileNames, object.TypeFlags, object.Name, ctx_.Model.CodePage));
     }
     void ObjectTableEnded(bool whole) override {
         if (whole) ShowObjectTableEnd(ctx_.Out, ctx_.Model.Map.ObjectCount);
@@ -228,9 +229,11 @@ std::string TargetBaseNameOf(const std::string& fileTitle) {
     std::string base = fileTitle;
     if (fileTitle.size() > 4 && fileTitle[fileTitle.size() - 4] == '.')
         base = fileTitle.substr(0, fileTitle.size() - 4);
-    // A name made only of dots would name the folder itself or its parent.
-    if (base.find_first_not_of('.') == std::string::npos) base = std::string(base.size(), '_');
-    return base.empty() ? "_" : base;
+    // A title may hold any byte but "/" (a backslash, a line end, "..") and still name a folder
+    // inside Extract/ once cleaned.
+    std::string stem = CleanStem(base, SafeFileNames::kMaxStem);
+    if (IsDeviceName(stem)) stem += "_";
+    return stem;
 }
 
 void ResetProjectStrings(RunContext& ctx) {

@@ -10,7 +10,9 @@ void RunExtraction(RunContext& ctx);
 // The fifteen project texts, the start-up text and the code type, cleared.
 void ResetProjectStrings(RunContext& ctx);
 
-// The output folder and file names of a target file title.
+// The name of the output folder and of the report, script and project file of a target file title:
+// the title without its extension, made a file name as every name from the target is (only
+// [A-Za-z0-9_] kept, never empty, at most 64 bytes, never a device name of Windows).
 std::string TargetBaseNameOf(const std::string& fileTitle);
 
 // The Done dialog's text.

@@ -1,6 +1,7 @@
 #include "target/run/Passes.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "formdata/ObjectHeaderReader.h"
 #include "idc/ScriptWriter.h"
@@ -19,6 +20,7 @@
 #include "target/run/RunExtraction.h"
 #include "target/run/ShownFormData.h"
 #include "target/run/StepStatus.h"
+#include "vocabulary/EventListers.h"
 
 namespace redere6 {
 
@@ -89,6 +91,12 @@ bool IsProcedurePassFormType(std::uint32_t type) {
            type == ObjectType::UserDocument;
 }
 
+// The class key of a form kind, as its event lister names it; empty for a kind of no lister.
+std::string_view FormClassKey(FormKind kind) {
+    const EventLister* lister = EventListerOf(static_cast<int>(kind));
+    return lister && lister->Family == ListerFamily::FormKind ? lister->KindText : std::string_view{};
+}
+
 // After a form's controls: the procedure pass of the form-kind object that the form data belongs to. Of
 // several form-kind objects of one name, the k-th form data of that name belongs to the k-th object.
 bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
@@ -102,6 +110,7 @@ bool FormProcedurePass(RunContext& ctx, std::size_t occurrence) {
         if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) break;
         ClearWalkNames(ctx);
         ctx.Walk.CurrentObjectName = formName;
+        ctx.Walk.WalkedFormClass = FormClassKey(ctx.Form.Kind);
         if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
         if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::FormKind))) return false;
         WalkEventSinks(ctx);

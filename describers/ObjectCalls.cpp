@@ -59,8 +59,9 @@ bool NameObjectCall(BlockWriter& w) {
     interface.GuidText = FormatGuid(pcode, place->Offset);
     if (pcode.ReadOutside) return false;
     FileOffset guidOffset = place->Offset;
-    const std::optional<std::string> className = ClassNameOfGuid(
-        pcode.File, interface.GuidText, guidOffset, {state.PreviousOpcode, state.CurrentObject}, pcode.Model);
+    const std::optional<std::string> className =
+        ClassNameOfGuid(pcode.File, interface.GuidText, guidOffset, {state.PreviousOpcode, state.CurrentObject},
+                        pcode.Model, pcode.WalkedFormClass);
     if (!className) throw DescriptionFailure("a GUID after the interface's lies outside the file");
     interface.ClassName = *className;
 

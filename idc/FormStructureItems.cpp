@@ -79,7 +79,7 @@ void WriteFormBlockStart(const ScriptLines& lines, const FormBlockStart& start) 
     const std::uint64_t n = start.NameLengthAddress;
     const std::uint64_t nameBytes = form.size() + 1;
     lines.Line("    //==============================================// ");
-    lines.Message("Found GUIBlock for " + EscapeText(form) + " at &h00" + Hex(a) + ".\\n");
+    lines.Message("Found GUIBlock for " + EscapeFormatText(form) + " at &h00" + Hex(a) + ".\\n");
     UndefineItem(lines, a);
     TypeItem(lines, "Dword", a);
     ArrayItem(lines, a, "0x" + Hex(kFormBlockDwords));

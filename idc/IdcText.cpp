@@ -39,6 +39,15 @@ std::string EscapeText(std::string_view text) {
     return out;
 }
 
+std::string EscapeFormatText(std::string_view text) {
+    std::string out;
+    for (const char c : EscapeText(text)) {
+        if (c == '%') out.push_back('%');
+        out.push_back(c);
+    }
+    return out;
+}
+
 std::string IdcString(std::string_view text) { return "\"" + EscapeText(text) + "\""; }
 
 std::string PcodeAddress(std::uint64_t address) { return "0x00" + Hex(address); }

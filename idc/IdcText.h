@@ -14,6 +14,10 @@ namespace redere6 {
 // Bytes of 127 and above stay as they are.
 std::string EscapeText(std::string_view text);
 
+// EscapeText of a target's text that goes into the format of a Message call, which reads it as
+// printf does: a percent sign is doubled, so that it is shown and never taken as a conversion.
+std::string EscapeFormatText(std::string_view text);
+
 // The text as an IDC string literal: a double quote, EscapeText of the text, a double quote.
 std::string IdcString(std::string_view text);
 

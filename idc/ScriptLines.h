@@ -21,7 +21,8 @@ public:
     void Line(std::string_view line) const {
         if (Written()) script_->WriteLine(line);
     }
-    // "    Message(" and the string literal whose inside is given, then ");".
+    // "    Message(" and the string literal whose inside is given, then ");". The inside is a
+    // printf-style format: a target's text goes in through EscapeFormatText.
     void Message(std::string_view literalInside) const;
     // The same with "    Warning(".
     void Warning(std::string_view literalInside) const;

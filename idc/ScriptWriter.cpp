@@ -211,7 +211,7 @@ void ScriptWriter::WriteProcedureBegin(std::uint64_t start, std::uint32_t length
     const std::string path = std::string(names.Object) + ":" + std::string(ShownOwner(names)) + ":" + std::string(name);
     lines_.Line(kSeparator);
     lines_.Line("    ExtLinA(" + PcodeAddress(start) + ",0," + IdcString("---Begin " + path + "---") + ");");
-    lines_.Line("    Message(\"Found " + EscapeText(path) + " at " + ScriptAddress(start) + "\\n\");");
+    lines_.Message("Found " + EscapeFormatText(path) + " at " + ScriptAddress(start) + "\\n");
     const std::uint64_t end = start + length;
     WriteByteLoop(lines_, start, end, "MakeUnkn(MemAddress,0);");
     WriteByteLoop(lines_, start, end, "MakeByte(MemAddress);");

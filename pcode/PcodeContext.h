@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "pcode/PcodeState.h"
 #include "target/model/Cursor.h"
@@ -21,6 +22,9 @@ struct PcodeContext {
     PcodeState& State;
     // The ObjectInfo of the object whose procedures are walked.
     FileOffset ObjectInfo{0};
+    // The class key of that object's form kind ("SDIForm", "MDIForm", "UserControl",
+    // "PropertyPage", "UserDocument"); empty for a module or class.
+    std::string_view WalkedFormClass;
     bool ReadOutside = false;
 
     // The file offset of an image address (address minus ImageBase); an address below ImageBase

@@ -5,7 +5,8 @@
 // prototype; -std=gnu89 reads the script language's "static main(void)" and "auto Name;" as C89
 // with implicit int (-Wno-implicit-int keeps that quiet), and -Werror turns what a C compiler only
 // warns about into failures: a NUL inside a string, a string left open. -x c: the ".idc" ending
-// names no language the compiler knows. -Wno-trigraphs: the script language has no trigraphs, so a
+// names no language the compiler knows. -Wformat checks each Message and Warning format against its
+// arguments, so a stray "%" from a target's name fails. -Wno-trigraphs: the script language has no trigraphs, so a
 // "??" in a target's name means nothing there.
 
 #include <cstdio>
@@ -30,8 +31,10 @@ inline SyntaxResult CheckSyntax(const std::string& script) {
     const std::string path = folder.Path() + "/script.idc";
     const std::string messages = folder.Path() + "/messages.txt";
     testplant::WriteFile(path, script);
-    const std::string command = "cc -std=gnu89 -fsyntax-only -Werror -Wno-implicit-int -Wno-trigraphs -x c -I '" +
-                                std::string(REDERE6_IDC_STUB_DIR) + "' '" + path + "' >'" + messages + "' 2>&1";
+    const std::string command =
+        "cc -std=gnu89 -fsyntax-only -Werror -Wformat -Wno-format-contains-nul -Wno-implicit-int -Wno-trigraphs -x c "
+        "-I '" +
+        std::string(REDERE6_IDC_STUB_DIR) + "' '" + path + "' >'" + messages + "' 2>&1";
     SyntaxResult result;
     result.Passed = std::system(command.c_str()) == 0;
     result.Messages = testplant::ReadFile(messages);

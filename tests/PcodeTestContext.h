@@ -41,7 +41,8 @@ struct PcodeRun {
 
     // What the operand services read, as a walk of the run sees it.
     redere6::PcodeContext Pcode() {
-        return {ctx.Target.View(), ctx.Model, ctx.Pcode, redere6::FileOffset(ctx.ObjectInfoOffset)};
+        return {ctx.Target.View(), ctx.Model, ctx.Pcode, redere6::FileOffset(ctx.ObjectInfoOffset),
+                ctx.Walk.WalkedFormClass};
     }
 
     // A description handed to the sinks of the run's walks.

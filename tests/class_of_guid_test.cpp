@@ -176,6 +176,38 @@ TEST(ClassOfGuid, TheScanStopsAtTheFirstGuidOfTheRuntime) {
     }
 }
 
+// In real programs the GUID whose designer row says "UserDocument" follows a form's own interface
+// GUIDs: in a form-kind object's code it names the walked object's kind; elsewhere the row answers.
+TEST(ClassOfGuid, TheGuidAfterAFormsOwnInterfacesNamesTheWalkedFormKind) {
+    const Guids file{kForeign, kForeign, kUserDocument};
+    const Guids userControl{kForeign, kForeign, kUserControl};
+    const ProjectModel model = WithForms({{"mdiFrame", 20}});
+    struct Case {
+        const Guids& File;
+        std::string_view Walked;
+        PreviousInstruction Previous;
+        std::string_view Key;
+    };
+    const Case cases[] = {
+        {file, "SDIForm", {}, "SDIForm"},
+        {file, "MDIForm", {}, "MDIForm"},
+        {file, "UserControl", {}, "UserControl"},
+        {file, "PropertyPage", {}, "PropertyPage"},
+        {file, "UserDocument", {}, "UserDocument"},
+        {file, "", {}, "UserDocument"},                                // a module's or class's code
+        {userControl, "SDIForm", {}, "UserControl"},                   // another designer GUID keeps its row
+        {file, "UserControl", {kNewIfNullPr, "mdiFrame"}, "MDIForm"},  // a form named before the call decides
+    };
+    for (const Case& c : cases) {
+        FileOffset offset(0);
+        const std::optional<std::string> key =
+            ClassNameOfGuid(c.File.View(), kForeign, offset, c.Previous, model, c.Walked);
+        EXPECT_EQ(key, std::string(c.Key)) << c.Walked;
+    }
+    FileOffset offset(0);
+    EXPECT_EQ(ClassNameOfGuid(file.View(), kLabel, offset, {}, model, "SDIForm"), "Label") << "a control's interface";
+}
+
 TEST(ClassOfGuid, AScannedGuidOutsideTheFileGivesNoClass) {
     Guids file{kZero, kForeign, kForeign};
     FileOffset offset(0);

@@ -101,6 +101,26 @@ TEST(IdcRuns, HostileNamesGiveAScriptThatPassesTheSyntaxCheck) {
     EXPECT_TRUE(result.Passed) << result.Messages;
 }
 
+// Message reads its text as a printf format: a percent sign from a target's name is doubled there
+// and nowhere else, and the compiler's format check finds no conversion without its argument.
+TEST(IdcRuns, APercentSignInANameIsDoubledInTheMessageFormatsOnly) {
+    REQUIRE_C_COMPILER();
+    const testrun::ExtractionResult run =
+        Scripted(BuildTarget(HandlersAndProceduresSpec("frm%d", "cmd%s", "cls% x", "Do100%")), 2);
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const std::string& script = run.Files.at(kScript);
+    for (const std::string message :
+         {"Message(\"Found GUIBlock for frm%%d at &h00", "Message(\"Found frm%%d:cmd%%s:Click at",
+          "Message(\"Found cls%% x::Do100%% at"}) {
+        EXPECT_NE(script.find(message), std::string::npos) << message;
+    }
+    EXPECT_NE(script.find("\"---Begin frm%d:cmd%s:Click---\""), std::string::npos);
+    EXPECT_NE(script.find("MakeComm(0x"), std::string::npos);
+    EXPECT_EQ(script.find("Message(\"Found frm%d"), std::string::npos);
+    const idcsyntax::SyntaxResult result = idcsyntax::CheckSyntax(script);
+    EXPECT_TRUE(result.Passed) << result.Messages;
+}
+
 TEST(IdcRuns, ATargetRefusedBeforeTheReportIsOpenedGetsNoScript) {
     std::vector<std::uint8_t> bytes = BuildTarget(HandlersAndProceduresSpec()).bytes;
     bytes.resize(64);  // the DOS header alone

@@ -48,6 +48,11 @@ constexpr GuidRow kDesigners[] = {
     {"33AD4EF2-6699-11CF-B70C00AA0060D393", "UserDocument"},
 };
 
+// In real programs this GUID follows a form's own interface GUIDs (Standard EXEs, which hold no
+// UserDocument, have it): a call through an interface it follows is a call on the form-kind object
+// whose code is walked. Only outside such an object does its designer row answer.
+constexpr std::string_view kOwnFormFollower = "33AD4EF2-6699-11CF-B70C00AA0060D393";
+
 // The run-time's own classes end their GUIDs so.
 constexpr std::string_view kRuntimeSuffix = "-6699-11CF-B70C00AA0060D393";
 
@@ -91,7 +96,8 @@ bool HasRuntimeSuffix(const std::string& guidText) {
 
 // A user control, property page or user document: its class GUID follows the interface's. The
 // first following GUID of the run-time's own decides, known to the designer table or not.
-std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOffset& guidOffset) {
+std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOffset& guidOffset,
+                                                  std::string_view walkedFormClass) {
     for (int scanned = 0; scanned < kScannedGuids; ++scanned) {
         // An offset past the file already would only wrap around.
         if (guidOffset >= file.End()) return std::nullopt;
@@ -100,7 +106,9 @@ std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOf
         const std::array<std::uint8_t, 16> bytes = cursor.ReadGuid();
         if (!cursor.Ok()) return std::nullopt;
         const std::string text = GuidText(bytes);
-        if (HasRuntimeSuffix(text)) return ClassOfRow(kDesigners, text);
+        if (!HasRuntimeSuffix(text)) continue;
+        if (text == kOwnFormFollower && !walkedFormClass.empty()) return walkedFormClass;
+        return ClassOfRow(kDesigners, text);
     }
     return kUnknown;
 }
@@ -108,12 +116,13 @@ std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOf
 }  // namespace
 
 std::optional<std::string> ClassNameOfGuid(const TargetView& file, std::string_view guidText, FileOffset& guidOffset,
-                                           const PreviousInstruction& previous, const ProjectModel& model) {
+                                           const PreviousInstruction& previous, const ProjectModel& model,
+                                           std::string_view walkedFormClass) {
     std::string_view key = ClassOfRow(kIntrinsicControls, guidText);
     if (key == kUnknown) key = ClassOfRow(kHyperlink, guidText);
     if (key == kUnknown) key = FormClassOfCurrentObject(previous, model);
     if (key == kUnknown) {
-        const std::optional<std::string_view> scanned = ScanBaseClassGuid(file, guidOffset);
+        const std::optional<std::string_view> scanned = ScanBaseClassGuid(file, guidOffset, walkedFormClass);
         if (!scanned) return std::nullopt;
         key = *scanned;
     }

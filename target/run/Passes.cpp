@@ -1,6 +1,7 @@
 #include "target/run/Passes.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "target/run/RunExtraction.h"
 #include "target/run/ShownFormData.h"
 #include "target/run/StepStatus.h"
+#include "vocabulary/EventListers.h"
 
 namespace redere6 {
 
@@ -92,6 +94,12 @@ bool IsProcedurePassFormType(std::uint32_t type) {
            type == ObjectType::UserDocument;
 }
 
+// The class key of a form kind, as its event lister names it; empty for a kind of no lister.
+std::string_view FormClassKey(FormKind kind) {
+    const EventLister* lister = EventListerOf(static_cast<int>(kind));
+    return lister && lister->Family == ListerFamily::FormKind ? lister->KindText : std::string_view{};
+}
+
 // The form-kind object each form data entry belongs to, null for none. VB names are case-blind,
 // so letter case does not tell them apart: of several form-kind objects of one name, the k-th form
 // data of that name belongs to the k-th object.
@@ -118,6 +126,7 @@ bool WalkFormObject(RunContext& ctx, const ObjectEntry& form) {
     if (owner == 0 || !IsProcedurePassFormType(m.ObjectRecords[owner - 1].TypeFlags)) return true;
     ClearWalkNames(ctx);
     ctx.Walk.CurrentObjectName = form.Name;
+    ctx.Walk.WalkedFormClass = FormClassKey(ctx.Form.Kind);
     if (const RunError read = ReadDataPool(ctx); read != RunError::None && Failed(ctx, read)) return false;
     if (Failed(ctx, RecoverDeclares(ctx, DeclareOwner::FormKind))) return false;
     WalkEventSinks(ctx);

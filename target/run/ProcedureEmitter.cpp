@@ -106,7 +106,8 @@ void RunProcedureWalk(RunContext& ctx, std::uint32_t codeOffset, std::uint32_t l
     SourceDatumSink source(ctx);
     const std::array<DescriptionSink*, 3> sinks{&details, &script, &source};
     RunWalkControl control(ctx);
-    PcodeContext pcode{ctx.Target.View(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset)};
+    PcodeContext pcode{ctx.Target.View(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset),
+                       ctx.Walk.WalkedFormClass};
     WalkProcedureCode(pcode, FileOffset(codeOffset), length, sinks, control);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apicatalogue/ApiCatalogue.h"
@@ -23,6 +24,9 @@ namespace redere6 {
 struct WalkNames {
     std::string CurrentControlKind, CurrentEventName, ProcedureOwnerName, CurrentProcedureName;
     std::string CurrentFormKindName, CurrentObjectName;
+    // The class key of the form kind whose object is walked (vocabulary/EventListers' kind text);
+    // empty for a module or class.
+    std::string_view WalkedFormClass;
     std::uint32_t CurrentEventCodeOffset = 0, CurrentProcedureCodeOffset = 0;
 };
 

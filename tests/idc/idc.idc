@@ -6,9 +6,9 @@
  * with implicit int, which -std=gnu89 reads as they stand.
  */
 
-/* Output window */
-void Message(const char *format, ...);
-void Warning(const char *format, ...);
+/* Output window: the format is read as printf reads it, and the compiler checks it so */
+void Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void Warning(const char *format, ...) __attribute__((format(printf, 1, 2)));
 long Wait(void);
 
 /* Listing layout */

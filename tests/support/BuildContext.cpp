@@ -36,7 +36,7 @@ BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
     for (const ObjectSpec& object : spec.objects) {
         ObjectLabels labels;
         for (Label* label : {&labels.info, &labels.descriptor, &labels.name, &labels.methodNameTable,
-                             &labels.methodTable, &labels.pool, &labels.eventTable})
+                             &labels.methodTable, &labels.pool, &labels.guids, &labels.eventTable})
             *label = text.NewLabel();
         labels.methodNames = NewLabels(text, object.methods.size());
         labels.procedures = NewLabels(text, object.methods.size());

@@ -20,7 +20,7 @@ struct SinkLabels {
 };
 
 struct ObjectLabels {
-    Label info, descriptor, name, methodNameTable, methodTable, pool;
+    Label info, descriptor, name, methodNameTable, methodTable, pool, guids;
     std::vector<Label> methodNames;
     std::vector<Label> procedures;  // procedure descriptors (P-code) or native bodies
     std::vector<Label> declareRecords, declareStubs;

@@ -95,7 +95,12 @@ struct ObjectSpec {
     std::vector<MethodSpec> methods{};
     std::vector<DeclareSpec> declares{};       // Declare stubs, the first entries of the constant pool
     std::vector<uint32_t> extraPoolEntries{};  // raw constant-pool entries after the Declare stubs
-    uint16_t eventCount = 0;                   // ObjectInfo +96, for objects with optional info
+    // GUIDs written one after another behind the constant pool, as the linker writes an object's
+    // own interface GUIDs and what follows them; the pool's last entries point to the first
+    // pooledGuids of them, the interfaces the object's code calls through.
+    std::vector<Guid> guids{};
+    size_t pooledGuids = 0;
+    uint16_t eventCount = 0;  // ObjectInfo +96, for objects with optional info
 
     // Values written instead of the true counts.
     std::optional<uint32_t> descriptorMethodCount{};  // descriptor +28

@@ -11,6 +11,7 @@
 #include "formdata/FormHeaderReader.h"
 #include "formdata/PropertyRecord.h"
 #include "formdata/SubBlocks.h"
+#include "platform/CodePage.h"
 #include "target/model/Offsets.h"
 
 namespace redere6 {
@@ -34,6 +35,9 @@ struct FormState {
     static constexpr int kMaxDepth = 200;
 
     FormState();
+
+    // The run's code page: the form data's UTF-16 texts are kept as its texts.
+    int CodePage = kDefaultCodePage;
 
     std::string CurrentFormName;
     FormKind Kind = FormKind::Form;

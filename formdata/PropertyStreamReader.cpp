@@ -169,7 +169,7 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
             if (!ReadOleObjectData(at, state, place.Record, value.Object)) return rules.ReadFailure;
             value.Size = at.Offset() - start;
         } else {
-            const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);
+            const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat, state.CodePage);
             if (at.Finish(rules.ReadFailure) != RunError::None || !read) return rules.ReadFailure;
         }
         state.LastReadValue = value.Number;

@@ -161,6 +161,7 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     if (kind == nullptr) return RunError::UnknownControlKind;
     const int depth = state.NestingDepth;
     state.NestingKinds[static_cast<std::size_t>(depth)] = kind->NestingText;
+    state.Scales[static_cast<std::size_t>(depth)] = ContainerScale{};
     state.Controls.back().KindText = kind->NestingText;
     if (kind->Kind == ControlKind::External) return ReadExternalControl(at, name, state, sink);
 

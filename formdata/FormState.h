@@ -11,6 +11,7 @@
 #include "formdata/FormHeaderReader.h"
 #include "formdata/PropertyRecord.h"
 #include "formdata/SubBlocks.h"
+#include "platform/CodePage.h"
 #include "target/model/Offsets.h"
 
 namespace redere6 {
@@ -25,6 +26,16 @@ struct ControlEntry {
     std::string ClassName;  // an external control's library class ("MSComctlLib.TreeView")
 };
 
+// The scale of a container, in which the IDE writes the end points of the Lines it holds: the
+// ScaleMode, and for a user scale (ScaleMode 0) its origin and its twips per unit.
+struct ContainerScale {
+    int Mode = 1;
+    double Left = 0;
+    double Top = 0;
+    double TwipsPerUnitX = 0;
+    double TwipsPerUnitY = 0;
+};
+
 // The reading state of the form object being decoded: its control table, the walk's nesting, the
 // control header just read, the blocks and the per-kind property records.
 struct FormState {
@@ -34,6 +45,9 @@ struct FormState {
     static constexpr int kMaxDepth = 200;
 
     FormState();
+
+    // The run's code page: the form data's UTF-16 texts are kept as its texts.
+    int CodePage = kDefaultCodePage;
 
     std::string CurrentFormName;
     FormKind Kind = FormKind::Form;
@@ -47,6 +61,9 @@ struct FormState {
 
     int NestingDepth = 0;
     std::vector<std::string> NestingKinds = std::vector<std::string>(kMaxDepth + 1);
+    // Per level: the scale of the object read there last (the form at 1), the twips until its
+    // scale block is read.
+    std::vector<ContainerScale> Scales = std::vector<ContainerScale>(kMaxDepth + 1);
 
     // The stream being read.
     int LastPropertyOpcode = 0;

@@ -49,6 +49,7 @@ RunError SkipDesignerObject(Cursor& at, FileOffset block, FormState& state, Form
 RunError ReadObjectHeader(Cursor& at, FileOffset block, FormState& state, FormDataSink& sink) {
     state.LastPropertyOpcode = 0;
     state.Controls.assign(1, ControlEntry{});
+    state.Scales[1] = ContainerScale{};
     FormHeader header;
     const RunError read = ReadFormHeader(at.View(), block, header);
     state.CurrentFormName = header.Name;

@@ -88,13 +88,13 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             record.SetNumber("ScaleMode", value.ScaleMode);
             record.SetNumber("AutoRedraw", Flag(value.AutoRedraw));
             record.SetNumber("FontTransparent", Flag(value.FontTransparent));
-            // A control keeps its user scale's origin; a form's record has no place for it.
-            if (record.Layout().Find("ScaleLeft") >= 0) {
-                record.SetNumber("ScaleLeft", value.ScaleLeft);
-                record.SetNumber("ScaleTop", value.ScaleTop);
-                record.SetNumber("TwipsPerUnitX", value.TwipsPerUnitX);
-                record.SetNumber("TwipsPerUnitY", value.TwipsPerUnitY);
-            }
+            record.SetNumber("ScaleLeft", value.ScaleLeft);
+            record.SetNumber("ScaleTop", value.ScaleTop);
+            record.SetNumber("TwipsPerUnitX", value.TwipsPerUnitX);
+            record.SetNumber("TwipsPerUnitY", value.TwipsPerUnitY);
+            if (place.Depth >= 0 && place.Depth <= FormState::kMaxDepth)
+                state.Scales[static_cast<std::size_t>(place.Depth)] = {value.ScaleMode, value.ScaleLeft, value.ScaleTop,
+                                                                       value.TwipsPerUnitX, value.TwipsPerUnitY};
             return true;
         case Encoding::Font: StoreFont(record, state.Font); return true;
         case Encoding::DataFormat: StoreDataFormat(record, state.DataFormat); return true;
@@ -127,6 +127,17 @@ constexpr int kDropdownList = 2;
 
 bool StandsWithoutValue(const PropertyRow& row, const PropertyRecord& record) {
     return row.Hook == RowHook::NoValueWhileDropdownList && record.Integer("Style") == kDropdownList;
+}
+
+// A kind whose end points its container's scale governs (the Line) keeps that scale in its record.
+void KeepContainerScale(PropertyRecord& record, const FormState& state, int depth) {
+    if (record.Layout().Find("ContainerScaleMode") < 0 || depth < 2 || depth > FormState::kMaxDepth) return;
+    const ContainerScale& scale = state.Scales[static_cast<std::size_t>(depth - 1)];
+    record.SetNumber("ContainerScaleMode", scale.Mode);
+    record.SetNumber("ContainerScaleLeft", scale.Left);
+    record.SetNumber("ContainerScaleTop", scale.Top);
+    record.SetNumber("ContainerTwipsPerUnitX", scale.TwipsPerUnitX);
+    record.SetNumber("ContainerTwipsPerUnitY", scale.TwipsPerUnitY);
 }
 
 bool IsPicture(Encoding encoding) { return encoding == Encoding::Picture || encoding == Encoding::FormIcon; }
@@ -169,7 +180,7 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
             if (!ReadOleObjectData(at, state, place.Record, value.Object)) return rules.ReadFailure;
             value.Size = at.Offset() - start;
         } else {
-            const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat);
+            const bool read = ReadEncodedValue(at, row->Enc, value, state.Font, state.DataFormat, state.CodePage);
             if (at.Finish(rules.ReadFailure) != RunError::None || !read) return rules.ReadFailure;
         }
         state.LastReadValue = value.Number;
@@ -195,6 +206,7 @@ RunError ReadControlStream(Cursor& at, const ControlKindInfo& kind, std::string_
     const auto kindByte = static_cast<std::size_t>(kind.Kind);
     PropertyRecord& record = state.RecordOf(kind.Kind);
     record.Reset();
+    KeepContainerScale(record, state, depth);
     const StreamRules rules{kind.Rows, RunErrorOf(kind.OrderError()), RunErrorOf(kind.Code(kRunTimeFailureReason)),
                             false};
     state.LastPropertyOpcode = 0;

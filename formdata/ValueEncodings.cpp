@@ -2,6 +2,7 @@
 
 #include "formdata/PictureReader.h"
 #include "formdata/SingleFromBits.h"
+#include "platform/CodePage.h"
 
 #include <cmath>
 
@@ -31,10 +32,13 @@ bool ReadCountedBytes(Cursor& at, std::uint64_t count, std::string& text) {
     return true;
 }
 
-// `count` 16-bit units, keeping the low byte of each.
-bool ReadWideUnits(Cursor& at, std::uint64_t count, std::string& text) {
+// `count` UTF-16 units, appended as text of the code page.
+bool ReadWideUnits(Cursor& at, std::uint64_t count, int codePage, std::string& text) {
     if (!at.Holds(count * 2)) return LeftTheFile(at);
-    for (std::uint64_t i = 0; i < count; ++i) text.push_back(static_cast<char>(at.ReadWord() & 0xFF));
+    std::u16string units;
+    units.reserve(count);
+    for (std::uint64_t i = 0; i < count; ++i) units.push_back(static_cast<char16_t>(at.ReadWord()));
+    text += ToCodePage(units, codePage);
     return true;
 }
 
@@ -108,10 +112,11 @@ bool ReadList(Cursor& at, EncodedValue& value) {
     return true;
 }
 
-bool ReadWideText(Cursor& at, EncodedValue& value) {
+// The size is the count of characters stored, however many bytes the code page gives them.
+bool ReadWideText(Cursor& at, int codePage, EncodedValue& value) {
     const std::uint16_t count = at.ReadWord();
-    if (at.Failed() || !ReadWideUnits(at, count, value.Text)) return false;
-    value.Size = value.Text.size();
+    if (at.Failed() || !ReadWideUnits(at, count, codePage, value.Text)) return false;
+    value.Size = count;
     return true;
 }
 
@@ -153,7 +158,7 @@ bool ReadFontBlock(Cursor& at, FontBlock& font) {
     return true;
 }
 
-bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format) {
+bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format, int codePage) {
     // Nothing of an earlier control's format is carried into this one (a block without a format
     // text has none).
     format = DataFormatBlock{};
@@ -175,28 +180,28 @@ bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format) {
         format.TrueValue.clear();
         format.FalseValue.clear();
         format.NullValue.clear();
-        if (!ReadWideUnits(at, formatLength, format.Format)) return false;
+        if (!ReadWideUnits(at, formatLength, codePage, format.Format)) return false;
         SkipWords(at, 8);
-        if (!ReadWideUnits(at, trueLength, format.TrueValue)) return false;
+        if (!ReadWideUnits(at, trueLength, codePage, format.TrueValue)) return false;
         SkipWords(at, 8);
-        if (!ReadWideUnits(at, falseLength, format.FalseValue)) return false;
+        if (!ReadWideUnits(at, falseLength, codePage, format.FalseValue)) return false;
         SkipWords(at, 8);
-        if (!ReadWideUnits(at, nullLength, format.NullValue)) return false;
+        if (!ReadWideUnits(at, nullLength, codePage, format.NullValue)) return false;
     } else if (format.Type == 4) {
         format.FirstDayOfWeek = static_cast<std::int16_t>(ReadPair(at));
         format.FirstWeekOfYear = static_cast<std::int16_t>(ReadPair(at));
         SkipWords(at, 5);
-        if (!ReadWideUnits(at, 6, unused)) return false;
+        if (!ReadWideUnits(at, 6, codePage, unused)) return false;
     } else {
         format.FirstDayOfWeek = static_cast<std::int16_t>(ReadPair(at));
         format.FirstWeekOfYear = static_cast<std::int16_t>(ReadPair(at));
         const std::uint16_t formatLength = ReadPair(at);
         format.HaveTrueFalseNull = static_cast<std::int16_t>(ReadPair(at));
         at.ReadWord();
-        if (!ReadWideUnits(at, 6, unused)) return false;
+        if (!ReadWideUnits(at, 6, codePage, unused)) return false;
         if (formatLength > 0) {
             std::string text;
-            if (!ReadWideUnits(at, formatLength, text)) return false;
+            if (!ReadWideUnits(at, formatLength, codePage, text)) return false;
             format.Format = DoubledQuotes(text);
         }
     }
@@ -207,8 +212,8 @@ bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format) {
     return !at.Failed();
 }
 
-bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBlock& font,
-                      DataFormatBlock& dataFormat) {
+bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBlock& font, DataFormatBlock& dataFormat,
+                      int codePage) {
     value = EncodedValue{};
     const FileOffset start = at.Offset();
     bool read = true;
@@ -240,7 +245,7 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
             break;
         case Encoding::Text: read = ReadText(at, value); break;
         case Encoding::CharText: read = ReadCharText(at, value); break;
-        case Encoding::WideText: read = ReadWideText(at, value); break;
+        case Encoding::WideText: read = ReadWideText(at, codePage, value); break;
         case Encoding::FormPosition:
             for (double& bound : value.Bounds) bound = at.ReadDWord();
             value.Size = 16;
@@ -249,7 +254,7 @@ bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBl
         case Encoding::ScaleBlock: read = ReadScaleBlock(at, value); break;
         case Encoding::List: read = ReadList(at, value); break;
         case Encoding::Font: read = ReadFontBlock(at, font); break;
-        case Encoding::DataFormat: read = ReadDataFormatBlock(at, dataFormat); break;
+        case Encoding::DataFormat: read = ReadDataFormatBlock(at, dataFormat, codePage); break;
         case Encoding::Picture:
         case Encoding::FormIcon: {
             // A picture of any kind; the stream reader reads one by its property's own kinds.

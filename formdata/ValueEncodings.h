@@ -19,7 +19,7 @@ enum class Encoding : std::uint8_t {
     SignedWord,       // 2 bytes, above 32767 less 65536
     DWord,            // 4 bytes, unsigned
     Text,             // a word not used, then bytes up to a 0 byte
-    WideText,         // a word N, then N 16-bit units of which the low byte is the character
+    WideText,         // a word N, then N UTF-16 units, kept as text of the run's code page
     FormPosition,     // four dwords: Left, Top, Width, Height
     ControlPosition,  // a word; 0x8000 then four dwords, else that word and three more words
     ScaleBlock,       // ScaleMode, a byte, 16 bytes of user scale when ScaleMode is 0, flags, a byte
@@ -51,19 +51,22 @@ struct EncodedValue {
     PictureValue Picture;
     ObjectData Object;
     // What the script annotates: 1, 2 or 4 for numbers, 16 for a form position, the number of
-    // characters for texts, the bytes taken for blocks, lists, scale blocks and pictures.
+    // characters the target stores for texts (a wide text's UTF-16 units, whatever bytes the code
+    // page gives them), the bytes taken for blocks, lists, scale blocks and pictures.
     std::uint64_t Size = 0;
 };
 
-// Reads one value at the cursor, moving past it; fonts and data formats fill their blocks. False
-// when the value leaves the file: counted data is checked against the bytes left before it is
-// read. The cursor is then marked failed for its owner to finish.
+// Reads one value at the cursor, moving past it; fonts and data formats fill their blocks, and
+// UTF-16 texts become texts of the code page. False when the value leaves the file: counted data
+// is checked against the bytes left before it is read. The cursor is then marked failed for its
+// owner to finish.
 [[nodiscard]] bool ReadEncodedValue(Cursor& at, Encoding encoding, EncodedValue& value, FontBlock& font,
-                                    DataFormatBlock& dataFormat);
+                                    DataFormatBlock& dataFormat, int codePage);
 
 // A persisted font block at the cursor.
 [[nodiscard]] bool ReadFontBlock(Cursor& at, FontBlock& font);
-// A persisted data-format block at the cursor; Format keeps its earlier text when the block has none.
-[[nodiscard]] bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format);
+// A persisted data-format block at the cursor, its UTF-16 texts as texts of the code page; Format
+// keeps its earlier text when the block has none.
+[[nodiscard]] bool ReadDataFormatBlock(Cursor& at, DataFormatBlock& format, int codePage);
 
 }  // namespace redere6

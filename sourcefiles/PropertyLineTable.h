@@ -31,6 +31,8 @@ enum class ValueForm : std::uint8_t {
     ScaleWidth,        // Width in the unit of ScaleMode
     InnerScaleHeight,  // Height inside the control's border, in the unit of ScaleMode
     InnerScaleWidth,   // Width inside the control's border, in the unit of ScaleMode
+    ContainerX,        // the field in twips, across, in the unit of the container's scale
+    ContainerY,        // the field in twips, down, in the unit of the container's scale
 };
 
 // The test of a Choice.

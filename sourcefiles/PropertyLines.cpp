@@ -65,14 +65,34 @@ double InnerTwips(const PropertyRecord& record, std::string_view size) {
     return std::max(pixels, 0.0) * kTwipsPerPixel;
 }
 
-// The ScaleHeight or ScaleWidth of the size inside the border: in a user scale, by the twips per
-// unit the form data keeps for it.
-std::string InnerScaleText(const PropertyRecord& record, bool height) {
-    const double twips = InnerTwips(record, height ? "Height" : "Width");
+// A size in twips as ScaleHeight or ScaleWidth: in a user scale, by the twips per unit the form
+// data keeps for it.
+std::string ScaleSizeText(const PropertyRecord& record, double twips, bool height) {
     const double perUnit = record.Number(height ? "TwipsPerUnitY" : "TwipsPerUnitX");
     const int mode = record.Integer("ScaleMode");
-    if (mode == 0 && perUnit != 0) return DecimalOf(twips / perUnit);
+    if (mode == 0 && perUnit != 0 && std::isfinite(twips / perUnit)) return ScaleUnitsText(twips / perUnit);
     return ScaleText(twips, mode, height);
+}
+
+// The ScaleHeight or ScaleWidth of the size inside the border.
+std::string InnerScaleText(const PropertyRecord& record, bool height) {
+    return ScaleSizeText(record, InnerTwips(record, height ? "Height" : "Width"), height);
+}
+
+// An end point of a Line, kept in twips, in the unit of its container's scale: a user scale's
+// origin plus the twips by its twips per unit.
+std::string ContainerUnitsText(const PropertyRecord& record, std::string_view field, bool down) {
+    const double twips = record.Number(field);
+    const int mode = record.Integer("ContainerScaleMode");
+    if (mode == 1) return DecimalOf(twips);
+    // Outside its container a point lies at negative twips.
+    const double signedTwips = twips >= kTwoTo31 ? twips - kTwoTo32 : twips;
+    double units = signedTwips / TwipsPerScaleUnit(mode, down);
+    if (mode == 0) {
+        const double perUnit = record.Number(down ? "ContainerTwipsPerUnitY" : "ContainerTwipsPerUnitX");
+        units = record.Number(down ? "ContainerScaleTop" : "ContainerScaleLeft") + signedTwips / perUnit;
+    }
+    return std::isfinite(units) ? ScaleUnitsText(units) : DecimalOf(twips);
 }
 
 // The value text of one slot; nothing when the slot gets no line.
@@ -104,10 +124,12 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
         case ValueForm::Icon:
             if (record.Text(fill.Field) == kDefaultIcon) return std::string(kDefaultIcon);
             return PictureText(fill, record);
-        case ValueForm::ScaleHeight: return ScaleText(record.Number("Height"), record.Integer("ScaleMode"), true);
-        case ValueForm::ScaleWidth: return ScaleText(record.Number("Width"), record.Integer("ScaleMode"), false);
+        case ValueForm::ScaleHeight: return ScaleSizeText(record, record.Number("Height"), true);
+        case ValueForm::ScaleWidth: return ScaleSizeText(record, record.Number("Width"), false);
         case ValueForm::InnerScaleHeight: return InnerScaleText(record, true);
         case ValueForm::InnerScaleWidth: return InnerScaleText(record, false);
+        case ValueForm::ContainerX: return ContainerUnitsText(record, fill.Field, false);
+        case ValueForm::ContainerY: return ContainerUnitsText(record, fill.Field, true);
     }
     return std::nullopt;
 }

@@ -144,10 +144,21 @@ std::string ScaledSizeText(double value) {
 std::string ScaleText(double twips, int scaleMode, bool height) {
     if (scaleMode == 0) return std::string(kUserScale);
     if (scaleMode == 1) return DecimalOf(twips);
+    return ScaledSizeText(twips / TwipsPerScaleUnit(scaleMode, height));
+}
+
+double TwipsPerScaleUnit(int scaleMode, bool height) {
     ScaleUnit unit = kCentimeter;
     for (const ScaleUnit& named : kScaleUnits)
         if (named.Mode == scaleMode) unit = named;
-    return ScaledSizeText(twips / (height ? unit.Height : unit.Width));
+    return height ? unit.Height : unit.Width;
+}
+
+std::string ScaleUnitsText(double value) {
+    if (!std::isfinite(value) || value == 0) return DecimalOf(std::isfinite(value) ? 0 : value);
+    const double digits = std::pow(10.0, 6 - std::floor(std::log10(std::fabs(value))));
+    const double single = std::round(value * digits) / digits;
+    return DecimalOf(std::round(single * 1000) / 1000);
 }
 
 }  // namespace redere6

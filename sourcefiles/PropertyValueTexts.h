@@ -28,7 +28,7 @@ inline constexpr std::string_view kGraphical3 = "1   'Graphical";
 
 // The Icon of a form that keeps VB's own icon.
 inline constexpr std::string_view kDefaultIcon = "(DEFAULT ICON)";
-// The ScaleHeight and ScaleWidth of a user scale, whose values the form data does not keep.
+// The ScaleHeight and ScaleWidth of a user scale that keeps no twips per unit.
 inline constexpr std::string_view kUserScale = "0.000   '(Value set by user)";
 
 // Enumerations of the form kinds.
@@ -59,5 +59,10 @@ std::string ControlColourText(double value);
 std::string ScaledSizeText(double value);
 // The ScaleHeight or ScaleWidth text of a size in twips under a ScaleMode value.
 std::string ScaleText(double twips, int scaleMode, bool height);
+// Twips per unit, down or across, of a ScaleMode other than the Twip and the user scale.
+double TwipsPerScaleUnit(int scaleMode, bool height);
+// A value in a scale's unit as the IDE writes it: the seven significant digits of a Single,
+// rounded to at most three decimals ("2453.724", "-4.279", "57").
+std::string ScaleUnitsText(double value);
 
 }  // namespace redere6

@@ -19,16 +19,12 @@ using namespace testcorpus;
 namespace {
 
 constexpr std::string_view kSourceEdited = "the source was changed after the build that the corpus holds";
-constexpr std::string_view kUserScale =
-    "a Line inside a PictureBox with a user scale: the original writes its end points in that scale, the form "
-    "data keeps twips";
 constexpr CorpusException kExceptions[] = {
     {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmField", kSourceEdited},
     {"chuckbolin-vb6/Football_08_29_04/Football.exe", "frmData", kSourceEdited},
     {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form1", kSourceEdited},
     {"mralex6204-vb6projects/USB-native/USB Aplication.exe", "Form3", kSourceEdited},
     {"mralex6204-vb6projects/BaseDatosEjemplo/BaseDatos.exe", "Form1", kSourceEdited},
-    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", "frmMain linRef", kUserScale},
 };
 
 bool IsComparedKind(const std::string& kind) {

@@ -10,6 +10,7 @@
 
 #include "formdata/SingleFromBits.h"
 #include "formdata/ValueEncodings.h"
+#include "platform/CodePage.h"
 #include "tests/support/ByteBuffer.h"
 
 using namespace redere6;
@@ -37,7 +38,7 @@ Read ReadAll(const std::vector<std::uint8_t>& bytes, Encoding encoding) {
     Read read;
     const TargetView view(bytes);
     Cursor at(view, FileOffset(0));
-    read.Ok = ReadEncodedValue(at, encoding, read.Value, read.Font, read.Format);
+    read.Ok = ReadEncodedValue(at, encoding, read.Value, read.Font, read.Format, kDefaultCodePage);
     read.Ok = at.Ok() && read.Ok;
     read.Taken = at.Offset().Value();
     return read;
@@ -229,11 +230,11 @@ TEST(ValueEncodings, ValuesComeBackAsTheStreamHoldsThem) {
 
     const Read wide = ReadAll(Value([](ByteBuffer& o) {
                                   o.U16(2);
-                                  o.U16(0x0441);  // the high byte is dropped
+                                  o.U16(0x0441);  // a character the code page cannot hold
                                   o.U16('b');
                               }),
                               Encoding::WideText);
-    EXPECT_EQ(wide.Value.Text, "Ab");
+    EXPECT_EQ(wide.Value.Text, "?b");
 
     const Read position = ReadAll(Value([](ByteBuffer& o) {
                                       o.U16(0x8000);
@@ -348,7 +349,7 @@ TEST(DataFormatBlock, EachTypeReadsItsOwnFields) {
     kept.TrueValue = "earlier";
     const std::vector<std::uint8_t> noText = Value([](ByteBuffer& o) { GeneralFormat(o, 1, "", 3); });
     Cursor at(TargetView(noText), FileOffset(0));
-    ASSERT_TRUE(ReadDataFormatBlock(at, kept));
+    ASSERT_TRUE(ReadDataFormatBlock(at, kept, kDefaultCodePage));
     EXPECT_TRUE(at.Ok());
     EXPECT_EQ(kept.Format, "");
     EXPECT_EQ(kept.TrueValue, "");

@@ -108,13 +108,13 @@ TEST(PropertyLines, EveryRowOfTheForm) {
         {kForm,
          25,
          {N("ScaleMode", 3), N("FontTransparent", 0), N("AutoRedraw", -1)},
-         {"    ScaleMode       =   3   'Pixel", "    FontTransparent =   0   'False",
-          "    AutoRedraw      =    -1   'True"}},
+         {"    ScaleMode       =   3   'Pixel", "    ScaleLeft       =   0", "    ScaleTop        =   0",
+          "    FontTransparent =   0   'False", "    AutoRedraw      =    -1   'True"}},
         {kForm,
          25,
          {N("ScaleMode", 9), N("FontTransparent", -1), N("AutoRedraw", 0)},
-         {"    ScaleMode       =   7   'Centimeter", "    FontTransparent =   ?   'True",
-          "    AutoRedraw      =    ?   'False"}},
+         {"    ScaleMode       =   7   'Centimeter", "    ScaleLeft       =   0", "    ScaleTop        =   0",
+          "    FontTransparent =   ?   'True", "    AutoRedraw      =    ?   'False"}},
         {kForm, 27, {N("DrawStyle", 6)}, {"    DrawStyle       =   6   'Inside Solid"}},
         {kForm, 28, {N("DrawWidth", -3)}, {"    DrawWidth       =   -3"}},
         {kForm, 29, {N("FillStyle", 1)}, {"    FillStyle       =   1   'Transparent"}},
@@ -196,13 +196,13 @@ TEST(PropertyLines, OwnRowsOfTheOtherFormKinds) {
         {kUc,
          25,
          {N("ScaleMode", 3), N("FontTransparent", -1), N("AutoRedraw", 0)},
-         {"    ScaleMode       =   3   'Pixel", "    FontTransparent =   ?   'True",
-          "    AutoRedraw      =    ?   'False"}},
+         {"    ScaleMode       =   3   'Pixel", "    ScaleLeft       =   0", "    ScaleTop        =   0",
+          "    FontTransparent =   ?   'True", "    AutoRedraw      =    ?   'False"}},
         {kUc,
          25,
          {N("ScaleMode", 3), N("FontTransparent", 0), N("AutoRedraw", -1)},
-         {"    ScaleMode       =   3   'Pixel", "    FontTransparent =   0   'False",
-          "    AutoRedraw      =    -1   'True"}},
+         {"    ScaleMode       =   3   'Pixel", "    ScaleLeft       =   0", "    ScaleTop        =   0",
+          "    FontTransparent =   0   'False", "    AutoRedraw      =    -1   'True"}},
         {kUc, 30, {N("FillColor", 255)}, {"    FillColor       =   &H000000FF&"}},
         {kUc, 43, {N("MaskColor", 255)}, {"    MaskColor       =   &HFF&"}},
         {kUc,
@@ -723,8 +723,8 @@ TEST(PropertyLines, TableSizesAndEnds) {
         int Last;
         std::size_t Steps;
     };
-    const Case cases[] = {{kForm, 42, 1, 74, 49}, {kMdi, 44, 1, 74, 27}, {kUc, 32, 3, 92, 39},
-                          {kPp, 25, 1, 73, 32},   {kUd, 28, 3, 73, 35},  {kLabel, 33, 1, 45, 36}};
+    const Case cases[] = {{kForm, 42, 1, 74, 51}, {kMdi, 44, 1, 74, 27}, {kUc, 32, 3, 92, 41},
+                          {kPp, 25, 1, 73, 34},   {kUd, 28, 3, 73, 37},  {kLabel, 33, 1, 45, 36}};
     for (const Case& c : cases) {
         const LineTable& table = LineTableOf(c.Kind);
         ASSERT_EQ(table.Rows.size(), c.Rows) << table.Kind;

@@ -81,6 +81,7 @@ void ShowFormProgress(RunContext& ctx, std::size_t i) {
 [[nodiscard]] RunError BeginForm(RunContext& ctx, std::uint32_t formDataPosition) {
     ShownFormData sink(ctx);
     Cursor at(ctx.Target.View(), FileOffset(formDataPosition - 1ull));
+    ctx.Form.CodePage = ctx.Model.CodePage;
     const RunError read = ReadObjectHeader(at, FileOffset(formDataPosition - 1ull), ctx.Form, sink);
     ctx.Form.NextBlock = at.Offset();
     // The control tree goes on from there, and an error is shown there.

@@ -176,6 +176,13 @@ PropertyItem WideText(uint8_t id, std::string_view text, std::optional<uint16_t>
     return Item(id, std::move(out));
 }
 
+PropertyItem Utf16Text(uint8_t id, std::u16string_view text) {
+    ByteBuffer out;
+    out.U16(static_cast<uint16_t>(text.size()));
+    for (const char16_t unit : text) out.U16(unit);
+    return Item(id, std::move(out));
+}
+
 PropertyItem FormPosition(uint8_t id, Rect rect) {
     ByteBuffer out;
     for (int32_t value : {rect.left, rect.top, rect.width, rect.height}) out.U32(static_cast<uint32_t>(value));

@@ -105,6 +105,8 @@ PropertyItem Dword(uint8_t id, uint32_t value);
 PropertyItem Text(uint8_t id, std::string_view text, std::optional<uint16_t> lengthWord = std::nullopt);
 // A count word (by default the text's length), then one 16-bit unit per byte of the text.
 PropertyItem WideText(uint8_t id, std::string_view text, std::optional<uint16_t> count = std::nullopt);
+// A count word, then the text's UTF-16 units as they stand.
+PropertyItem Utf16Text(uint8_t id, std::u16string_view text);
 // Four dwords: Left, Top, Width, Height.
 PropertyItem FormPosition(uint8_t id, Rect rect);
 // Four words, or, when a value needs more than 16 bits or Left is -32768 (the word 0x8000 that

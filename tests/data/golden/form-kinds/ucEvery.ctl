@@ -40,9 +40,9 @@ Begin VB.UserControl ucEvery
     Picture         =   "ucEvery_ucEvery[PICTURE(-1)].jpg"
     PropertyPages   =   ppgGeneral<CR>ppgColours<CR>
     RightToLeft     =   -1   'True
-    ScaleHeight     =   0.000   '(Value set by user)
+    ScaleHeight     =   24
     ScaleMode       =   0   'User
-    ScaleWidth      =   0.000   '(Value set by user)
+    ScaleWidth      =   24
     Tag             =   "control tag"
     Begin VB.Label lblGeneral
         Caption         =  "12.5"

@@ -18,7 +18,7 @@ constexpr DeclareEntry kEntries[] = {
      "GetFileTitleA"},
     {R"~(Declare Function ChooseColor Lib "comdlg32.dll" Alias "ChooseColorA" (pChoosecolor As CHOOSECOLOR) As Long)~",
      "ChooseColorA"},
-    {R"~(Declare Function FindText Lib "comdlg32.dll" Alias "FindTextA " (pFindreplace As FINDREPLACE) As Long)~",
+    {R"~(Declare Function FindText Lib "comdlg32.dll" Alias "FindTextA" (pFindreplace As FINDREPLACE) As Long)~",
      "FindTextA"},
     {R"~(Declare Function ReplaceText Lib "comdlg32.dll" Alias "ReplaceTextA" (pFindreplace As FINDREPLACE) As Long)~",
      "ReplaceTextA"},

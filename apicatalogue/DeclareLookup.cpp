@@ -55,26 +55,70 @@ private:
     std::array<std::size_t, 256> skip_{};
 };
 
-const DeclareEntry* FindEntry(std::span<const DeclareEntry> entries, std::string_view routine) {
-    const auto byKey = std::find_if(entries.begin(), entries.end(), [&](const DeclareEntry& entry) {
-        return EqualIgnoringAsciiCase(entry.Key, routine);
-    });
-    if (byKey != entries.end()) return &*byKey;
+// The text between the quotes after " Lib "; empty when the statement has none.
+std::string_view LibTextOf(std::string_view statement) {
+    constexpr std::string_view kLib = " Lib \"";
+    const std::size_t start = statement.find(kLib);
+    if (start == std::string_view::npos) return {};
+    const std::string_view rest = statement.substr(start + kLib.size());
+    return rest.substr(0, rest.find('"'));
+}
+
+// A library name as Windows loads it: ".dll" may be left off.
+std::string_view WithoutDll(std::string_view library) {
+    constexpr std::string_view kDll = ".dll";
+    if (library.size() > kDll.size() && EqualIgnoringAsciiCase(library.substr(library.size() - kDll.size()), kDll))
+        library.remove_suffix(kDll.size());
+    return library;
+}
+
+bool LibNames(std::string_view statement, std::string_view library) {
+    const std::string_view lib = LibTextOf(statement);
+    return !lib.empty() && EqualIgnoringAsciiCase(WithoutDll(lib), WithoutDll(library));
+}
+
+// The entries a lookup searches, in order: the library's own catalogue, then, of every other catalogue,
+// the entries whose Lib text names the library (a catalogue holds a few filed under another library).
+class Candidates {
+public:
+    Candidates(std::span<const DeclareCatalogue> catalogues, std::string_view library)
+        : catalogues_(catalogues), library_(library), own_(SelectCatalogue(catalogues, library)) {}
+
+    template <typename Matches>
+    const DeclareEntry* Find(Matches matches) const {
+        if (own_)
+            for (const DeclareEntry& entry : own_->Entries)
+                if (matches(entry)) return &entry;
+        for (const DeclareCatalogue& catalogue : catalogues_) {
+            if (&catalogue == own_) continue;
+            for (const DeclareEntry& entry : catalogue.Entries)
+                if (LibNames(entry.Statement, library_) && matches(entry)) return &entry;
+        }
+        return nullptr;
+    }
+
+private:
+    std::span<const DeclareCatalogue> catalogues_;
+    std::string_view library_;
+    const DeclareCatalogue* own_;
+};
+
+// An exact Key anywhere before a text that merely holds the routine.
+const DeclareEntry* FindEntry(const Candidates& candidates, std::string_view routine) {
+    if (const DeclareEntry* byKey =
+            candidates.Find([&](const DeclareEntry& entry) { return EqualIgnoringAsciiCase(entry.Key, routine); }))
+        return byKey;
     const CaselessSearch search(routine);
-    const auto byText = std::find_if(entries.begin(), entries.end(),
-                                     [&](const DeclareEntry& entry) { return search.In(entry.Statement); });
-    return byText != entries.end() ? &*byText : nullptr;
+    return candidates.Find([&](const DeclareEntry& entry) { return search.In(entry.Statement); });
 }
 
 }  // namespace
 
 std::string LookupDeclare(std::span<const DeclareCatalogue> catalogues, std::string_view library,
                           std::string_view routine) {
-    if (!routine.empty()) {
-        if (const DeclareCatalogue* catalogue = SelectCatalogue(catalogues, library))
-            if (const DeclareEntry* entry = FindEntry(catalogue->Entries, routine))
-                return std::string(entry->Statement);
-    }
+    if (!routine.empty())
+        if (const DeclareEntry* entry = FindEntry(Candidates(catalogues, library), routine))
+            return std::string(entry->Statement);
     return FallbackDeclareLine(library, routine);
 }
 

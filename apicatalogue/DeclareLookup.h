@@ -10,10 +10,13 @@ namespace redere6 {
 
 // The Declare statement of a DLL routine that the target declares, from the catalogues in `catalogues`.
 // The library name selects the first catalogue whose name equals it in lower case (the bare name only
-// where the catalogue has one; no blank, folder or other extension is accepted). In that catalogue,
-// the first entry whose Key equals the routine ignoring ASCII case answers; when none does, the first
-// entry whose text contains the routine ignoring ASCII case. The entry comes back exactly as stored.
-// An empty routine, an unknown library or a routine no entry holds gets FallbackDeclareLine.
+// where the catalogue has one; no blank, folder or other extension is accepted): its own entries. A
+// catalogue holds a few entries filed under another library, so after its own entries come, of every
+// other catalogue in order, those whose Lib text names the library: equal to it ignoring ASCII case,
+// once a final ".dll" is dropped from either (no other extension). Among these candidates, the first
+// whose Key equals the routine ignoring ASCII case answers; when none does, the first whose text
+// contains the routine ignoring ASCII case. The entry comes back exactly as stored. An empty routine or
+// a routine no candidate holds gets FallbackDeclareLine.
 std::string LookupDeclare(std::span<const DeclareCatalogue> catalogues, std::string_view library,
                           std::string_view routine);
 

@@ -466,7 +466,7 @@ constexpr DeclareEntry kEntries[] = {
      "TranslateCharsetInfo"},
     {R"~(Declare Function GetFontLanguageInfo Lib "gdi32" Alias "GetFontLanguageInfo" (ByVal hdc As Long) As Long)~",
      "GetFontLanguageInfo"},
-    {R"~(Declare Function GetCharacterPlacement Lib "gdi32" Alias " GetCharacterPlacementA" (ByVal hdc As Long, ByVal lpsz As String, ByVal n1 As Long, ByVal n2 As Long, lpGcpResults As GCP_RESULTS, ByVal dw As Long) As Long)~",
+    {R"~(Declare Function GetCharacterPlacement Lib "gdi32" Alias "GetCharacterPlacementA" (ByVal hdc As Long, ByVal lpsz As String, ByVal n1 As Long, ByVal n2 As Long, lpGcpResults As GCP_RESULTS, ByVal dw As Long) As Long)~",
      "GetCharacterPlacementA"},
     {R"~(Declare Function SetICMMode Lib "gdi32" Alias "SetICMMode" (ByVal hdc As Long, ByVal mode As Long) As Long)~",
      "SetICMMode"},

@@ -63,17 +63,13 @@ struct DifferenceReason {
 constexpr DifferenceReason kNotCatalogued = {Difference::NoStatement, "the catalogue holds no entry for the routine"};
 constexpr DifferenceReason kWideRoutine = {
     Difference::NoStatement, "the program declares the wide routine; the catalogue holds the ANSI one only"};
-constexpr DifferenceReason kUnderAnotherLibrary = {
-    Difference::NoStatement,
-    "the catalogue holds the routine only among the entries of another library, whose Lib text names this one"};
 constexpr DifferenceReason kNoSuchExport = {
     Difference::Routine,
     "the program names an export the library lacks (the routine without its A); the catalogue answers the entry "
     "of the A routine, which holds that name"};
 constexpr DifferenceReason kAnotherShape = {Difference::ParameterCount,
                                             "the program declares the routine with another parameter shape"};
-constexpr DifferenceReason kReasons[] = {kNotCatalogued, kWideRoutine, kUnderAnotherLibrary, kNoSuchExport,
-                                         kAnotherShape};
+constexpr DifferenceReason kReasons[] = {kNotCatalogued, kWideRoutine, kNoSuchExport, kAnotherShape};
 
 // The kind of difference a reason explains.
 std::optional<Difference> KindOf(std::string_view reason) {
@@ -105,13 +101,6 @@ constexpr CorpusException kDifferences[] = {
     // a routine of Windows 2000, later than the catalogue
     {kUsb, "Transparent User32:SetLayeredWindowAttributes", kNotCatalogued.Text},
     {kUsb, "RegionFromBitmap user32:SetLayeredWindowAttributes", kNotCatalogued.Text},
-    // GetProcAddress stands among the gdi32 entries, with the Lib text "kernel32"
-    {kUsb, "RegionFromBitmap kernel32:GetProcAddress", kUnderAnotherLibrary.Text},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "modSocketMaster kernel32:GetProcAddress",
-     kUnderAnotherLibrary.Text},
-    // LookupPrivilegeValue stands among the kernel32 entries, with the Lib text "advapi32.dll"
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "eWinDesligar advapi32.dll:LookupPrivilegeValueA",
-     kUnderAnotherLibrary.Text},
 };
 
 // How many catalogued Declares come back the same, and the differences.
@@ -132,6 +121,9 @@ struct Tally {
                   << " with the same routine, library and parameter count\n";
         for (const std::string& difference : Differences) std::cout << "  " << difference << "\n";
     }
+    std::string Since(const Tally& before) const {
+        return std::to_string(Same - before.Same) + " of " + std::to_string(Total - before.Total);
+    }
 };
 
 // The Declare statements of a rebuilt file; forms' and classes' carry "Private ".
@@ -149,6 +141,7 @@ TEST_F(CorpusTest, CataloguedDeclaresComeBackAsTheProgramDeclaresThem) {
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative() || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
+        const Tally lookedUpBefore = lookedUp, rebuiltBefore = rebuilt;
         std::optional<testrun::ExtractionResult> run;
         if (program.Mode == "P-code") {
             run = testrun::ExtractFile(program.ExePath);
@@ -194,6 +187,9 @@ TEST_F(CorpusTest, CataloguedDeclaresComeBackAsTheProgramDeclaresThem) {
                     ADD_FAILURE() << "not in the rebuilt object though the catalogue answers it: " << answer;
             }
         }
+        if (lookedUp.Total != lookedUpBefore.Total)
+            std::cout << program.LocalPath << ": called and rebuilt " << rebuilt.Since(rebuiltBefore) << ", looked up "
+                      << lookedUp.Since(lookedUpBefore) << "\n";
     }
     rebuilt.Print("rebuilt");
     lookedUp.Print("looked up");

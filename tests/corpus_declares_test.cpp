@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <string>
 #include <string_view>
 
 #include "apicatalogue/ApiCatalogue.h"
@@ -36,12 +38,22 @@ constexpr CorpusException kExceptions[] = {
     {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "eWinDesligar", kNotCalled},
 };
 
+// Of the called Declares of P-code programs whose routine the catalogue holds, how many the rebuilt
+// objects write as that Declare statement.
+struct StatementTally {
+    int Written = 0;
+    int Held = 0;
+    std::string Text() const { return std::to_string(Written) + " of " + std::to_string(Held); }
+};
+
 TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
     int declares = 0;
+    StatementTally total;
     CorpusExceptions exceptions(kExceptions);
     for (const CorpusProgram& program : CorpusPrograms()) {
         if (program.IsNegative() || !program.HasSource) continue;
         SCOPED_TRACE(program.LocalPath);
+        StatementTally tally;
         const auto run = testrun::ExtractFile(program.ExePath);
         ASSERT_EQ(run.Status, 0);
         const auto& externals = run.Window.ExternalsPool.Lines();
@@ -69,6 +81,10 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
                     const std::string line = DefaultCatalogue().LookupApiDeclare(declare.Library, declare.Routine);
                     const bool inObject =
                         rebuilt != run.Files.end() && rebuilt->second.find(line + "\r\n") != std::string::npos;
+                    if (!line.starts_with('\'') && !declare.Conditional && IsCalled(declare.Name, sources)) {
+                        ++tally.Held;
+                        if (inObject) ++tally.Written;
+                    }
                     if (!inObject && !excused(kConditional) && !excused(kNotCalled)) {
                         ASSERT_NE(rebuilt, run.Files.end());
                         ADD_FAILURE() << "not in the rebuilt object: " << text;
@@ -77,7 +93,13 @@ TEST_F(CorpusTest, EveryDeclareComesBackWithItsLibraryAndRoutine) {
                 if (!declare.Conditional) ++declares;
             }
         }
+        if (tally.Held > 0)
+            std::cout << program.LocalPath << ": called Declares written as statements " << tally.Text()
+                      << " the catalogue holds\n";
+        total.Written += tally.Written;
+        total.Held += tally.Held;
     }
+    std::cout << "called Declares written as statements: " << total.Text() << " the catalogue holds\n";
     EXPECT_GT(declares, 0);
     exceptions.ExpectEveryEntryUsed();
 }

@@ -52,6 +52,19 @@ TEST(DeclareCatalogueLookup, OnlyTheLaterOfTwoEntriesForOneExportNeverAnswers) {
     EXPECT_EQ(silent, known);
 }
 
+TEST(DeclareCatalogueLookup, EveryEntryIsFoundFromTheLibraryItsLibTextNames) {
+    std::vector<std::string> failures;
+    for (const NamedCatalogue& catalogue : kAllCatalogues) {
+        const Entries entries = catalogue.Table();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::string answer = Lookup(LibTextOf(entries[i].Statement), entries[i].Key);
+            if (!redere6::EqualIgnoringAsciiCase(KeyOf(answer), entries[i].Key))
+                failures.push_back(Where(catalogue, i) + " (" + std::string(entries[i].Key) + ") -> " + answer);
+        }
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
 struct LookupCase {
     std::string_view Library;
     std::string_view Export;
@@ -121,6 +134,9 @@ const std::vector<LookupCase>& LookupCases() {
         Answers("gdi32", "StretchBlt", kGdi32, 143),
         Answers("gdi32", "EndDoc", kGdi32, 185),
         Answers("gdi32.dll", "GetProcAddress", kGdi32, 154),
+        // Found among the gdi32 entries, whose Lib text names kernel32.
+        Answers("kernel32", "GetProcAddress", kGdi32, 154),
+        Answers("Kernel32.dll", "GetProcAddress", kGdi32, 154),
         Answers("gdi32", "DeviceCapabilitiesA", kGdi32, 39),
         Answers("gdi32", "GetCharacterPlacementA", kGdi32, 242),
         Answers("gdi32", "GetTextCharacterExtra", kGdi32, 90),
@@ -139,7 +155,10 @@ const std::vector<LookupCase>& LookupCases() {
         Answers("advapi32.dll", "OpenProcessToken", kAdvapi32, 17),
         Answers("advapi32", "ObjectOpenAuditAlarmA", kAdvapi32, 25),
         Answers("advapi32.dll", "RegQueryValueExA", kAdvapi32, 93),
-        Comments("advapi32.dll", "LookupAccountSidA", "'Declare advapi32.dll:LookupAccountSidA"),
+        // Found among the kernel32 entries, whose Lib text names advapi32.dll.
+        Answers("advapi32.dll", "LookupAccountSidA", kKernel32, 281),
+        Answers("advapi32.dll", "LookupPrivilegeValueA", kKernel32, 283),
+        Answers("ADVAPI32", "LookupPrivilegeValueA", kKernel32, 283),
 
         // winspool.drv
         // The exact match answers entries 52 and 57 where the substring rule gave 12 (DeletePrinterDriver) and

@@ -62,7 +62,7 @@ TEST(DeclareLookup, LibraryNameSelectsOneCatalogueByItsLowerCaseName) {
         {"C:\\Windows\\beta.dll", "Beep", "'Declare C:\\Windows\\beta.dll:Beep"},
         {"beta.exe", "Beep", "'Declare beta.exe:Beep"},
         {"gamma.dll", "Beep", "'Declare gamma.dll:Beep"},
-        // The selected catalogue is the only one searched.
+        // Another catalogue's entry answers only when its Lib text names the library.
         {"alpha", "Beep", "'Declare alpha:Beep"},
     };
     for (const auto& c : cases) {
@@ -127,6 +127,65 @@ TEST(DeclareLookup, EveryPartOfAnEntryFindsItInAnyCaseAndNothingElseDoes) {
         }
     }
     ASSERT_EQ(LookupDeclare(only, "only", statement + " "), "'Declare only:" + statement + " ");
+}
+
+// Entries filed under another library's catalogue, and the one library a catalogue is named for.
+constexpr DeclareEntry kHome[] = {
+    {"Declare Function Hum Lib \"home\" (ByVal ChirpCount As Long) As Long", "Hum"},
+    {"Declare Function Beep Lib \"home\" () As Long", "Beep"},
+};
+constexpr DeclareEntry kHost[] = {
+    {"Declare Function Beep Lib \"Home.dll\" (ByVal Loud As Long) As Long", "Beep"},
+    {"Declare Function Chirp Lib \"HOME.DLL\" (ByVal Tweet As Long) As Long", "Chirp"},
+    {"Declare Function Drone Lib \"away\" Alias \"DroneA\" (ByVal Wings As Long) As Long", "DroneA"},
+    {"Declare Function PrintIt Lib \"spool.drv\" () As Long", "PrintIt"},
+};
+constexpr DeclareEntry kLater[] = {
+    {"Declare Function Chirp Lib \"home\" (ByVal Other As Long) As Long", "Chirp"},
+};
+constexpr std::array<DeclareCatalogue, 3> kFiledElsewhere = {{
+    {"home.dll", "home", kHome},
+    {"host.dll", "host", kHost},
+    {"later.dll", "later", kLater},
+}};
+
+TEST(DeclareLookup, AnEntryFiledUnderAnotherLibraryAnswersForTheLibraryItsLibNames) {
+    const std::string beep(kHome[1].Statement), hum(kHome[0].Statement);
+    const std::string chirp(kHost[1].Statement), drone(kHost[2].Statement), print(kHost[3].Statement);
+    const struct {
+        std::string Library;
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        // The library's own catalogue answers first.
+        {"home", "Beep", beep},
+        {"home", "Count", hum},
+        {"host", "DroneA", drone},
+        // Then the first entry of any catalogue whose Lib text names the library, ASCII case-blind, with or
+        // without ".dll" on either side; an exact Key before an own entry that merely holds the routine.
+        {"home", "Chirp", chirp},
+        {"HOME.DLL", "chirp", chirp},
+        {"Home.Dll", "CHIRP", chirp},
+        {"home", "Tweet", chirp},
+        {"home", "Wings", "'Declare home:Wings"},
+        // A library no catalogue is named for.
+        {"away", "DroneA", drone},
+        {"AWAY.DLL", "dronea", drone},
+        {"away", "Wings", drone},
+        {"away.drv", "DroneA", "'Declare away.drv:DroneA"},
+        {"away ", "DroneA", "'Declare away :DroneA"},
+        {"C:\\away.dll", "DroneA", "'Declare C:\\away.dll:DroneA"},
+        {"", "DroneA", "'Declare :DroneA"},
+        {"away", "", "'Declare away:"},
+        // Only ".dll" is dropped: "spool.drv" names no "spool".
+        {"spool.drv", "PrintIt", print},
+        {"SPOOL.DRV", "PrintIt", print},
+        {"spool", "PrintIt", "'Declare spool:PrintIt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Library + ":" + c.Routine);
+        EXPECT_EQ(LookupDeclare(kFiledElsewhere, c.Library, c.Routine), c.Answer);
+    }
 }
 
 TEST(DeclareLookup, CommentLineKeepsBothNamesAsPassedOnOneLine) {

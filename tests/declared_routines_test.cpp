@@ -1,6 +1,7 @@
 // The Declare statements recovered from the constant pools of forms and modules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "apicatalogue/ApiCatalogue.h"
@@ -55,8 +56,9 @@ TEST(ProcedureWalkDeclares, StubIsKnownByItsFiveTestedBytes) {
         EXPECT_FALSE(Stub(bench, outside)) << std::hex << outside;
 }
 
-TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
-    // A form scans method count + event count entries, a module its constant count.
+TEST(ProcedureWalkDeclares, EachObjectScansItsConstantCount) {
+    // A form's Declare stubs may lie past its method + event count: its constant count bounds the scan,
+    // as a module's does.
     ObjectSpec form = Object("frmApi", objecttype::Form, {Unnamed()});
     form.eventCount = 1;
     form.declares = {{"user32", "SendMessageA"}, {"kernel32", std::nullopt}, {"gdi32", "LineTo"}};
@@ -75,17 +77,45 @@ TEST(ProcedureWalkDeclares, OnlyTheFirstPoolEntriesAreScanned) {
 
     const std::string send = Answer("user32", "SendMessageA");
     const std::string unknown = Answer("kernel32", "(unknown)");
+    const std::string line = Answer("gdi32", "LineTo");
     const std::string ticks = Answer("kernel32", "GetTickCount");
     const std::string unknownToo = Answer("advapi32", "(unknown)");
-    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") + Crlf({"Private " + send, unknown, " "}) +
+    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") +
+                                                 Crlf({"Private " + send, unknown, "Private " + line, " "}) +
                                                  Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
     EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, unknownToo, " "}) +
                                                  Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
     const auto& details = result.Window.ObjectDetails.Lines();
-    EXPECT_TRUE(HasRun(details, {" ", "Private " + send, " ", unknown, " ", kRule,
+    EXPECT_TRUE(HasRun(details, {" ", "Private " + send, " ", unknown, " ", "Private " + line, " ", kRule,
                                  "---Begin frmApi contained events---", " ", "---End frmApi contained events---", kRule,
                                  " ", kRule, " ", "---Begin frmApi contained procedures---"}));
     EXPECT_TRUE(HasRun(details, {" ", ticks, " ", " ", unknownToo, " ", "Name: modApi (BAS)"}));
+}
+
+TEST(ProcedureWalkDeclares, AFormsScanEndsWithItsOwnPool) {
+    // The form's methods and events outnumber its one constant, and the module's pool follows its own:
+    // the module's Declares are the module's alone.
+    ObjectSpec form = Object("frmApi", objecttype::Form, {Unnamed()});
+    form.eventCount = 2;
+    form.declares = {{"user32", "SendMessageA"}};
+    ObjectSpec module = Object("modApi", objecttype::Module, {Unnamed()});
+    module.declares = {{"kernel32", "GetTickCount"}, {"gdi32", "LineTo"}};
+    TargetSpec spec = Project({form, module});
+    spec.adjacentConstantPools = true;
+    const BuiltTarget t = BuildTarget(spec);
+    ASSERT_EQ(t.layout.objects[1].constantPool, t.layout.objects[0].constantPool + 4);
+    const auto result = Extracted(t, kHeadersOnly);
+    ASSERT_EQ(result.Status, 0);
+
+    const std::string send = Answer("user32", "SendMessageA");
+    const std::string ticks = Answer("kernel32", "GetTickCount");
+    const std::string line = Answer("gdi32", "LineTo");
+    EXPECT_EQ(result.Files.at("frmApi.frm"), FormHead("frmApi") + Crlf({"Private " + send, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 0, 0) + "( )") + " \r\n");
+    EXPECT_EQ(result.Files.at("modApi.bas"), ModuleHead("modApi") + Crlf({ticks, line, " "}) +
+                                                 Procedure(" Sub " + ProcName(t, 1, 0) + "( )") + " \r\n");
+    const auto& details = result.Window.ObjectDetails.Lines();
+    EXPECT_EQ(std::count(details.begin(), details.end(), ticks), 1);
 }
 
 TEST(ProcedureWalkDeclares, ClassModuleDeclaresArePrivateStandardModuleDeclaresBare) {

@@ -125,17 +125,18 @@ DeclarePoolHead PoolHead(std::uint32_t methods, std::uint32_t entries, std::uint
     return head;
 }
 
-TEST(DeclarePool, AFormCountsMethodsAndEventsAModuleItsConstants) {
+TEST(DeclarePool, EachOwnerCountsItsConstantsAFormItsMethodsInAWord) {
     Bytes file(0x200);
     file.DWord(kInfo + ObjectInfoLayout::MethodCount, 0x00050003);  // a word 3; a double word 0x50003
     file.Word(kInfo + ObjectInfoLayout::ConstantCount, 4);
     file.DWord(kInfo + ObjectInfoLayout::ConstantPoolAddress, kBase + 0x180);
     file.Word(kInfo + ObjectInfoLayout::EventCount, 2);
 
+    // The form's methods and events do not count its pool.
     DeclarePoolHead form;
     ASSERT_EQ(ReadDeclarePoolHead(file.View(), FileOffset(kInfo), DeclareOwner::FormKind, form), RunError::None);
     EXPECT_EQ(form.Methods, 3u);
-    EXPECT_EQ(form.Entries, 5u);
+    EXPECT_EQ(form.Entries, 4u);
     EXPECT_EQ(form.Pool, ImageAddress(kBase + 0x180));
     DeclarePoolHead module;
     ASSERT_EQ(ReadDeclarePoolHead(file.View(), FileOffset(kInfo), DeclareOwner::Module, module), RunError::None);
@@ -143,16 +144,15 @@ TEST(DeclarePool, AFormCountsMethodsAndEventsAModuleItsConstants) {
     EXPECT_EQ(module.Entries, 4u);
 }
 
-TEST(DeclarePool, OnlyAFormNeedsTheObjectInfoPastItsDataPool) {
-    // The file ends right after the data-pool field: the event count lies outside it.
+TEST(DeclarePool, TheHeadNeedsTheObjectInfoUpToItsDataPoolOnly) {
+    // The file ends right after the data-pool field: the event count lies outside it, and is not read.
     Bytes file(kInfo + ObjectInfoLayout::ConstantPoolAddress + 4);
-    DeclarePoolHead head;
-    EXPECT_EQ(ReadDeclarePoolHead(file.View(), FileOffset(kInfo), DeclareOwner::Module, head), RunError::None);
-    EXPECT_EQ(ReadDeclarePoolHead(file.View(), FileOffset(kInfo), DeclareOwner::FormKind, head),
-              RunError::InternalFileError);
     Bytes shorter(kInfo + ObjectInfoLayout::ConstantPoolAddress + 3);
-    EXPECT_EQ(ReadDeclarePoolHead(shorter.View(), FileOffset(kInfo), DeclareOwner::Module, head),
-              RunError::InternalFileError);
+    for (const DeclareOwner owner : {DeclareOwner::Module, DeclareOwner::FormKind}) {
+        DeclarePoolHead head;
+        EXPECT_EQ(ReadDeclarePoolHead(file.View(), FileOffset(kInfo), owner, head), RunError::None);
+        EXPECT_EQ(ReadDeclarePoolHead(shorter.View(), FileOffset(kInfo), owner, head), RunError::InternalFileError);
+    }
 }
 
 TEST(DeclarePool, TheScanFindsStubsInPoolOrderAmongItsFirstEntries) {

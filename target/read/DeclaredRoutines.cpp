@@ -62,18 +62,10 @@ std::optional<DeclaredRoutine> DeclareStubAt(const TargetView& file, std::uint32
 RunError ReadDeclarePoolHead(const TargetView& file, FileOffset objectInfo, DeclareOwner owner, DeclarePoolHead& head) {
     Cursor info(file, objectInfo, ObjectInfoLayout::Span);
     head = DeclarePoolHead{};
-    if (owner == DeclareOwner::FormKind) {
-        info.Seek(objectInfo + ObjectInfoLayout::EventCount);
-        const std::uint16_t events = info.ReadWord();
-        info.Seek(objectInfo + ObjectInfoLayout::MethodCount);
-        head.Methods = info.ReadWord();
-        head.Entries = head.Methods + events;
-    } else {
-        info.Seek(objectInfo + ObjectInfoLayout::ConstantCount);
-        head.Entries = info.ReadWord();
-        info.Seek(objectInfo + ObjectInfoLayout::MethodCount);
-        head.Methods = info.ReadDWord();
-    }
+    info.Seek(objectInfo + ObjectInfoLayout::ConstantCount);
+    head.Entries = info.ReadWord();
+    info.Seek(objectInfo + ObjectInfoLayout::MethodCount);
+    head.Methods = owner == DeclareOwner::FormKind ? info.ReadWord() : info.ReadDWord();
     info.Seek(objectInfo + ObjectInfoLayout::ConstantPoolAddress);
     head.Pool = ImageAddress(info.ReadDWord());
     head.Stop = info.Offset();

@@ -21,9 +21,10 @@ struct DeclaredRoutine {
 // FF E0, 68 imm32), read from the stub's routine record; nothing otherwise.
 std::optional<DeclaredRoutine> DeclareStubAt(const TargetView& file, std::uint32_t imageBase, ImageAddress address);
 
-// Whose constant pool is scanned: a form-kind object scans its method + event count entries, a
-// standard or class module its constant count. The IDE accepts a Declare of a form kind or a class
-// only as Private; a standard module's Declare stays without a prefix.
+// Whose constant pool is scanned, each by its own constant count: a form kind's Declare stubs may lie
+// past its method + event count, and a pool those counts overrun is followed by another object's. The
+// IDE accepts a Declare of a form kind or a class only as Private; a standard module's Declare stays
+// without a prefix.
 enum class DeclareOwner { FormKind, Module, ClassModule };
 
 // What the owner's ObjectInfo says of its pool.

@@ -55,6 +55,17 @@ void WriteOptionalInfo(BuildContext& ctx, const ObjectSpec& object, const Object
     out.U32(0);
 }
 
+void WriteConstantPool(BuildContext& ctx, size_t index) {
+    const ObjectSpec& object = ctx.spec.objects[index];
+    const ObjectLabels& labels = ctx.objects[index];
+    ctx.text.Bind(labels.pool);
+    for (Label stub : labels.declareStubs) ctx.text.Address(stub);
+    for (uint32_t entry : object.extraPoolEntries) ctx.text.Out().U32(entry);
+    for (size_t i = 0; i < object.pooledGuids; ++i) ctx.text.Address(labels.guids, static_cast<uint32_t>(16 * i));
+    ctx.text.Bind(labels.guids);
+    for (const Guid& guid : object.guids) ctx.text.Out().Append(guid);
+}
+
 void WriteObjectInfo(BuildContext& ctx, size_t index) {
     const ObjectSpec& object = ctx.spec.objects[index];
     const ObjectLabels& labels = ctx.objects[index];
@@ -86,13 +97,7 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     out.U32(0);
     text.Address(labels.pool);
     if (optional) WriteOptionalInfo(ctx, object, labels);
-
-    text.Bind(labels.pool);
-    for (Label stub : labels.declareStubs) text.Address(stub);
-    for (uint32_t entry : object.extraPoolEntries) out.U32(entry);
-    for (size_t i = 0; i < object.pooledGuids; ++i) text.Address(labels.guids, static_cast<uint32_t>(16 * i));
-    text.Bind(labels.guids);
-    for (const Guid& guid : object.guids) out.Append(guid);
+    if (!ctx.spec.adjacentConstantPools) WriteConstantPool(ctx, index);
 
     text.Bind(labels.methodTable);
     for (Label procedure : labels.procedures) text.Address(procedure);
@@ -187,6 +192,8 @@ void WriteSubMainStub(BuildContext& ctx) {
 
 void WriteObjectInfos(BuildContext& ctx) {
     for (size_t i = 0; i < ctx.spec.objects.size(); ++i) WriteObjectInfo(ctx, i);
+    if (ctx.spec.adjacentConstantPools)
+        for (size_t i = 0; i < ctx.spec.objects.size(); ++i) WriteConstantPool(ctx, i);
     ctx.text.Bind(ctx.zeroBlock);
     ctx.text.Out().Zeros(64);
 }

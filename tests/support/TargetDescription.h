@@ -278,6 +278,10 @@ struct TargetSpec {
     std::string description{};
 
     std::vector<ObjectSpec> objects{};
+    // The objects' constant pools one after another, in object order, after the last ObjectInfo: an
+    // object whose counts overrun its pool reaches the next object's. By default each pool follows
+    // its own ObjectInfo, and the object's method table follows the pool.
+    bool adjacentConstantPools = false;
     std::vector<FormSpec> guiForms{};
     std::vector<ExternalSpec> externals{};  // entries before those of the objects' Declares
     std::vector<ComponentSpec> components{};

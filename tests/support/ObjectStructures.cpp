@@ -19,7 +19,7 @@ uint16_t ConstantCapacity(uint16_t count) {
 
 uint16_t ConstantCount(const ObjectSpec& object) {
     if (object.constantCount) return *object.constantCount;
-    return static_cast<uint16_t>(object.declares.size() + object.extraPoolEntries.size());
+    return static_cast<uint16_t>(object.declares.size() + object.extraPoolEntries.size() + object.importCalls.size());
 }
 
 // The optional info of forms and classes (ObjectInfo +56 to +119). Its +104 points to the
@@ -90,6 +90,7 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     text.Bind(labels.pool);
     for (Label stub : labels.declareStubs) text.Address(stub);
     for (uint32_t entry : object.extraPoolEntries) out.U32(entry);
+    for (const ImportedRoutine& routine : object.importCalls) text.Address(ctx.ImportThunk(routine));
 
     text.Bind(labels.methodTable);
     for (Label procedure : labels.procedures) text.Address(procedure);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "idc/ScriptWriter.h"
-#include "pcode/RuntimeImportName.h"
+#include "pcode/ImportSlotNames.h"
 #include "sourcefiles/OutputFolder.h"
 #include "target/model/ParseVisitor.h"
 #include "target/output/Report.h"
@@ -67,7 +67,7 @@ RunError SectionsAndImports(RunContext& ctx) {
     const RunError sections = ReadSectionTable(File(ctx), ctx.Model);
     const RunError imports = ReadImports(File(ctx), ctx.Model);
     ShowImportedLibraries(ctx.Out, ctx.Model.Pe);
-    IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
+    IndexImportSlots(ctx.Pcode, ctx.Model.Pe);
     return imports != RunError::None ? imports : sections;
 }
 

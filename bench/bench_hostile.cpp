@@ -7,7 +7,7 @@
 
 #include "bench/BenchSession.h"
 #include "bench/HeapPeak.h"
-#include "pcode/RuntimeImportName.h"
+#include "pcode/ImportSlotNames.h"
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
 #include "shell/model/RunObserver.h"
@@ -135,12 +135,13 @@ void BM_RuntimeImportLookups(benchmark::State& state) {
     const auto count = static_cast<std::uint32_t>(state.range(0));
     std::vector<std::string> names;
     for (std::uint32_t i = 0; i < count; ++i) names.push_back("rtcCall" + std::to_string(i));
-    for (std::uint32_t i = 0; i < count; ++i)
-        ctx.Model.Pe.LastImport.Functions.push_back({names[i], 0, 0x1000 + 4 * i});
+    ImportRecord& runtime = ctx.Model.Pe.Imports.emplace_back();
+    runtime.DllName = "MSVBVM60.DLL";
+    for (std::uint32_t i = 0; i < count; ++i) runtime.Functions.push_back({names[i], 0, 0, 0x1000 + 4 * i});
     for (auto _ : state) {
-        IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
+        IndexImportSlots(ctx.Pcode, ctx.Model.Pe);
         std::size_t named = 0;
-        for (std::uint32_t i = 0; i < count; ++i) named += RuntimeImportName(ctx.Pcode, 0x1000 + 4 * i).size();
+        for (std::uint32_t i = 0; i < count; ++i) named += ImportSlotName(ctx.Pcode, 0x1000 + 4 * i).size();
         benchmark::DoNotOptimize(named);
     }
 }

@@ -6,8 +6,8 @@
 
 #include "pcode/DataPool.h"
 #include "pcode/DescriptionFailure.h"
+#include "pcode/ImportSlotNames.h"
 #include "pcode/ObjectNames.h"
-#include "pcode/RuntimeImportName.h"
 #include "target/model/Cursor.h"
 #include "target/model/HexText.h"
 #include "target/model/NumberText.h"
@@ -95,7 +95,8 @@ void UnknownStub(BlockWriter& w) {
     out.Datum.clear();
 }
 
-// FF, a byte, the address D of an import-table entry; the routine is the value stored at D.
+// FF, a byte, the address D of an import-table entry; the routine is the one imported through D,
+// whatever D holds: a name reference, or in a bound image the routine's address.
 void VectoredCall(Call& call) {
     BlockWriter& w = call.w;
     call.read.Byte(call.stub + 1);
@@ -103,11 +104,11 @@ void VectoredCall(Call& call) {
     const std::uint32_t routine = call.read.DWord(call.read.OffsetOf(entry));
     w.TextLine("'Call is vectored through &h" + Hex(entry) + ".");
     w.TextLine("'Pointer to called routine = &h" + Hex(call.stubAddress) + ".");
-    const std::string name = call.rule.NamesRoutine ? RuntimeImportName(w.Pcode().State, routine) : std::string();
+    const std::string name = ImportSlotName(w.Pcode().State, entry);
     if (!name.empty())
         w.TextLine("'Called routine = \"" + name + "\".");
     else
-        w.TextLine("'Called routine = &h" + Hex(routine) + (call.rule.NamesRoutine ? " (Direct call)." : "."));
+        w.TextLine("'Called routine = &h" + Hex(routine) + (call.rule.MarksDirectCall ? " (Direct call)." : "."));
     call.Result(call.rule.Vectored);
     w.Description().SetDatum(name.empty() ? "'Call procedure: &h" + Hex(routine) + "."
                                           : "'Call procedure: \"" + name + "\".");

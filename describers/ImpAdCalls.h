@@ -57,15 +57,16 @@ struct ImpAdCallRule {
     // The operands are a memory offset (where the result goes), the pool index and the stack
     // bytes, in place of the pool index and the stack bytes.
     bool MemoryOffset = false;
-    // A vectored call names the run-time routine its import entry holds.
-    bool NamesRoutine = true;
+    // A vectored call that no import names marks its routine a direct call.
+    bool MarksDirectCall = true;
 };
 
-// ImpAdCallHresult: only a vectored call, shown by the address of its routine, never its name.
+// ImpAdCallHresult: only a vectored call, named by the import it goes through, else shown by the
+// address of its routine.
 inline constexpr ImpAdCallRule kHresultCall{
     .Shapes = kVectoredStub,
     .Vectored = {"'Storage location for return value is function dependent.", CallStack::PopsOnly},
-    .NamesRoutine = false};
+    .MarksDirectCall = false};
 
 // Follows the call stub that the instruction's data-pool slot points to and names the call
 // target, writing the lines from 2 on and the datum by the rule.
@@ -74,11 +75,11 @@ void DescribeImpAdCall(BlockWriter& writer, const ImpAdCallRule& rule);
 // The body of the one-byte ImpAdCall family (09, 0A, 0B, 0C and 5E): the rule of its opcode.
 void DescribeImpAdCall(BlockWriter& writer);
 
-// ImpAdCallNonVirt (FF 1E): a vectored call named by the routine's address, or a native-code stub
+// ImpAdCallNonVirt (FF 1E): a vectored call named as ImpAdCallHresult's is, or a native-code stub
 // that jumps into a procedure of a module; the result stays where the function leaves it.
 inline constexpr ImpAdCallRule kNonVirtualCall{.Shapes = kVectoredStub | kNonVirtualStub,
                                                .Vectored = kHresultCall.Vectored,
                                                .Native = kHresultCall.Vectored,
-                                               .NamesRoutine = false};
+                                               .MarksDirectCall = false};
 
 }  // namespace redere6

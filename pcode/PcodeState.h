@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "pcode/DecodedInstruction.h"
 
@@ -14,6 +15,22 @@ struct InterfaceReference {
     std::string GuidText;       // in the text form of FormatGuid
     std::uint32_t Address = 0;  // image address of the interface GUID
     std::string ClassName;      // "Unknown" when the GUID names no control class
+};
+
+// A routine imported through one import-address-table entry.
+struct ImportSlot {
+    std::uint32_t Library = 0;  // its library among ImportSlotIndex::Libraries
+    std::string_view Routine;   // its name; "" for an import by an ordinal that no name is known for
+    std::uint16_t Ordinal = 0;  // the ordinal, or the hint of an import by name
+};
+
+// The imported routines by the image address of their import-address-table entries
+// (IndexImportSlots).
+struct ImportSlotIndex {
+    // The libraries as a call names them ("user32"); "" for the run-time library, whose routines a
+    // call names alone.
+    std::vector<std::string> Libraries;
+    std::unordered_map<std::uint64_t, ImportSlot> BySlot;
 };
 
 // What the P-code decoding carries from one instruction to the next within a run.
@@ -32,9 +49,7 @@ struct PcodeState {
     std::uint64_t OpcodeAddress = 0;
     // The last value the walk or an operand service read, as the error report of the run keeps it.
     double LastReadValue = 0;
-    // The run-time routines' names by import-address-table value (IndexRuntimeImports): views into
-    // the run's import names or the run-time library's export table.
-    std::unordered_map<std::uint32_t, std::string_view> RuntimeImportNames;
+    ImportSlotIndex ImportSlots;
 };
 
 }  // namespace redere6

@@ -20,14 +20,14 @@ inline const Bytes kModuleProcedureStub{0xBA, 0x80, 0x04, 0x40, 0x00, 0xB9, 1, 2
 inline const Bytes kDeclareStub{0xA1, 1, 2, 3, 4, 0x0B, 0xC0, 0x74, 0x02, 0xFF, 0xE0, 0x68, 0x20, 0x05, 0x40, 0x00};
 
 // The slot given points to the stub at 0x400. The module "modMain" has its ObjectInfo at 0x600; the
-// run-time import whose table entry holds 0x660010 is rtcMsgBox.
+// import-table entry at 0x700 is the run-time import rtcMsgBox's when it holds 0x660010, as an
+// unbound image's entry holds the place of its routine's name.
 struct CallStubTarget : PoolTarget {
     std::string declared;
 
     CallStubTarget(std::size_t slot, std::string declaredRoutine) : declared(std::move(declaredRoutine)) {
         Slot(slot, kImageBase + kCallStub);
         ctx.Model.Modules.push_back({"modMain", 0x600, 0});
-        ctx.Pcode.RuntimeImportNames[0x660010] = "rtcMsgBox";
     }
 
     // FF 25, the import-table entry at 0x700 that holds the routine's value.
@@ -35,6 +35,7 @@ struct CallStubTarget : PoolTarget {
         Put(kCallStub, {0xFF, 0x25});
         PutDWord(kCallStub + 2, kImageBase + 0x700);
         PutDWord(0x700, routine);
+        if (routine == 0x660010) ctx.Pcode.ImportSlots = {{""}, {{kImageBase + 0x700, {0, "rtcMsgBox"}}}};
     }
     // BA, the descriptor at 0x480, B9, 4 bytes, FF E1; the descriptor names the ObjectInfo and a
     // code length of 0x40.

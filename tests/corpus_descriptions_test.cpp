@@ -5,7 +5,7 @@
 // branch datums; every label a branch names is an instruction of its own procedure; no description
 // fails, and every instruction is described past line 1 unless its row is unused or has no text of
 // its own. The calls into module procedures, the late-bound calls, the loops and the Open
-// statements are counted against the source.
+// statements are counted against the source; every call through an import entry names its routine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/DescribedCode.h"
 #include "tests/corpus/FormFile.h"
+#include "tests/corpus/ImportEntries.h"
 #include "tests/corpus/InstructionCensus.h"
 #include "tests/corpus/SourceCode.h"
 
@@ -31,8 +32,9 @@ namespace {
 // The least each program must reach: its string literals found in datums, its called Declare
 // routines found as call targets, its object-call datums that name a known class and member, and
 // its source lines calling a control's member whose call a datum names, its error-handler datums
-// its branch datums, its late-bound calls naming a member its source names and its Open
-// instructions in the mode of one of its Open statements.
+// its branch datums, its late-bound calls naming a member its source names, its Open
+// instructions in the mode of one of its Open statements and its calls vectored through an address
+// that name their routine.
 struct Floor {
     std::string_view Program;
     int Strings;
@@ -43,31 +45,32 @@ struct Floor {
     int BranchDatums;
     int LateBoundInSource;
     int OpensMatched;
+    int VectoredCallsNamed;
 };
 
 constexpr Floor kFloors[] = {
-    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 41, 0, 0},
-    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 2, 58, 1, 0},
-    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 26, 0, 0},
-    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 4, 63, 0, 0},
-    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 1603, 0, 0},
-    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 3, 47, 2, 0},
-    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 13, 217, 2, 5},
-    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 3, 49, 4, 0},
-    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 42, 0, 0},
-    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 27, 0, 0},
-    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 11, 4, 0},
-    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 19, 8, 0},
-    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 22, 0, 0},
-    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 1, 40, 189, 0},
-    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 6, 36, 0, 0},
-    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 22, 447, 58, 5},
-    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 2, 0, 0},
-    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 7, 0, 0},
-    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 13, 0, 0},
-    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 2, 0, 0},
-    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 2, 88, 0, 0},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 12, 399, 0, 0},
+    {"badcodes-vb6/AddressOMatic/AddressOMatic.exe", 7, 0, 12, 5, 0, 41, 0, 0, 17},
+    {"badcodes-vb6/AllAbout/AllAbout.exe", 137, 0, 12, 3, 2, 58, 1, 0, 19},
+    {"badcodes-vb6/BitBlast/BitBlast.exe", 31, 0, 144, 39, 0, 26, 0, 0, 17},
+    {"badcodes-vb6/Browse/Browse.exe", 80, 0, 99, 59, 4, 63, 0, 0, 31},
+    {"badcodes-vb6/ErrMsg/ErrMsg.exe", 810, 0, 8, 5, 0, 1603, 0, 0, 18},
+    {"badcodes-vb6/Meriwether/Meriwether.exe", 61, 0, 5, 5, 3, 47, 2, 0, 20},
+    {"badcodes-vb6/TBezier/TBezier.exe", 43, 0, 2, 0, 13, 217, 2, 5, 229},
+    {"badcodes-vb6/TCollect/TCollect.exe", 118, 0, 24, 16, 3, 49, 4, 0, 52},
+    {"badcodes-vb6/TEdge/TEdge.exe", 3, 0, 54, 30, 0, 42, 0, 0, 16},
+    {"badcodes-vb6/TFolder/TFolder.exe", 42, 0, 103, 20, 0, 27, 0, 0, 10},
+    {"badcodes-vb6/TIcon/TIcon.exe", 31, 0, 27, 27, 0, 11, 4, 0, 8},
+    {"badcodes-vb6/TImage/TImage.exe", 0, 0, 51, 51, 0, 19, 8, 0, 0},
+    {"badcodes-vb6/TMessage/TMessage.exe", 6, 0, 38, 7, 0, 22, 0, 0, 6},
+    {"badcodes-vb6/TShortcut/TShortcut.exe", 107, 0, 95, 58, 1, 40, 189, 0, 16},
+    {"badcodes-vb6/TSort/TSort.exe", 75, 0, 19, 19, 6, 36, 0, 0, 25},
+    {"badcodes-vb6/TSplit2/TSplit2.exe", 105, 2, 50, 43, 22, 447, 58, 5, 298},
+    {"badcodes-vb6/TSysMenu/TSysMenu.exe", 2, 0, 0, 0, 0, 2, 0, 0, 7},
+    {"badcodes-vb6/TThread/TThread.exe", 6, 6, 10, 5, 0, 7, 0, 0, 4},
+    {"chuckbolin-vb6/Oscope_10_13_04/Oscope_10_13_04.exe", 10, 0, 62, 59, 0, 13, 0, 0, 7},
+    {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", 0, 0, 2, 1, 0, 2, 0, 0, 0},
+    {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", 72, 13, 14, 14, 2, 88, 0, 0, 44},
+    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", 214, 41, 28, 25, 12, 399, 0, 0, 142},
 };
 
 // Why a string literal of the source is in no datum.
@@ -171,6 +174,9 @@ struct Figures {
     int LateBound = 0, LateBoundNamed = 0, LateBoundInSource = 0;
     int ForStatements = 0, ForEachStatements = 0, LoopStarts = 0, ForEachStarts = 0, LoopEnds = 0;
     int OpenStatements = 0, Opens = 0, OpensMatched = 0;
+    // Call procedure datums; the calls vectored through an address, and those naming their
+    // routine; those left an address: through an import entry, through an address no import entry has.
+    int CallDatums = 0, VectoredCalls = 0, VectoredCallsNamed = 0, UnnamedImportCalls = 0, NoImportEntry = 0;
     InstructionCensus Census;
     int InvalidCodeFlow = 0;
 
@@ -206,6 +212,11 @@ struct Figures {
         OpenStatements += other.OpenStatements;
         Opens += other.Opens;
         OpensMatched += other.OpensMatched;
+        CallDatums += other.CallDatums;
+        VectoredCalls += other.VectoredCalls;
+        VectoredCallsNamed += other.VectoredCallsNamed;
+        UnnamedImportCalls += other.UnnamedImportCalls;
+        NoImportEntry += other.NoImportEntry;
         Census.Add(other.Census);
         InvalidCodeFlow += other.InvalidCodeFlow;
     }
@@ -232,6 +243,10 @@ struct Figures {
             who.c_str(), ModuleCalls, ModuleCallsLeadFe, ModuleCallsNamed, ModuleCallsAcross, LateBound, LateBoundNamed,
             LateBoundInSource, LoopStarts, ForEachStarts, LoopEnds, ForStatements, ForEachStatements, Opens,
             OpenStatements, OpensMatched);
+        std::printf(
+            "%s: Call procedure datums %d; calls vectored through an address %d, naming their routine %d; "
+            "left an address: %d calls through an import entry, %d through an address no import entry has\n",
+            who.c_str(), CallDatums, VectoredCalls, VectoredCallsNamed, UnnamedImportCalls, NoImportEntry);
         std::printf("%s: %s", who.c_str(), Census.Text().c_str());
     }
 };
@@ -610,6 +625,49 @@ void ExpectBranchTargetsAreInstructions(const Described& described) {
         }
 }
 
+std::string Hex(std::uint32_t value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%X", value);
+    return text;
+}
+
+// The address a vectored call goes through: its "'Call is vectored through &h" line's.
+std::optional<std::uint32_t> VectoredThrough(const OpcodeLine& instruction) {
+    constexpr std::string_view kThrough = "    'Call is vectored through &h";
+    for (const std::string& line : instruction.Description)
+        if (line.rfind(kThrough, 0) == 0)
+            return static_cast<std::uint32_t>(std::stoul(line.substr(kThrough.size()), nullptr, 16));
+    return std::nullopt;
+}
+
+// f. The Call procedure datums, and among the calls the Object Details describe those vectored
+// through an address: each one through an import entry names its routine. What stays an address
+// is listed with its reason.
+void CountVectoredCalls(const Described& described, const std::map<std::uint32_t, std::string>& importEntries,
+                        Figures& figures) {
+    for (const Datum& datum : described.Datums)
+        if (datum.Sentence.rfind("'Call procedure: ", 0) == 0) ++figures.CallDatums;
+    std::map<std::string, int> unnamed;  // the reason, with what the call goes through -> how often
+    for (const DetailsProcedure& procedure : described.Details.Procedures)
+        for (const OpcodeLine& instruction : procedure.Instructions) {
+            const auto through = VectoredThrough(instruction);
+            if (!through) continue;
+            ++figures.VectoredCalls;
+            if (QuotedInDescription(instruction, "'Called routine = ")) {
+                ++figures.VectoredCallsNamed;
+                continue;
+            }
+            if (const auto entry = importEntries.find(*through); entry != importEntries.end()) {
+                ++figures.UnnamedImportCalls;
+                ++unnamed["unexplained: " + instruction.Mnemonic + " through the import entry of " + entry->second];
+            } else {
+                ++figures.NoImportEntry;
+                ++unnamed["vectored through an address no import entry has: " + Hex(*through)];
+            }
+        }
+    for (const auto& [reason, count] : unnamed) std::printf("    unnamed call x%d: %s\n", count, reason.c_str());
+}
+
 TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
     Figures total;
     int programs = 0;
@@ -638,6 +696,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         CompareLateBoundCalls(sources, described, figures);
         CompareLoops(sources, described, figures);
         CompareOpens(sources, described, figures);
+        CountVectoredCalls(described, ImportEntries(*exe), figures);
         figures.InvalidCodeFlow = described.InvalidCodeFlow;
         figures.Print(title);
         total.Add(figures);
@@ -651,6 +710,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
         // Every For and For Each loop shows the label of its other end, at its start and at its end.
         EXPECT_GE(figures.LoopStarts, figures.ForStatements);
         EXPECT_GE(figures.LoopEnds, figures.ForStatements);
+        EXPECT_EQ(figures.UnnamedImportCalls, 0);
         if (floor != std::end(kFloors)) {
             EXPECT_GE(figures.StringsFound, floor->Strings);
             EXPECT_GE(figures.DeclareCallsFound, floor->DeclareCalls);
@@ -660,6 +720,7 @@ TEST_F(CorpusTest, DescriptionsGiveBackWhatTheSourceSays) {
             EXPECT_GE(figures.BranchDatums, floor->BranchDatums);
             EXPECT_GE(figures.LateBoundInSource, floor->LateBoundInSource);
             EXPECT_GE(figures.OpensMatched, floor->OpensMatched);
+            EXPECT_GE(figures.VectoredCallsNamed, floor->VectoredCallsNamed);
         }
     }
     total.Print("in total, " + std::to_string(programs) + " programs");

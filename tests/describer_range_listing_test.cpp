@@ -15,8 +15,8 @@
 
 #include "pcode/DataPool.h"
 #include "pcode/GuidText.h"
+#include "pcode/ImportSlotNames.h"
 #include "pcode/ObjectNames.h"
-#include "pcode/RuntimeImportName.h"
 #include "target/model/Cursor.h"
 #include "tests/PcodeTestContext.h"
 #include "tests/ProbeRun.h"
@@ -162,9 +162,9 @@ TEST(ProbeImage, PoolSlotsReachWhatTheyAreSaidToHold) {
     auto vectored = read(slot(3));
     EXPECT_EQ(vectored.ReadByte(), 0xFF);
     vectored.ReadByte();
-    auto entry = read(vectored.ReadDWord());
-    EXPECT_EQ(redere6::RuntimeImportName(pcode.State, entry.ReadDWord()), "rtcMsgBox");
-    EXPECT_TRUE(vectored.Ok() && entry.Ok());
+    const std::uint32_t entry = vectored.ReadDWord();
+    EXPECT_EQ(redere6::ImportSlotName(pcode.State, entry), "rtcMsgBox");
+    EXPECT_TRUE(vectored.Ok() && read(entry).Ok());
 
     auto moduleStub = read(slot(4));
     EXPECT_EQ(moduleStub.ReadByte(), 0xBA);

@@ -397,6 +397,17 @@ TEST(DescribersFF00to3F, TheNonVirtualCallFollowsAVectoredOrNativeCodeThunk) {
           "'Called routine = &h660010.", "'Storage location for return value is function dependent.",
           "'Stack operations: Pop x2."},
          "'Call procedure: &h660010."},
+        {"vectored through the entry of a bound import, 4 bytes",
+         [](ThunkTarget& t) {
+             t.VectoredCall(0x77001000);
+             t.ctx.Pcode.ImportSlots = {{"ole32"}, {{kImageBase + 0x700, {0, "StringFromCLSID"}}}};
+         },
+         4,
+         "4 (= 1 pops).",
+         {"'Call is vectored through &h400700.", "'Pointer to called routine = &h400400.",
+          "'Called routine = \"ole32_StringFromCLSID\".", "'Storage location for return value is function dependent.",
+          "'Stack operations: Pop x1."},
+         "'Call procedure: \"ole32_StringFromCLSID\"."},
         {"vectored to an import by ordinal, no bytes",
          [](ThunkTarget& t) { t.VectoredCall(0x80000123); },
          0,

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "pcode/ImportSlotNames.h"
 #include "pcode/RuntimeExports.h"
-#include "pcode/RuntimeImportName.h"
 #include "target/model/Cursor.h"
 #include "target/model/TargetFile.h"
 #include "tests/PassBench.h"
@@ -209,13 +209,15 @@ TEST(HostileTables, RuntimeImportsAreNamedFromAnIndexBuiltOnce) {
     spec.runtimeImports.push_back(ImportedFunction::ByOrdinal(631));
     testrun::PassBench bench(BuildTarget(spec));
     ASSERT_EQ(bench.RunStatus, 0);
-    const std::vector<redere6::ImportedFunction> imports = bench.ctx.Model.Pe.LastImport.Functions;
+    ASSERT_EQ(bench.ctx.Model.Pe.Imports.size(), 1u);
+    const std::vector<redere6::ImportedFunction> imports = bench.ctx.Model.Pe.Imports.front().Functions;
     ASSERT_EQ(imports.size(), spec.runtimeImports.size());
-    bench.ctx.Model.Pe.LastImport.Functions.clear();
+    bench.ctx.Model.Pe.Imports.clear();
+    const std::uint32_t imageBase = bench.ctx.Model.Pe.Optional.ImageBase;
     for (const redere6::ImportedFunction& function : imports) {
         const std::string expected(function.Name.empty() ? redere6::RuntimeExportName(function.Ordinal)
                                                          : function.Name);
-        ASSERT_EQ(redere6::RuntimeImportName(bench.ctx.Pcode, function.ThunkValue), expected) << function.ThunkValue;
+        ASSERT_EQ(redere6::ImportSlotName(bench.ctx.Pcode, imageBase + function.SlotRva), expected) << function.SlotRva;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "pcode/DataPool.h"
+#include "pcode/ImportSlotNames.h"
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/ObjectNames.h"
-#include "pcode/RuntimeImportName.h"
 #include "platform/FileStore.h"
 #include "target/model/NumberText.h"
 #include "target/output/SourceDatumSink.h"
@@ -118,24 +118,53 @@ TEST(PcodeOperandServices, ObjectNameFromTableFollowsTheMatchingDescriptor) {
     EXPECT_TRUE(pcode.ReadOutside);
 }
 
-TEST(PcodeOperandServices, RuntimeImportsAreNamedByNameOrByOrdinal) {
+// Each import is named by the address of its import-address-table entry, whatever the entry holds
+// (the values below are alike on purpose) and whichever record holds the run-time library.
+TEST(PcodeOperandServices, ImportsAreNamedByTheirEntryInEveryRecord) {
     pcodetest::PcodeRun run;
-    run.ctx.Model.Pe.LastImport.Functions = {
-        {"", 631, 0x1000},
-        {"", 5, 0x2000},
-        {"__vbaFreeStr", 1234, 0x3000},  // imported by name: its Ordinal is a hint, not an ordinal
-        {"", 100, 0x4000},
-        {"", 101, 0x4000},
-        {"", 7, 0x4000},
+    PeModel& pe = run.ctx.Model.Pe;
+    pe.Optional.ImageBase = 0x400000;
+    pe.Imports = {
+        {.DllName = "USER32.dll", .Functions = {{"CallWindowProcA", 30, 7, 0x1000}, {"", 12, 7, 0x1004}}},
+        {.DllName = "msvbvm60.DLL",
+         .Functions = {{"", 631, 7, 0x2000},
+                       {"", 5, 7, 0x2004},
+                       {"__vbaFreeStr", 1234, 7, 0x2008},  // imported by name: its Ordinal is a hint
+                       {"", 100, 7, 0x200C},
+                       {"", 101, 7, 0x200C},
+                       {"", 7, 7, 0x200C}}},
+        {.DllName = "", .Functions = {{"Lost", 1, 7, 0x3000}}},  // its library's name was left out
+        {.DllName = "MSVBVM50.DLL", .Functions = {{"rtcBeep", 1, 7, 0x3004}}},
+        {.DllName = "comctl32", .Functions = {{"InitCommonControls", 1, 7, 0x3008}}},
     };
     const std::vector<std::pair<std::uint32_t, std::string>> cases{
-        {0x1000, "rtcMidCharBstr"},        {0x2000, ""}, {0x3000, "__vbaFreeStr"},
-        {0x4000, "VBDllUnRegisterServer"}, {0x5000, ""},
+        {0x401000, "user32_CallWindowProcA"},
+        {0x401004, "user32_#12"},
+        {0x402000, "rtcMidCharBstr"},
+        {0x402004, ""},  // the run time exports nothing of that ordinal
+        {0x402008, "__vbaFreeStr"},
+        {0x40200C, "VBDllUnRegisterServer"},
+        {0x403000, ""},
+        {0x403004, "msvbvm50_rtcBeep"},
+        {0x403008, "comctl32_InitCommonControls"},
+        {0x402001, ""},
+        {7, ""},
     };
-    IndexRuntimeImports(run.ctx.Pcode, run.ctx.Model.Pe.LastImport);
+    IndexImportSlots(run.ctx.Pcode, pe);
     // Named from the index alone: the imports are not searched again at each call.
-    run.ctx.Model.Pe.LastImport.Functions.clear();
-    for (const auto& [value, name] : cases) EXPECT_EQ(RuntimeImportName(run.ctx.Pcode, value), name) << value;
+    pe.Imports.clear();
+    for (const auto& [address, name] : cases) EXPECT_EQ(ImportSlotName(run.ctx.Pcode, address), name) << address;
+}
+
+// An entry whose image address passes 4 GiB names nothing, not the entry its low 32 bits would give.
+TEST(PcodeOperandServices, ImportEntriesPastFourGigabytesAreNotNamed) {
+    pcodetest::PcodeRun run;
+    PeModel& pe = run.ctx.Model.Pe;
+    pe.Optional.ImageBase = 0xFFFF0000;
+    pe.Imports = {{.DllName = "MSVBVM60.DLL", .Functions = {{"rtcBeep", 1, 7, 0x20000}, {"rtcMsgBox", 2, 7, 0x100}}}};
+    IndexImportSlots(run.ctx.Pcode, pe);
+    EXPECT_EQ(ImportSlotName(run.ctx.Pcode, 0x10000), "");
+    EXPECT_EQ(ImportSlotName(run.ctx.Pcode, 0xFFFF0100), "rtcMsgBox");
 }
 
 TEST(PcodeOperandServices, LineBreaksAreWrittenOut) {

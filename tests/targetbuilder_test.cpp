@@ -137,6 +137,34 @@ TEST(TargetBuilderPe, ImportsTheRuntimeLastByNameAndByOrdinal) {
     EXPECT_NE(std::find(names.begin(), names.end(), "ThunRTMain"), names.end());
 }
 
+// Placed first and bound: the descriptors name the run-time library first, its lookup table names
+// the routines, its address table holds their addresses, and a pool entry's jump goes through the
+// entry of the routine it names.
+TEST(TargetBuilderPe, TheRuntimeCanBePlacedAnywhereAndBound) {
+    TargetSpec spec = SmallSpec();
+    spec.extraImports = {{"KERNEL32.DLL", {ImportedFunction::ByName("GetTickCount", 7)}}};
+    spec.runtimeImportPlace = 0;
+    spec.boundImports = true;
+    spec.objects.front().importCalls = {{"MSVBVM60.DLL", "#593"}};
+    const BuiltTarget t = BuildTarget(spec);
+
+    const uint32_t runtime = DataDirectoryRva(t, 1);
+    EXPECT_EQ(AnsiAt(t, t.Dword(runtime + 12)), "MSVBVM60.DLL");
+    EXPECT_EQ(AnsiAt(t, t.Dword(runtime + 20 + 12)), "KERNEL32.DLL");
+    EXPECT_EQ(t.Dword(runtime + 4), 0xFFFFFFFFu);
+    const uint32_t lookup = t.Dword(runtime), addresses = t.Dword(runtime + 16);
+    EXPECT_EQ(AnsiAt(t, t.Dword(lookup) + 2), DefaultRuntimeImports().front().name);
+    EXPECT_EQ(t.Dword(lookup + 4), 0x80000251u);
+    for (uint32_t k = 0; t.Dword(lookup + 4 * k) != 0; ++k) EXPECT_EQ(t.Dword(addresses + 4 * k), 0x77000000u + 16 * k);
+    const ObjectLayout& module = t.layout.objects.front();
+    const uint32_t jump =
+        t.Dword(module.constantPool + 4 * static_cast<uint32_t>(spec.objects.front().declares.size() +
+                                                                spec.objects.front().extraPoolEntries.size())) -
+        t.imageBase;
+    EXPECT_EQ(t.Word(jump), 0x25FF);
+    EXPECT_EQ(t.Dword(jump + 2), t.imageBase + addresses + 4);
+}
+
 TEST(TargetBuilderPe, EntryStubPushesTheVbHeaderAndCallsThunRtMain) {
     const BuiltTarget t = BuildTarget(SmallSpec());
     const uint32_t entry = EntryPoint(t);

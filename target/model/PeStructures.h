@@ -57,9 +57,10 @@ struct SectionEntry {
 };
 
 struct ImportedFunction {
-    std::string_view Name;     // kept in PeModel::Names; empty for an import by ordinal
-    std::int16_t Ordinal = 0;  // the hint of a named import, or the ordinal
-    std::uint32_t ThunkValue = 0;
+    std::string_view Name;         // kept in PeModel::Names; empty for an import by ordinal
+    std::int16_t Ordinal = 0;      // the hint of a named import, or the ordinal
+    std::uint32_t ThunkValue = 0;  // its import-address-table entry as stored in the file
+    std::uint32_t SlotRva = 0;     // where that entry lies: FirstThunk + 4 x its place
 };
 
 struct ImportRecord {
@@ -114,7 +115,8 @@ struct PeModel {
     OptionalHeader Optional;
     std::vector<SectionEntry> Sections;  // entry 0 is never filled; 1..NumberOfSections
     std::uint16_t ResourceSectionIndex = 0;
-    ImportRecord LastImport;
+    // The import records whose lookup tables were read whole, in descriptor order.
+    std::vector<ImportRecord> Imports;
     // The library names of the import descriptors, in descriptor order, those left out excepted.
     std::vector<std::string> ImportedLibraries;
     ExportDirectory Exports;

@@ -180,7 +180,8 @@ RunError ReadLookupTable(const TargetView& file, PeModel& pe, ImportRecord& reco
             if (ordinal > ImportDescriptorLayout::MaxOrdinal) return Refuse(c, RunError::ImportData);
             function.Ordinal = static_cast<std::int16_t>(ordinal);
         }
-        c.Seek(FileOffset(RvaToFileOffset(pe, static_cast<std::uint32_t>(record.FirstThunk + kEntry * n))));
+        function.SlotRva = static_cast<std::uint32_t>(record.FirstThunk + kEntry * n);
+        c.Seek(FileOffset(RvaToFileOffset(pe, function.SlotRva)));
         function.ThunkValue = c.ReadDWord();
         if (RunError error; !Finished(c, RunError::ImportData, error)) return error;
         if (kept) record.Functions.push_back(function);
@@ -223,7 +224,7 @@ RunError WalkImportDescriptors(const TargetView& file, PeModel& pe, NameAllowanc
         if (const RunError error = ReadLookupTable(file, pe, record, functionNames, entriesLeft);
             error != RunError::None)
             return error;
-        pe.LastImport = std::move(record);
+        pe.Imports.push_back(std::move(record));
     }
     return RunError::ImportData;  // the descriptors ran off the end of the file without their closing entry
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "idc/ScriptWriter.h"
-#include "pcode/RuntimeImportName.h"
+#include "pcode/ImportSlotNames.h"
 #include "sourcefiles/OutputFolder.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/model/ParseVisitor.h"
@@ -68,7 +68,7 @@ RunError SectionsAndImports(RunContext& ctx) {
     const RunError sections = ReadSectionTable(File(ctx), ctx.Model);
     const RunError imports = ReadImports(File(ctx), ctx.Model);
     ShowImportedLibraries(ctx.Out, ctx.Model.Pe);
-    IndexRuntimeImports(ctx.Pcode, ctx.Model.Pe.LastImport);
+    IndexImportSlots(ctx.Pcode, ctx.Model.Pe);
     return imports != RunError::None ? imports : sections;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/BuildContext.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +25,11 @@ std::vector<Label> NewLabels(CodeSection& text, size_t count) {
 }  // namespace
 
 BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
-    for (const ImportSpec& dll : spec.extraImports) imports.push_back(MakeImportLabels(text, dll.functions.size()));
-    imports.push_back(MakeImportLabels(text, spec.runtimeImports.size()));
+    importedDlls = spec.extraImports;
+    runtimeImport = std::min(spec.runtimeImportPlace.value_or(importedDlls.size()), importedDlls.size());
+    importedDlls.insert(importedDlls.begin() + static_cast<std::ptrdiff_t>(runtimeImport),
+                        ImportSpec{spec.runtimeDllName, spec.runtimeImports});
+    for (const ImportSpec& dll : importedDlls) imports.push_back(MakeImportLabels(text, dll.functions.size()));
 
     for (Label* label :
          {&entry, &comRegistration, &vbHeader, &projectInfo, &objectTable, &objectArray, &guiTable, &externalTable,
@@ -68,6 +72,19 @@ Label BuildContext::RuntimeThunk(std::string_view function) const {
     for (const ImportLabels& dll : imports)
         if (!dll.thunks.empty()) return dll.thunks.front();
     return entry;
+}
+
+Label BuildContext::ImportThunk(const ImportedRoutine& routine) const {
+    for (size_t d = 0; d < importedDlls.size(); ++d) {
+        if (importedDlls[d].dll != routine.dll) continue;
+        const std::vector<ImportedFunction>& functions = importedDlls[d].functions;
+        for (size_t i = 0; i < functions.size(); ++i) {
+            const ImportedFunction& f = functions[i];
+            if (f.name.empty() ? routine.routine == "#" + std::to_string(f.ordinal) : routine.routine == f.name)
+                return imports[d].thunks[i];
+        }
+    }
+    throw std::invalid_argument("no import of " + routine.dll + " " + routine.routine);
 }
 
 size_t BuildContext::ObjectIndex(std::string_view name) const {

@@ -40,17 +40,21 @@ struct BuildContext {
     explicit BuildContext(const TargetSpec& s);
 
     bool HasOptionalInfo(const ObjectSpec& object) const { return (object.typeFlags & 0x2) != 0; }
-    const ImportLabels& RuntimeImport() const { return imports.back(); }
-    Label RuntimeThunk(std::string_view function) const;  // the first thunk when not imported
-    size_t ObjectIndex(std::string_view name) const;      // throws when there is none
-    size_t FormIndex(std::string_view name) const;        // index into the GUI forms; throws
+    const ImportLabels& RuntimeImport() const { return imports[runtimeImport]; }
+    Label RuntimeThunk(std::string_view function) const;      // the first thunk when not imported
+    Label ImportThunk(const ImportedRoutine& routine) const;  // throws when not imported
+    size_t ObjectIndex(std::string_view name) const;          // throws when there is none
+    size_t FormIndex(std::string_view name) const;            // index into the GUI forms; throws
     uint32_t ExternalCount() const { return static_cast<uint32_t>(externalData.size()); }
 
     const TargetSpec& spec;
     CodeSection text{kCodeSectionRva};
     TargetLayout layout;
 
-    std::vector<ImportLabels> imports;  // the extra DLLs, then the run-time library
+    // The imported DLLs in descriptor order, the run-time library at its place among the extra ones.
+    std::vector<ImportSpec> importedDlls;
+    std::vector<ImportLabels> imports;  // one per imported DLL
+    size_t runtimeImport = 0;           // the run-time library's place in both
     Label entry, comRegistration, vbHeader, projectInfo, objectTable, objectArray, guiTable, externalTable,
         projectNameText, zeroBlock, codeStart, codeEnd, subMainStub, nativeCode;
     std::vector<ObjectLabels> objects;

@@ -9,13 +9,15 @@ struct DllView {
     const std::string& name;
     const std::vector<ImportedFunction>& functions;
     const ImportLabels& labels;
+    uint32_t boundBase;  // where a bound image has the DLL's routines: 16 bytes apart from here
 };
 
+// In descriptor order.
 std::vector<DllView> Dlls(const BuildContext& ctx) {
     std::vector<DllView> dlls;
-    for (size_t i = 0; i < ctx.spec.extraImports.size(); ++i)
-        dlls.push_back({ctx.spec.extraImports[i].dll, ctx.spec.extraImports[i].functions, ctx.imports[i]});
-    dlls.push_back({ctx.spec.runtimeDllName, ctx.spec.runtimeImports, ctx.RuntimeImport()});
+    for (size_t i = 0; i < ctx.importedDlls.size(); ++i)
+        dlls.push_back({ctx.importedDlls[i].dll, ctx.importedDlls[i].functions, ctx.imports[i],
+                        0x77000000u + 0x100000u * static_cast<uint32_t>(i)});
     return dlls;
 }
 
@@ -28,6 +30,12 @@ void WriteThunkData(CodeSection& text, const DllView& dll) {
         else
             text.Rva(dll.labels.hintNames[i]);
     }
+    text.Out().U32(0);
+}
+
+// A bound image's address table: the routines' addresses.
+void WriteBoundAddresses(CodeSection& text, const DllView& dll) {
+    for (size_t i = 0; i < dll.functions.size(); ++i) text.Out().U32(dll.boundBase + 16u * static_cast<uint32_t>(i));
     text.Out().U32(0);
 }
 
@@ -46,11 +54,14 @@ void WriteImportAddressTable(BuildContext& ctx) {
     std::vector<DllView> dlls = Dlls(ctx);
     for (const DllView& dll : dlls) {
         text.Bind(dll.labels.addressTable);
-        WriteThunkData(text, dll);
+        if (ctx.spec.boundImports)
+            WriteBoundAddresses(text, dll);
+        else
+            WriteThunkData(text, dll);
     }
     text.Out().AlignTo(16);
     // The thunk of ThunRTMain comes last, right before the entry stub that calls it.
-    const DllView& runtime = dlls.back();
+    const DllView& runtime = dlls[ctx.runtimeImport];
     std::optional<size_t> mainThunk;
     for (const DllView& dll : dlls)
         for (size_t i = 0; i < dll.functions.size(); ++i) {
@@ -70,15 +81,15 @@ void WriteImportDirectory(BuildContext& ctx) {
     std::vector<DllView> dlls = Dlls(ctx);
     for (const DllView& dll : dlls) {
         text.Rva(dll.labels.lookupTable);
-        out.U32(0);  // TimeDateStamp
-        out.U32(0);  // ForwarderChain
+        out.U32(ctx.spec.boundImports ? 0xFFFFFFFFu : 0);  // TimeDateStamp: -1 once bound
+        out.U32(0);                                        // ForwarderChain
         text.Rva(dll.labels.dllName);
         text.Rva(dll.labels.addressTable);
     }
     out.Zeros(20);
     for (const DllView& dll : dlls) {
         text.Bind(dll.labels.lookupTable);
-        if (&dll == &dlls.back()) ctx.layout.runtimeImportLookup = text.OffsetOf(dll.labels.lookupTable);
+        if (&dll == &dlls[ctx.runtimeImport]) ctx.layout.runtimeImportLookup = text.OffsetOf(dll.labels.lookupTable);
         WriteThunkData(text, dll);
     }
     for (const DllView& dll : dlls) {

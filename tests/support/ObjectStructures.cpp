@@ -19,7 +19,8 @@ uint16_t ConstantCapacity(uint16_t count) {
 
 uint16_t ConstantCount(const ObjectSpec& object) {
     if (object.constantCount) return *object.constantCount;
-    return static_cast<uint16_t>(object.declares.size() + object.extraPoolEntries.size() + object.pooledGuids);
+    return static_cast<uint16_t>(object.declares.size() + object.extraPoolEntries.size() + object.importCalls.size() +
+                                 object.pooledGuids);
 }
 
 // The optional info of forms and classes (ObjectInfo +56 to +119). Its +104 points to the
@@ -61,6 +62,7 @@ void WriteConstantPool(BuildContext& ctx, size_t index) {
     ctx.text.Bind(labels.pool);
     for (Label stub : labels.declareStubs) ctx.text.Address(stub);
     for (uint32_t entry : object.extraPoolEntries) ctx.text.Out().U32(entry);
+    for (const ImportedRoutine& routine : object.importCalls) ctx.text.Address(ctx.ImportThunk(routine));
     for (size_t i = 0; i < object.pooledGuids; ++i) ctx.text.Address(labels.guids, static_cast<uint32_t>(16 * i));
     ctx.text.Bind(labels.guids);
     for (const Guid& guid : object.guids) ctx.text.Out().Append(guid);

@@ -89,12 +89,22 @@ struct SinkSpec {
     std::optional<uint32_t> separator{};
 };
 
+// A routine the target imports: its library as its import descriptor names it, and its name, or
+// "#" and the ordinal of an import by ordinal.
+struct ImportedRoutine {
+    std::string dll{};
+    std::string routine{};
+};
+
 struct ObjectSpec {
     std::string name{};
     uint32_t typeFlags = objecttype::Module;
     std::vector<MethodSpec> methods{};
     std::vector<DeclareSpec> declares{};       // Declare stubs, the first entries of the constant pool
     std::vector<uint32_t> extraPoolEntries{};  // raw constant-pool entries after the Declare stubs
+    // Constant-pool entries after the raw ones: each the address of the jump through an imported
+    // routine's import-address-table entry, as a P-code call reaches it.
+    std::vector<ImportedRoutine> importCalls{};
     // GUIDs written one after another behind the constant pool, as the linker writes an object's
     // own interface GUIDs and what follows them; the pool's last entries point to the first
     // pooledGuids of them, the interfaces the object's code calls through.
@@ -258,8 +268,13 @@ struct TargetSpec {
 
     std::string runtimeDllName = "MSVBVM60.DLL";
     std::vector<ImportedFunction> runtimeImports = DefaultRuntimeImports();
-    std::vector<ImportSpec> extraImports{};  // imported before the run-time library
-    std::vector<std::string> exports{};      // names of an export directory; none by default
+    std::vector<ImportSpec> extraImports{};  // imported before the run-time library, unless placed
+    // The run-time library's place among the import descriptors; after the extra imports when not given.
+    std::optional<size_t> runtimeImportPlace{};
+    // A bound image: the import address tables hold the routines' addresses in their libraries,
+    // and only the lookup tables name them.
+    bool boundImports = false;
+    std::vector<std::string> exports{};  // names of an export directory; none by default
     std::string exportDllName = "TARGET.DLL";
 
     std::optional<VersionInfo> version{};

@@ -107,7 +107,7 @@ void SetProbeModel(redere6::RunContext& ctx) {
     ctx.DataPoolAddress = At(kPoolOffset);
     ctx.Model.Forms = {{"frmMain", kObjectInfoOffset, redere6::ObjectType::Form}};
     ctx.Model.Modules = {{"modCalls", kModuleInfoOffset, redere6::ObjectType::StandardModule}};
-    ctx.Pcode.RuntimeImportNames = {{kRuntimeImportValue, "rtcMsgBox"}};
+    ctx.Pcode.ImportSlots = {{""}, {{At(kImportEntryOffset), {0, "rtcMsgBox"}}}};
 }
 
 }  // namespace probe

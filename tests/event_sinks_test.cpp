@@ -259,8 +259,8 @@ TEST(EventSinks, AnExternalControlsEventsAreNumberedWhileNoLibraryNamesThem) {
     SinkRun run = RunForm(form);
     ASSERT_EQ(run.Result.Status, 0) << run.Result.Window.Error.Text;
     EXPECT_EQ(run.Events, (Lines{" ", "tvwTree_Event1( ) ", " ", "tvwTree_Event3( ) ", kNative}));
-    EXPECT_EQ(run.Source,
-              (Lines{"Proc tvwTree_Event1( )", "End Proc", " ", "Proc tvwTree_Event3( )", "End Proc", " ", " "}));
+    EXPECT_EQ(run.Source, (Lines{"Private Sub tvwTree_Event1()", "End Sub", " ", "Private Sub tvwTree_Event3()",
+                                 "End Sub", " ", " "}));
 
     struct Case {
         uint16_t Slots;
@@ -273,9 +273,9 @@ TEST(EventSinks, AnExternalControlsEventsAreNumberedWhileNoLibraryNamesThem) {
         form.Sinks = {Sink("tvwTree", c.Slots, {{c.Slots, c.Handler}})};
         run = RunForm(form);
         EXPECT_EQ(run.Result.Status, c.Status);
-        EXPECT_EQ(
-            std::count(run.Source.begin(), run.Source.end(), "Proc tvwTree_Event" + std::to_string(c.Slots) + "( )"),
-            c.Status == 21086 ? 0 : 1);
+        EXPECT_EQ(std::count(run.Source.begin(), run.Source.end(),
+                             "Private Sub tvwTree_Event" + std::to_string(c.Slots) + "()"),
+                  c.Status == 21086 ? 0 : 1);
     }
 }
 

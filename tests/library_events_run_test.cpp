@@ -100,26 +100,36 @@ TEST(LibraryEventsRun, AnEventFileNamesTheHandlersOfItsClassAndTheRestStayNumber
                                                                  {4, HandlerSpec::Pcode(0)}};
     const Lines numberedEvents{" ", "tvwTree_Event1( ) ", " ", "tvwTree_Event2( ) ", kNative,
                                " ", "tvwTree_Event3( ) ", " ", "tvwTree_Event4( ) "};
-    const Lines numberedSource{"Proc tvwTree_Event1( )",
-                               "End Proc",
+    const Lines numberedSource{"Private Sub tvwTree_Event1()",
+                               "End Sub",
                                " ",
-                               "Proc tvwTree_Event2( )",
-                               "End Proc",
+                               "Private Sub tvwTree_Event2()",
+                               "End Sub",
                                " ",
-                               "Proc tvwTree_Event3( )",
-                               "End Proc",
+                               "Private Sub tvwTree_Event3()",
+                               "End Sub",
                                " ",
-                               "Proc tvwTree_Event4( )",
-                               "End Proc",
+                               "Private Sub tvwTree_Event4()",
+                               "End Sub",
                                " ",
                                " "};
     const Lines namedEvents{" ", "Sub tvwTree_NodeClick", " ", "Sub tvwTree_Click", kNative,
                             " ", "tvwTree_Event3( ) ",    " ", "tvwTree_Event4( ) "};
-    const Lines namedTail{"Proc tvwTree_Event3( )", "End Proc", " ", "Proc tvwTree_Event4( )", "End Proc", " ", " "};
-    const auto named = [&](const std::string& first, const std::string& second) {
-        Lines source{first, "End Sub", " ", second, "End Sub", " "};
-        source.insert(source.end(), namedTail.begin(), namedTail.end());
-        return source;
+    // The numbered stubs have the shape of the named ones, a control-array member's Index included.
+    const auto named = [&](const std::string& first, const std::string& second, const std::string& arguments = "()") {
+        return Lines{first,
+                     "End Sub",
+                     " ",
+                     second,
+                     "End Sub",
+                     " ",
+                     "Private Sub tvwTree_Event3" + arguments,
+                     "End Sub",
+                     " ",
+                     "Private Sub tvwTree_Event4" + arguments,
+                     "End Sub",
+                     " ",
+                     " "};
     };
     struct Case {
         const char* What;
@@ -145,7 +155,7 @@ TEST(LibraryEventsRun, AnEventFileNamesTheHandlersOfItsClassAndTheRestStayNumber
          3,
          namedEvents,
          named("Private Sub tvwTree_NodeClick(Index As Integer, ByVal Node As MSComctlLib.Node)",
-               "Private Sub tvwTree_Click(Index As Integer)")},
+               "Private Sub tvwTree_Click(Index As Integer)", "(Index As Integer)")},
         {"another class's file",
          {{"MSComctlLib.ListView.dat", LibraryEventFileBytes({.classes = {kTree}})}},
          {},

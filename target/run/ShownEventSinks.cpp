@@ -72,7 +72,7 @@ RunError ShownEventSinks::HandlerFound(const SinkHandler& handler, RunError fail
         ListNumberedHandler(handler);
     WalkStub(handler, failure);
     if (ctx_.ErrorStatus == 0 || handler.Lister.ClosesAfterError) {
-        AddSourceLine(handler.Named ? "End Sub" : "End Proc");
+        AddSourceLine("End Sub");
         AddSourceLine(" ");
     }
     return Status();
@@ -111,13 +111,13 @@ void ShownEventSinks::ListNamedHandler(const SinkHandler& handler) {
     AddSourceLine(Joined(Joined("Private Sub ", owner), event) + ArgumentList(handler));
 }
 
-// A library control's event that no library names: numbered, as a Proc the IDE will not take for
-// a handler.
+// A library control's event that no library names: numbered, as a Sub the IDE compiles but does
+// not take for a handler, since no event of the control bears that name.
 void ShownEventSinks::ListNumberedHandler(const SinkHandler& handler) {
     const std::string name = NumberedEvent(handler);
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
     ctx_.Walk.CurrentEventName = name;
-    AddSourceLine("Proc " + name + "( )");
+    AddSourceLine(Joined("Private Sub ", name) + ArgumentList(handler));
 }
 
 void ShownEventSinks::WalkStub(const SinkHandler& handler, RunError failure) {

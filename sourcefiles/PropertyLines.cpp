@@ -297,7 +297,8 @@ void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list) cons
                 break;
             case Block::DataFormat:
                 if (Slot(kind, "DataFormat.Format").empty()) break;
-                list.Add(indent + "    BeginProperty DataFormat");
+                // The IDE makes the block's object from the class named here, as it writes it.
+                list.Add(indent + "    BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} ");
                 for (const std::string_view slot : kDataFormatSlots)
                     if (std::string line = Slot(kind, slot); !line.empty()) list.Add(indent + line);
                 list.Add(indent + "    EndProperty");

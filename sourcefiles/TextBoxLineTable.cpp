@@ -62,7 +62,7 @@ const LineTable& TextBoxLineTable() {
          {53, {Enum("OLEDropMode", "OLEDropMode", kOleDropMode)}},
          {54, {Fixed("CausesValidation", kFalse3)}},
          {55, {Quoted("DataMember", "DataMember")}},
-         {56, DataFormatFills("    DataFormat      =  ")}},
+         {56, DataFormatFills("    Format          =  ")}},
         {Always("Alignment"),
          Always("Appearance"),
          Always("BackColor"),

@@ -635,7 +635,7 @@ TEST(PropertyLines, FontAndDataFormatBlocksAtDepthOneAndThree) {
     const std::string i8(8, ' ');
     EXPECT_EQ(Written(kLabel, {33, 37, 44, 45}, values, 3),
               (std::vector<std::string>{i8 + "    DataField       =  \"\"",
-                                        i8 + "    BeginProperty DataFormat",
+                                        i8 + "    BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} ",
                                         i8 + i8 + "    Type            =  0",
                                         i8 + i8 + "    Format          =  \"#\"",
                                         i8 + i8 + "    HaveTrueFalseNull= 0",

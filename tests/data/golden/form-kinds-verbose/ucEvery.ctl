@@ -46,7 +46,7 @@ Begin VB.UserControl ucEvery
     Tag             =   "control tag"
     Begin VB.Label lblGeneral
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  0
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -62,7 +62,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblNumber
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0.00"
             HaveTrueFalseNull= 0
@@ -78,7 +78,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblCurrency
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "$#,##0.00"
             HaveTrueFalseNull= 0
@@ -94,7 +94,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblDate
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "dd/mm/yyyy"
             HaveTrueFalseNull= 0
@@ -110,7 +110,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblTime
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "hh:nn"
             HaveTrueFalseNull= 0
@@ -126,7 +126,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblPercent
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0%"
             HaveTrueFalseNull= 0
@@ -142,7 +142,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblScientific
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0.00E+00"
             HaveTrueFalseNull= 0
@@ -158,7 +158,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblPicture
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  2
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -174,7 +174,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblUnlisted
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  0
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -190,7 +190,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblCheckbox
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  4
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -206,7 +206,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblBoolean
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  5
             Format          =  "Yes/No"
             HaveTrueFalseNull= 0

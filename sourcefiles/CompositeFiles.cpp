@@ -109,6 +109,19 @@ void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, st
         BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), {"VERSION 1.0 CLASS", "BEGIN"});
 }
 
+void BeginEmptyCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
+    if (typeFlags == ObjectType::StandardModule)
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name, codePage)});
+    else if (typeFlags == ObjectType::ClassModule)
+        // A private class: it opens in a project of any type.
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"),
+                  {"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "  Persistable = 0  'NotPersistable",
+                   "  DataBindingBehavior = 0  'vbNone", "  DataSourceBehavior  = 0  'vbNone",
+                   "  MTSTransactionMode  = 0  'NotAnMTSObject", "END", VbNameLine(name, codePage),
+                   "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
+                   "Attribute VB_PredeclaredId = False", "Attribute VB_Exposed = False"});
+}
+
 }  // namespace basKoruCompositeFiles
 
 namespace redere6 {

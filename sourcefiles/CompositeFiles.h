@@ -18,6 +18,9 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, in
                    const std::string& designerGuid = {});
 // Begins the list of a standard module (0x18001) or a class module (0x118003).
 void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags);
+// Begins the list of a module or class whose code the run does not rebuild (native code), with
+// the lines the IDE holds for an empty one, so that the project opens.
+void BeginEmptyCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags);
 // The class identifier of a designer's class name.
 std::string DesignerClassGuid(const std::string& className);
 

@@ -34,14 +34,23 @@ TEST(ExtractionRoad, WithoutVersionResourceTheProjectDataSaysNoData) {
     EXPECT_EQ(TextLines(result.Files.at("target.vbp")), project);
 }
 
-TEST(ExtractionRoad, NativeCodeHasNoModulePass) {
+TEST(ExtractionRoad, NativeCodeHasNoModulePassButAFileForEveryProjectLine) {
     TargetSpec spec = MakeSampleTargetSpec();
     spec.pcode = false;
     const auto result = Extract(spec);
     ASSERT_EQ(result.Status, 0);
     EXPECT_EQ(result.Window.Panel.CodeType, "Native Code");
-    EXPECT_FALSE(result.Files.count("modMain.bas"));
-    EXPECT_FALSE(result.Files.count("clsCounter.cls"));
+    // Each file as the IDE holds an empty one of its kind.
+    ASSERT_TRUE(result.Files.count("modMain.bas"));
+    EXPECT_EQ(result.Files.at("modMain.bas"), "Attribute VB_Name = \"modMain\"\r\n");
+    ASSERT_TRUE(result.Files.count("clsCounter.cls"));
+    EXPECT_EQ(TextLines(result.Files.at("clsCounter.cls")),
+              (std::vector<std::string>{
+                  "VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "  Persistable = 0  'NotPersistable",
+                  "  DataBindingBehavior = 0  'vbNone", "  DataSourceBehavior  = 0  'vbNone",
+                  "  MTSTransactionMode  = 0  'NotAnMTSObject", "END", "Attribute VB_Name = \"clsCounter\"",
+                  "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
+                  "Attribute VB_PredeclaredId = False", "Attribute VB_Exposed = False"}));
     EXPECT_TRUE(result.Files.count("frmMain.frm"));
     EXPECT_EQ(result.Window.Done.Caption, "Extraction Complete2_2");
     EXPECT_NE(result.Files.at("target.vbp").find("CompilationType=0\r\n"), std::string::npos);

@@ -266,6 +266,11 @@ bool PassTwo(RunContext& ctx) {
     return true;
 }
 
+void WriteEmptyCodeFiles(RunContext& ctx) {
+    for (const ObjectEntry& module : ctx.Model.Modules)
+        basKoruCompositeFiles::BeginEmptyCodeFile(ctx, module.Name, ctx.Model.CodePage, module.TypeFlags);
+}
+
 void FinishRun(RunContext& ctx) {
     RunOutputs& w = ctx.Out;
     w.Progress.ProgressFraction = 0;

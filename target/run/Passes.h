@@ -10,6 +10,8 @@ bool PassOne(RunContext& ctx);
 void AfterPassOne(RunContext& ctx);
 // Pass #2 of a P-code target: every module and class with its procedures.
 bool PassTwo(RunContext& ctx);
+// In place of Pass #2 in a native-code target: a file for every module and class the project names.
+void WriteEmptyCodeFiles(RunContext& ctx);
 // The end of a run: the report's lists, the script's end, every source file saved.
 void FinishRun(RunContext& ctx);
 

@@ -253,7 +253,11 @@ void RunExtraction(RunContext& ctx) {
     if (!RunSteps(ctx, kParseChain) || Failed(ctx, OpenOutputs(ctx))) return;
     if (!PassOne(ctx)) return;
     AfterPassOne(ctx);
-    if (ctx.PseudoCode() && !PassTwo(ctx)) return;
+    if (ctx.PseudoCode()) {
+        if (!PassTwo(ctx)) return;
+    } else {
+        WriteEmptyCodeFiles(ctx);
+    }
     FinishRun(ctx);
 }
 

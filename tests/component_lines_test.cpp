@@ -115,6 +115,12 @@ TEST(ComponentLines, EachFormFileNamesTheLibrariesOfItsOwnControls) {
         EXPECT_EQ(lines[1 + form.objectLines.size()].rfind("Begin VB.Form ", 0), 0u);
     }
     EXPECT_TRUE(ObjectLines(run.Files.at("rptSales.Dsr")).empty());
+    // The IDE names a designer by one key, whatever designer it is.
+    const auto project = TextLines(run.Files.at("target.vbp"));
+    EXPECT_EQ(std::count(project.begin(), project.end(), "Designer=rptSales.Dsr"), 1);
+    EXPECT_EQ(std::count_if(project.begin(), project.end(),
+                            [](const std::string& line) { return line.rfind("DataReport=", 0) == 0; }),
+              0);
 }
 
 // A file name from the target stays one line, and a quote in it is doubled inside the form

@@ -111,9 +111,10 @@ std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t type, const st
             return "Class=" + VbIdentifier(name, codePage) + "; " + files.ForProjectLine(name, ".cls");
         case ObjectType::StandardModule:
             return "Module=" + VbIdentifier(name, codePage) + "; " + files.ForProjectLine(name, ".bas");
-        case ObjectType::DataReport: return "DataReport=" + files.ForProjectLine(name, ".Dsr");
-        case ObjectType::DataEnvironment: return "DataEnvironment=" + files.ForProjectLine(name, ".Dsr");
-        case ObjectType::DHTMLPage: return "DHTMLPage=" + files.ForProjectLine(name, ".Dsr");
+        // The IDE names every designer by one key; the .Dsr file says which designer it is.
+        case ObjectType::DataReport:
+        case ObjectType::DataEnvironment:
+        case ObjectType::DHTMLPage: return "Designer=" + files.ForProjectLine(name, ".Dsr");
         default: return {};
     }
 }

@@ -42,6 +42,15 @@ constexpr std::array kKnownComponents{
     KnownComponent{"IMGTHUMB.OCX", "E1A6B8A3-3603-101C-AC6E-040224009C02", "1.0"},
     KnownComponent{"IMGADMIN.OCX", "009541A3-3B81-101C-92F3-040224009C02", "1.0"},
     KnownComponent{"VSFLEX3.OCX", "8AE029D0-08E3-11D1-BAA2-444553540000", "1.0"},
+    KnownComponent{"COMCT232.OCX", "FE0065C0-1B7B-11CF-9D53-00AA003C9CB6", "1.1"},
+    KnownComponent{"MSCHART.OCX", "02B5E320-7292-11CF-93D5-0020AF99504A", "1.0"},
+    KnownComponent{"DBGRID32.OCX", "00028C01-0000-0000-0000-000000000046", "1.0"},
+    KnownComponent{"DBLIST32.OCX", "FAEEE763-117E-101B-8933-08002B2F4F5A", "1.1"},
+    KnownComponent{"MSADODC.OCX", "67397AA1-7FB1-11D0-B148-00A0C922E820", "6.0"},
+    KnownComponent{"THREED32.OCX", "0BA686C6-F7D3-101A-993E-0000C0EF6F5E", "1.0"},
+    // The WebBrowser's library, by the file that holds it before and after Internet Explorer 7.
+    KnownComponent{"SHDOCVW.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
+    KnownComponent{"IEFRAME.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
 };
 
 }  // namespace

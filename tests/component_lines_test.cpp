@@ -82,6 +82,13 @@ TEST(ComponentLines, ProjectFileNamesEachControlLibraryOnceInReverseTableOrder) 
     EXPECT_EQ(ObjectLines(run.Files.at("target.vbp")).size(), 3u) << "no line for the project's own class, none "
                                                                      "for the designer's runtime";
 
+    // Only the third-party library, which the IDE will not find by "{?}", is named in Object Details.
+    std::vector<std::string> notFound;
+    for (const std::string& line : TextLines(run.Files.at("target.txt")))
+        if (line.find("will not find") != std::string::npos) notFound.push_back(line);
+    EXPECT_EQ(notFound,
+              std::vector<std::string>{"The IDE will not find component ListBoxPlus.ocx: its Object= line holds {?}"});
+
     const auto& pool = run.Window.ExternalsPool.Lines();
     for (const char* file : {"MSCOMCTL.OCX", "COMDLG32.OCX", "ListBoxPlus.ocx", "C:\\WINDOWS\\system32\\MSDBRPTR.DLL"})
         EXPECT_EQ(std::count(pool.begin(), pool.end(), file), 1) << file;
@@ -187,13 +194,13 @@ TEST(ComponentLines, DamagedTablesEndTheirReadingQuietly) {
 
 TEST(KnownComponents, TableRowsAndLookUp) {
     const auto rows = redere6::KnownComponents();
-    ASSERT_EQ(rows.size(), 33u);
+    ASSERT_EQ(rows.size(), 41u);
     EXPECT_EQ(rows.front().File, "COMCTL32.OCX");
     EXPECT_EQ(rows.front().Guid, "6B7E6392-850A-101B-AFC0-4210102A8DA7");
     EXPECT_EQ(rows.front().Version, "1.3");
-    EXPECT_EQ(rows.back().File, "VSFLEX3.OCX");
-    EXPECT_EQ(rows.back().Guid, "8AE029D0-08E3-11D1-BAA2-444553540000");
-    EXPECT_EQ(rows.back().Version, "1.0");
+    EXPECT_EQ(rows.back().File, "IEFRAME.DLL");
+    EXPECT_EQ(rows.back().Guid, "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B");
+    EXPECT_EQ(rows.back().Version, "1.1");
     std::vector<std::string_view> lowerD2;
     for (const auto& row : rows)
         if (row.Guid.find("11d2") != std::string_view::npos) lowerD2.push_back(row.File);
@@ -212,6 +219,12 @@ TEST(KnownComponents, TableRowsAndLookUp) {
         {"AGENTCTL.DLL", "F5BE8BC2-7DE6-11D0-91FE-00C04FD701A5", "2.0"},
         {"WMP.DLL", "6BF52A50-394A-11D3-B153-00C04F79FAA6", "1.0"},
         {"PLUGIN.OCX", "06DD38D0-D187-11CF-A80D-00C04FD74AD8", "1.0"},
+        // Components that shipped with VB6 and real programs use.
+        {"COMCT232.OCX", "FE0065C0-1B7B-11CF-9D53-00AA003C9CB6", "1.1"},
+        {"MSCHART.OCX", "02B5E320-7292-11CF-93D5-0020AF99504A", "1.0"},
+        {"DBGRID32.OCX", "00028C01-0000-0000-0000-000000000046", "1.0"},
+        {"SHDOCVW.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
+        {"IEFRAME.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
         // The key is compared exactly: the caller upper-cases the file.
         {"mscomctl.ocx", "?", "1.0"},
         {"LISTBOXPLUS.OCX", "?", "1.0"},

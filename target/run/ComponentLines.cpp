@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/FileStore.h"
 #include "sourcefiles/KnownComponents.h"
 #include "sourcefiles/PropertyValueTexts.h"
+#include "target/output/Report.h"
 #include "target/read/ComponentTable.h"
 
 namespace redere6 {
@@ -52,8 +54,12 @@ void ReadComponents(RunContext& ctx) {
         if (listed.insert(component.OcxFile).second) {
             pool.Add(component.OcxFile);
             pool.SelectLast();
-            if (IsControlLibrary(component, ctx.ExtLibrary.DesignerClasses))
+            if (IsControlLibrary(component, ctx.ExtLibrary.DesignerClasses)) {
                 projectLines.push_back(ProjectObjectLine(known, component.OcxFile));
+                if (known.File.empty())
+                    AddObjectDetails(ctx, {OneLine("The IDE will not find component " + component.OcxFile +
+                                                   ": its Object= line holds {?}")});
+            }
         }
         if (IsControlLibrary(component, ctx.ExtLibrary.DesignerClasses))
             byClass.insert_or_assign(component.ClassName, std::pair{&component, known});

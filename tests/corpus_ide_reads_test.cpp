@@ -1,0 +1,200 @@
+// Every real program's rebuilt project, read as the VB6 IDE reads it when it opens the project:
+// every file a project line names exists, every component that shipped with VB6 is named by its
+// GUID, every procedure is one the IDE compiles, every property value is one line, and designers
+// are named by the IDE's own key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AsciiCase.h"
+#include "target/run/RunExtraction.h"
+#include "tests/CorpusTest.h"
+#include "tests/ExtractionRun.h"
+#include "tests/TextLines.h"
+
+using namespace testcorpus;
+
+namespace {
+
+// The project-file keys whose value names a file of the project.
+constexpr std::string_view kFileKeys[] = {"Form",         "Module",       "Class",    "UserControl",
+                                          "PropertyPage", "UserDocument", "Designer", "RelatedDoc"};
+
+// The control libraries that shipped with VB6 or its service packs, by file.
+const std::set<std::string> kShippedWithVb6{
+    "COMCTL32.OCX", "MSCOMCTL.OCX", "MSCOMCT2.OCX", "COMCT232.OCX", "COMCT332.OCX", "COMDLG32.OCX",
+    "RICHTX32.OCX", "TABCTL32.OCX", "MSFLXGRD.OCX", "MSHFLXGD.OCX", "MSWINSCK.OCX", "MSINET.OCX",
+    "MSCOMM32.OCX", "MCI32.OCX",    "MSMASK32.OCX", "MSCHRT20.OCX", "MSCHART.OCX",  "DBGRID32.OCX",
+    "DBLIST32.OCX", "MSDATGRD.OCX", "MSDATLST.OCX", "MSADODC.OCX",  "PICCLP32.OCX", "SYSINFO.OCX",
+    "MSMAPI32.OCX", "THREED32.OCX", "MSDATREP.OCX", "MSRDC20.OCX",  "SHDOCVW.DLL",  "IEFRAME.DLL"};
+
+bool IsFormKindFile(const std::string& file) {
+    for (const char* extension : {".frm", ".ctl", ".pag", ".dob", ".Dsr"})
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, extension) == 0) return true;
+    return false;
+}
+
+bool IsSourceFile(const std::string& file) {
+    return IsFormKindFile(file) || file.ends_with(".bas") || file.ends_with(".cls");
+}
+
+std::vector<std::string> Words(const std::string& line, std::size_t count) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (words.size() < count) {
+        at = line.find_first_not_of(' ', at);
+        if (at == std::string::npos) break;
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// "Proc x( )", "Private Proc x( )", "End Proc": no statement of VB.
+bool IsProcLine(const std::string& line) {
+    const std::vector<std::string> words = Words(line, 2);
+    if (words.empty()) return false;
+    if (words[0] == "Proc") return true;
+    if (words.size() < 2 || words[1] != "Proc") return false;
+    return words[0] == "End" || words[0] == "Private" || words[0] == "Public" || words[0] == "Friend";
+}
+
+struct Figures {
+    int NamedFiles = 0;
+    int MissingFiles = 0;
+    int ShippedObjectLines = 0;
+    int ShippedWithoutGuid = 0;
+    int ThirdPartyWithoutGuid = 0;
+    int ProcLines = 0;
+    int MultiLineTexts = 0;
+    int OtherLineEnds = 0;
+    int DesignerKeys = 0;
+    int CompanionReferences = 0;
+    int CompanionReferencesInside = 0;
+
+    void Add(const Figures& other) {
+        NamedFiles += other.NamedFiles;
+        MissingFiles += other.MissingFiles;
+        ShippedObjectLines += other.ShippedObjectLines;
+        ShippedWithoutGuid += other.ShippedWithoutGuid;
+        ThirdPartyWithoutGuid += other.ThirdPartyWithoutGuid;
+        ProcLines += other.ProcLines;
+        MultiLineTexts += other.MultiLineTexts;
+        OtherLineEnds += other.OtherLineEnds;
+        DesignerKeys += other.DesignerKeys;
+        CompanionReferences += other.CompanionReferences;
+        CompanionReferencesInside += other.CompanionReferencesInside;
+    }
+
+    void Print(const std::string& what) const {
+        std::cout << what << ": files named " << NamedFiles << " (missing " << MissingFiles
+                  << "), Object= lines of VB6 components " << ShippedObjectLines << " (without GUID "
+                  << ShippedWithoutGuid << "), other components without GUID " << ThirdPartyWithoutGuid
+                  << ", Proc lines " << ProcLines << ", multi-line Text/List values " << MultiLineTexts
+                  << ", other values with line ends " << OtherLineEnds << ", DataEnvironment=/DataReport= keys "
+                  << DesignerKeys << ", companion references " << CompanionReferences << " (inside a written file "
+                  << CompanionReferencesInside << ")\n";
+    }
+};
+
+void CountComponent(Figures& figures, const std::string& guid, const std::string& file) {
+    if (kShippedWithVb6.count(redere6::AsciiUpper(file))) {
+        ++figures.ShippedObjectLines;
+        if (guid == "?") {
+            ++figures.ShippedWithoutGuid;
+            ADD_FAILURE() << "a component of VB6 without its GUID: " << file;
+        }
+    } else if (guid == "?") {
+        ++figures.ThirdPartyWithoutGuid;
+    }
+}
+
+void ReadProjectFile(Figures& figures, const std::string& vbp, const testrun::ExtractionResult& run) {
+    static const std::regex kObjectLine(R"(^Object=\{([^}]*)\}#[^;]*; (.*)$)");
+    for (const std::string& line : TextLines(vbp)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        std::string value = line.substr(equals + 1);
+        if (key == "DataEnvironment" || key == "DataReport") {
+            ++figures.DesignerKeys;
+            ADD_FAILURE() << "a key the IDE does not know: " << line;
+        }
+        std::smatch object;
+        if (std::regex_match(line, object, kObjectLine)) CountComponent(figures, object[1], object[2]);
+        if (std::find(std::begin(kFileKeys), std::end(kFileKeys), key) == std::end(kFileKeys)) continue;
+        if (const std::size_t separator = value.find("; "); separator != std::string::npos)
+            value = value.substr(separator + 2);
+        ++figures.NamedFiles;
+        if (!run.Files.count(value)) {
+            ++figures.MissingFiles;
+            ADD_FAILURE() << "a project line names no written file: " << line;
+        }
+    }
+}
+
+void ReadSourceFile(Figures& figures, const std::string& name, const std::string& bytes,
+                    const testrun::ExtractionResult& run) {
+    static const std::regex kFormObjectLine(R"re(^Object = "\{([^}]*)\}#[^"]*"; "(.*)"$)re");
+    static const std::regex kCompanionReference(R"re("([^"]+\.(frx|ctx|pgx|dox|dsx))":([0-9A-F]{4,}))re");
+    const bool formKind = IsFormKindFile(name);
+    bool inCode = !formKind;
+    for (const std::string& line : TextLines(bytes)) {
+        if (line.rfind("Attribute VB_Name", 0) == 0) inCode = true;
+        if (IsProcLine(line)) {
+            ++figures.ProcLines;
+            ADD_FAILURE() << name << ": " << line;
+        }
+        if (inCode) continue;
+        std::smatch object;
+        if (std::regex_match(line, object, kFormObjectLine)) CountComponent(figures, object[1], object[2]);
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), kCompanionReference);
+             match != std::sregex_iterator(); ++match) {
+            ++figures.CompanionReferences;
+            const auto companion = run.Files.find((*match)[1]);
+            if (companion != run.Files.end() && std::stoul((*match)[3].str(), nullptr, 16) < companion->second.size())
+                ++figures.CompanionReferencesInside;
+        }
+        if (line.find("<CR>") == std::string::npos && line.find("<LF>") == std::string::npos) continue;
+        const std::vector<std::string> words = Words(line, 1);
+        const std::string property = words.empty() ? std::string() : words[0];
+        if (property == "Text" || property.rfind("List(", 0) == 0) {
+            ++figures.MultiLineTexts;
+        } else {
+            ++figures.OtherLineEnds;
+            ADD_FAILURE() << name << ": a property value the IDE reads as two lines: " << line;
+        }
+    }
+}
+
+TEST_F(CorpusTest, TheIdeReadsEveryRebuiltProject) {
+    Figures total;
+    int programs = 0;
+    for (const CorpusProgram& program : CorpusPrograms()) {
+        if (program.IsNegative()) continue;
+        SCOPED_TRACE(program.LocalPath);
+        const auto run = testrun::ExtractFile(program.ExePath);
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+        const std::string base =
+            redere6::TargetBaseNameOf(program.ExePath.substr(program.ExePath.find_last_of('/') + 1));
+        ASSERT_TRUE(run.Files.count(base + ".vbp"));
+        Figures figures;
+        ReadProjectFile(figures, run.Files.at(base + ".vbp"), run);
+        for (const auto& [name, bytes] : run.Files)
+            if (IsSourceFile(name)) ReadSourceFile(figures, name, bytes, run);
+        figures.Print(program.LocalPath);
+        total.Add(figures);
+        ++programs;
+    }
+    EXPECT_GT(programs, 0);
+    total.Print("all " + std::to_string(programs) + " programs");
+}
+
+}  // namespace

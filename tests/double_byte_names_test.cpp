@@ -24,10 +24,9 @@ const std::string kGbkBar = "\x81\x7C";
 bool Holds(const std::string& text, const std::string& line) { return text.find(line + "\r\n") != std::string::npos; }
 
 testrun::ExtractionResult ExtractInCodePage(const TargetSpec& spec, int codePage) {
-    return testrun::Extract(BuildTarget(spec).bytes, "target.exe",
-                            [&](redere6::Session& session, redere6::MemoryFileStore&) {
-                                session.Window().Options.CodePage = codePage;
-                            });
+    return testrun::Extract(
+        BuildTarget(spec).bytes, "target.exe",
+        [&](redere6::Session& session, redere6::MemoryFileStore&) { session.Window().Options.CodePage = codePage; });
 }
 
 TEST(DoubleByteNames, AnIdentifierKeepsEachPairOfItsCodePageWhole) {
@@ -37,17 +36,17 @@ TEST(DoubleByteNames, AnIdentifierKeepsEachPairOfItsCodePageWhole) {
     };
     const Case cases[] = {
         {932, "frm" + kSo + kHyo, "frm" + kSo + kHyo},
-        {932, "\x83@|", "\x83@_"},          // the pair ends after one trail byte
+        {932, "\x83@|", "\x83@_"},  // the pair ends after one trail byte
         {932, "\xE0\x7C\xFC\x40", "\xE0\x7C\xFC\x40"},
-        {932, "\xB1\x5C", "\xB1_"},         // a half-width katakana is one byte: its "\" stands alone
-        {932, "A\x83", "A\x83"},            // a lead byte with nothing after it
-        {932, "\x83\"x", "\x83_x"},         // nor does a quote, a line end or 0x7F end a pair
+        {932, "\xB1\x5C", "\xB1_"},  // a half-width katakana is one byte: its "\" stands alone
+        {932, "A\x83", "A\x83"},     // a lead byte with nothing after it
+        {932, "\x83\"x", "\x83_x"},  // nor does a quote, a line end or 0x7F end a pair
         {932, "\x83\r\n\x83\x7F", "\x83__\x83_"},
         {936, kGbkBackslash + kGbkBar, kGbkBackslash + kGbkBar},
-        {936, "\xB1\x5C\\", "\xB1\x5C_"},   // a lead byte of GBK; the "\" after the pair stands alone
+        {936, "\xB1\x5C\\", "\xB1\x5C_"},  // a lead byte of GBK; the "\" after the pair stands alone
         {936, "\xFE\x40\xFF\x5C", "\xFE\x40\xFF_"},
         {949, "\xB0\x5C", "\xB0\x5C"},
-        {950, "\xA5\x5C", "\xA5\x5C"},      // Big5 "功"
+        {950, "\xA5\x5C", "\xA5\x5C"},        // Big5 "功"
         {1252, kSo + kGbkBar, "\x83_\x81_"},  // single-byte code pages: every byte is a character
         {1251, kHyo, "\x95_"},
     };

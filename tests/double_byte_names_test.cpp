@@ -122,7 +122,7 @@ TEST(DoubleByteNames, ProjectTextsOfADoubleByteBuildAreKept) {
 
     TargetSpec spec = MakeSampleTargetSpec();
     spec.exeName = "Sam\x1Fple";
-    const std::string& project = ExtractInCodePage(spec, 932).Files.at("target.vbp");
+    const std::string project = ExtractInCodePage(spec, 932).Files.at("target.vbp");
     for (const char* line : {"Name=\"(INVALID)\"", "Title=\"(INVALID)\"", "HelpFile=\"(INVALID)\""})
         EXPECT_TRUE(Holds(project, line)) << project;
 }

@@ -68,7 +68,10 @@ void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t
             const std::uint8_t opcode = lead ? PeekByte(code, 1) : first;
             state.LastReadValue = opcode;
             if (EndsProcedureTail(lead ? first : 0, opcode)) {
+                // Real programs hold filler here that reads as an exit: it never makes a Function.
+                const bool function = state.ProcedureIsFunction;
                 DescribeNextInstruction(pcode, code, description);
+                state.ProcedureIsFunction = function;
                 Deliver(description, sinks);
                 state.OpcodeAddress += 1;
             }

@@ -25,10 +25,10 @@ void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> 
 // of every instruction to each sink in turn; the walk's own lines (banners, head and closing
 // lines) are the caller's. Clears ProcedureEndSeen before each instruction; once an exit was
 // described and at most three bytes remain, it describes those bytes only when they begin an
-// exit, and ends. An instruction cut off by the procedure's end or the file's end is described
-// as INVALID CODE FLOW and ends the walk. Tells the control its progress before each instruction
-// and yields after each; returns at once when the control says stop. Leaves OpcodeAddress at the
-// address the closing banner belongs to.
+// exit, and ends; such an exit does not make the procedure a Function. An instruction cut off
+// by the procedure's end or the file's end is described as INVALID CODE FLOW and ends the walk.
+// Tells the control its progress before each instruction and yields after each; returns at once
+// when the control says stop. Leaves OpcodeAddress at the address the closing banner belongs to.
 void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t length, DescriptionSinks sinks,
                        WalkControl& control);
 

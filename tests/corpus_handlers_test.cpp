@@ -49,7 +49,6 @@ constexpr std::string_view kNamedWithoutParameters =
 constexpr CorpusException kExceptions[] = {
     {"badcodes-vb6/AllAbout/AllAbout.exe", "FAllAbout tabAbout", kExternal},
     {"badcodes-vb6/Browse/Browse.exe", "FBrowsePictures bar", kExternal},
-    {"badcodes-vb6/Browse/Browse.exe", "FBrowsePictures IFileNotifier", kImplements},
     {"badcodes-vb6/Browse/Browse.exe", "FBrowsePictures IFileNotifier", kNamedWithoutParameters},
     {"badcodes-vb6/Meriwether/Meriwether.exe", "FMeriwether bar", kExternal},
     {"badcodes-vb6/Meriwether/Meriwether.exe", "FMeriwether lvwFiles", kExternal},
@@ -57,19 +56,14 @@ constexpr CorpusException kExceptions[] = {
      "the ListView has no ItemDblClick event: the source's lvwFiles_ItemDblClick is a procedure named like a "
      "handler, which lvwFiles_DblClick calls"},
     {"badcodes-vb6/Meriwether/Meriwether.exe", "FMeriwether tvwFiles", kExternal},
-    {"badcodes-vb6/Meriwether/Meriwether.exe", "FMeriwether IUseFolder", kImplements},
     {"badcodes-vb6/Meriwether/Meriwether.exe", "FMeriwether IUseFolder", kNamedWithoutParameters},
-    {"badcodes-vb6/TFolder/TFolder.exe", "FShellFolder IUseFolder", kImplements},
     {"badcodes-vb6/TFolder/TFolder.exe", "FShellFolder IUseFolder", kNamedWithoutParameters},
-    {"badcodes-vb6/TFolder/TFolder.exe", "FShellFolder IUseFile", kImplements},
     {"badcodes-vb6/TFolder/TFolder.exe", "FShellFolder IUseFile", kNamedWithoutParameters},
-    {"badcodes-vb6/TMessage/TMessage.exe", "FTestMessages sysmenu", kWithEvents},
     {"badcodes-vb6/TMessage/TMessage.exe", "FTestMessages sysmenu", kNamedWithoutParameters},
     {"badcodes-vb6/TSplit2/TSplit2.exe", "FTestSplitter bar", kExternal},
     {"mralex6204-vb6projects/ScreenLogo/ScreenLogo.exe", "frmSplash ProgressBar1", kExternal},
     {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "Form1 MSFlexGrid1", kExternal},
     {"otacomtec-vb6/PAD0002-01-VB/PAD0002-01-VB.exe", "Form1 Toolbar1", kExternal},
-    {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "Winsock cmSocket", kWithEvents},
     {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "Winsock cmSocket", kNamedWithoutParameters},
     {"gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe", "Form1 Winsock1", kProjectControl},
 };

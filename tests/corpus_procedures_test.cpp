@@ -24,14 +24,15 @@ struct RebuiltProcedure {
 };
 
 std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
-    static const std::regex head(R"(^(Public |Private | )?(Sub|Function|Proc) (.+)$)");
-    static const std::regex named(R"(^Public (Sub|Function) ([^( ]+)\(\)$)");
+    static const std::regex head(
+        R"(^(Public |Private | )?(Sub|Function|Property Get|Property Let|Property Set|Proc) (.+)$)");
+    static const std::regex named(R"(^Public (Sub|Function|Property Get|Property Let|Property Set) ([^( ]+)\(\)$)");
     static const std::regex numberedSlot(R"(^Sub \w+_Event\d+\( \)$)");
     std::vector<RebuiltProcedure> procedures;
     for (const std::string& line : TextLines(file)) {
         std::smatch match;
         if (!std::regex_match(line, match, head) || std::regex_match(line, numberedSlot)) continue;
-        RebuiltProcedure procedure{line, match[2] == "Function", ""};
+        RebuiltProcedure procedure{line, match[2] == "Function" || match[2] == "Property Get", ""};
         if (std::regex_match(line, match, named)) procedure.PublicName = match[2];
         procedures.push_back(procedure);
     }
@@ -39,14 +40,13 @@ std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
 }
 
 // Differences between a source and its rebuilt stubs that hold for every program:
-// - Functions of standard modules and forms return their value through the frame and end like a
-//   Sub: their stubs read Sub. Only public procedures of classes, which return through the
-//   call's result, are told apart as Function or Sub.
+// - A Function of a standard module or a form that returns a Long, a String or an object leaves
+//   it in the frame and ends like a Sub: its stub reads Sub. Public procedures of classes, which
+//   return through the call's result, are told apart as Function (or Property Get) or Sub.
 // - Private procedures keep no name in the program: their stubs are named Proc_h + address.
 // - A library control's handlers are numbered Proc stubs while its library names none of its events.
-// - A WithEvents variable's or an implemented interface's slot gets a numbered Sub stub beside the
-//   stub its procedure has among the object's public methods ("Public Sub sysmenu_MenuClick()"):
-//   the numbered one is not counted.
+// - A WithEvents variable's or an implemented interface's handler is written once, among the
+//   object's public methods ("Public Sub sysmenu_MenuClick()"); a numbered stub is not counted.
 
 // Why an object has fewer stubs than its source has procedures.
 constexpr std::string_view kConditional = "procedures inside #If blocks are compiled or not by the project's constants";

@@ -261,16 +261,17 @@ TEST(DescriberFrame, ExitsSetTheWalksFlags) {
     const std::vector<ExitCase> cases{
         {{0x13}, true, false},
         {{0x14}, true, false},
-        {{0x18}, true, false},
+        {{0x15}, true, true},
+        {{0x18}, true, true},
         {{0xFC, 0x6D}, true, false},
-        {{0xFC, 0xCC}, true, false},
-        {{0xFC, 0xD5}, true, false},
+        {{0xFC, 0xCC}, true, true},
+        {{0xFC, 0xD5}, true, true},
         {{0xFD, 0x95, 0x04, 0x00}, true, true},
         {{0xFD, 0x96, 0x04, 0x00}, true, false},
         {{0xFE, 0x9E, 0, 0, 0, 0}, true, true},
-        {{0xFE, 0x9F, 0, 0, 0, 0}, true, false},
+        {{0xFE, 0x9F, 0, 0, 0, 0}, true, true},
         {{0xFF, 0x2F, 0, 0, 0, 0}, true, true},
-        {{0xFF, 0x30, 0, 0, 0, 0, 0, 0}, true, false},
+        {{0xFF, 0x30, 0, 0, 0, 0, 0, 0}, true, true},
         {{0xFF, 0x31, 0, 0}, true, false},
         {{0xFC, 0xC8}, false, false},  // End
         {{0xFC, 0xC9}, false, false},  // Return

@@ -48,9 +48,9 @@ TEST(DescribersFCC0toFF, UnassignedUndetailedAndDescribedOpcodesAreThoseOfTheIns
         } else {
             EXPECT_NE(lines[1], "(unknown)");
         }
-        // Only the exits end the procedure; none of them returns the procedure's value.
+        // Only the exits end the procedure; each of them returns the procedure's value.
         EXPECT_EQ(d.EndSeen(), kExits.Contains(op));
-        EXPECT_FALSE(d.run.ctx.Pcode.ProcedureIsFunction);
+        EXPECT_EQ(d.run.ctx.Pcode.ProcedureIsFunction, kExits.Contains(op));
     }
     EXPECT_EQ(LeadFCC0toFFBlocks().size(), 48u) << "one block for each assigned opcode";
 }

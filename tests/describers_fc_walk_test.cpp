@@ -55,8 +55,8 @@ TEST(FcWalk, TypedExitsEndTheWalkBeforeTheProcedureTailAndOtherFlowDoesNot) {
         // The instruction, then a PopAd in the procedure's last two bytes.
         const Walked walked = Walk({0xFC, c.Opcode, 0xFC, kPopAd});
         EXPECT_EQ(walked.labels, c.Exit ? Lines{"L00000000: "} : (Lines{"L00000000: ", "L00000002: "}));
-        // The typed exits return no value of the procedure: it stays a Sub.
-        EXPECT_FALSE(walked.isFunction);
+        // The typed exits return the procedure's value: it is a Function.
+        EXPECT_EQ(walked.isFunction, c.Exit);
         // A walk that went on cleared the flag before the PopAd.
         EXPECT_EQ(walked.endSeen, c.Exit);
     }

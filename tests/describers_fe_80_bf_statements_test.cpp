@@ -335,9 +335,10 @@ TEST(DescribersFE80toBFStatements, TheScriptGetsTheOperandsOfEachRow) {
     EXPECT_EQ(seen, kStatementOpcodes);
 }
 
-// ExitProcFrameCb returns the procedure's value, ExitProcFrameCbStack only ends it: the same eleven
-// lines, a datum that differs in one letter. No other row of this half touches the procedure's end.
-TEST(DescribersFE80toBFStatements, TheExitsEndTheProcedureAndOnlyOneMakesItAFunction) {
+// ExitProcFrameCb and ExitProcFrameCbStack both copy the procedure's value into the caller's memory:
+// the same eleven lines, a datum that differs in one letter. No other row of this half touches the
+// procedure's end.
+TEST(DescribersFE80toBFStatements, TheExitsEndTheProcedureAndMakeItAFunction) {
     const Lines lines{"'Parameter 1 = 2 bytes.",
                       "'Parameter 2 = 2 bytes.",
                       "'Parameter 1 is offset into memory.",
@@ -354,7 +355,7 @@ TEST(DescribersFE80toBFStatements, TheExitsEndTheProcedureAndOnlyOneMakesItAFunc
         std::string datum;
     };
     for (const Case& c : {Case{0x9E, ExitKind::ValueExit, "'Flow control: Exit procedure."},
-                          Case{0x9F, ExitKind::Exit, "'Flow control: Exit Procedure."}}) {
+                          Case{0x9F, ExitKind::ValueExit, "'Flow control: Exit Procedure."}}) {
         SCOPED_TRACE(static_cast<int>(c.opcode));
         Target run;
         const Description d = run.Describe({0xFE, c.opcode, 0x7C, 0xFF, 0x04, 0x00}, 4);
@@ -376,7 +377,8 @@ TEST(DescribersFE80toBFStatements, TheExitsEndTheProcedureAndOnlyOneMakesItAFunc
     }
 }
 
-// A module procedure that ends in FE 9E is rebuilt as a Function, one that ends in FE 9F as a Sub.
+// A module procedure that ends in FE 9E or FE 9F, which copy the result into the caller's memory, is
+// rebuilt as a Function.
 TEST(DescribersFE80toBFStatements, AProcedureEndingInExitProcFrameCbIsAFunction) {
     using namespace walktargets;
     using namespace testsupport;
@@ -386,7 +388,7 @@ TEST(DescribersFE80toBFStatements, AProcedureEndingInExitProcFrameCbIsAFunction)
     };
     const Case cases[] = {
         {0x9E, "Function", "'Flow control: Exit procedure.", "    'FE 9E, ExitProcFrameCb, 7C, FF, 04, 00"},
-        {0x9F, "Sub", "'Flow control: Exit Procedure.", "    'FE 9F, ExitProcFrameCbStack, 7C, FF, 04, 00"},
+        {0x9F, "Function", "'Flow control: Exit Procedure.", "    'FE 9F, ExitProcFrameCbStack, 7C, FF, 04, 00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -32,9 +32,9 @@ struct Exit {
 
 const std::vector<Exit> kExits{
     {"FE 9E ExitProcFrameCb", {0xFE, 0x9E, 0x00, 0x00, 0x00, 0x00}, true, true},
-    {"FE 9F ExitProcFrameCbStack", {0xFE, 0x9F, 0x00, 0x00, 0x00, 0x00}, false, true},
+    {"FE 9F ExitProcFrameCbStack", {0xFE, 0x9F, 0x00, 0x00, 0x00, 0x00}, true, true},
     {"FF 2F ExitProcCbHresult", {0xFF, 0x2F, 0x00, 0x00, 0x00, 0x00}, true, true},
-    {"FF 30 ExitProcFrameCbHresult", {0xFF, 0x30, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false, true},
+    {"FF 30 ExitProcFrameCbHresult", {0xFF, 0x30, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, true, true},
     {"FF 31 EraseDestrKeepData", {0xFF, 0x31, 0x00, 0x00}, false, false},
 };
 
@@ -76,7 +76,7 @@ TEST(FeFfWalk, EachExitAsTheProcedureTailAfterAnotherExit) {
         const Bytes code{kExitProcHresult, exit.Code[0], exit.Code[1], 0x00};
         const Walked walked = Walk(code);
         EXPECT_EQ(walked.labels, exit.InTail ? (Lines{"L00000000: ", "L00000001: "}) : Lines{"L00000000: "});
-        EXPECT_EQ(walked.isFunction, exit.InTail && exit.Function);
+        EXPECT_FALSE(walked.isFunction) << "an exit in the tail returns no value";
     }
 }
 
@@ -115,10 +115,10 @@ TEST(FeFfWalk, TheProcedureIsRebuiltAsAFunctionOrASubByItsExit) {
 }
 
 TEST(FeFfWalk, AValueExitBeforeAPlainOneStillMakesAFunction) {
-    // FE 9E in the middle, FF 30 at the end: the procedure returns a value on one of its paths.
+    // FE 9E in the middle, FD 96 at the end: the procedure returns a value on one of its paths.
     const Bytes code =
         Then(Then({kLitI2Byte, 0x01, 0xFE, 0x9E, 0x00, 0x00, 0x00, 0x00}, {0xFC, kPopAd, kLitI2Byte, 0x02}),
-             {0xFF, 0x30, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+             {0xFD, 0x96, 0x00, 0x00});
     TargetSpec spec = Project({Object("modCalc", objecttype::Module, {Unnamed(), Unnamed(code)})});
     spec.startup = StartupSpec::SubMain("modCalc", 0);
     const BuiltTarget t = BuildTarget(spec);

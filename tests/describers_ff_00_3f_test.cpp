@@ -328,7 +328,7 @@ TEST(DescribersFF00to3F, TheCallbackExitsAndEraseDestrKeepDataEndTheProcedure) {
                    "Offset #2 location contains pointer to destination address.",
                    "'Data is copied form source address to destination address.",
                    "'Data at destination address is returned to calling function."}),
-         false},
+         true},
         {Ff(0x31, {0x01, 0x00}), {"(unknown)"}, false},
     };
     for (const Case& c : cases) {

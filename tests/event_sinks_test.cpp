@@ -327,6 +327,39 @@ TEST(EventSinks, AWithEventsVariableHasItsSinkStubsDescribed) {
     EXPECT_EQ(plain.Source, (Lines{"Sub mSink_Event3( )", "End Sub", " ", "Sub mSink_Event4( )", "End Sub", " ", " "}));
 }
 
+TEST(EventSinks, AWithEventsHandlerIsWrittenOnceUnderTheNameOfItsMethod) {
+    struct Case {
+        const char* Name;
+        std::vector<MethodSpec> Methods;
+        Lines Source;
+    };
+    const Case cases[] = {
+        {"the form's method of the variable",
+         {Public("MSINK_Changed")},
+         {"Public Sub MSINK_Changed()", "End Sub", " ", " "}},
+        {"no method of the variable: the numbered stub stays",
+         {Public("mSinkOther"), Public("Other_Changed")},
+         {"Sub mSink_Event3( )", "End Sub", " ", "Public Sub mSinkOther()", "End Sub", " ",
+          "Public Sub Other_Changed()", "End Sub", " ", " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FormTarget form;
+        form.Methods = c.Methods;
+        form.Sinks = {Sink("Form", 31, {}), WithEvents("mSink", 4, {{3, HandlerSpec::Of(Kind::WithEventsStub)}})};
+        for (const redere6::RunOptions& options : {redere6::RunOptions{}, redere6::RunOptions{.CompositeOption = 4}}) {
+            const SinkRun run = RunForm(form, options);
+            ASSERT_EQ(run.Result.Status, 0) << run.Result.Window.Error.Text;
+            Lines source;
+            for (const std::string& line : run.Source)
+                if (!line.starts_with("    ")) source.push_back(line);
+            EXPECT_EQ(source, c.Source);
+            // Object Details still lists the slot.
+            EXPECT_TRUE(Has(run.Events, "mSink_Event3( ) "));
+        }
+    }
+}
+
 TEST(EventSinks, AWithEventsRecordWithoutSlotsWritesNothingAndTheNextRecordIsRead) {
     FormTarget form;
     form.Controls = {ControlSpec{.name = "cmdGo", .kind = controlkind::CommandButton}};

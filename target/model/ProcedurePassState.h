@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace redere6 {
 
@@ -18,6 +20,9 @@ struct ProcedurePassState {
     // 1-based index into the object records of the object being listed; 0 when none matches.
     std::size_t CurrentObjectIndex = 0;
     ClassEventInfo ClassEvents;
+    // The property procedures written for the object, as kind and name in lower case
+    // ("get tag"): the procedures that share a name take each kind once.
+    std::set<std::string> PropertiesWritten;
 };
 
 }  // namespace redere6

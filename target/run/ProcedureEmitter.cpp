@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "describers/ProcedureWalk.h"
 #include "idc/ScriptWriter.h"
+#include "platform/AsciiCase.h"
 #include "target/model/HexText.h"
 #include "target/model/ImagePlaces.h"
 #include "target/model/LayoutsObjectInfo.h"
@@ -91,11 +93,42 @@ ProcedureSlot* SlotWithCode(RunContext& ctx, std::uint64_t codeStart) {
     return nullptr;
 }
 
+// Whether another public method of the current object has the slot's name: in VB only property
+// procedures share a name.
+bool SharesItsName(RunContext& ctx, const ProcedureSlot& slot) {
+    const std::size_t index = ctx.Procedures.CurrentObjectIndex;
+    if (index == 0 || slot.Name.empty()) return false;
+    int named = 0;
+    for (const ProcedureSlot& other : ctx.Model.ObjectRecords[index - 1].Procedures)
+        if (other.Scope == "Public" && EqualIgnoringAsciiCase(other.Name, slot.Name)) ++named;
+    return named > 1;
+}
+
+// The kind of a property procedure: the one that returns a value is its Get, the others its Let,
+// then its Set; each kind is written once per name, so that no two procedures of a file share one.
+std::string PropertyKind(RunContext& ctx, const std::string& name, bool returnsValue) {
+    static constexpr std::array<const char*, 3> kGetFirst{"Get", "Let", "Set"};
+    static constexpr std::array<const char*, 3> kLetFirst{"Let", "Set", "Get"};
+    std::set<std::string>& written = ctx.Procedures.PropertiesWritten;
+    for (const char* kind : returnsValue ? kGetFirst : kLetFirst)
+        if (written.insert(AsciiLower(kind + (" " + name))).second) return kind;
+    return returnsValue ? kGetFirst.front() : kLetFirst.front();
+}
+
 bool EndsWithParentheses(const std::string& name) {
     auto endsWith = [&](const std::string& tail) {
         return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
     };
     return endsWith("()") || endsWith("( )");
+}
+
+// The walk of a procedure when no option shows its P-code: nothing is shown, the walk only tells
+// whether the procedure returns a value.
+void WalkUnshown(RunContext& ctx, std::uint64_t codeStart, std::uint32_t length) {
+    RunWalkControl control(ctx);
+    PcodeContext pcode{ctx.Target.View(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset),
+                       ctx.Walk.WalkedFormClass};
+    WalkProcedureCode(pcode, FileOffset(codeStart), length, {}, control);
 }
 
 }  // namespace
@@ -151,9 +184,11 @@ void ListEventProcedure(RunContext& ctx, std::uint64_t stubOffset) {
     if (!walkedBefore) ctx.EventCodeList.push_back(static_cast<std::uint64_t>(codeStart));
     ctx.Target.MarkAt(FileOffset(static_cast<std::uint64_t>(codeStart)));
     AddCodeOffsetLine(ctx, static_cast<std::uint64_t>(codeStart));
-    if (walkedBefore || !WalkWanted(ctx)) return;
+    if (walkedBefore) return;
     const auto length = static_cast<std::uint32_t>(descriptor - static_cast<std::uint64_t>(codeStart));
-    if (!WithinWalkBudget(ctx, length)) return;
+    // A handler is a Sub whatever its code: it is walked only to be shown, yet takes its share of
+    // the budget either way, so that the same procedures are walked under every option.
+    if (!WithinWalkBudget(ctx, length) || !WalkWanted(ctx)) return;
     if (!WalkInstructions(ctx, static_cast<std::uint64_t>(codeStart), length, ctx.Walk.CurrentEventName)) return;
     ScriptWriter(ctx).WriteProcedureEndWithOwner(ctx.Pcode.OpcodeAddress, ctx.Walk.CurrentEventName,
                                                  BannerNamesOf(ctx));
@@ -181,6 +216,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     enum class Closing { EndSub, Rewrite, ByExit } closing = Closing::EndSub;
     std::string scope;
     std::string name;
+    std::string propertyName;  // the name a public method shares with another: a property's
     std::size_t headerIndex = 0;
     auto header = [&](const std::string& details, const std::string& line) {
         AddObjectDetails(ctx, {" "});
@@ -223,6 +259,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
                 header("Public Proc " + slot->Name + "( )", "Public Proc " + slot->Name + "( )");
                 ctx.Walk.CurrentProcedureName = slot->Name;
                 name = EndsWithParentheses(slot->Name) ? slot->Name : slot->Name + "()";
+                if (SharesItsName(ctx, *slot)) propertyName = slot->Name;
             }
             closing = Closing::Rewrite;
         }
@@ -234,14 +271,26 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
 
     ctx.Target.MarkAt(FileOffset(codeStart));
     ctx.Pcode.ProcedureIsFunction = false;
-    if (WalkWanted(ctx) && WithinWalkBudget(ctx, length)) {
-        if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
-        ScriptWriter(ctx).WriteProcedureEnd(ctx.Pcode.OpcodeAddress, ctx.Walk.CurrentProcedureName, BannerNamesOf(ctx));
+    // Every procedure is walked, shown or not: its exits tell a Function from a Sub.
+    if (WithinWalkBudget(ctx, length)) {
+        if (WalkWanted(ctx)) {
+            if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
+            ScriptWriter(ctx).WriteProcedureEnd(ctx.Pcode.OpcodeAddress, ctx.Walk.CurrentProcedureName,
+                                                BannerNamesOf(ctx));
+        } else {
+            WalkUnshown(ctx, codeStart, length);
+            if (ctx.ErrorStatus != 0) return;
+        }
     }
 
     const bool function = ctx.Pcode.ProcedureIsFunction;
-    if (closing == Closing::Rewrite) source.Set(headerIndex, scope + (function ? " Function " : " Sub ") + name);
-    source.Add(closing != Closing::EndSub && function ? "End Function" : "End Sub");
+    if (!propertyName.empty()) {
+        source.Set(headerIndex, scope + " Property " + PropertyKind(ctx, propertyName, function) + " " + name);
+        source.Add("End Property");
+    } else {
+        if (closing == Closing::Rewrite) source.Set(headerIndex, scope + (function ? " Function " : " Sub ") + name);
+        source.Add(closing != Closing::EndSub && function ? "End Function" : "End Sub");
+    }
     source.Add(" ");
     SpillObjectDetails(ctx);
 }

@@ -40,6 +40,7 @@ void ListMethods(RunContext& ctx, const std::string& objectName, MethodCountWidt
     const TargetView& file = ctx.Target.View();
     const FileOffset info(ctx.ObjectInfoOffset);
     ctx.Procedures.CurrentObjectIndex = ObjectIndexByName(m, objectName, ctx.ObjectInfoOffset);
+    ctx.Procedures.PropertiesWritten.clear();
     const std::size_t index = ctx.Procedures.CurrentObjectIndex;
     MethodTableHead head;
     if (FailKeepingPending(ctx, LeaveReaderAt(ctx, ReadMethodTableHead(file, info, width, head), head.Stop))) return;

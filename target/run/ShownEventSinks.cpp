@@ -1,9 +1,11 @@
 #include "target/run/ShownEventSinks.h"
 
 #include "idc/ScriptWriter.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileStore.h"
 #include "target/model/HexText.h"
 #include "target/output/Report.h"
+#include "target/read/ObjectTable.h"
 #include "target/run/ProcedureEmitter.h"
 #include "target/run/StepStatus.h"
 
@@ -128,20 +130,40 @@ void ShownEventSinks::WalkStub(const SinkHandler& handler, RunError failure) {
     }
 }
 
+// A WithEvents variable's or an implemented interface's handler slot. Its stub calls the object's
+// method that handles the event, which the procedure pass writes under its own name
+// ("IUseFolder_UseFolder") in a P-code program: the numbered stub is then not written beside it.
 void ShownEventSinks::ListWithEventsHandler(const SinkHandler& handler) {
     const std::string name = NumberedEvent(handler);
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
-    AddSourceLine("Sub " + name + "( )");
+    const bool numberedStub = !ctx_.PseudoCode() || !HasPublicMethodOf(handler.Name);
+    if (numberedStub) AddSourceLine("Sub " + name + "( )");
     const RunOptions& options = ctx_.Options();
     const bool described = options.ObjectDetailsOption != 0 || options.CompositeOption != 0;
-    if (ctx_.PseudoCode() && described && handler.Kind == HandlerStub::WithEvents) DescribeSinkStub(handler);
+    if (ctx_.PseudoCode() && described && handler.Kind == HandlerStub::WithEvents)
+        DescribeSinkStub(handler, numberedStub);
+    if (!numberedStub) return;
     AddSourceLine("End Sub");
     AddSourceLine(" ");
 }
 
+// Whether the current form object has a public method named after the variable, as its event
+// handlers are ("sysmenu_MenuClick" for sysmenu).
+bool ShownEventSinks::HasPublicMethodOf(std::string_view variable) const {
+    const std::size_t index =
+        ObjectIndexByName(ctx_.Model, ctx_.Form.CurrentFormName, static_cast<std::uint32_t>(ctx_.ObjectInfoOffset));
+    if (index == 0) return false;
+    const std::string prefix = Joined(variable, "_");
+    for (const ProcedureSlot& slot : ctx_.Model.ObjectRecords[index - 1].Procedures)
+        if (slot.Scope == "Public" && slot.Name.size() > prefix.size() &&
+            EqualIgnoringAsciiCase(std::string_view(slot.Name).substr(0, prefix.size()), prefix))
+            return true;
+    return false;
+}
+
 // The native stub that calls a WithEvents handler, described as the describers describe an
-// instruction; its script items stand at the slot's address.
-void ShownEventSinks::DescribeSinkStub(const SinkHandler& handler) {
+// instruction; its script items stand at the slot's address, its source line in the numbered stub.
+void ShownEventSinks::DescribeSinkStub(const SinkHandler& handler, bool numberedStub) {
     DescriptionLines lines;
     lines[1] = "    '[WithEvents] object.";
     lines[2] = "    'Object code calls Native code routine.";
@@ -152,7 +174,7 @@ void ShownEventSinks::DescribeSinkStub(const SinkHandler& handler) {
             if (!line.empty()) AddObjectDetails(ctx_, {line});
     ctx_.Pcode.OpcodeAddress = handler.Address;
     ScriptWriter(ctx_).AnnotateOpcodeDescription(handler.Address, "", lines);
-    if (ctx_.Options().CompositeOption == 4)
+    if (numberedStub && ctx_.Options().CompositeOption == 4)
         AddSourceLine("        '[WithEvents] Call procedure in \"WithEvents\" object.");
 }
 

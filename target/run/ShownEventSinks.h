@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "target/run/RunContext.h"
 #include "vocabulary/EventSinkVisitor.h"
 
@@ -27,7 +29,8 @@ private:
     void ListNamedHandler(const SinkHandler& handler);
     void ListNumberedHandler(const SinkHandler& handler);
     void ListWithEventsHandler(const SinkHandler& handler);
-    void DescribeSinkStub(const SinkHandler& handler);
+    bool HasPublicMethodOf(std::string_view variable) const;
+    void DescribeSinkStub(const SinkHandler& handler, bool numberedStub);
     void WalkStub(const SinkHandler& handler, RunError failure);
 
     RunContext& ctx_;

@@ -86,8 +86,7 @@ struct Figures {
 
 std::ostream& operator<<(std::ostream& out, const Figures& f) {
     for (std::size_t k = 0; k < kKinds; ++k)
-        out << kKindNames[k] << " " << f.matched[k] << " of " << f.original[k] << " (" << f.rebuilt[k]
-            << " rebuilt); ";
+        out << kKindNames[k] << " " << f.matched[k] << " of " << f.original[k] << " (" << f.rebuilt[k] << " rebuilt); ";
     // A Property Get without a Let shares its name with no method: it comes back as a Function.
     return out << "returning a value " << f.rebuilt[kFunction] + f.rebuilt[kPropertyGet] << " of "
                << f.original[kFunction] + f.original[kPropertyGet];
@@ -102,9 +101,9 @@ std::vector<std::string> NamesWrittenTwice(const std::vector<Procedure>& procedu
         const std::string name = redere6::AsciiLower(procedure.name);
         const bool property = procedure.kind == kPropertyGet || procedure.kind == kPropertyLet;
         std::set<Kind>& kinds = kindsByName[name];
-        const bool clash = property ? kinds.count(procedure.kind) != 0 || kinds.count(kSub) != 0 ||
-                                          kinds.count(kFunction) != 0
-                                    : !kinds.empty();
+        const bool clash =
+            property ? kinds.count(procedure.kind) != 0 || kinds.count(kSub) != 0 || kinds.count(kFunction) != 0
+                     : !kinds.empty();
         if (clash) twice.push_back(procedure.name);
         kinds.insert(procedure.kind);
     }

@@ -90,9 +90,7 @@ TEST(ProcedureKinds, PublicMethodsOfOneNameArePropertyProcedures) {
         {"no value exit: each kind still once",
          {Public("Tag", let), Public("Tag", let)},
          {"Public Property Let Tag()", end, "Public Property Set Tag()", end}},
-        {"a name of its own stays a Function",
-         {Public("Count", get)},
-         {"Public Function Count()", "End Function"}},
+        {"a name of its own stays a Function", {Public("Count", get)}, {"Public Function Count()", "End Function"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

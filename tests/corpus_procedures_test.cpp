@@ -26,7 +26,8 @@ struct RebuiltProcedure {
 std::vector<RebuiltProcedure> RebuiltProcedures(const std::string& file) {
     static const std::regex head(
         R"(^(Public |Private | )?(Sub|Function|Property Get|Property Let|Property Set|Proc) (.+)$)");
-    static const std::regex named(R"(^Public (Sub|Function|Property Get|Property Let|Property Set) ([^( ]+)\(\)$)");
+    static const std::regex named(
+        R"(^Public (Sub|Function|Property Get|Property Let|Property Set) ([^( ]+)\((?:ByVal vNewValue As Variant)?\)$)");
     static const std::regex numberedSlot(R"(^Sub \w+_Event\d+\( \)$)");
     std::vector<RebuiltProcedure> procedures;
     for (const std::string& line : TextLines(file)) {

@@ -77,19 +77,22 @@ TEST(ProcedureKinds, PublicMethodsOfOneNameArePropertyProcedures) {
     const Case cases[] = {
         {"Get, then Let",
          {Public("Tag", get), Public("Tag", let), Public("Refresh", let)},
-         {"Public Property Get Tag()", end, "Public Property Let Tag()", end, "Public Sub Refresh()", "End Sub"}},
+         {"Public Property Get Tag()", end, "Public Property Let Tag(ByVal vNewValue As Variant)", end,
+          "Public Sub Refresh()", "End Sub"}},
         {"Let, then Get",
          {Public("Tag", let), Public("Tag", get)},
-         {"Public Property Let Tag()", end, "Public Property Get Tag()", end}},
+         {"Public Property Let Tag(ByVal vNewValue As Variant)", end, "Public Property Get Tag()", end}},
         {"Get, Let and Set",
          {Public("Font", get), Public("Font", let), Public("Font", let)},
-         {"Public Property Get Font()", end, "Public Property Let Font()", end, "Public Property Set Font()", end}},
+         {"Public Property Get Font()", end, "Public Property Let Font(ByVal vNewValue As Variant)", end,
+          "Public Property Set Font(ByVal vNewValue As Variant)", end}},
         {"names that differ in letter case only",
          {Public("Caption", get), Public("CAPTION", let)},
-         {"Public Property Get Caption()", end, "Public Property Let CAPTION()", end}},
+         {"Public Property Get Caption()", end, "Public Property Let CAPTION(ByVal vNewValue As Variant)", end}},
         {"no value exit: each kind still once",
          {Public("Tag", let), Public("Tag", let)},
-         {"Public Property Let Tag()", end, "Public Property Set Tag()", end}},
+         {"Public Property Let Tag(ByVal vNewValue As Variant)", end,
+          "Public Property Set Tag(ByVal vNewValue As Variant)", end}},
         {"a name of its own stays a Function", {Public("Count", get)}, {"Public Function Count()", "End Function"}},
     };
     for (const Case& c : cases) {
@@ -110,8 +113,8 @@ TEST(ProcedureKinds, TheKindsOfOneObjectDoNotCarryOverToTheNext) {
                              Object("clsTwo", objecttype::Class, {Public("Tag", get), Public("Tag")})}));
     const auto result = Extracted(t, kHeadersOnly);
     ASSERT_EQ(result.Status, 0) << result.Window.Error.Text;
-    const std::vector<std::string> lines{"Public Property Get Tag()", "End Property", "Public Property Let Tag()",
-                                         "End Property"};
+    const std::vector<std::string> lines{"Public Property Get Tag()", "End Property",
+                                         "Public Property Let Tag(ByVal vNewValue As Variant)", "End Property"};
     EXPECT_EQ(HeadsAndEnds(result.Files.at("clsOne.cls")), lines);
     EXPECT_EQ(HeadsAndEnds(result.Files.at("clsTwo.cls")), lines);
 }

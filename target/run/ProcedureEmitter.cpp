@@ -115,6 +115,14 @@ std::string PropertyKind(RunContext& ctx, const std::string& name, bool returnsV
     return returnsValue ? kGetFirst.front() : kLetFirst.front();
 }
 
+// A Property Let or Set takes the value it is given as its last argument; one of Variant agrees
+// with a Get whose return is untyped, so the IDE compiles the pair.
+std::string PropertyHeaderName(const std::string& name, const std::string& kind) {
+    if (kind == "Get") return name;
+    const std::size_t open = name.rfind('(');
+    return name.substr(0, open) + "(ByVal vNewValue As Variant)";
+}
+
 bool EndsWithParentheses(const std::string& name) {
     auto endsWith = [&](const std::string& tail) {
         return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
@@ -285,7 +293,8 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
 
     const bool function = ctx.Pcode.ProcedureIsFunction;
     if (!propertyName.empty()) {
-        source.Set(headerIndex, scope + " Property " + PropertyKind(ctx, propertyName, function) + " " + name);
+        const std::string kind = PropertyKind(ctx, propertyName, function);
+        source.Set(headerIndex, scope + " Property " + kind + " " + PropertyHeaderName(name, kind));
         source.Add("End Property");
     } else {
         if (closing == Closing::Rewrite) source.Set(headerIndex, scope + (function ? " Function " : " Sub ") + name);

@@ -14,7 +14,8 @@ PropertyRecord::PropertyRecord(const RecordLayout& layout)
     : layout_(&layout),
       numbers_(layout.Fields.size()),
       texts_(layout.Fields.size()),
-      pictureFiles_(layout.Fields.size()) {
+      pictureFiles_(layout.Fields.size()),
+      entries_(layout.Fields.size()) {
     for (std::size_t i = 0; i < layout.Fields.size(); ++i) {
         numbers_[i] = layout.Fields[i].Number;
         texts_[i] = std::string(layout.Fields[i].Text);
@@ -24,6 +25,7 @@ PropertyRecord::PropertyRecord(const RecordLayout& layout)
 void PropertyRecord::Reset() {
     for (std::size_t i = 0; i < layout_->Fields.size(); ++i) {
         pictureFiles_[i].clear();
+        entries_[i].clear();
         if (layout_->Fields[i].KeptOnReset) continue;
         numbers_[i] = layout_->Fields[i].Number;
         texts_[i] = std::string(layout_->Fields[i].Text);
@@ -52,6 +54,12 @@ const std::string& PropertyRecord::PictureFile(std::string_view field) const { r
 
 void PropertyRecord::SetPictureFile(std::string_view field, std::string fileName) {
     pictureFiles_[Slot(field)] = std::move(fileName);
+}
+
+const std::string& PropertyRecord::Entry(std::string_view field) const { return entries_[Slot(field)]; }
+
+void PropertyRecord::SetEntry(std::string_view field, std::string reference) {
+    entries_[Slot(field)] = std::move(reference);
 }
 
 }  // namespace redere6

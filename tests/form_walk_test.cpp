@@ -61,6 +61,7 @@ public:
         fileName = "file-of-" + std::string(property.Field);
         return true;
     }
+    std::string CompanionEntryRead(StreamPlace&, FileOffset, std::uint64_t) override { return {}; }
     std::string ObjectDataRead(StreamPlace&, const ObjectData& object) override {
         Calls.push_back("object data " + std::to_string(object.Size));
         return "object-file";

@@ -128,6 +128,12 @@ bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& prope
     return !exported.WriteFailed;
 }
 
+std::string ShownFormData::CompanionEntryRead(StreamPlace&, FileOffset start, std::uint64_t size) {
+    const TargetView& file = ctx_.Target.View();
+    if (!file.Holds(start, size)) return {};
+    return ctx_.Companions.Add(file.Slice(start, size).Bytes());
+}
+
 std::string ShownFormData::ObjectDataRead(StreamPlace& place, const ObjectData& object) {
     const PictureOwner owner{ctx_.Form.FormRecord.Text("Name"), place.OwnerName, {}, place.Record.Integer("Index")};
     return ExportObjectData(ctx_, ctx_.Target.View(), object, owner);
@@ -137,6 +143,7 @@ void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
     if (const auto lines = LinesOf(place)) {
         if (!place.FormLevel) KeepArrayIndex(ctx_, *lines, place.Record, place.Depth);
+        MoveTextToCompanion(ctx_, *lines, place.Record, place.Depth);
         WriteLines(ctx_, *lines, place.Depth);
     }
 }

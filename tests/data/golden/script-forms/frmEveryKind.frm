@@ -11,7 +11,7 @@ Begin VB.Form frmEveryKind
         BackColor       =  &H00FFFFFF&
         Height          =  1800
         Left            =  120
-        Picture         =  "frmEveryKind_picCanvas[PICTURE(-1)].bmp"
+        Picture         =  "frmEveryKind.frx":0000
         TabIndex        =  0
         Top             =  120
         Width           =  2400
@@ -48,7 +48,7 @@ Begin VB.Form frmEveryKind
         MultiLine       =  -1  'True
         ScrollBars      =  2  'Vertical
         TabIndex        =  1
-        Text            =  "Notes"
+        Text            =  "frmEveryKind.frx":0052
         Top             =  480
         Width           =  2400
     End
@@ -99,13 +99,9 @@ Begin VB.Form frmEveryKind
     End
     Begin VB.ComboBox cboColour
        Height          =   315
-       ItemData        =   "0"
-       ItemData        =   "1"
-       ItemData        =   "2"
+       ItemData        =   "frmEveryKind.frx":006E
        Left            =   2640
-       List            =   "Red"
-       List            =   "Green"
-       List            =   "Blue"
+       List            =   "frmEveryKind.frx":0058
        Style           =   0   'Dropdown Combo
        TabIndex        =   4
        Text            =   "Red"
@@ -115,8 +111,7 @@ Begin VB.Form frmEveryKind
     Begin VB.ListBox lstItems
         Height          =  900
         Left            =  2640
-        List            =  "One"
-        List            =  "Two"
+        List            =  "frmEveryKind.frx":007B
         Sorted          =  -1   'True
         Style           =  1   'Checkbox
         TabIndex        =  5
@@ -173,7 +168,7 @@ Begin VB.Form frmEveryKind
     Begin VB.Image imgLogo
         Height          =  480
         Left            =  5160
-        Picture         =  "frmEveryKind_imgLogo[PICTURE(-1)].ico"
+        Picture         =  "frmEveryKind.frx":0089
         Stretch         =  -1  'True
         Top             =  2520
         Width           =  480

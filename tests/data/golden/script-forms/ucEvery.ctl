@@ -33,12 +33,14 @@ Begin VB.UserControl ucEvery
     HitBehavior     =   2  'Use Paint
     KeyPreview      =   -1   'True
     MaskColor       =   &HFF00FF&
-    MaskPicture     =   "ucEvery_ucEvery[MASKPICTURE(-1)].wmf"
+    MaskPicture     =   "ucEvery.ctx":00AB
+    MouseIcon       =   "ucEvery.ctx":00E5
     MousePointer    =   3   'I-Beam
     OLEDropMode     =   1   'Manual
+    Palette         =   "ucEvery.ctx":0137
     PaletteMode     =   3   'Container
-    Picture         =   "ucEvery_ucEvery[PICTURE(-1)].jpg"
-    PropertyPages   =   ppgGeneral<CR>ppgColours<CR>
+    Picture         =   "ucEvery.ctx":0000
+    PropertyPages   =   "ucEvery.ctx":01E2
     RightToLeft     =   -1   'True
     ScaleHeight     =   24
     ScaleMode       =   0   'User

@@ -39,6 +39,11 @@ std::string EntryReference(std::string_view companionFile, std::uint64_t offset)
     return "\"" + std::string(companionFile) + "\":" + digits.data();
 }
 
+std::span<const std::uint8_t> EmptyPictureEntry() {
+    static constexpr std::array<std::uint8_t, 12> kEntry{8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0};
+    return kEntry;
+}
+
 std::vector<std::uint8_t> CompanionTextEntry(std::string_view text) {
     constexpr std::size_t kLongText = 0xFF;
     // A text is read from a length word: it never holds more than 0xFFFF bytes.

@@ -18,6 +18,9 @@ std::string CompanionFileName(std::string_view formFileName);
 // four upper-case hex digits ("Form1.frx":0A8A).
 std::string EntryReference(std::string_view companionFile, std::uint64_t offset);
 
+// The entry of an empty picture, the IDE's (None): the entry's length, "lt\0\0", no picture bytes.
+std::span<const std::uint8_t> EmptyPictureEntry();
+
 // A text's entry: its length in a byte and its bytes; a text of 255 bytes or more has the byte
 // 255 and then its length in a word.
 std::vector<std::uint8_t> CompanionTextEntry(std::string_view text);

@@ -313,6 +313,13 @@ void MoveTextToCompanion(OutputContext& ctx, LineKind kind, PropertyRecord& reco
     Refill(ctx, kind, kText, record, depth);
 }
 
+void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth) {
+    constexpr std::string_view kIcon = "Icon";
+    if (kind != LineKind::Form || !record.Entry(kIcon).empty() || record.Text(kIcon) == kDefaultIcon) return;
+    record.SetEntry(kIcon, ctx.Companions.Add(EmptyPictureEntry()));
+    Refill(ctx, kind, kIcon, record, depth);
+}
+
 void ClearLines(OutputContext& ctx, LineKind kind) { ctx.PropertyLines.Clear(kind); }
 
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth) {

@@ -85,6 +85,10 @@ void KeepArrayIndex(OutputContext& ctx, LineKind kind, const PropertyRecord& rec
 // Text line names the entry instead of holding the text.
 void MoveTextToCompanion(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth);
 
+// A form whose stream holds no Icon has the icon (None), which the IDE keeps as an empty picture
+// entry; the default icon is a value of its own.
+void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth);
+
 // The run's operations on its line records; Write appends to the current source list.
 void ClearLines(OutputContext& ctx, LineKind kind);
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth);

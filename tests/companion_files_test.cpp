@@ -105,8 +105,9 @@ TEST(CompanionFiles, ListsAndPicturesAreEntriesOfTheirOwnBytes) {
         EXPECT_EQ(EntryBytes(frx, line, c.Value.value.size()), Bytes(c.Value.value));
         entries += c.Value.value.size();
     }
-    // Nothing else is kept: the file is its entries, one after the other.
-    EXPECT_EQ(frx.size(), entries);
+    // Nothing else is kept: the file is the form's icon (None), then these entries, one after the other.
+    EXPECT_EQ(frx.substr(0, 12), Bytes({8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frx.size(), 12 + entries);
     const auto listed = testcorpus::FrxList(frx, EntryOf(LineOf(frm, "       List            =   ")).value().Offset);
     EXPECT_EQ(listed, (std::vector<std::string>{"Red", "Blue \"sky\""}));
     // The list's items are no longer written one line each.
@@ -133,19 +134,29 @@ TEST(CompanionFiles, AMultiLineTextIsAnEntryAndAOneLineTextStaysOnItsLine) {
     const std::string notes = LineOf(frm, "        Text            =  \"frmButtons.frx\":");
     ASSERT_TRUE(EntryOf(notes).has_value()) << notes;
     EXPECT_EQ(testcorpus::FrxText(frx, EntryOf(notes)->Offset), "first\r\nsecond");
-    EXPECT_EQ(frx,
+    EXPECT_EQ(frx.substr(12),
               "\x0D"
               "first\r\nsecond");
     EXPECT_NE(std::find(frm.begin(), frm.end(), "        Text            =  \"one\""), frm.end());
 }
 
-// A form whose values need no entry gets no companion file.
-TEST(CompanionFiles, AFormWithoutEntriesHasNoCompanionFile) {
-    const auto run = testrun::Extract(
+// A form whose stream holds no Icon has the icon (None): its line names an empty picture entry.
+// The default icon is no entry, and a form without entries has no companion file.
+TEST(CompanionFiles, AFormWithoutIconHasTheIconNoneAndTheDefaultIconNoEntry) {
+    const auto none = testrun::Extract(
         ListFormTargetSpec({{.name = "cboPlain", .kind = controlkind::ComboBox, .properties = {Word(19, 3)}}}),
         "ListKinds.exe");
-    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
-    EXPECT_FALSE(run.Files.contains("frmLists.frx"));
+    ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
+    EXPECT_EQ(LineOf(TextLines(none.Files.at("frmLists.frm")), "    Icon"),
+              "    Icon            =   \"frmLists.frx\":0000");
+    EXPECT_EQ(none.Files.at("frmLists.frx"), Bytes({8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0}));
+
+    TargetSpec spec = ListFormTargetSpec({});
+    spec.guiForms.front().stream->properties.push_back(DefaultIcon(35));
+    const auto defaultIcon = testrun::Extract(spec, "ListKinds.exe");
+    ASSERT_EQ(defaultIcon.Status, 0) << defaultIcon.Window.Error.Text;
+    EXPECT_EQ(LineOf(TextLines(defaultIcon.Files.at("frmLists.frm")), "    Icon"), "(no line     Icon)");
+    EXPECT_FALSE(defaultIcon.Files.contains("frmLists.frx"));
 }
 
 // A list or picture whose count or size runs past the file ends the run with the kind's

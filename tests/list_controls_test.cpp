@@ -859,6 +859,7 @@ TEST(ListControls, AFormOfEveryListKindWithEveryIdComesBackWhole) {
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
     const Lines form = {"Begin VB.Form frmLists",
                         "    Caption         =   \"Lists\"",
+                        "    Icon            =   \"frmLists.frx\":@",
                         "    Begin VB.Frame fraChoice",
                         "        Begin VB.ComboBox cboEvery",
                         "          Appearance      =   0  'Flat",

@@ -144,6 +144,7 @@ void ShownFormData::StreamEnded(StreamPlace& place) {
     if (const auto lines = LinesOf(place)) {
         if (!place.FormLevel) KeepArrayIndex(ctx_, *lines, place.Record, place.Depth);
         MoveTextToCompanion(ctx_, *lines, place.Record, place.Depth);
+        if (place.FormLevel) KeepNoneIcon(ctx_, *lines, place.Record, place.Depth);
         WriteLines(ctx_, *lines, place.Depth);
     }
 }

@@ -5,13 +5,14 @@ Begin VB.Form frmEveryKind
     ClientLeft      =   0
     ClientTop       =   0
     ClientWidth     =   6600
+    Icon            =   "frmEveryKind.frx":0000
     ScaleHeight     =   7200
     ScaleWidth      =   6600
     Begin VB.PictureBox picCanvas
         BackColor       =  &H00FFFFFF&
         Height          =  1800
         Left            =  120
-        Picture         =  "frmEveryKind.frx":0000
+        Picture         =  "frmEveryKind.frx":000C
         TabIndex        =  0
         Top             =  120
         Width           =  2400
@@ -48,7 +49,7 @@ Begin VB.Form frmEveryKind
         MultiLine       =  -1  'True
         ScrollBars      =  2  'Vertical
         TabIndex        =  1
-        Text            =  "frmEveryKind.frx":0052
+        Text            =  "frmEveryKind.frx":005E
         Top             =  480
         Width           =  2400
     End
@@ -99,9 +100,9 @@ Begin VB.Form frmEveryKind
     End
     Begin VB.ComboBox cboColour
        Height          =   315
-       ItemData        =   "frmEveryKind.frx":006E
+       ItemData        =   "frmEveryKind.frx":007A
        Left            =   2640
-       List            =   "frmEveryKind.frx":0058
+       List            =   "frmEveryKind.frx":0064
        Style           =   0   'Dropdown Combo
        TabIndex        =   4
        Text            =   "Red"
@@ -111,7 +112,7 @@ Begin VB.Form frmEveryKind
     Begin VB.ListBox lstItems
         Height          =  900
         Left            =  2640
-        List            =  "frmEveryKind.frx":007B
+        List            =  "frmEveryKind.frx":0087
         Sorted          =  -1   'True
         Style           =  1   'Checkbox
         TabIndex        =  5
@@ -168,7 +169,7 @@ Begin VB.Form frmEveryKind
     Begin VB.Image imgLogo
         Height          =  480
         Left            =  5160
-        Picture         =  "frmEveryKind.frx":0089
+        Picture         =  "frmEveryKind.frx":0095
         Stretch         =  -1  'True
         Top             =  2520
         Width           =  480

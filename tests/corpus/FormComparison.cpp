@@ -245,9 +245,11 @@ bool SameEntry(const Pair& pair, bool picture, const PictureSources& pictures, F
     return true;
 }
 
-// An original entry that the rebuilt property does not name an entry for: counted, never equal.
+// An original entry that the rebuilt property does not name an entry for: counted, never equal. A
+// UserControl attribute's entry is not counted: the form data does not hold it.
 void CountUnnamedEntry(const Pair& pair, bool picture, const PictureSources& pictures, FrxCache& frxCache,
                        PairTally& tally) {
+    if (pair.AtRoot && IsUserControlAttribute(pair.OriginalRoot, pair.Name)) return;
     const auto [kind, kindName] = EntryKindOf(pair, picture);
     const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
     if (frx && FrxEntryBytes(*frx, pair.Original.FrxOffset, kind)) ++tally.Entries[kindName];

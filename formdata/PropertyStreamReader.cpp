@@ -111,10 +111,8 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
         case Encoding::Picture:
         case Encoding::FormIcon: {
             record.SetText(row.Field, std::string(PictureText(value.Picture)));
-            std::string fileName;
             const PictureProperty property = PicturePropertyOf(place, row);
-            if (!sink.PictureRead(place, property, value.Picture, fileName)) return false;
-            record.SetPictureFile(row.Field, std::move(fileName));
+            if (!sink.PictureRead(place, property, value.Picture)) return false;
             // The default icon is a mark, not a picture: it has no entry.
             if (!value.Picture.DefaultIcon)
                 record.SetEntry(row.Field, sink.CompanionEntryRead(place, entry.Start, entry.Size));

@@ -120,12 +120,10 @@ RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& ite
     return shown;
 }
 
-bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,
-                                std::string& fileName) {
-    const ExportedPicture exported =
-        ExportPicture(ctx_, ctx_.Target.View(), picture, OwnerOf(place, ctx_.Form.FormRecord.Text("Name"), property));
-    fileName = exported.FileName;
-    return !exported.WriteFailed;
+bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture) {
+    return !ExportPicture(ctx_, ctx_.Target.View(), picture,
+                          OwnerOf(place, ctx_.Form.FormRecord.Text("Name"), property))
+                .WriteFailed;
 }
 
 std::string ShownFormData::CompanionEntryRead(StreamPlace&, FileOffset start, std::uint64_t size) {

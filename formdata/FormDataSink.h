@@ -94,10 +94,14 @@ public:
     [[nodiscard]] virtual RunError NameShown(StreamPlace& place) = 0;
     // A property has been read and stored: its Object Details lines, script item and source line.
     [[nodiscard]] virtual RunError PropertyRead(StreamPlace& place, const PropertyItem& item) = 0;
-    // A picture value has been read for the property: `fileName` gets the name of the file it was
-    // exported to, "" when none was written. False when the file could not be written.
+    // A picture value has been read for the property: its file for the Image Pool. False when the
+    // file could not be written.
     [[nodiscard]] virtual bool PictureRead(StreamPlace& place, const PictureProperty& property,
-                                           const PictureValue& picture, std::string& fileName) = 0;
+                                           const PictureValue& picture) = 0;
+    // A value the IDE keeps in the form's companion file (a picture, a List or ItemData) has been
+    // read: its `size` bytes from `start`, as the target holds them, are that file's entry. Gives
+    // the reference that names the entry ("Form1.frx":0000), "" when none was written.
+    [[nodiscard]] virtual std::string CompanionEntryRead(StreamPlace& place, FileOffset start, std::uint64_t size) = 0;
     // An OLE control's embedded object has been read: the name of the file it was written to, ""
     // when none was written (a file that cannot be written does not stop the run).
     [[nodiscard]] virtual std::string ObjectDataRead(StreamPlace& place, const ObjectData& object) = 0;

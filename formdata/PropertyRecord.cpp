@@ -11,10 +11,7 @@ int RecordLayout::Find(std::string_view name) const {
 }
 
 PropertyRecord::PropertyRecord(const RecordLayout& layout)
-    : layout_(&layout),
-      numbers_(layout.Fields.size()),
-      texts_(layout.Fields.size()),
-      pictureFiles_(layout.Fields.size()) {
+    : layout_(&layout), numbers_(layout.Fields.size()), texts_(layout.Fields.size()), entries_(layout.Fields.size()) {
     for (std::size_t i = 0; i < layout.Fields.size(); ++i) {
         numbers_[i] = layout.Fields[i].Number;
         texts_[i] = std::string(layout.Fields[i].Text);
@@ -23,7 +20,7 @@ PropertyRecord::PropertyRecord(const RecordLayout& layout)
 
 void PropertyRecord::Reset() {
     for (std::size_t i = 0; i < layout_->Fields.size(); ++i) {
-        pictureFiles_[i].clear();
+        entries_[i].clear();
         if (layout_->Fields[i].KeptOnReset) continue;
         numbers_[i] = layout_->Fields[i].Number;
         texts_[i] = std::string(layout_->Fields[i].Text);
@@ -48,10 +45,10 @@ void PropertyRecord::SetNumber(std::string_view field, double value) { numbers_[
 
 void PropertyRecord::SetText(std::string_view field, std::string value) { texts_[Slot(field)] = std::move(value); }
 
-const std::string& PropertyRecord::PictureFile(std::string_view field) const { return pictureFiles_[Slot(field)]; }
+const std::string& PropertyRecord::Entry(std::string_view field) const { return entries_[Slot(field)]; }
 
-void PropertyRecord::SetPictureFile(std::string_view field, std::string fileName) {
-    pictureFiles_[Slot(field)] = std::move(fileName);
+void PropertyRecord::SetEntry(std::string_view field, std::string reference) {
+    entries_[Slot(field)] = std::move(reference);
 }
 
 }  // namespace redere6

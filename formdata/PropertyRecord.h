@@ -40,7 +40,7 @@ public:
     explicit PropertyRecord(const RecordLayout& layout);
 
     const RecordLayout& Layout() const { return *layout_; }
-    // Every field back to its default (KeptOnReset fields excepted); no picture file named.
+    // Every field back to its default (KeptOnReset fields excepted); no entry named.
     void Reset();
 
     double Number(std::string_view field) const;
@@ -49,9 +49,10 @@ public:
     void SetNumber(std::string_view field, double value);
     void SetText(std::string_view field, std::string value);
 
-    // The file a picture property's picture was exported to, "" when none was exported for it.
-    const std::string& PictureFile(std::string_view field) const;
-    void SetPictureFile(std::string_view field, std::string fileName);
+    // The reference to the companion-file entry that holds the property's value ("Form1.frx":0000),
+    // "" when the value has no entry.
+    const std::string& Entry(std::string_view field) const;
+    void SetEntry(std::string_view field, std::string reference);
 
 private:
     std::size_t Slot(std::string_view field) const;
@@ -59,7 +60,7 @@ private:
     const RecordLayout* layout_;
     std::vector<double> numbers_;
     std::vector<std::string> texts_;
-    std::vector<std::string> pictureFiles_;
+    std::vector<std::string> entries_;
 };
 
 }  // namespace redere6

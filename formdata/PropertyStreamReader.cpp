@@ -58,9 +58,16 @@ PictureProperty PicturePropertyOf(const StreamPlace& place, const PropertyRow& r
     return PictureProperty{row.Id, row.Field, "PICTURE", kEveryPicture, row.Enc == Encoding::FormIcon};
 }
 
-// Stores a value read by its row; false when a number does not fit its field.
+// Where a value's bytes lie in the target.
+struct ValueBytes {
+    FileOffset Start;
+    std::uint64_t Size = 0;
+};
+
+// Stores a value read by its row; false when a number does not fit its field. `entry` is where
+// the value's bytes lie in the target, from the byte after its id.
 bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& state, StreamPlace& place,
-                FormDataSink& sink) {
+                FormDataSink& sink, const ValueBytes& entry) {
     PropertyRecord& record = place.Record;
     switch (row.Enc) {
         case Encoding::Byte:
@@ -77,8 +84,11 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
             return StoreNumber(record, row.Field, value.Number);
         case Encoding::Text:
         case Encoding::CharText:
-        case Encoding::WideText:
-        case Encoding::List: record.SetText(row.Field, value.Text); return true;
+        case Encoding::WideText: record.SetText(row.Field, value.Text); return true;
+        case Encoding::List:
+            record.SetText(row.Field, value.Text);
+            record.SetEntry(row.Field, sink.CompanionEntryRead(place, entry.Start, entry.Size));
+            return true;
         case Encoding::FormPosition: StoreBounds(record, value); return true;
         case Encoding::ControlPosition:
             place.LongPositions = value.LongPositions;
@@ -101,10 +111,11 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
         case Encoding::Picture:
         case Encoding::FormIcon: {
             record.SetText(row.Field, std::string(PictureText(value.Picture)));
-            std::string fileName;
             const PictureProperty property = PicturePropertyOf(place, row);
-            if (!sink.PictureRead(place, property, value.Picture, fileName)) return false;
-            record.SetPictureFile(row.Field, std::move(fileName));
+            if (!sink.PictureRead(place, property, value.Picture)) return false;
+            // The default icon is a mark, not a picture: it has no entry.
+            if (!value.Picture.DefaultIcon)
+                record.SetEntry(row.Field, sink.CompanionEntryRead(place, entry.Start, entry.Size));
             return true;
         }
         case Encoding::OleObjectData:
@@ -184,7 +195,8 @@ RunError ReadPropertyStream(Cursor& at, const StreamRules& rules, FormState& sta
             if (at.Finish(rules.ReadFailure) != RunError::None || !read) return rules.ReadFailure;
         }
         state.LastReadValue = value.Number;
-        if (!StoreValue(*row, value, state, place, sink)) return rules.ReadFailure;
+        const ValueBytes entry{place.PropertyOffset, at.Offset() - place.PropertyOffset};
+        if (!StoreValue(*row, value, state, place, sink, entry)) return rules.ReadFailure;
         RunHook(*row, state);
         const PropertyItem item{
             id, value.Size, HasTextValue(row->Enc) ? std::string_view(value.Text) : std::string_view(), row->ShownKind};

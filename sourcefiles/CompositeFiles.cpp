@@ -1,5 +1,6 @@
 #include "sourcefiles/CompositeFiles.h"
 
+#include "sourcefiles/CompanionFiles.h"
 #include "sourcefiles/OutputFolder.h"
 #include "sourcefiles/VbNames.h"
 
@@ -19,6 +20,8 @@ void BeginList(OutputContext& ctx, const std::string& fileName, std::initializer
     list.Tag = fileName;
     w.CompositeFileList.Add(fileName);
     w.CompositeFileList.SelectLast();
+    ctx.Companions.Begin(fileName);
+    if (const std::string companion = CompanionFileName(fileName); !companion.empty()) ctx.FileNames.Reserve(companion);
     if (auto file = OpenOutputFile(ctx, fileName, FileStore::Mode::Create)) file->Close();
 }
 
@@ -144,7 +147,7 @@ bool CompositeSaveAll(OutputContext& ctx) {
             if (i == 0 || !IsBannerLine(line)) file->WriteLine(line);
         written = file->Close() && written;
     }
-    return written;
+    return SaveCompanionFiles(ctx) && written;
 }
 
 }  // namespace redere6

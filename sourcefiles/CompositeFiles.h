@@ -31,7 +31,8 @@ std::string ProjectTypeText(int projectType);
 
 namespace redere6 {
 
-// Writes every source list to its file; false when a file could not be written.
+// Writes every source list to its file and every companion file that holds an entry; false when
+// a file could not be written.
 bool CompositeSaveAll(OutputContext& ctx);
 
 // The 30-character lines that a saving of a source list leaves out.

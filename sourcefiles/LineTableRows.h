@@ -40,12 +40,8 @@ inline SlotFill Enum(std::string_view name, std::string_view field, const Enumer
     fill.Enum = &table;
     return fill;
 }
-inline SlotFill Picture(std::string_view name, std::string_view field, std::span<const std::string_view> kinds,
-                        ValueForm form = ValueForm::Picture) {
-    SlotFill fill = Make(name, form, field);
-    fill.PictureKinds = kinds;
-    return fill;
-}
+inline SlotFill Entry(std::string_view name, std::string_view field) { return Make(name, ValueForm::Entry, field); }
+inline SlotFill Icon(std::string_view name, std::string_view field) { return Make(name, ValueForm::Icon, field); }
 // The same fill under a prefix of its own.
 inline SlotFill Exact(SlotFill fill, std::string_view prefix) {
     fill.Start = Prefix::Exact;

@@ -11,8 +11,8 @@ namespace redere6 {
 
 // How a slot's value text is made from the property record.
 enum class ValueForm : std::uint8_t {
-    Quoted,            // the field's text between double quotes, a quote inside doubled
-    QuotedItems,       // one Quoted line per item of a list field (each item ended by a carriage return)
+    Quoted,            // the field's text between double quotes, a quote inside doubled; its entry's reference
+                       // when it has one
     QuotedAsRead,      // the field's text between double quotes, as the reader kept it (its quotes doubled already)
     Bare,              // the field's text as it stands
     BareWhenSet,       // Bare; no line when the field is empty
@@ -25,8 +25,8 @@ enum class ValueForm : std::uint8_t {
     Choice,            // Texts[0] when the field passes the test, else Texts[1]
     Enumeration,       // Enum's text of the field's value
     NumberedEnum,      // the field's whole number, then Enum's text of its value
-    Picture,           // the file exported for the field, quoted, when its kind text is one of PictureKinds
-    Icon,              // Picture, or the default icon's text, which the writers leave out
+    Entry,             // the reference to the companion-file entry of the field's value, when it has one
+    Icon,              // Entry, or the default icon's text, which the writers leave out
     ScaleHeight,       // Height in the unit of ScaleMode
     ScaleWidth,        // Width in the unit of ScaleMode
     InnerScaleHeight,  // Height inside the control's border, in the unit of ScaleMode
@@ -56,7 +56,6 @@ struct SlotFill {
     std::string_view Texts[2] = {};
     Test Check = Test::NotZero;
     const Enumeration* Enum = nullptr;
-    std::span<const std::string_view> PictureKinds = {};
 };
 
 // The slots that one property id fills.

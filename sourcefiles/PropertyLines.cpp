@@ -40,14 +40,11 @@ bool Passes(const SlotFill& fill, const PropertyRecord& record) {
     return fill.Check == Test::MinusOne ? value == -1 : value != 0;
 }
 
-// The name of the file exported for the picture property, quoted; nothing when no file was
-// exported for it or its kind is not one the property names a file for.
-std::optional<std::string> PictureText(const SlotFill& fill, const PropertyRecord& record) {
-    const std::string& file = record.PictureFile(fill.Field);
-    const std::string& kind = record.Text(fill.Field);
-    const bool named = std::find(fill.PictureKinds.begin(), fill.PictureKinds.end(), kind) != fill.PictureKinds.end();
-    if (file.empty() || !named) return std::nullopt;
-    return QuotedText(file);
+// The reference to the companion-file entry of the field's value; nothing when it has none.
+std::optional<std::string> EntryText(const SlotFill& fill, const PropertyRecord& record) {
+    const std::string& entry = record.Entry(fill.Field);
+    if (entry.empty()) return std::nullopt;
+    return entry;
 }
 
 constexpr double kTwipsPerPixel = 15;
@@ -98,8 +95,9 @@ std::string ContainerUnitsText(const PropertyRecord& record, std::string_view fi
 // The value text of one slot; nothing when the slot gets no line.
 std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord& record) {
     switch (fill.Form) {
-        case ValueForm::Quoted: return QuotedText(record.Text(fill.Field));
-        case ValueForm::QuotedItems: break;  // one line per item: ItemLines
+        case ValueForm::Quoted:
+            if (const std::string& entry = record.Entry(fill.Field); !entry.empty()) return entry;
+            return QuotedText(record.Text(fill.Field));
         case ValueForm::QuotedAsRead: return '"' + record.Text(fill.Field) + '"';
         case ValueForm::Bare: return record.Text(fill.Field);
         case ValueForm::BareWhenSet:
@@ -120,10 +118,10 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
             const int value = record.Integer(fill.Field);
             return DecimalOf(value) + std::string(fill.Enum->TextOf(value));
         }
-        case ValueForm::Picture: return PictureText(fill, record);
+        case ValueForm::Entry: return EntryText(fill, record);
         case ValueForm::Icon:
             if (record.Text(fill.Field) == kDefaultIcon) return std::string(kDefaultIcon);
-            return PictureText(fill, record);
+            return EntryText(fill, record);
         case ValueForm::ScaleHeight: return ScaleSizeText(record, record.Number("Height"), true);
         case ValueForm::ScaleWidth: return ScaleSizeText(record, record.Number("Width"), false);
         case ValueForm::InnerScaleHeight: return InnerScaleText(record, true);
@@ -132,17 +130,6 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
         case ValueForm::ContainerY: return ContainerUnitsText(record, fill.Field, true);
     }
     return std::nullopt;
-}
-
-// One finished line per item of a list field, each ended by a carriage return; "" for no items.
-std::string ItemLines(const std::string& prefix, const std::string& items) {
-    std::string lines;
-    std::size_t start = 0;
-    for (std::size_t end = items.find('\r'); end != std::string::npos; end = items.find('\r', start)) {
-        lines += prefix + OneLine(QuotedText(std::string_view(items).substr(start, end - start))) + '\r';
-        start = end + 1;
-    }
-    return lines;
 }
 
 struct ControlLineEntry {
@@ -255,10 +242,6 @@ void PropertyLineRecords::Format(LineKind kind, int id, const PropertyRecord& re
     std::vector<std::string>& slots = SlotsOf(kind);
     for (const SlotFill& fill : row->Fills) {
         std::string& slot = slots[static_cast<std::size_t>(table.SlotIndex(fill.Slot))];
-        if (fill.Form == ValueForm::QuotedItems) {
-            slot = ItemLines(Indent(table, depth) + PrefixOf(table, fill), record.Text(fill.Field));
-            continue;
-        }
         const std::optional<std::string> value = ValueText(fill, record);
         slot = value ? Indent(table, depth) + PrefixOf(table, fill) + OneLine(*value) : std::string();
     }
@@ -276,18 +259,10 @@ void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list) cons
     const std::string indent = Indent(table, depth);
     for (const WriteStep& step : table.Order) {
         switch (step.Kind) {
-            case Block::Line: {
-                // A list's slot holds one line per item, each ended by a carriage return.
-                const std::string slot = Slot(kind, step.Slot);
-                std::size_t start = 0;
-                while (start < slot.size()) {
-                    const std::size_t end = std::min(slot.find('\r', start), slot.size());
-                    const std::string line = slot.substr(start, end - start);
-                    if (Holds(step, line)) list.Add(line);
-                    start = end + 1;
-                }
+            case Block::Line:
+                if (std::string line = Slot(kind, step.Slot); !line.empty() && Holds(step, line))
+                    list.Add(std::move(line));
                 break;
-            }
             case Block::Font:
                 if (Slot(kind, kFontSlots[0]).empty()) break;
                 list.Add(indent + "    BeginProperty Font");
@@ -313,13 +288,37 @@ std::string ArrayIndexLine(int depth, int index) {
            std::to_string(index);
 }
 
+namespace {
+
+// Fills the slot again from the record, by the row that fills it.
+void Refill(OutputContext& ctx, LineKind kind, std::string_view slot, const PropertyRecord& record, int depth) {
+    for (const LineRow& row : LineTableOf(kind).Rows)
+        for (const SlotFill& fill : row.Fills)
+            if (fill.Slot == slot) return ctx.PropertyLines.Format(kind, row.Id, record, depth);
+}
+
+}  // namespace
+
 void KeepArrayIndex(OutputContext& ctx, LineKind kind, const PropertyRecord& record, int depth) {
     constexpr std::string_view kIndex = "Index";
     if (record.Layout().Find(kIndex) < 0 || record.Number(kIndex) < 0) return;
     if (!ctx.PropertyLines.Slot(kind, kIndex).empty()) return;
-    for (const LineRow& row : LineTableOf(kind).Rows)
-        for (const SlotFill& fill : row.Fills)
-            if (fill.Slot == kIndex) return ctx.PropertyLines.Format(kind, row.Id, record, depth);
+    Refill(ctx, kind, kIndex, record, depth);
+}
+
+void MoveTextToCompanion(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth) {
+    constexpr std::string_view kText = "Text";
+    if (kind != LineKind::TextBox || record.Integer("MultiLine") == 0) return;
+    if (ctx.PropertyLines.Slot(kind, kText).empty()) return;
+    record.SetEntry(kText, ctx.Companions.Add(CompanionTextEntry(record.Text(kText))));
+    Refill(ctx, kind, kText, record, depth);
+}
+
+void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth) {
+    constexpr std::string_view kIcon = "Icon";
+    if (kind != LineKind::Form || !record.Entry(kIcon).empty() || record.Text(kIcon) == kDefaultIcon) return;
+    record.SetEntry(kIcon, ctx.Companions.Add(EmptyPictureEntry()));
+    Refill(ctx, kind, kIcon, record, depth);
 }
 
 void ClearLines(OutputContext& ctx, LineKind kind) { ctx.PropertyLines.Clear(kind); }

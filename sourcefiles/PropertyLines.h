@@ -81,6 +81,14 @@ std::string ArrayIndexLine(int depth, int index);
 // carried: the kind's Index slot is filled from the record when the stream left it empty.
 void KeepArrayIndex(OutputContext& ctx, LineKind kind, const PropertyRecord& record, int depth);
 
+// A multi-line TextBox's Text goes into the form's companion file, as the IDE keeps it there: its
+// Text line names the entry instead of holding the text.
+void MoveTextToCompanion(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth);
+
+// A form whose stream holds no Icon has the icon (None), which the IDE keeps as an empty picture
+// entry; the default icon is a value of its own.
+void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth);
+
 // The run's operations on its line records; Write appends to the current source list.
 void ClearLines(OutputContext& ctx, LineKind kind);
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth);

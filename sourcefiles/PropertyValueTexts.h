@@ -44,12 +44,6 @@ extern const Enumeration kWindowState;
 extern const Enumeration kStartUpPosition;
 extern const Enumeration kImeMode;  // the control kinds that take an input method
 
-// The picture kind texts a picture property names a file for.
-inline constexpr std::string_view kAllPictures[] = {"(ICON)", "(CURSOR)", "(EMF)", "(JPG)",
-                                                    "(WMF)",  "(BITMAP)", "(GIF)"};
-inline constexpr std::string_view kIconPictures[] = {"(ICON)", "(CURSOR)"};
-inline constexpr std::string_view kPalettePictures[] = {"(BITMAP)", "(GIF)"};
-
 // A text between double quotes, a quote inside doubled so that VB reads the text back.
 std::string QuotedText(std::string_view text);
 // "&H", the colour's hexadecimal digits, "&": unpadded at form level, eight digits at control level.

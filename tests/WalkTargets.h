@@ -107,8 +107,10 @@ inline bool Has(const std::vector<std::string>& lines, const std::string& line) 
 
 // What a source file holds before its Declare lines.
 inline std::string ModuleHead(const std::string& name) { return Crlf({"Attribute VB_Name = \"" + name + "\"", " "}); }
+// The head of a form whose stream holds no property: its icon is (None), an empty picture entry.
 inline std::string FormHead(const std::string& name) {
-    return Crlf({"VERSION 5.00", "Begin VB.Form " + name, "End", "Attribute VB_Name = \"" + name + "\"", " "});
+    return Crlf({"VERSION 5.00", "Begin VB.Form " + name, "    Icon            =   \"" + name + ".frx\":0000", "End",
+                 "Attribute VB_Name = \"" + name + "\"", " "});
 }
 inline std::string ClassHead(const std::string& name) {
     return Crlf({"VERSION 1.0 CLASS", "BEGIN", "     '{Unknown}", "END", "Attribute VB_Name = \"" + name + "\"", " "});

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/CompanionEntries.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
+#include "tests/corpus/FormFile.h"
+#include "tests/corpus/FrxEntries.h"
 #include "tests/support/ButtonFixtures.h"
 #include "tests/support/PictureFiles.h"
 
@@ -139,7 +142,7 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        EndProperty",
                "        DataMember      =  \"cmdOrders\"",
                "        DataSource      =  \"datOrders\"",
-               "        DragIcon        =  \"frmButtons_txtEvery[DRAGICON(4)].cur\"",
+               "        DragIcon        =  \"frmButtons.frx\":@",
                "        DragMode        =  1  'Automatic",
                "        Enabled         =  0   'False",
                "        BeginProperty Font",
@@ -164,7 +167,7 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        LinkTopic       =  \"Server|Topic\"",
                "        Locked          =  -1  'True",
                "        MaxLength       =  255",
-               "        MouseIcon       =  \"frmButtons_txtEvery[MOUSEICON(4)].ico\"",
+               "        MouseIcon       =  \"frmButtons.frx\":@",
                "        MousePointer    =  3   'I-Beam",
                "        MultiLine       =  -1  'True",
                "        OLEDragMode     =  1   'Automatic",
@@ -175,7 +178,7 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        TabIndex        =  5",
                "        TabStop         =  0   'False",
                "        Tag             =  \"tb\"",
-               "        Text            =  \"Say \"\"hi\"\"<CR><LF>there\"",
+               "        Text            =  \"frmButtons.frx\":@",
                "        ToolTipText     =  \"Type here\"",
                "        Top             =  240",
                "        Visible         =  0   'False",
@@ -243,9 +246,9 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        EndProperty",
                "        DataMember      =  \"Users\"",
                "        DataSource      =  \"datUsers\"",
-               "        DisabledPicture =  \"frmButtons_chkEvery[DISABLEDPICTURE(0)].gif\"",
-               "        DownPicture     =  \"frmButtons_chkEvery[DOWNPICTURE(0)].jpg\"",
-               "        DragIcon        =  \"frmButtons_chkEvery[DRAGICON(0)].ico\"",
+               "        DisabledPicture =  \"frmButtons.frx\":@",
+               "        DownPicture     =  \"frmButtons.frx\":@",
+               "        DragIcon        =  \"frmButtons.frx\":@",
                "        DragMode        =  1  'Automatic",
                "        Enabled         =  0   'False",
                "        BeginProperty Font",
@@ -263,10 +266,10 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        Index           =  0",
                "        Left            =  -10",
                "        MaskColor       =  &H00FF00FF&",
-               "        MouseIcon       =  \"frmButtons_chkEvery[MOUSEICON(0)].cur\"",
+               "        MouseIcon       =  \"frmButtons.frx\":@",
                "        MousePointer    =  99   'Custom",
                "        OLEDropMode     =  1   'Manual",
-               "        Picture         =  \"frmButtons_chkEvery[PICTURE(0)].bmp\"",
+               "        Picture         =  \"frmButtons.frx\":@",
                "        RightToLeft     =  -1  'True",
                "        Style           =  1   'Graphical",
                "        TabIndex        =  1",
@@ -325,9 +328,9 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        BackColor       =  &H00FFFFFF&",
                "        Caption         =  \"Option &A\"",
                "        CausesValidation=  0   'False",
-               "        DisabledPicture =  \"frmButtons_optEvery[DISABLEDPICTURE(1)].wmf\"",
-               "        DownPicture     =  \"frmButtons_optEvery[DOWNPICTURE(1)].ico\"",
-               "        DragIcon        =  \"frmButtons_optEvery[DRAGICON(1)].cur\"",
+               "        DisabledPicture =  \"frmButtons.frx\":@",
+               "        DownPicture     =  \"frmButtons.frx\":@",
+               "        DragIcon        =  \"frmButtons.frx\":@",
                "        DragMode        =  1  'Automatic",
                "        Enabled         =  0   'False",
                "        BeginProperty Font",
@@ -345,10 +348,10 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        Index           =  1",
                "        Left            =  60",
                "        MaskColor       =  &H0000FF00&",
-               "        MouseIcon       =  \"frmButtons_optEvery[MOUSEICON(1)].ico\"",
+               "        MouseIcon       =  \"frmButtons.frx\":@",
                "        MousePointer    =  1   'Arrow",
                "        OLEDropMode     =  1   'Manual",
-               "        Picture         =  \"frmButtons_optEvery[PICTURE(1)].emf\"",
+               "        Picture         =  \"frmButtons.frx\":@",
                "        RightToLeft     =  -1  'True",
                "        Style           =  1   'Graphical",
                "        TabIndex        =  2",
@@ -407,8 +410,9 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        Caption         =  \"&OK\"",
                "        CausesValidation=  0   'False",
                "        Default         =  -1  'True",
-               "        DisabledPicture =   \"frmButtons_cmdEvery[DISABLEDPICTURE(3)].jpg\"",
-               "        DownPicture     =   \"frmButtons_cmdEvery[DOWNPICTURE(3)].gif\"",
+               "        DisabledPicture =   \"frmButtons.frx\":@",
+               "        DownPicture     =   \"frmButtons.frx\":@",
+               "        DragIcon        =  \"frmButtons.frx\":@",
                "        DragMode        =  1   'Automatic",
                "        Enabled         =  0   'False",
                "        BeginProperty Font",
@@ -425,10 +429,10 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        Index           =  3",
                "        Left            =  100",
                "        MaskColor       =  &H00C0C0C0&",
-               "        MouseIcon       =  \"frmButtons_cmdEvery[MOUSEICON(3)].cur\"",
+               "        MouseIcon       =  \"frmButtons.frx\":@",
                "        MousePointer    =  11   'Hourglass",
                "        OLEDropMode     =  1   'Manual",
-               "        Picture         =  \"frmButtons_cmdEvery[PICTURE(3)].bmp\"",
+               "        Picture         =  \"frmButtons.frx\":@",
                "        RightToLeft     =  -1  'True",
                "        Style           =  1   'Graphical",
                "        TabIndex        =  4",
@@ -478,7 +482,7 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        BorderStyle     =  0  'None",
                "        Caption         =  \"Options\"",
                "        ClipControls    =   False",
-               "        DragIcon        =  \"frmButtons_fraEvery[DRAGICON(5)].ico\"",
+               "        DragIcon        =  \"frmButtons.frx\":@",
                "        DragMode        =  1   'Automatic",
                "        Enabled         =  0   'False",
                "        BeginProperty Font",
@@ -495,7 +499,7 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
                "        HelpContextID   =  3",
                "        Index           =  5",
                "        Left            =  120",
-               "        MouseIcon       =  \"frmButtons_fraEvery[MOUSEICON(5)].cur\"",
+               "        MouseIcon       =  \"frmButtons.frx\":@",
                "        MousePointer    =  2   'Cross",
                "        OLEDropMode     =  1   'Manual",
                "        RightToLeft     =  -1  'True",
@@ -510,7 +514,7 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Begin);
         EXPECT_EQ(DetailsOf(report, c.Control.name), c.Details);
-        EXPECT_EQ(PropertyLinesOf(frm, c.Begin), c.FormLines);
+        EXPECT_EQ(WithoutEntryOffsets(PropertyLinesOf(frm, c.Begin)), c.FormLines);
     }
     // The Frame's child follows its lines, one level deeper, and its block ends inside the Frame's.
     EXPECT_EQ(PropertyLinesOf(frm, "Begin VB.CheckBox chkInside"),
@@ -523,31 +527,51 @@ TEST(ButtonControls, EveryIdOfEachKindFromItsBytesToItsDetailsAndFormLines) {
               "----------End CHECKBOX---------");
 }
 
-TEST(ButtonControls, EachAcceptedPictureIsExportedByteForByteAndNamedByItsOwnLine) {
+// Each picture is exported byte for byte, and its own line names the companion-file entry that
+// holds the same bytes behind the picture entry's header; a picture of no kind the property takes
+// is not exported, yet its entry holds it as the target does.
+TEST(ButtonControls, EachPictureIsExportedByteForByteAndNamedByItsOwnLine) {
     const auto run = testrun::Extract(EveryButtonIdTarget(), "Buttons.exe");
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const std::string& frx = run.Files.at("frmButtons.frx");
+    // The picture an entry named by the control's line of the property holds.
+    const auto entryPicture = [&](const std::string& begin, const std::string& property) -> std::string {
+        for (const std::string& line : PropertyLinesOf(FormFile(run), begin)) {
+            const std::string name =
+                line.substr(line.find_first_not_of(' '), line.find(" =") - line.find_first_not_of(' '));
+            if (!testcorpus::SameWithoutCase(name.substr(0, name.find(' ')), property)) continue;
+            const auto entry = EntryOf(line);
+            if (!entry) return "(no entry named: " + line + ")";
+            return std::string(testcorpus::FrxPicture(frx, entry->Offset).value_or("(no picture entry)"));
+        }
+        return "(no line)";
+    };
     const struct {
         const char* File;
+        const char* Begin;
+        const char* Property;
         std::vector<uint8_t> Picture;
     } exports[] = {
-        {"frmButtons_txtEvery[DRAGICON(4)].cur", TinyCursor()},
-        {"frmButtons_txtEvery[MOUSEICON(4)].ico", TinyIcon()},
-        {"frmButtons_chkEvery[DRAGICON(0)].ico", TinyIcon()},
-        {"frmButtons_chkEvery[MOUSEICON(0)].cur", TinyCursor()},
-        {"frmButtons_chkEvery[PICTURE(0)].bmp", TinyBitmap()},
-        {"frmButtons_chkEvery[DISABLEDPICTURE(0)].gif", TinyGif()},
-        {"frmButtons_chkEvery[DOWNPICTURE(0)].jpg", TinyJpeg()},
-        {"frmButtons_optEvery[DRAGICON(1)].cur", TinyCursor()},
-        {"frmButtons_optEvery[MOUSEICON(1)].ico", TinyIcon()},
-        {"frmButtons_optEvery[PICTURE(1)].emf", TinyEnhancedMetafile()},
-        {"frmButtons_optEvery[DISABLEDPICTURE(1)].wmf", TinyMetafile()},
-        {"frmButtons_optEvery[DOWNPICTURE(1)].ico", TinyIcon()},
-        {"frmButtons_cmdEvery[MOUSEICON(3)].cur", TinyCursor()},
-        {"frmButtons_cmdEvery[PICTURE(3)].bmp", TinyBitmap()},
-        {"frmButtons_cmdEvery[DISABLEDPICTURE(3)].jpg", TinyJpeg()},
-        {"frmButtons_cmdEvery[DOWNPICTURE(3)].gif", TinyGif()},
-        {"frmButtons_fraEvery[DRAGICON(5)].ico", TinyIcon()},
-        {"frmButtons_fraEvery[MOUSEICON(5)].cur", TinyCursor()},
+        {"frmButtons_txtEvery[DRAGICON(4)].cur", "Begin VB.TextBox txtEvery", "DRAGICON", TinyCursor()},
+        {"frmButtons_txtEvery[MOUSEICON(4)].ico", "Begin VB.TextBox txtEvery", "MOUSEICON", TinyIcon()},
+        {"frmButtons_chkEvery[DRAGICON(0)].ico", "Begin VB.CheckBox chkEvery", "DRAGICON", TinyIcon()},
+        {"frmButtons_chkEvery[MOUSEICON(0)].cur", "Begin VB.CheckBox chkEvery", "MOUSEICON", TinyCursor()},
+        {"frmButtons_chkEvery[PICTURE(0)].bmp", "Begin VB.CheckBox chkEvery", "PICTURE", TinyBitmap()},
+        {"frmButtons_chkEvery[DISABLEDPICTURE(0)].gif", "Begin VB.CheckBox chkEvery", "DISABLEDPICTURE", TinyGif()},
+        {"frmButtons_chkEvery[DOWNPICTURE(0)].jpg", "Begin VB.CheckBox chkEvery", "DOWNPICTURE", TinyJpeg()},
+        {"frmButtons_optEvery[DRAGICON(1)].cur", "Begin VB.OptionButton optEvery", "DRAGICON", TinyCursor()},
+        {"frmButtons_optEvery[MOUSEICON(1)].ico", "Begin VB.OptionButton optEvery", "MOUSEICON", TinyIcon()},
+        {"frmButtons_optEvery[PICTURE(1)].emf", "Begin VB.OptionButton optEvery", "PICTURE", TinyEnhancedMetafile()},
+        {"frmButtons_optEvery[DISABLEDPICTURE(1)].wmf", "Begin VB.OptionButton optEvery", "DISABLEDPICTURE",
+         TinyMetafile()},
+        {"frmButtons_optEvery[DOWNPICTURE(1)].ico", "Begin VB.OptionButton optEvery", "DOWNPICTURE", TinyIcon()},
+        {"frmButtons_cmdEvery[MOUSEICON(3)].cur", "Begin VB.CommandButton cmdEvery", "MOUSEICON", TinyCursor()},
+        {"frmButtons_cmdEvery[PICTURE(3)].bmp", "Begin VB.CommandButton cmdEvery", "PICTURE", TinyBitmap()},
+        {"frmButtons_cmdEvery[DISABLEDPICTURE(3)].jpg", "Begin VB.CommandButton cmdEvery", "DISABLEDPICTURE",
+         TinyJpeg()},
+        {"frmButtons_cmdEvery[DOWNPICTURE(3)].gif", "Begin VB.CommandButton cmdEvery", "DOWNPICTURE", TinyGif()},
+        {"frmButtons_fraEvery[DRAGICON(5)].ico", "Begin VB.Frame fraEvery", "DRAGICON", TinyIcon()},
+        {"frmButtons_fraEvery[MOUSEICON(5)].cur", "Begin VB.Frame fraEvery", "MOUSEICON", TinyCursor()},
     };
     std::size_t pictures = 0;
     for (const auto& [name, bytes] : run.Files)
@@ -557,13 +581,13 @@ TEST(ButtonControls, EachAcceptedPictureIsExportedByteForByteAndNamedByItsOwnLin
         const auto file = run.Files.find(expected.File);
         ASSERT_NE(file, run.Files.end());
         EXPECT_TRUE(file->second == Bytes(expected.Picture));
+        EXPECT_TRUE(entryPicture(expected.Begin, expected.Property) == Bytes(expected.Picture));
     }
-    // The CommandButton's bitmap drag icon is no icon or cursor: shown (UNKNOWN), neither exported
-    // nor named by a line.
+    // The CommandButton's bitmap drag icon is no icon or cursor: shown (UNKNOWN) and not exported,
+    // but kept in its entry.
     EXPECT_EQ(pictures, std::size(exports));
     EXPECT_TRUE(Holds(DetailsOf(Report(run), "cmdEvery"), "DragIcon: (UNKNOWN)"));
-    for (const std::string& line : PropertyLinesOf(FormFile(run), "Begin VB.CommandButton cmdEvery"))
-        EXPECT_EQ(line.find("DragIcon"), std::string::npos) << line;
+    EXPECT_TRUE(entryPicture("Begin VB.CommandButton cmdEvery", "DragIcon") == Bytes(TinyBitmap()));
 }
 
 TEST(ButtonControls, AnIdWithoutACaseOrOutOfOrderEndsTheRunWithTheKindsError) {

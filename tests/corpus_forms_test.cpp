@@ -2,7 +2,7 @@
 // (1) every run ends Done, whatever the report's options; (2) the Begin/End trees are equal, and
 // every external control has its Begin line (library class, name) and Index;
 // (3) the property pairs of the forms, their intrinsic controls and menu items are equal, as a
-// figure with the differences by class, the List and ItemData items one by one; (4) every
+// figure with the differences by class, the companion-file entries byte for byte by kind; (4) every
 // picture the original keeps in its .frx for one of those nodes is exported byte for byte. The
 // pairs of a control kind without property lines yet are counted apart, out of the figure. The
 // figures are printed per program and in total on every run.
@@ -94,6 +94,11 @@ void PrintPairs(const PairTally& pairs, const char* indent, bool withReasons) {
     if (pairs.ListItems > 0)
         std::cout << indent << "  list items " << pairs.ListItems << ": equal " << pairs.ListItemsEqual
                   << ", different " << pairs.ListItems - pairs.ListItemsEqual << "\n";
+    for (const auto& [kind, count] : pairs.Entries) {
+        const auto equal = pairs.EntriesEqual.find(kind);
+        std::cout << indent << "  companion-file entries, " << kind << " " << count << ": equal "
+                  << (equal == pairs.EntriesEqual.end() ? 0 : equal->second) << "\n";
+    }
     if (pairs.NotDecoded.empty()) return;
     int notDecoded = 0;
     for (const auto& [kind, count] : pairs.NotDecoded) notDecoded += count;
@@ -215,6 +220,8 @@ TEST_F(CorpusTest, RebuiltFormFilesMatchTheOriginals) {
     // The share counts the pairs of the kinds the rebuilt file gives properties for.
     EXPECT_GE(pairs.EqualShare(), kPairShareRequired);
     EXPECT_EQ(pairs.ListItemsEqual, pairs.ListItems);
+    // Every entry of the originals' companion files that the rebuilt files name is equal.
+    EXPECT_EQ(pairs.EntriesEqual, pairs.Entries);
     EXPECT_EQ(exportedPictures, pictures);
 }
 
@@ -296,8 +303,9 @@ TEST_F(CorpusTest, EveryOriginalFormFileEqualsItself) {
             const FormFile source = ParseFormFile(ReadFileBytes(object.SourcePath).value_or(""));
             EXPECT_TRUE(CompareTrees(source.Root, source.Root).Equal);
             const fs::path folder = fs::path(object.SourcePath).parent_path();
+            // The original's own entries stand for the rebuilt ones.
             const PictureSources sources{[folder](const std::string& name) { return FileBeside(folder, name); },
-                                         [](const std::string&) { return std::nullopt; }};
+                                         [folder](const std::string& name) { return FileBeside(folder, name); }};
             ComparePairs(source, source, sources, object.Name, pairs);
         }
     }

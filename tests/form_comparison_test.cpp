@@ -137,6 +137,49 @@ TEST(FormComparisonTest, AKindWithoutPropertyLinesIsCountedApartFromTheFigures) 
     EXPECT_EQ(tally.NotDecoded, (std::map<std::string, int>{{"VB.TextBox", 2}, {"VB.Menu", 1}}));
 }
 
+// Entries named on both sides compare byte for byte wherever they stand, counted by kind.
+TEST(FormComparisonTest, EntriesNamedOnBothSidesCompareByteForByte) {
+    Sources sources;
+    sources.Frx["O.frx"] = FrxEntry("BMpicture") + FrxListEntry({"Red", "Blue"}) +
+                           "\x03"
+                           "a\r\n";
+    sources.Output["R.frx"] =
+        "\x03"
+        "a\r\n" +
+        FrxListEntry({"Red", "Blue"}) + FrxEntry("BMpicture") + FrxListEntry({"Red", "Green"}) + FrxEntry("BMother!!");
+    const struct {
+        std::string Name, Original, Rebuilt;
+        std::string_view Outcome;
+        std::string Kind;
+    } cases[] = {
+        {"Picture", "\"O.frx\":0000", "\"R.frx\":0013", rule::kSameEntry, "pictures"},
+        {"Picture", "\"O.frx\":0000", "\"R.frx\":0038", difference::kDifferent, "pictures"},
+        {"List", "\"O.frx\":0015", "\"R.frx\":0004", rule::kSameEntry, "lists"},
+        {"ItemData", "\"O.frx\":0015", "\"R.frx\":0004", rule::kSameEntry, "item data"},
+        {"List", "\"O.frx\":0015", "\"R.frx\":0028", difference::kDifferent, "lists"},
+        {"Text", "\"O.frx\":0024", "\"R.frx\":0000", rule::kSameEntry, "texts"},
+        {"Text", "\"O.frx\":0024", "\"Gone.frx\":0000", difference::kDifferent, "texts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name + " " + c.Rebuilt);
+        const PairTally tally = Compare(
+            "Begin VB.Form F\n Begin VB.ListBox lst\n  " + c.Name + " = " + c.Original + "\n End\nEnd\n",
+            "Begin VB.Form F\n Begin VB.ListBox lst\n  " + c.Name + " = " + c.Rebuilt + "\n End\nEnd\n", sources);
+        ASSERT_EQ(tally.Pairs, 1);
+        const auto& counts = tally.Equal == 1 ? tally.ByRule : tally.ByClass;
+        EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(c.Outcome), 1}}));
+        EXPECT_EQ(tally.Entries, (std::map<std::string, int>{{c.Kind, 1}}));
+        EXPECT_EQ(tally.EntriesEqual.size(), tally.Equal == 1 ? 1u : 0u);
+    }
+    // An original entry that the rebuilt file writes otherwise is counted, never equal.
+    for (const std::string& rebuilt : {std::string("  List = \"Red\"\n  List = \"Blue\"\n"), std::string()}) {
+        const PairTally tally = Compare("Begin VB.Form F\n Begin VB.ListBox lst\n  List = \"O.frx\":0015\n End\nEnd\n",
+                                        "Begin VB.Form F\n Begin VB.ListBox lst\n" + rebuilt + " End\nEnd\n", sources);
+        EXPECT_EQ(tally.Entries, (std::map<std::string, int>{{"lists", 1}}));
+        EXPECT_TRUE(tally.EntriesEqual.empty());
+    }
+}
+
 TEST(FormComparisonTest, AListKeptInTheFrxIsComparedItemByItem) {
     Sources sources;
     sources.Frx["L.frx"] = FrxListEntry({"Red", "Green", "Blue"}) + FrxListEntry({}) + FrxListEntry({"0", "7"});

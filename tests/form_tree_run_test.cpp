@@ -73,13 +73,13 @@ TEST(FormTreeRun, TheRebuiltFormHoldsTheTreeWithOneEndPerBegin) {
     const auto run = ExtractTree(false);
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
     const std::vector<std::string> lines = TextLines(run.Files.at("frmMain.frm"));
-    EXPECT_EQ(
-        Between(lines, "Begin VB.Form frmMain", "End"),
-        (std::vector<std::string>{"Begin VB.Form frmMain", "    Begin VB.Frame fraBox",
-                                  "        Begin VB.Label lblName", "            Index           =  3", "        End",
-                                  "    End", "    Begin VB.TextBox txtName", "    End", "    Begin C.Ctl tabMain",
-                                  "    End", "    Begin VB.Menu mnuFile", "        Begin VB.Menu mnuOpen",
-                                  "        End", "    End", "    Begin VB.Menu mnuHelp", "    End", "End"}));
+    EXPECT_EQ(Between(lines, "Begin VB.Form frmMain", "End"),
+              (std::vector<std::string>{"Begin VB.Form frmMain", "    Icon            =   \"frmMain.frx\":0000",
+                                        "    Begin VB.Frame fraBox", "        Begin VB.Label lblName",
+                                        "            Index           =  3", "        End", "    End",
+                                        "    Begin VB.TextBox txtName", "    End", "    Begin C.Ctl tabMain", "    End",
+                                        "    Begin VB.Menu mnuFile", "        Begin VB.Menu mnuOpen", "        End",
+                                        "    End", "    Begin VB.Menu mnuHelp", "    End", "End"}));
 }
 
 TEST(FormTreeRun, ObjectDetailsShowsTheFormsAndControlsBannersAndEnds) {

@@ -55,11 +55,12 @@ public:
                         (item.ShownKind.empty() ? "" : " " + std::string(item.ShownKind)));
         return RunError::None;
     }
-    bool PictureRead(StreamPlace&, const PictureProperty& property, const PictureValue&,
-                     std::string& fileName) override {
+    bool PictureRead(StreamPlace&, const PictureProperty& property, const PictureValue&) override {
         Calls.push_back("picture " + std::string(property.Field));
-        fileName = "file-of-" + std::string(property.Field);
         return true;
+    }
+    std::string CompanionEntryRead(StreamPlace&, FileOffset, std::uint64_t size) override {
+        return "entry of " + std::to_string(size);
     }
     std::string ObjectDataRead(StreamPlace&, const ObjectData& object) override {
         Calls.push_back("object data " + std::to_string(object.Size));
@@ -195,7 +196,7 @@ TEST(FormWalk, TheFormsOwnStreamYieldsBeforeEachIdAndStoresEachValueBeforeHandin
     EXPECT_EQ(form.Integer("AutoRedraw"), -1);
     EXPECT_EQ(form.Integer("FontTransparent"), 0);
     EXPECT_EQ(form.Text("Icon"), "(DEFAULT ICON)");
-    EXPECT_EQ(form.PictureFile("Icon"), "file-of-Icon");
+    EXPECT_TRUE(form.Entry("Icon").empty());  // the default icon is no picture: it has no entry
     EXPECT_EQ(form.Number("Left"), 0xFFFFFF38);
     EXPECT_EQ(form.Number("Width"), 4800);
     EXPECT_TRUE(run.State.FormProperty63Seen);

@@ -21,12 +21,12 @@ struct Value {
     std::string_view Field;
     double Number = 0;
     std::string_view Text = {};
-    std::string_view PictureFile = {};
+    std::string_view Entry = {};  // the reference to its companion-file entry
     bool IsText = false;
 };
 Value N(std::string_view field, double number) { return {field, number}; }
 Value T(std::string_view field, std::string_view text) { return {field, 0, text, {}, true}; }
-Value P(std::string_view field, std::string_view kind, std::string_view file) { return {field, 0, kind, file, true}; }
+Value P(std::string_view field, std::string_view kind, std::string_view entry) { return {field, 0, kind, entry, true}; }
 
 const RecordLayout& SpecOf(LineKind kind) {
     if (kind == LineKind::Label) return LabelRecordFields();
@@ -41,7 +41,7 @@ PropertyRecord RecordOf(LineKind kind, const std::vector<Value>& values) {
             record.SetText(v.Field, std::string(v.Text));
         else
             record.SetNumber(v.Field, v.Number);
-        if (!v.PictureFile.empty()) record.SetPictureFile(v.Field, std::string(v.PictureFile));
+        if (!v.Entry.empty()) record.SetEntry(v.Field, std::string(v.Entry));
     }
     return record;
 }
@@ -121,10 +121,10 @@ TEST(PropertyLines, EveryRowOfTheForm) {
         {kForm, 30, {N("FillColor", 65536)}, {"    FillColor       =   &H10000&"}},
         {kForm, 31, {N("DrawMode", 8)}, {"    DrawMode        =   8    'Not Mask Pen"}},
         {kForm, 31, {N("DrawMode", 13)}, {"    DrawMode        =   13   'Copy Pen"}},
-        {kForm, 33, {P("Picture", "(JPG)", "F_F_Picture_0_.jpg")}, {"    Picture         =   \"F_F_Picture_0_.jpg\""}},
+        {kForm, 33, {P("Picture", "(JPG)", "\"F.frx\":0000")}, {"    Picture         =   \"F.frx\":0000"}},
         {kForm, 34, {N("BorderStyle", 4)}, {"    BorderStyle     =   4   'Fixed ToolWIndow"}},
         {kForm, 34, {N("BorderStyle", 9)}, {"    BorderStyle     =   2   'Sizable"}},
-        {kForm, 35, {P("Icon", "(CURSOR)", "F_F_Icon_0_.cur")}, {"    Icon            =   \"F_F_Icon_0_.cur\""}},
+        {kForm, 35, {P("Icon", "(CURSOR)", "\"F.frx\":010C")}, {"    Icon            =   \"F.frx\":010C"}},
         {kForm, 35, {T("Icon", "(DEFAULT ICON)")}, {"    Icon            =   (DEFAULT ICON)"}},
         {kForm, 36, {T("LinkTopic", "Form1")}, {"    LinkTopic       =   \"Form1\""}},
         {kForm, 37, {N("LinkMode", 1)}, {"    LinkMode        =   1   'Source"}},
@@ -151,10 +151,7 @@ TEST(PropertyLines, EveryRowOfTheForm) {
          {N("Height", 3195), N("Left", 4294967196.0), N("Top", -50), N("Width", 4680), N("ScaleMode", 1)},
          {"    ClientHeight    =   3195", "    ClientLeft      =   -100", "    ClientTop       =   -50",
           "    ClientWidth     =   4680", "    ScaleHeight     =   3195", "    ScaleWidth      =   4680"}},
-        {kForm,
-         59,
-         {P("MouseIcon", "(ICON)", "F_F_MouseIcon_0_.ico")},
-         {"    MouseIcon       =   \"F_F_MouseIcon_0_.ico\""}},
+        {kForm, 59, {P("MouseIcon", "(ICON)", "\"F.frx\":0218")}, {"    MouseIcon       =   \"F.frx\":0218"}},
         {kForm, 61, {N("LockControls", -1)}, {"    LockControls    =   -1   'True"}},
         {kForm, 62, {N("NegotiateMenus", 0)}, {"    NegotiateMenus  =   0   'False"}},
         {kForm, 63, {N("NegotiateToolbars", 0)}, {}},
@@ -177,7 +174,7 @@ TEST(PropertyLines, EveryRowOfTheForm) {
         {kForm, 70, {N("StartUpPosition", 5)}, {"    StartUpPosition =   3   'Windows Default"}},
         {kForm, 71, {N("OLEDropMode", 1)}, {"    OLEDropMode     =   1   'Manual"}},
         {kForm, 71, {N("OLEDropMode", 2)}, {"    OLEDropMode     =   0   'None"}},
-        {kForm, 72, {P("Palette", "(GIF)", "F_F_Palette_0_.gif")}, {"    Palette         =   \"F_F_Palette_0_.gif\""}},
+        {kForm, 72, {P("Palette", "(GIF)", "\"F.frx\":0324")}, {"    Palette         =   \"F.frx\":0324"}},
         {kForm, 73, {N("PaletteMode", 1)}, {"    PaletteMode     =   1   'UseZOrder"}},
         {kForm, 73, {N("PaletteMode", 0)}, {"    PaletteMode     =   0   'Halftone"}},
         {kForm, 74, {N("Moveable", 0)}, {"    Moveable        =   0   'False"}},
@@ -205,10 +202,7 @@ TEST(PropertyLines, OwnRowsOfTheOtherFormKinds) {
           "    FontTransparent =   0   'False", "    AutoRedraw      =    -1   'True"}},
         {kUc, 30, {N("FillColor", 255)}, {"    FillColor       =   &H000000FF&"}},
         {kUc, 43, {N("MaskColor", 255)}, {"    MaskColor       =   &HFF&"}},
-        {kUc,
-         44,
-         {P("MaskPicture", "(GIF)", "U_U_MaskPicture_0_.gif")},
-         {"    MaskPicture     =   \"U_U_MaskPicture_0_.gif\""}},
+        {kUc, 44, {P("MaskPicture", "(GIF)", "\"U.ctx\":0430")}, {"    MaskPicture     =   \"U.ctx\":0430"}},
         {kUc, 49, {N("KeyPreview", 0)}, {"    KeyPreview      =   -1   'True"}},
         {kUc, 50, {N("ClipControls", -1)}, {"    ClipControls    =   0   'False"}},
         {kUc, 63, {N("ClipBehavior", 0)}, {"    ClipBehavior    =   0   'None"}},
@@ -219,7 +213,7 @@ TEST(PropertyLines, OwnRowsOfTheOtherFormKinds) {
         {kUc, 71, {N("OLEDropMode", 0)}, {"    OLEDropMode     =   1   'Manual"}},
         {kUc, 74, {N("HitBehavior", 0)}, {"    HitBehavior     =   0  'None"}},
         {kUc, 74, {N("HitBehavior", 2)}, {"    HitBehavior     =   2  'Use Paint"}},
-        {kUc, 78, {T("PropertyPages", "PP1\rPP2\r")}, {"    PropertyPages   =   PP1<CR>PP2<CR>"}},
+        {kUc, 78, {P("PropertyPages", "PP1\rPP2\r", "\"U.ctx\":0A8A")}, {"    PropertyPages   =   \"U.ctx\":0A8A"}},
         {kUc, 87, {}, {"    BackStyle       =   0  'Transparent"}},
         {kUc, 89, {N("UserControlBorderStyle", 1), N("BorderStyle", 0)}, {"    BorderStyle     =   1   'Fixed Single"}},
         {kUc, 91, {T("AccessKeys", "ab")}, {"    AccessKeys      =   \"ab\""}},
@@ -252,10 +246,10 @@ TEST(PropertyLines, SharedRowsFormatAsTheForm) {
                                        N("Visible", 0),
                                        N("KeyPreview", -1),
                                        N("HelpContextID", 5),
-                                       P("Picture", "(BITMAP)", "p.bmp"),
-                                       P("Icon", "(ICON)", "i.ico"),
-                                       P("MouseIcon", "(CURSOR)", "m.cur"),
-                                       P("Palette", "(BITMAP)", "pal.bmp"),
+                                       P("Picture", "(BITMAP)", "\"F.frx\":053C"),
+                                       P("Icon", "(ICON)", "\"F.frx\":0648"),
+                                       P("MouseIcon", "(CURSOR)", "\"F.frx\":0754"),
+                                       P("Palette", "(BITMAP)", "\"F.frx\":0860"),
                                        N("PaletteMode", 2),
                                        N("WhatsThisButton", -1),
                                        N("WhatsThisHelp", -1),
@@ -306,20 +300,14 @@ TEST(PropertyLines, EveryRowOfTheLabel) {
         {kLabel, 23, {N("LinkMode", 4)}, {"    LinkMode        =  3   'Notify"}},
         {kLabel, 24, {}, {"    AutoSize        =  -1  'True"}},
         {kLabel, 26, {}, {"    DragMode        =  1   'Automatic"}},
-        {kLabel,
-         27,
-         {P("DragIcon", "(ICON)", "F_L_DragIcon_0_.ico")},
-         {"    DragIcon        =  \"F_L_DragIcon_0_.ico\""}},
+        {kLabel, 27, {P("DragIcon", "(ICON)", "\"F.frx\":096C")}, {"    DragIcon        =  \"F.frx\":096C"}},
         {kLabel, 28, {N("LinkTimeout", 100)}, {"    LinkTimeout     =  100"}},
         {kLabel, 29, {T("Tag", "t")}, {"    Tag             =  \"t\""}},
         {kLabel, 30, {}, {"    WordWrap        =  -1  'True"}},
         {kLabel, 31, {}, {"    BackStyle       =  0  'Transparent"}},
         {kLabel, 32, {T("DataSource", "Data1")}, {"    DataSource      =  \"Data1\""}},
         {kLabel, 33, {T("DataField", "Name")}, {"    DataField       =  \"Name\""}},
-        {kLabel,
-         35,
-         {P("MouseIcon", "(CURSOR)", "F_L_MouseIcon_0_.cur")},
-         {"    MouseIcon       =  \"F_L_MouseIcon_0_.cur\""}},
+        {kLabel, 35, {P("MouseIcon", "(CURSOR)", "\"F.frx\":0A78")}, {"    MouseIcon       =  \"F.frx\":0A78"}},
         {kLabel, 36, {}, {"    UseMnemonic     =  0   'False"}},
         {kLabel,
          37,
@@ -353,26 +341,27 @@ TEST(PropertyLines, EveryRowOfTheLabel) {
     });
 }
 
-// Picture lines name the file exported for that very property, or no file at all.
-TEST(PropertyLines, PictureReferencesNameOnlyTheirOwnExportedFile) {
+// Picture lines name the companion-file entry of that very property, whatever the picture's kind,
+// or nothing when it has no entry.
+TEST(PropertyLines, PictureLinesNameOnlyTheirOwnEntry) {
     ExpectRows({
-        {kForm, 33, {P("Picture", "(WMF)", "F_F_Picture_0_.wmf")}, {"    Picture         =   \"F_F_Picture_0_.wmf\""}},
+        {kForm, 33, {P("Picture", "(WMF)", "\"F.frx\":0B84")}, {"    Picture         =   \"F.frx\":0B84"}},
         {kForm, 33, {T("Picture", "(UNKNOWN)")}, {}},
         {kForm, 33, {T("Picture", "(BITMAP)")}, {}},
-        {kForm, 35, {P("Icon", "(BITMAP)", "F_F_Icon_0_.bmp")}, {}},
-        {kForm, 72, {P("Palette", "(ICON)", "F_F_Palette_0_.ico")}, {}},
-        {kLabel, 27, {P("DragIcon", "(EMF)", "F_L_DragIcon_0_.emf")}, {}},
+        {kForm, 35, {P("Icon", "(BITMAP)", "\"F.frx\":0C90")}, {"    Icon            =   \"F.frx\":0C90"}},
+        {kForm, 35, {P("Icon", "(UNKNOWN)", "\"F.frx\":0000")}, {"    Icon            =   \"F.frx\":0000"}},
+        {kForm, 72, {P("Palette", "(ICON)", "\"F.frx\":0D9C")}, {"    Palette         =   \"F.frx\":0D9C"}},
+        {kLabel, 27, {P("DragIcon", "(EMF)", "\"F.frx\":0EA8")}, {"    DragIcon        =  \"F.frx\":0EA8"}},
     });
-    // A second picture property never repeats the file of the first.
+    // A second picture property never repeats the entry of the first.
     PropertyLineRecords lines;
     lines.Clear(kForm);
-    PropertyRecord record = RecordOf(kForm, {P("Picture", "(BITMAP)", "F_F_Picture_0_.bmp"), T("Icon", "(UNKNOWN)")});
+    PropertyRecord record = RecordOf(kForm, {P("Picture", "(BITMAP)", "\"F.frx\":0FB4"), T("Icon", "(UNKNOWN)")});
     lines.Format(kForm, 33, record, 1);
     lines.Format(kForm, 35, record, 1);
-    EXPECT_EQ(Filled(lines, kForm), std::vector<std::string>{"    Picture         =   \"F_F_Picture_0_.bmp\""});
+    EXPECT_EQ(Filled(lines, kForm), std::vector<std::string>{"    Picture         =   \"F.frx\":0FB4"});
     // A later format of the same id replaces its line, also by none.
-    record.SetText("Picture", "(UNKNOWN)");
-    record.SetPictureFile("Picture", "");
+    record.SetEntry("Picture", "");
     lines.Format(kForm, 33, record, 1);
     EXPECT_TRUE(Filled(lines, kForm).empty());
 }
@@ -502,12 +491,12 @@ TEST(PropertyLines, WriteOrderOfEveryFormKind) {
                                        N("PropertyPageHasDC", 0),
                                        N("UserDocumentHasDC", 0),
                                        T("FontName", "Arial"),
-                                       P("Picture", "(BITMAP)", "p.bmp"),
-                                       P("Icon", "(ICON)", "i.ico"),
-                                       P("MouseIcon", "(ICON)", "m.ico"),
-                                       P("Palette", "(GIF)", "g.gif"),
-                                       P("MaskPicture", "(GIF)", "k.gif"),
-                                       T("PropertyPages", "PP1"),
+                                       P("Picture", "(BITMAP)", "\"F.frx\":053C"),
+                                       P("Icon", "(ICON)", "\"F.frx\":0648"),
+                                       P("MouseIcon", "(ICON)", "\"F.frx\":10C0"),
+                                       P("Palette", "(GIF)", "\"F.frx\":11CC"),
+                                       P("MaskPicture", "(GIF)", "\"F.frx\":12D8"),
+                                       P("PropertyPages", "PP1\r", "\"U.ctx\":0000"),
                                        T("AccessKeys", "a")};
     auto names = [&](LineKind kind) {
         std::vector<int> ids;
@@ -662,8 +651,8 @@ TEST(PropertyLines, LabelWritesEveryFilledSlotInItsOrder) {
     std::vector<int> ids;
     for (const LineRow& row : LineTableOf(kLabel).Rows) ids.push_back(row.Id);
     const auto lines = Written(kLabel, ids,
-                               {T("FontName", "Arial"), T("DataFormatFormat", "#"), P("DragIcon", "(ICON)", "d.ico"),
-                                P("MouseIcon", "(ICON)", "m.ico")},
+                               {T("FontName", "Arial"), T("DataFormatFormat", "#"),
+                                P("DragIcon", "(ICON)", "\"F.frx\":13E4"), P("MouseIcon", "(ICON)", "\"F.frx\":10C0")},
                                2);
     std::vector<std::string> names;
     for (const std::string& line : lines) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/CompanionEntries.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/PictureFiles.h"
@@ -77,7 +78,7 @@ const EveryIdCase kEveryIdCases[] = {
       "----------End HORIZONTAL SCROLL---------"},
      {"    Begin VB.HScrollBar hsbEvery",
       "        CausesValidation=  0   'False",
-      "        DragIcon        =  \"frmOne_hsbEvery[DRAGICON(1)].ico\"",
+      "        DragIcon        =  \"frmOne.frx\":@",
       "        DragMode        =  1   'Automatic",
       "        Enabled         =  0   'False",
       "        Height          =  255",
@@ -87,7 +88,7 @@ const EveryIdCase kEveryIdCases[] = {
       "        Left            =  -10",
       "        Max             =  -32768",
       "        Min             =  -10",
-      "        MouseIcon       =  \"frmOne_hsbEvery[MOUSEICON(1)].cur\"",
+      "        MouseIcon       =  \"frmOne.frx\":@",
       "        MousePointer    =  2   'Cross",
       "        RightToLeft     =  -1  'True",
       "        SmallChange     =  2",
@@ -182,7 +183,7 @@ TEST(SimpleControls, EveryIdShowsAndWritesItsLines) {
     for (const EveryIdCase& c : kEveryIdCases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(DetailsOf(run, "SimpleControls", c.Name), c.Details);
-        EXPECT_EQ(FormLinesOf(run, c.Begin), c.FormLines);
+        EXPECT_EQ(WithoutEntryOffsets(FormLinesOf(run, c.Begin)), c.FormLines);
     }
     // The scroll bar's pictures are exported under its own name and Index.
     EXPECT_EQ(run.Files.at("frmOne_hsbEvery[DRAGICON(1)].ico"), Bytes(TinyIcon()));

@@ -5,6 +5,7 @@
 
 #include "platform/Calendar.h"
 #include "platform/FileStore.h"
+#include "sourcefiles/CompanionFiles.h"
 #include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/model/TargetContext.h"
@@ -33,6 +34,7 @@ struct OutputContext : virtual RunState {
     RunPaths Paths;
     SafeFileNames FileNames;
     PropertyLineRecords PropertyLines;
+    CompanionFiles Companions;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
     // The day the script's header names.

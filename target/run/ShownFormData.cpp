@@ -120,12 +120,16 @@ RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& ite
     return shown;
 }
 
-bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,
-                                std::string& fileName) {
-    const ExportedPicture exported =
-        ExportPicture(ctx_, ctx_.Target.View(), picture, OwnerOf(place, ctx_.Form.FormRecord.Text("Name"), property));
-    fileName = exported.FileName;
-    return !exported.WriteFailed;
+bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture) {
+    return !ExportPicture(ctx_, ctx_.Target.View(), picture,
+                          OwnerOf(place, ctx_.Form.FormRecord.Text("Name"), property))
+                .WriteFailed;
+}
+
+std::string ShownFormData::CompanionEntryRead(StreamPlace&, FileOffset start, std::uint64_t size) {
+    const TargetView& file = ctx_.Target.View();
+    if (!file.Holds(start, size)) return {};
+    return ctx_.Companions.Add(file.Slice(start, size).Bytes());
 }
 
 std::string ShownFormData::ObjectDataRead(StreamPlace& place, const ObjectData& object) {
@@ -137,6 +141,8 @@ void ShownFormData::StreamEnded(StreamPlace& place) {
     if (ctx_.Options().Verbose) FailKeepingPending(ctx_, ShowAllProperties(ctx_, place));
     if (const auto lines = LinesOf(place)) {
         if (!place.FormLevel) KeepArrayIndex(ctx_, *lines, place.Record, place.Depth);
+        MoveTextToCompanion(ctx_, *lines, place.Record, place.Depth);
+        if (place.FormLevel) KeepNoneIcon(ctx_, *lines, place.Record, place.Depth);
         WriteLines(ctx_, *lines, place.Depth);
     }
 }

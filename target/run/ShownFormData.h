@@ -22,8 +22,9 @@ public:
     [[nodiscard]] RunError ExternalControlRead(const ExternalControl& control) override;
     [[nodiscard]] RunError NameShown(StreamPlace& place) override;
     [[nodiscard]] RunError PropertyRead(StreamPlace& place, const PropertyItem& item) override;
-    [[nodiscard]] bool PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture,
-                                   std::string& fileName) override;
+    [[nodiscard]] bool PictureRead(StreamPlace& place, const PictureProperty& property,
+                                   const PictureValue& picture) override;
+    [[nodiscard]] std::string CompanionEntryRead(StreamPlace& place, FileOffset start, std::uint64_t size) override;
     [[nodiscard]] std::string ObjectDataRead(StreamPlace& place, const ObjectData& object) override;
     void StreamEnded(StreamPlace& place) override;
     void BlockClosed(int depth, std::string_view nestingText) override;

@@ -222,6 +222,43 @@ void Record(const Pair& pair, bool equal, const std::vector<std::string_view>& r
                                 ", rebuilt " + rebuiltText + " [" + std::string(which) + "]");
 }
 
+// The kind of entry an original reference names, as the figures count it.
+std::pair<FrxEntryKind, std::string> EntryKindOf(const Pair& pair, bool picture) {
+    if (picture) return {FrxEntryKind::Picture, "pictures"};
+    if (SameWithoutCase(pair.Name, "List")) return {FrxEntryKind::List, "lists"};
+    if (SameWithoutCase(pair.Name, "ItemData")) return {FrxEntryKind::List, "item data"};
+    return {FrxEntryKind::Text, "texts"};
+}
+
+// Whether the rebuilt reference names an entry that equals the original's byte for byte; counted
+// by kind.
+bool SameEntry(const Pair& pair, bool picture, const PictureSources& pictures, FrxCache& frxCache, PairTally& tally) {
+    const auto [kind, kindName] = EntryKindOf(pair, picture);
+    const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
+    const auto original = frx ? FrxEntryBytes(*frx, pair.Original.FrxOffset, kind) : std::nullopt;
+    if (!original) return false;
+    ++tally.Entries[kindName];
+    const auto rebuiltFile = pictures.RebuiltFile(pair.Rebuilt->Text);
+    const auto rebuilt = rebuiltFile ? FrxEntryBytes(*rebuiltFile, pair.Rebuilt->FrxOffset, kind) : std::nullopt;
+    if (!rebuilt || *rebuilt != *original) return false;
+    ++tally.EntriesEqual[kindName];
+    return true;
+}
+
+// An original entry that the rebuilt property does not name an entry for: counted, never equal. A
+// UserControl attribute's entry is not counted: the form data does not hold it.
+void CountUnnamedEntry(const Pair& pair, bool picture, const PictureSources& pictures, FrxCache& frxCache,
+                       PairTally& tally) {
+    if (pair.AtRoot && IsUserControlAttribute(pair.OriginalRoot, pair.Name)) return;
+    const auto [kind, kindName] = EntryKindOf(pair, picture);
+    const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
+    if (frx && FrxEntryBytes(*frx, pair.Original.FrxOffset, kind)) ++tally.Entries[kindName];
+}
+
+bool NamesEntry(const FormValue* value) {
+    return value && value->Type == FormValue::Kind::FrxReference && !value->FrxHoldsText;
+}
+
 void ComparePair(const Pair& pair, const PictureSources& pictures, const std::string& where, FrxCache& frxCache,
                  PairTally& tally, bool foundByCase) {
     const auto picture = OriginalPicture(pair.Original, pictures, frxCache);
@@ -229,7 +266,25 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
     if (foundByCase) rules.push_back(rule::kNameCase);
     bool equal = false;
     std::string_view explained;
-    if (pair.Rebuilt) {
+    if (NamesEntry(&pair.Original) && NamesEntry(pair.Rebuilt)) {
+        equal = SameEntry(pair, picture.has_value(), pictures, frxCache, tally);
+        const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
+        const auto rebuiltFile = pictures.RebuiltFile(pair.Rebuilt->Text);
+        // The same reference into the same bytes, or into no file on either side, is the same value
+        // written the same way, an entry the comparer cannot read whole included.
+        const bool sameBytes = frx && rebuiltFile && pair.Original.FrxOffset <= frx->size() &&
+                               frx->substr(pair.Original.FrxOffset) ==
+                                   std::string_view(*rebuiltFile)
+                                       .substr(std::min<std::size_t>(pair.Rebuilt->FrxOffset, rebuiltFile->size()));
+        if (pair.Original == *pair.Rebuilt && (sameBytes || (!frx && !rebuiltFile)))
+            equal = true;
+        else if (equal)
+            rules.push_back(rule::kSameEntry);
+        const auto lostCr = frx && !picture ? FrxTextLostCr(*frx, pair.Original.FrxOffset) : std::nullopt;
+        if (lostCr && rebuiltFile && FrxText(*rebuiltFile, pair.Rebuilt->FrxOffset) == *lostCr)
+            explained = difference::kFrxLostCr;
+    } else if (pair.Rebuilt) {
+        CountUnnamedEntry(pair, picture.has_value(), pictures, frxCache, tally);
         const auto frx = picture ? std::nullopt : OriginalFrx(pair.Original, pictures, frxCache);
         const auto text = frx ? FrxText(*frx, pair.Original.FrxOffset) : std::nullopt;
         const auto lostCr = frx && !text ? FrxTextLostCr(*frx, pair.Original.FrxOffset) : std::nullopt;
@@ -254,6 +309,7 @@ void ComparePair(const Pair& pair, const PictureSources& pictures, const std::st
             rules.push_back(rule::kFrxText);
         }
     }
+    if (!pair.Rebuilt) CountUnnamedEntry(pair, picture.has_value(), pictures, frxCache, tally);
     Record(pair, equal, rules, picture, pictures, where, pair.Rebuilt ? pair.Rebuilt->Written : "(none)", tally,
            explained);
 }
@@ -268,6 +324,7 @@ void CompareListPair(const Pair& pair, const FormNode* rebuilt, const PictureSou
             if (SameWithoutCase(name, pair.Name)) lines.push_back(&value);
     const Pair listPair{pair.Name,         pair.Original, lines.empty() ? nullptr : lines.front(),
                         pair.OriginalRoot, pair.AtRoot,   pair.Kind};
+    CountUnnamedEntry(listPair, false, pictures, frxCache, tally);
     if (lines.size() == 1 && *lines.front() == pair.Original)
         return Record(listPair, true, {}, std::nullopt, pictures, where, lines.front()->Written, tally);
     const auto frx = OriginalFrx(pair.Original, pictures, frxCache);
@@ -298,7 +355,7 @@ void CompareNodePairs(const FormNode& original, const FormNode* rebuilt, const F
     const std::string here = where + " " + original.Key();
     for (const auto& [name, value] : original.Properties) {
         if (name == "Index") continue;  // part of the node's key, compared with the tree
-        if (IsListProperty(name) && value.Type == FormValue::Kind::FrxReference && !value.FrxHoldsText) {
+        if (IsListProperty(name) && NamesEntry(&value) && !(rebuilt && NamesEntry(rebuilt->Find(name)))) {
             CompareListPair({name, value, nullptr, originalRoot, atRoot, original.Kind}, rebuilt, pictures, here,
                             frxCache, tally);
             continue;
@@ -418,6 +475,9 @@ std::string_view ReasonOf(std::string_view ruleOrClass) {
         {rule::kFrxList,
          "the IDE keeps a List or ItemData in the .frx (a count word, a word, then each item's length "
          "word and bytes); the rebuilt file writes one line per item, and every item is the same"},
+        {rule::kSameEntry,
+         "both name a companion-file entry, and the rebuilt entry holds the original's bytes, header "
+         "and counts included, wherever it stands in its file"},
         {rule::kFrxText,
          "the IDE keeps a multi-line text in the .frx (a length byte and the bytes); the rebuilt line "
          "holds the same text with CR and LF written <CR> and <LF>"},
@@ -444,6 +504,8 @@ void PairTally::Add(const PairTally& other) {
     for (const auto& [kind, count] : other.NotDecoded) NotDecoded[kind] += count;
     ListItems += other.ListItems;
     ListItemsEqual += other.ListItemsEqual;
+    for (const auto& [kind, count] : other.Entries) Entries[kind] += count;
+    for (const auto& [kind, count] : other.EntriesEqual) EntriesEqual[kind] += count;
 }
 
 std::vector<const FormNode*> ComparedNodes(const FormNode& root) {

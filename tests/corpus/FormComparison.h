@@ -56,6 +56,7 @@ inline constexpr std::string_view kDesignDpiTwips = "a control's measure on the 
 inline constexpr std::string_view kExportedPicture = "picture reference names the exported picture";
 inline constexpr std::string_view kFrxList = "list kept in the .frx, rebuilt as one line per item";
 inline constexpr std::string_view kFrxText = "text kept in the .frx, rebuilt on its line";
+inline constexpr std::string_view kSameEntry = "companion-file entry equal byte for byte";
 }  // namespace rule
 
 // The named classes of differences that remain.
@@ -96,6 +97,10 @@ struct PairTally {
     // every place either list fills, and those holding the same item in both.
     int ListItems = 0;
     int ListItemsEqual = 0;
+    // The original's companion-file entries whose rebuilt property names an entry too, by kind
+    // (pictures, lists, item data, texts), and those equal byte for byte.
+    std::map<std::string, int> Entries;
+    std::map<std::string, int> EntriesEqual;
 
     void Add(const PairTally& other);
     double EqualShare() const { return Pairs == 0 ? 1.0 : static_cast<double>(Equal) / Pairs; }

@@ -70,4 +70,30 @@ std::optional<std::string> FrxTextLostCr(std::string_view frx, std::uint32_t off
     return text;
 }
 
+std::optional<std::string_view> FrxEntryBytes(std::string_view frx, std::uint32_t offset, FrxEntryKind kind) {
+    std::size_t size = 0;
+    switch (kind) {
+        case FrxEntryKind::Picture: {
+            const auto picture = FrxPicture(frx, offset);
+            if (!picture) return std::nullopt;
+            size = 12 + picture->size();
+            break;
+        }
+        case FrxEntryKind::List: {
+            const auto items = FrxList(frx, offset);
+            if (!items) return std::nullopt;
+            size = items->empty() ? 2 : 4;
+            for (const std::string& item : *items) size += 2 + item.size();
+            break;
+        }
+        case FrxEntryKind::Text: {
+            const auto text = FrxText(frx, offset);
+            if (!text) return std::nullopt;
+            size = 1 + text->size();
+            break;
+        }
+    }
+    return frx.substr(offset, size);
+}
+
 }  // namespace testcorpus

@@ -30,4 +30,11 @@ std::optional<std::string_view> FrxText(std::string_view frx, std::uint32_t offs
 // LF made CR LF again, when that makes up the length exactly; nullopt otherwise.
 std::optional<std::string> FrxTextLostCr(std::string_view frx, std::uint32_t offset);
 
+// The kinds of entry a .frx holds.
+enum class FrxEntryKind { Picture, List, Text };
+
+// The whole entry of a kind at an offset, its header or counts included; nullopt when it runs
+// past the file.
+std::optional<std::string_view> FrxEntryBytes(std::string_view frx, std::uint32_t offset, FrxEntryKind kind);
+
 }  // namespace testcorpus

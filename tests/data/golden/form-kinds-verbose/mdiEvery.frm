@@ -13,12 +13,12 @@ Begin VB.MDIForm mdiEvery
     LinkMode        =   1   'Source
     LinkTopic       =   "MDIForm1"
     LockControls    =   -1   'True
-    MouseIcon       =   "mdiEvery_mdiEvery[MOUSEICON(-1)].ico"
+    MouseIcon       =   "mdiEvery.frx":002F
     MousePointer    =   11   'Hourglass
     Moveable        =   0   'False
     NegotiateToolbars=   0   'False
     OLEDropMode     =   0   'None
-    Picture         =   "mdiEvery_mdiEvery[PICTURE(-1)].gif"
+    Picture         =   "mdiEvery.frx":0000
     RightToLeft     =   -1   'True
     ScrollBars      =   0   'False
     StartUpPosition =   0   'Manual

@@ -29,7 +29,7 @@ Begin VB.Form frmEvery
     ForeColor       =   &H80&
     HasDC           =   0   'False
     HelpContextID   =   1001
-    Icon            =   "frmEvery_frmEvery[ICON(-1)].ico"
+    Icon            =   "frmEvery.frx":0052
     KeyPreview      =   -1   'True
     LinkMode        =   1   'Source
     LinkTopic       =   "frmEvery"
@@ -37,14 +37,14 @@ Begin VB.Form frmEvery
     MaxButton       =   0   'False
     MDIChild        =   -1   'True
     MinButton       =   0   'False
-    MouseIcon       =   "frmEvery_frmEvery[MOUSEICON(-1)].cur"
+    MouseIcon       =   "frmEvery.frx":04DC
     MousePointer    =   99   'Custom
     Moveable        =   0   'False
     NegotiateMenus  =   0   'False
     OLEDropMode     =   1   'Manual
-    Palette         =   "frmEvery_frmEvery[PALETTE(-1)].gif"
+    Palette         =   "frmEvery.frx":0966
     PaletteMode     =   2   'Custom
-    Picture         =   "frmEvery_frmEvery[PICTURE(-1)].bmp"
+    Picture         =   "frmEvery.frx":0000
     RightToLeft     =   -1   'True
     ScaleHeight     =   5400
     ScaleWidth      =   7200
@@ -64,7 +64,7 @@ Begin VB.Form frmEvery
         BorderStyle     =  1
         Caption         =  "First line<CR><LF>Second line"
         DataField       =  "Amount"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "0 ""units"""
             HaveTrueFalseNull= 0
@@ -75,7 +75,7 @@ Begin VB.Form frmEvery
         EndProperty
         DataMember      =  "Orders"
         DataSource      =  "datPrimary"
-        DragIcon        =  "frmEvery_lblEvery[DRAGICON(2)].ico"
+        DragIcon        =  "frmEvery.frx":0995
         DragMode        =  1   'Automatic
         Enabled         =  0   'False
         BeginProperty Font
@@ -95,7 +95,7 @@ Begin VB.Form frmEvery
         LinkMode        =  3   'Notify
         LinkTimeout     =  100
         LinkTopic       =  "Server|Topic"
-        MouseIcon       =  "frmEvery_lblEvery[MOUSEICON_ID(2)].cur"
+        MouseIcon       =  "frmEvery.frx":0E1F
         MousePointer    =  14   'Arrow and Question
         OLEDropMode     =  1   'Manual
         RightToLeft     =  -1  'True

@@ -33,12 +33,14 @@ Begin VB.UserControl ucEvery
     HitBehavior     =   2  'Use Paint
     KeyPreview      =   -1   'True
     MaskColor       =   &HFF00FF&
-    MaskPicture     =   "ucEvery_ucEvery[MASKPICTURE(-1)].wmf"
+    MaskPicture     =   "ucEvery.ctx":00AB
+    MouseIcon       =   "ucEvery.ctx":00E5
     MousePointer    =   3   'I-Beam
     OLEDropMode     =   1   'Manual
+    Palette         =   "ucEvery.ctx":0137
     PaletteMode     =   3   'Container
-    Picture         =   "ucEvery_ucEvery[PICTURE(-1)].jpg"
-    PropertyPages   =   ppgGeneral<CR>ppgColours<CR>
+    Picture         =   "ucEvery.ctx":0000
+    PropertyPages   =   "ucEvery.ctx":01E2
     RightToLeft     =   -1   'True
     ScaleHeight     =   24
     ScaleMode       =   0   'User
@@ -46,7 +48,7 @@ Begin VB.UserControl ucEvery
     Tag             =   "control tag"
     Begin VB.Label lblGeneral
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  0
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -62,7 +64,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblNumber
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "0.00"
             HaveTrueFalseNull= 0
@@ -78,7 +80,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblCurrency
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "$#,##0.00"
             HaveTrueFalseNull= 0
@@ -94,7 +96,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblDate
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "dd/mm/yyyy"
             HaveTrueFalseNull= 0
@@ -110,7 +112,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblTime
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "hh:nn"
             HaveTrueFalseNull= 0
@@ -126,7 +128,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblPercent
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "0%"
             HaveTrueFalseNull= 0
@@ -142,7 +144,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblScientific
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  1
             Format          =  "0.00E+00"
             HaveTrueFalseNull= 0
@@ -158,7 +160,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblPicture
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  2
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -174,7 +176,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblUnlisted
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  0
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -190,7 +192,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblCheckbox
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  4
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -206,7 +208,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblBoolean
         Caption         =  "12.5"
-        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
+        BeginProperty DataFormat
             Type            =  5
             Format          =  "Yes/No"
             HaveTrueFalseNull= 0

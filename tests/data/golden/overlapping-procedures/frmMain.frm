@@ -5,8 +5,8 @@ Begin VB.Form frmMain
     ClientLeft      =   0
     ClientTop       =   0
     ClientWidth     =   4800
-    Icon            =   "frmMain_frmMain[ICON(-1)].ico"
-    Picture         =   "frmMain_frmMain[PICTURE(-1)].bmp"
+    Icon            =   "frmMain.frx":0052
+    Picture         =   "frmMain.frx":0000
     ScaleHeight     =   3600
     ScaleWidth      =   4800
     Begin VB.Label lblGreeting

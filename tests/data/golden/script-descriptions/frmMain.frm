@@ -1,5 +1,6 @@
 VERSION 5.00
 Begin VB.Form frmMain
+    Icon            =   "frmMain.frx":0000
     Begin VB.CommandButton cmdGo
     End
 End

@@ -5,13 +5,14 @@ Begin VB.Form frmEveryKind
     ClientLeft      =   0
     ClientTop       =   0
     ClientWidth     =   6600
+    Icon            =   "frmEveryKind.frx":0000
     ScaleHeight     =   7200
     ScaleWidth      =   6600
     Begin VB.PictureBox picCanvas
         BackColor       =  &H00FFFFFF&
         Height          =  1800
         Left            =  120
-        Picture         =  "frmEveryKind_picCanvas[PICTURE(-1)].bmp"
+        Picture         =  "frmEveryKind.frx":000C
         TabIndex        =  0
         Top             =  120
         Width           =  2400
@@ -48,7 +49,7 @@ Begin VB.Form frmEveryKind
         MultiLine       =  -1  'True
         ScrollBars      =  2  'Vertical
         TabIndex        =  1
-        Text            =  "Notes"
+        Text            =  "frmEveryKind.frx":005E
         Top             =  480
         Width           =  2400
     End
@@ -99,13 +100,9 @@ Begin VB.Form frmEveryKind
     End
     Begin VB.ComboBox cboColour
        Height          =   315
-       ItemData        =   "0"
-       ItemData        =   "1"
-       ItemData        =   "2"
+       ItemData        =   "frmEveryKind.frx":007A
        Left            =   2640
-       List            =   "Red"
-       List            =   "Green"
-       List            =   "Blue"
+       List            =   "frmEveryKind.frx":0064
        Style           =   0   'Dropdown Combo
        TabIndex        =   4
        Text            =   "Red"
@@ -115,8 +112,7 @@ Begin VB.Form frmEveryKind
     Begin VB.ListBox lstItems
         Height          =  900
         Left            =  2640
-        List            =  "One"
-        List            =  "Two"
+        List            =  "frmEveryKind.frx":0087
         Sorted          =  -1   'True
         Style           =  1   'Checkbox
         TabIndex        =  5
@@ -173,7 +169,7 @@ Begin VB.Form frmEveryKind
     Begin VB.Image imgLogo
         Height          =  480
         Left            =  5160
-        Picture         =  "frmEveryKind_imgLogo[PICTURE(-1)].ico"
+        Picture         =  "frmEveryKind.frx":0095
         Stretch         =  -1  'True
         Top             =  2520
         Width           =  480

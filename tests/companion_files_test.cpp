@@ -1,0 +1,190 @@
+// The companion file of a rebuilt form-kind file: its name beside the form file, its entries as
+// the target holds the values (pictures, an empty picture, List and ItemData, a multi-line Text),
+// the property lines that name them, and hostile values that end the run with the reader's error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "sourcefiles/CompanionFiles.h"
+#include "tests/CompanionEntries.h"
+#include "tests/ExtractionRun.h"
+#include "tests/TextLines.h"
+#include "tests/corpus/FrxEntries.h"
+#include "tests/support/ButtonFixtures.h"
+#include "tests/support/ListFixtures.h"
+#include "tests/support/PictureFiles.h"
+
+using namespace testsupport;
+using namespace testsupport::prop;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Bytes(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The line of the form file that starts with the property's name at the given indent.
+std::string LineOf(const Lines& frm, const std::string& start) {
+    for (const std::string& line : frm)
+        if (line.starts_with(start)) return line;
+    return "(no line " + start + ")";
+}
+
+// The bytes of the companion file from an entry's start, as long as the value the target holds.
+std::string EntryBytes(const std::string& companion, const std::string& line, std::size_t size) {
+    const auto entry = EntryOf(line);
+    if (!entry) return "(no entry named: " + line + ")";
+    if (entry->Offset > companion.size()) return "(past the file: " + line + ")";
+    return companion.substr(entry->Offset, size);
+}
+
+TEST(CompanionFiles, EachFormKindNamesItsFileAndEachEntryItsOffset) {
+    const struct {
+        const char* Source;
+        const char* Companion;
+    } names[] = {{"Form1.frm", "Form1.frx"},
+                 {"ctlGrid.ctl", "ctlGrid.ctx"},
+                 {"ppgOne.pag", "ppgOne.pgx"},
+                 {"docOne.dob", "docOne.dox"},
+                 {"deMain.Dsr", "deMain.dsx"},
+                 {"modMain.bas", ""},
+                 {"clsOne.cls", ""},
+                 {".frm", ""},
+                 {"Form1.FRM", ""}};
+    for (const auto& name : names) EXPECT_EQ(redere6::CompanionFileName(name.Source), name.Companion) << name.Source;
+    EXPECT_EQ(redere6::EntryReference("Form1.frx", 0), "\"Form1.frx\":0000");
+    EXPECT_EQ(redere6::EntryReference("Form1.frx", 0xA8A), "\"Form1.frx\":0A8A");
+    EXPECT_EQ(redere6::EntryReference("Form1.frx", 0x1AF2FC), "\"Form1.frx\":1AF2FC");
+}
+
+TEST(CompanionFiles, ATextEntryCountsItsBytesInAByteOrPast254InAWord) {
+    EXPECT_EQ(Bytes(redere6::CompanionTextEntry("")), std::string(1, '\0'));
+    EXPECT_EQ(Bytes(redere6::CompanionTextEntry("a\r\nb")),
+              "\x04"
+              "a\r\nb");
+    const std::string longest(254, 'x');
+    EXPECT_EQ(Bytes(redere6::CompanionTextEntry(longest)), "\xFE" + longest);
+    const std::string longer(300, 'y');
+    EXPECT_EQ(Bytes(redere6::CompanionTextEntry(longer)), std::string("\xFF\x2C\x01", 3) + longer);
+}
+
+// A ComboBox and a ListBox: each picture, List and ItemData line names an entry that holds the
+// value's bytes as the target holds them, an empty list and an empty picture included.
+TEST(CompanionFiles, ListsAndPicturesAreEntriesOfTheirOwnBytes) {
+    const PropertyItem list = List(comboid::List, {"Red", "Blue \"sky\""});
+    const PropertyItem itemData = List(comboid::ItemData, {"7", "-8"});
+    const PropertyItem dragIcon = Picture(comboid::DragIcon, TinyIcon());
+    const PropertyItem emptyList = List(listboxid::List, {});
+    const PropertyItem emptyPicture = Picture(listboxid::MouseIcon, {});
+    const auto run = testrun::Extract(
+        ListFormTargetSpec({
+            {.name = "cboPick", .kind = controlkind::ComboBox, .properties = {list, dragIcon, itemData}},
+            {.name = "lstNone", .kind = controlkind::ListBox, .properties = {emptyList, emptyPicture}},
+        }),
+        "ListKinds.exe");
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    ASSERT_TRUE(run.Files.contains("frmLists.frx"));
+    const std::string& frx = run.Files.at("frmLists.frx");
+    const Lines frm = TextLines(run.Files.at("frmLists.frm"));
+    const struct {
+        const char* Start;
+        const PropertyItem& Value;
+    } cases[] = {
+        {"       List            =   \"frmLists.frx\":", list},
+        {"       ItemData        =   \"frmLists.frx\":", itemData},
+        {"       DragIcon        =   \"frmLists.frx\":", dragIcon},
+        {"        List            =  \"frmLists.frx\":", emptyList},
+        {"        MouseIcon       =  \"frmLists.frx\":", emptyPicture},
+    };
+    std::size_t entries = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Start);
+        const std::string line = LineOf(frm, c.Start);
+        EXPECT_EQ(EntryBytes(frx, line, c.Value.value.size()), Bytes(c.Value.value));
+        entries += c.Value.value.size();
+    }
+    // Nothing else is kept: the file is the form's icon (None), then these entries, one after the other.
+    EXPECT_EQ(frx.substr(0, 12), Bytes({8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frx.size(), 12 + entries);
+    const auto listed = testcorpus::FrxList(frx, EntryOf(LineOf(frm, "       List            =   ")).value().Offset);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Red", "Blue \"sky\""}));
+    // The list's items are no longer written one line each.
+    EXPECT_EQ(std::count_if(frm.begin(), frm.end(),
+                            [](const std::string& line) { return line.find("\"Red\"") != line.npos; }),
+              0);
+    // The icon is still exported for the Image Pool.
+    EXPECT_EQ(run.Files.at("frmLists_cboPick[DRAGICON(-1)].ico"), Bytes(TinyIcon()));
+}
+
+// A multi-line TextBox's Text is a counted entry of the companion file; a one-line TextBox keeps
+// its Text on its line.
+TEST(CompanionFiles, AMultiLineTextIsAnEntryAndAOneLineTextStaysOnItsLine) {
+    const auto run = testrun::Extract(
+        ButtonFormTarget({
+            {.name = "txtNotes", .kind = controlkind::TextBox, .properties = {Text(11, "first\r\nsecond"), Flag(23)}},
+            {.name = "txtName", .kind = controlkind::TextBox, .properties = {Text(11, "one")}},
+        }),
+        "Buttons.exe");
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    ASSERT_TRUE(run.Files.contains("frmButtons.frx"));
+    const std::string& frx = run.Files.at("frmButtons.frx");
+    const Lines frm = TextLines(run.Files.at("frmButtons.frm"));
+    const std::string notes = LineOf(frm, "        Text            =  \"frmButtons.frx\":");
+    ASSERT_TRUE(EntryOf(notes).has_value()) << notes;
+    EXPECT_EQ(testcorpus::FrxText(frx, EntryOf(notes)->Offset), "first\r\nsecond");
+    EXPECT_EQ(frx.substr(12),
+              "\x0D"
+              "first\r\nsecond");
+    EXPECT_NE(std::find(frm.begin(), frm.end(), "        Text            =  \"one\""), frm.end());
+}
+
+// A form whose stream holds no Icon has the icon (None): its line names an empty picture entry.
+// The default icon is no entry, and a form without entries has no companion file.
+TEST(CompanionFiles, AFormWithoutIconHasTheIconNoneAndTheDefaultIconNoEntry) {
+    const auto none = testrun::Extract(
+        ListFormTargetSpec({{.name = "cboPlain", .kind = controlkind::ComboBox, .properties = {Word(19, 3)}}}),
+        "ListKinds.exe");
+    ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
+    EXPECT_EQ(LineOf(TextLines(none.Files.at("frmLists.frm")), "    Icon"),
+              "    Icon            =   \"frmLists.frx\":0000");
+    EXPECT_EQ(none.Files.at("frmLists.frx"), Bytes({8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0}));
+
+    TargetSpec spec = ListFormTargetSpec({});
+    spec.guiForms.front().stream->properties.push_back(DefaultIcon(35));
+    const auto defaultIcon = testrun::Extract(spec, "ListKinds.exe");
+    ASSERT_EQ(defaultIcon.Status, 0) << defaultIcon.Window.Error.Text;
+    EXPECT_EQ(LineOf(TextLines(defaultIcon.Files.at("frmLists.frm")), "    Icon"), "(no line     Icon)");
+    EXPECT_FALSE(defaultIcon.Files.contains("frmLists.frx"));
+}
+
+// A list or picture whose count or size runs past the file ends the run with the kind's
+// run-time error, and every file written, the companion file of the entries before included,
+// lies in the output folder.
+TEST(CompanionFiles, HostileValuesEndWithTheReadersErrorAndNothingLeavesTheFolder) {
+    const struct {
+        const char* Name;
+        std::vector<PropertyItem> Items;
+        int Error;
+    } cases[] = {
+        {"a List of 65535 items",
+         {Picture(comboid::DragIcon, TinyIcon()), Raw(comboid::ItemData, {0xFF, 0xFF, 0, 0, 1, 0, 'a'})},
+         8093},
+        {"a List item past the file", {Raw(comboid::List, {0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 'a'})}, 8093},
+        {"a picture past the file",
+         {List(comboid::List, {"a"}), Picture(comboid::DragIcon, TinyIcon(), 0x7FFFFFFF)},
+         8093},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto run = testrun::Extract(
+            ListFormTargetSpec({{.name = "cboBad", .kind = controlkind::ComboBox, .properties = c.Items}}),
+            "ListKinds.exe");
+        EXPECT_EQ(run.Status, c.Error) << run.Window.Error.Text;
+        for (const std::string& path : run.Written) EXPECT_TRUE(path.starts_with(run.Folder)) << path;
+        for (const auto& [name, bytes] : run.Files) EXPECT_EQ(name.find('/'), std::string::npos) << name;
+    }
+}
+
+}  // namespace

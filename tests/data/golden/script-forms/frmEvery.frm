@@ -64,7 +64,7 @@ Begin VB.Form frmEvery
         BorderStyle     =  1
         Caption         =  "First line<CR><LF>Second line"
         DataField       =  "Amount"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0 ""units"""
             HaveTrueFalseNull= 0

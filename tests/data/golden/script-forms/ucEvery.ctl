@@ -48,7 +48,7 @@ Begin VB.UserControl ucEvery
     Tag             =   "control tag"
     Begin VB.Label lblGeneral
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  0
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -64,7 +64,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblNumber
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0.00"
             HaveTrueFalseNull= 0
@@ -80,7 +80,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblCurrency
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "$#,##0.00"
             HaveTrueFalseNull= 0
@@ -96,7 +96,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblDate
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "dd/mm/yyyy"
             HaveTrueFalseNull= 0
@@ -112,7 +112,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblTime
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "hh:nn"
             HaveTrueFalseNull= 0
@@ -128,7 +128,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblPercent
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0%"
             HaveTrueFalseNull= 0
@@ -144,7 +144,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblScientific
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  1
             Format          =  "0.00E+00"
             HaveTrueFalseNull= 0
@@ -160,7 +160,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblPicture
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  2
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -176,7 +176,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblUnlisted
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  0
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -192,7 +192,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblCheckbox
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  4
             Format          =  ""
             HaveTrueFalseNull= 0
@@ -208,7 +208,7 @@ Begin VB.UserControl ucEvery
     End
     Begin VB.Label lblBoolean
         Caption         =  "12.5"
-        BeginProperty DataFormat
+        BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} 
             Type            =  5
             Format          =  "Yes/No"
             HaveTrueFalseNull= 0

@@ -1,11 +1,13 @@
 // Every real program's rebuilt project, read as the VB6 IDE reads it when it opens the project:
 // every file a project line names exists, every component that shipped with VB6 is named by its
-// GUID, every procedure is one the IDE compiles, every property value is one line, and designers
-// are named by the IDE's own key.
+// GUID, every procedure is one the IDE compiles, every property value is one line, every companion
+// file reference names the start of an entry of a written companion file, and designers are named
+// by the IDE's own key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,6 +19,7 @@
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
+#include "tests/corpus/FrxEntries.h"
 
 using namespace testcorpus;
 
@@ -78,6 +81,7 @@ struct Figures {
     int DesignerKeys = 0;
     int CompanionReferences = 0;
     int CompanionReferencesInside = 0;
+    int CompanionReferencesAtEntries = 0;
 
     void Add(const Figures& other) {
         NamedFiles += other.NamedFiles;
@@ -91,6 +95,7 @@ struct Figures {
         DesignerKeys += other.DesignerKeys;
         CompanionReferences += other.CompanionReferences;
         CompanionReferencesInside += other.CompanionReferencesInside;
+        CompanionReferencesAtEntries += other.CompanionReferencesAtEntries;
     }
 
     void Print(const std::string& what) const {
@@ -100,7 +105,7 @@ struct Figures {
                   << ", Proc lines " << ProcLines << ", multi-line Text/List values " << MultiLineTexts
                   << ", other values with line ends " << OtherLineEnds << ", DataEnvironment=/DataReport= keys "
                   << DesignerKeys << ", companion references " << CompanionReferences << " (inside a written file "
-                  << CompanionReferencesInside << ")\n";
+                  << CompanionReferencesInside << ", at an entry's start " << CompanionReferencesAtEntries << ")\n";
     }
 };
 
@@ -140,12 +145,47 @@ void ReadProjectFile(Figures& figures, const std::string& vbp, const testrun::Ex
     }
 }
 
+// An entry a property line names in a companion file: where it starts and how long it is.
+struct Entry {
+    std::uint32_t Offset = 0;
+    std::size_t Length = 0;
+};
+
+// The kind of entry a property line names: a list (List, ItemData, PropertyPages), a text, or a picture.
+testcorpus::FrxEntryKind EntryKindOf(const std::string& line) {
+    const std::vector<std::string> words = Words(line, 1);
+    const std::string property = words.empty() ? std::string() : words[0];
+    if (property == "List" || property == "ItemData" || property == "PropertyPages")
+        return testcorpus::FrxEntryKind::List;
+    if (property == "Text") return testcorpus::FrxEntryKind::Text;
+    return testcorpus::FrxEntryKind::Picture;
+}
+
+// Each companion file is its entries one after another: the references, in offset order, start at 0
+// and each begins where the one before it ends, the last at the file's end.
+void CheckEntriesTile(Figures& figures, std::map<std::string, std::vector<Entry>>& entries,
+                      const testrun::ExtractionResult& run) {
+    for (auto& [file, list] : entries) {
+        std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.Offset < b.Offset; });
+        std::size_t next = 0;
+        for (const Entry& entry : list) {
+            if (entry.Offset == next)
+                ++figures.CompanionReferencesAtEntries;
+            else
+                ADD_FAILURE() << file << ": a reference at " << entry.Offset << " where an entry starts at " << next;
+            next = entry.Offset + entry.Length;
+        }
+        EXPECT_EQ(next, run.Files.at(file).size()) << file << ": bytes no reference names";
+    }
+}
+
 void ReadSourceFile(Figures& figures, const std::string& name, const std::string& bytes,
                     const testrun::ExtractionResult& run) {
     static const std::regex kFormObjectLine(R"re(^Object = "\{([^}]*)\}#[^"]*"; "(.*)"$)re");
     static const std::regex kCompanionReference(R"re("([^"]+\.(frx|ctx|pgx|dox|dsx))":([0-9A-F]{4,}))re");
     const bool formKind = IsFormKindFile(name);
     bool inCode = !formKind;
+    std::map<std::string, std::vector<Entry>> entries;
     for (const std::string& line : TextLines(bytes)) {
         if (line.rfind("Attribute VB_Name", 0) == 0) inCode = true;
         if (IsProcLine(line)) {
@@ -159,19 +199,25 @@ void ReadSourceFile(Figures& figures, const std::string& name, const std::string
              match != std::sregex_iterator(); ++match) {
             ++figures.CompanionReferences;
             const auto companion = run.Files.find((*match)[1]);
-            if (companion != run.Files.end() && std::stoul((*match)[3].str(), nullptr, 16) < companion->second.size())
-                ++figures.CompanionReferencesInside;
+            const auto offset = static_cast<std::uint32_t>(std::stoul((*match)[3].str(), nullptr, 16));
+            if (companion == run.Files.end() || offset >= companion->second.size()) {
+                ADD_FAILURE() << name << ": a reference outside every written companion file: " << line;
+                continue;
+            }
+            ++figures.CompanionReferencesInside;
+            const auto entry = testcorpus::FrxEntryBytes(companion->second, offset, EntryKindOf(line));
+            if (entry)
+                entries[companion->first].push_back({offset, entry->size()});
+            else
+                ADD_FAILURE() << name << ": no entry of the line's kind at " << line;
         }
         if (line.find("<CR>") == std::string::npos && line.find("<LF>") == std::string::npos) continue;
         const std::vector<std::string> words = Words(line, 1);
         const std::string property = words.empty() ? std::string() : words[0];
-        if (property == "Text" || property.rfind("List(", 0) == 0) {
-            ++figures.MultiLineTexts;
-        } else {
-            ++figures.OtherLineEnds;
-            ADD_FAILURE() << name << ": a property value the IDE reads as two lines: " << line;
-        }
+        ++(property == "Text" || property.rfind("List(", 0) == 0 ? figures.MultiLineTexts : figures.OtherLineEnds);
+        ADD_FAILURE() << name << ": a property value the IDE reads as two lines: " << line;
     }
+    CheckEntriesTile(figures, entries, run);
 }
 
 TEST_F(CorpusTest, TheIdeReadsEveryRebuiltProject) {

@@ -6,6 +6,7 @@
 
 #include "apicatalogue/ApiCatalogue.h"
 #include "platform/AsciiCase.h"
+#include "platform/LibraryNames.h"
 
 namespace redere6 {
 
@@ -64,17 +65,9 @@ std::string_view LibTextOf(std::string_view statement) {
     return rest.substr(0, rest.find('"'));
 }
 
-// A library name as Windows loads it: ".dll" may be left off.
-std::string_view WithoutDll(std::string_view library) {
-    constexpr std::string_view kDll = ".dll";
-    if (library.size() > kDll.size() && EqualIgnoringAsciiCase(library.substr(library.size() - kDll.size()), kDll))
-        library.remove_suffix(kDll.size());
-    return library;
-}
-
 bool LibNames(std::string_view statement, std::string_view library) {
     const std::string_view lib = LibTextOf(statement);
-    return !lib.empty() && EqualIgnoringAsciiCase(WithoutDll(lib), WithoutDll(library));
+    return !lib.empty() && EqualIgnoringAsciiCase(WithoutDllExtension(lib), WithoutDllExtension(library));
 }
 
 // The entries a lookup searches, in order: the library's own catalogue, then, of every other catalogue,

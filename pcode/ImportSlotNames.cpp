@@ -2,6 +2,7 @@
 
 #include "pcode/RuntimeExports.h"
 #include "platform/AsciiCase.h"
+#include "platform/LibraryNames.h"
 
 namespace redere6 {
 
@@ -9,15 +10,6 @@ namespace {
 
 // The run-time library, known by its name wherever its record stands.
 constexpr std::string_view kRuntimeLibrary = "MSVBVM60.DLL";
-
-// A library as a call names it: "USER32.dll" gives "user32".
-std::string CallLibraryName(std::string_view dll) {
-    constexpr std::string_view kExtension = ".dll";
-    if (dll.size() > kExtension.size() &&
-        EqualIgnoringAsciiCase(dll.substr(dll.size() - kExtension.size()), kExtension))
-        dll.remove_suffix(kExtension.size());
-    return AsciiLower(std::string(dll));
-}
 
 }  // namespace
 
@@ -29,7 +21,8 @@ void IndexImportSlots(PcodeState& state, const PeModel& pe) {
         // A record whose library name was left out names none of its routines.
         if (!runtime && record.DllName.empty()) continue;
         const auto library = static_cast<std::uint32_t>(index.Libraries.size());
-        index.Libraries.push_back(runtime ? std::string() : CallLibraryName(record.DllName));
+        index.Libraries.push_back(runtime ? std::string()
+                                          : AsciiLower(std::string(WithoutDllExtension(record.DllName))));
         for (const ImportedFunction& function : record.Functions) {
             ImportSlot slot{library, function.Name, static_cast<std::uint16_t>(function.Ordinal)};
             if (runtime && slot.Routine.empty()) slot.Routine = RuntimeExportName(function.Ordinal);

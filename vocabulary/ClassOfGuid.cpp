@@ -40,18 +40,17 @@ constexpr GuidRow kHyperlink[] = {{"888A5A60-B283-11CF-8AD500A0C90AEA82", "Hyper
 // form table only: they lack the run-time's suffix, so the scan never meets them.
 constexpr std::string_view kSdiFormSentinel = "99999999-9999-9999-9999999999999999";
 constexpr std::string_view kMdiFormSentinel = "99999999-9999-9999-9999999999999998";
+// The UserDocument's GUID; in real programs it also follows a form's own interface GUIDs (Standard
+// EXEs, which hold no UserDocument, have it): a call through an interface it follows is a call on
+// the form-kind object whose code is walked. Only outside such an object does its designer row answer.
+constexpr std::string_view kOwnFormFollower = "33AD4EF2-6699-11CF-B70C00AA0060D393";
 constexpr GuidRow kDesigners[] = {
     {kSdiFormSentinel, "SDIForm"},
     {kMdiFormSentinel, "MDIForm"},
     {"33AD501A-6699-11CF-B70C00AA0060D393", "PropertyPage"},
     {"33AD5012-6699-11CF-B70C00AA0060D393", "UserControl"},
-    {"33AD4EF2-6699-11CF-B70C00AA0060D393", "UserDocument"},
+    {kOwnFormFollower, "UserDocument"},
 };
-
-// In real programs this GUID follows a form's own interface GUIDs (Standard EXEs, which hold no
-// UserDocument, have it): a call through an interface it follows is a call on the form-kind object
-// whose code is walked. Only outside such an object does its designer row answer.
-constexpr std::string_view kOwnFormFollower = "33AD4EF2-6699-11CF-B70C00AA0060D393";
 
 // The run-time's own classes end their GUIDs so.
 constexpr std::string_view kRuntimeSuffix = "-6699-11CF-B70C00AA0060D393";

@@ -21,6 +21,12 @@ std::string VbIdentifier(std::string_view name, int codePage) {
     return identifier;
 }
 
+std::string VbClassName(std::string_view name, int codePage) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return VbIdentifier(name, codePage);
+    return VbIdentifier(name.substr(0, dot), codePage) + "." + VbIdentifier(name.substr(dot + 1), codePage);
+}
+
 std::string VbNameLine(std::string_view name, int codePage) {
     return "Attribute VB_Name = \"" + VbIdentifier(name, codePage) + "\"";
 }

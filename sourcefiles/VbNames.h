@@ -11,6 +11,10 @@ namespace redere6 {
 // other byte becomes "_", so no name can carry a path, a separator or a quote into a line.
 std::string VbIdentifier(std::string_view name, int codePage);
 
+// A library class as a Begin line names it, "Lib.Class": each side of its first "." cleaned as an
+// identifier, so that the line holds one class and one name whatever the target wrote.
+std::string VbClassName(std::string_view name, int codePage);
+
 // The "Attribute VB_Name" line of a source file for an object's name.
 std::string VbNameLine(std::string_view name, int codePage);
 

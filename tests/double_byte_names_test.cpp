@@ -9,6 +9,7 @@
 #include "platform/DoubleByteCharacters.h"
 #include "sourcefiles/VbNames.h"
 #include "tests/ExtractionRun.h"
+#include "tests/support/GoldenTargets.h"
 #include "tests/support/SampleTargets.h"
 
 using namespace testsupport;
@@ -52,6 +53,10 @@ TEST(DoubleByteNames, AnIdentifierKeepsEachPairOfItsCodePageWhole) {
     };
     for (const Case& c : cases) EXPECT_EQ(redere6::VbIdentifier(c.Name, c.CodePage), c.Identifier) << c.CodePage;
     EXPECT_EQ(redere6::VbNameLine("m" + kSo + "\"", 932), "Attribute VB_Name = \"m" + kSo + "_\"");
+    // A library class keeps the dot between its library and its class, and only that one.
+    EXPECT_EQ(redere6::VbClassName("Lib" + kSo + ".Tree" + kHyo, 932), "Lib" + kSo + ".Tree" + kHyo);
+    EXPECT_EQ(redere6::VbClassName("A:B.C.D E", 1252), "A_B.C_D_E");
+    EXPECT_EQ(redere6::VbClassName("Shell \"x\"", 1252), "Shell__x_");
     EXPECT_EQ(redere6::CharacterLength("\x83", 0, 932), 1u) << "nothing is read past the name";
 }
 
@@ -91,6 +96,23 @@ TEST(DoubleByteNames, ProjectBeginAndVbNameLinesKeepEveryCharacter) {
         EXPECT_TRUE(Holds(result.Files.at(b.ModuleStem + ".bas"), "Attribute VB_Name = \"" + module + "\""));
         EXPECT_TRUE(Holds(result.Files.at(b.ClassStem + ".cls"), "Attribute VB_Name = \"" + b.Class + "\""));
     }
+}
+
+// A control's Begin line and its handler's head, an external control's class and a class's method
+// head are cleaned in the run's code page too.
+TEST(DoubleByteNames, ControlClassAndMethodNamesKeepEachPairWhole) {
+    TargetSpec spec = HandlersAndProceduresSpec("frmMain", "cmd" + kSo, "clsThing", "Do" + kHyo);
+    spec.guiForms[0].stream->controls.push_back({.name = "tvw" + kHyo,
+                                                 .kind = controlkind::External,
+                                                 .externalClass = "Lib" + kSo + ".Tree" + kHyo,
+                                                 .externalData = {0x08, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04}});
+    const auto result = ExtractInCodePage(spec, 932);
+    ASSERT_EQ(result.Status, 0);
+    const std::string& form = result.Files.at("frmMain.frm");
+    EXPECT_TRUE(Holds(form, "    Begin VB.CommandButton cmd" + kSo)) << form;
+    EXPECT_TRUE(Holds(form, "    Begin Lib" + kSo + ".Tree" + kHyo + " tvw" + kHyo)) << form;
+    EXPECT_TRUE(Holds(form, "Private Sub cmd" + kSo + "_Click()")) << form;
+    EXPECT_TRUE(Holds(result.Files.at("clsThing.cls"), "Public Sub Do" + kHyo + "()"));
 }
 
 // The four texts after the VB header are text of the target's code page; only a control byte in the

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/PropertyValueTexts.h"
 #include "sourcefiles/VbNames.h"
 
 namespace redere6 {
@@ -61,7 +62,7 @@ void ShowProjectTexts(OutputContext& ctx, const ProjectModel& model) {
         {"VersionLegalTrademarks=", &panel.TradeMark},
         {"VersionProductName=", &panel.ProdName},
     };
-    for (const auto& [key, value] : keys) project.Add(std::string(key) + "\"" + *value + "\"");
+    for (const auto& [key, value] : keys) project.Add(std::string(key) + QuotedText(*value));
 }
 
 void ShowCodeType(RunOutputs& out, const ProjectModel& model) {

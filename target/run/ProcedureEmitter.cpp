@@ -7,6 +7,7 @@
 #include "describers/ProcedureWalk.h"
 #include "idc/ScriptWriter.h"
 #include "platform/AsciiCase.h"
+#include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
 #include "target/model/ImagePlaces.h"
 #include "target/model/LayoutsObjectInfo.h"
@@ -123,11 +124,11 @@ std::string PropertyHeaderName(const std::string& name, const std::string& kind)
     return name.substr(0, open) + "(ByVal vNewValue As Variant)";
 }
 
-bool EndsWithParentheses(const std::string& name) {
-    auto endsWith = [&](const std::string& tail) {
-        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    return endsWith("()") || endsWith("( )");
+// A public method's name as its head holds it, without its parentheses: an identifier.
+std::string ProcedureHeadName(std::string_view name, int codePage) {
+    for (const std::string_view tail : {"()", "( )"})
+        if (name.ends_with(tail)) name.remove_suffix(tail.size());
+    return VbIdentifier(name, codePage);
 }
 
 // The walk of a procedure when no option shows its P-code: nothing is shown, the walk only tells
@@ -264,9 +265,10 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
                 header("Private Proc " + name, "Private Proc " + name);
                 ctx.Walk.CurrentProcedureName = "Proc_h" + hex;
             } else {
-                header("Public Proc " + slot->Name + "( )", "Public Proc " + slot->Name + "( )");
+                const std::string headName = ProcedureHeadName(slot->Name, ctx.Model.CodePage);
+                header("Public Proc " + slot->Name + "( )", "Public Proc " + headName + "( )");
                 ctx.Walk.CurrentProcedureName = slot->Name;
-                name = EndsWithParentheses(slot->Name) ? slot->Name : slot->Name + "()";
+                name = headName + "()";
                 if (SharesItsName(ctx, *slot)) propertyName = slot->Name;
             }
             closing = Closing::Rewrite;

@@ -3,6 +3,7 @@
 #include "idc/ScriptWriter.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileStore.h"
+#include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
 #include "target/output/Report.h"
 #include "target/read/ObjectTable.h"
@@ -93,6 +94,8 @@ RunError ShownEventSinks::Status() const {
     return ctx_.ErrorStatus == 0 ? RunError::None : RunErrorOf(static_cast<int>(ctx_.ErrorStatus));
 }
 
+std::string ShownEventSinks::Identifier(std::string_view name) const { return VbIdentifier(name, ctx_.Model.CodePage); }
+
 void ShownEventSinks::AddSourceLine(const std::string& line) {
     OutputList& source = ctx_.Out.CurrentSourceList().Lines;
     source.Add(OneLine(line));
@@ -110,7 +113,7 @@ void ShownEventSinks::ListNamedHandler(const SinkHandler& handler) {
     const bool library = lister.Family == ListerFamily::External;
     AddObjectDetails(ctx_, {" ", OneLine(Joined(Joined("Sub ", object), event) + (library ? "" : "( )"))});
     ctx_.Walk.CurrentEventName = event;
-    AddSourceLine(Joined(Joined("Private Sub ", owner), event) + ArgumentList(handler));
+    AddSourceLine("Private Sub " + Identifier(Joined(owner, event)) + ArgumentList(handler));
 }
 
 // A library control's event that no library names: numbered, as a Sub the IDE compiles but does
@@ -119,7 +122,7 @@ void ShownEventSinks::ListNumberedHandler(const SinkHandler& handler) {
     const std::string name = NumberedEvent(handler);
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
     ctx_.Walk.CurrentEventName = name;
-    AddSourceLine(Joined("Private Sub ", name) + ArgumentList(handler));
+    AddSourceLine("Private Sub " + Identifier(name) + ArgumentList(handler));
 }
 
 void ShownEventSinks::WalkStub(const SinkHandler& handler, RunError failure) {
@@ -137,7 +140,7 @@ void ShownEventSinks::ListWithEventsHandler(const SinkHandler& handler) {
     const std::string name = NumberedEvent(handler);
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
     const bool numberedStub = !ctx_.PseudoCode() || !HasPublicMethodOf(handler.Name);
-    if (numberedStub) AddSourceLine("Sub " + name + "( )");
+    if (numberedStub) AddSourceLine("Sub " + Identifier(name) + "( )");
     const RunOptions& options = ctx_.Options();
     const bool described = options.ObjectDetailsOption != 0 || options.CompositeOption != 0;
     if (ctx_.PseudoCode() && described && handler.Kind == HandlerStub::WithEvents)

@@ -25,6 +25,8 @@ public:
 
 private:
     RunError Status() const;
+    // A name from the target as a procedure head holds it.
+    std::string Identifier(std::string_view name) const;
     void AddSourceLine(const std::string& line);
     void ListNamedHandler(const SinkHandler& handler);
     void ListNumberedHandler(const SinkHandler& handler);

@@ -11,6 +11,7 @@
 #include "platform/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyLines.h"
+#include "sourcefiles/VbNames.h"
 #include "target/output/PictureExport.h"
 #include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
@@ -76,7 +77,7 @@ void ShownFormData::ControlHeaderRead(const ControlBlockHeader& header) {
 void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int depth) {
     const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(kind));
     if (info == nullptr) return;
-    AddSourceLine(depth, Joined(Joined("Begin ", info->SourceClass), Joined(" ", name)));
+    AddSourceLine(depth, Joined(Joined("Begin ", info->SourceClass), " " + VbIdentifier(name, ctx_.Model.CodePage)));
     if (const auto lines = LineKindOf(kind)) ClearLines(ctx_, *lines);
     AddObjectDetails(ctx_, {" ", std::string(info->Banner)});
 }
@@ -89,7 +90,9 @@ RunError ShownFormData::ExternalControlRead(const ExternalControl& control) {
     AddObjectDetails(ctx_, {" ", std::string(info->Banner), OneLine(Joined("Name: ", control.Name))});
     AddOffsetLine(ctx_, control.HeaderOffset.Position1());
     AddObjectDetails(ctx_, {OneLine(Joined("Library: ", control.ClassName))});
-    AddSourceLine(control.Depth, Joined(Joined("Begin ", control.ClassName), Joined(" ", control.Name)));
+    const int codePage = ctx_.Model.CodePage;
+    AddSourceLine(control.Depth,
+                  "Begin " + VbClassName(control.ClassName, codePage) + " " + VbIdentifier(control.Name, codePage));
     ctx_.ExtLibrary.ExternalControls.push_back(
         {std::string(control.ClassName), std::string(control.Name), {}, {}, ctx_.Out.CompositeIndex, false});
     AddOffsetLine(ctx_, control.ClassNameOffset.Position1());

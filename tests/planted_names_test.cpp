@@ -151,8 +151,7 @@ std::string FaultOf(const std::string& line) {
 std::string ProjectLineFault(const std::string& line) {
     if (Trimmed(line).empty()) return {};
     const std::size_t equals = line.find('=');
-    if (equals == std::string::npos || !IsIdentifier(std::string_view(line).substr(0, equals)))
-        return "no key";
+    if (equals == std::string::npos || !IsIdentifier(std::string_view(line).substr(0, equals))) return "no key";
     const std::string_view value = std::string_view(line).substr(equals + 1);
     if (value.starts_with('"') && !IsOneLiteral(value)) return "a quoted value that is not one literal";
     std::string_view listed = value;
@@ -184,7 +183,8 @@ TEST_P(PlantedNames, NoRebuiltLineHoldsAStatementOfTheTarget) {
     std::vector<std::string> lines;
     for (const auto& [name, bytes] : run.Files) {
         if (name.ends_with(".vbp")) {
-            for (const std::string& line : TextLines(bytes)) EXPECT_EQ(ProjectLineFault(line), "") << name << ": " << line;
+            for (const std::string& line : TextLines(bytes))
+                EXPECT_EQ(ProjectLineFault(line), "") << name << ": " << line;
             continue;
         }
         if (!IsSourceFile(name)) continue;
@@ -201,7 +201,7 @@ TEST_P(PlantedNames, NoRebuiltLineHoldsAStatementOfTheTarget) {
     // The names reached every kind of line the checks above hold.
     for (const char* kind : {"Begin VB.Form ", "Begin VB.UserControl ", "Begin VB.CommandButton ", "Begin VB.Menu ",
                              "Private Sub ", "Public Function ", "Public Property Get ", "Public Property Let ",
-                             "Attribute VB_Name = "}) {
+                             "Attribute VB_Name = ", "Tag ", "BeginProperty Font", "BeginProperty DataFormat"}) {
         bool found = false;
         for (const std::string& line : lines) found = found || line.starts_with(kind);
         EXPECT_TRUE(found) << kind;
@@ -220,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Options, PlantedNames,
 TEST(PlantedNameChecks, CatchThePlantedLinesAndPassTheIdesOwn) {
     const std::string planted = PlantedName("cmd");
     for (const std::string& line :
-         {"Begin VB.CommandButton " + planted, "Private Sub " + planted + "_Click()", "   Caption = \"" + planted + "\"",
-          "Public Function " + planted + "()", std::string("L1: Shell \"x\""), "Attribute VB_Name = \"" + planted + "\"", std::string("Begin Lib.A:B cmd")})
+         {"Begin VB.CommandButton " + planted, "Private Sub " + planted + "_Click()",
+          "   Caption = \"" + planted + "\"", "Public Function " + planted + "()", std::string("L1: Shell \"x\""),
+          "Attribute VB_Name = \"" + planted + "\"", std::string("Begin Lib.A:B cmd")})
         EXPECT_NE(FaultOf(line), "") << line;
     for (const std::string& line :
          {std::string("Begin VB.CommandButton cmd_Click______Shell__touch_X_____Rem_____"),
@@ -229,7 +230,8 @@ TEST(PlantedNameChecks, CatchThePlantedLinesAndPassTheIdesOwn) {
           std::string("      Picture         =   \"frmMain.frx\":0000"), std::string("   Caption = \"a : \"\" Shell\""),
           std::string("' Shell : Rem " + planted), std::string("    'Proc_h401000 : \"Shell\""),
           std::string("    L00000002:      'Flow control: Exit procedure."),
-          std::string("Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} rptSales"), std::string("Attribute VB_Name = \"x\"")})
+          std::string("Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} rptSales"),
+          std::string("Attribute VB_Name = \"x\"")})
         EXPECT_EQ(FaultOf(line), "") << line;
     EXPECT_NE(ProjectLineFault("Title=\"" + planted + "\""), "");
     EXPECT_EQ(ProjectLineFault("Title=\"a \"\"b\"\" c\""), "");

@@ -56,6 +56,19 @@ ObjectSpec FormObject(const std::string& form, const std::string& suffix, const 
     return object;
 }
 
+// A Label whose every text property, its font's name and its data format hold the statement, in
+// the order of their ids: Caption, LinkTopic, LinkItem, Tag (the one wide text), DataSource,
+// DataField, Font, ToolTipText, DataMember, DataFormat.
+ControlSpec PlantedLabel() {
+    using namespace prop;
+    const auto text = [](std::uint8_t id) { return Text(id, PlantedName("Text" + std::to_string(id))); };
+    return {.name = PlantedName("lblInside"),
+            .kind = controlkind::Label,
+            .properties = {text(1), text(21), text(22), WideText(29, PlantedName("Tag")), text(32), text(33),
+                           Font(37, {.name = PlantedName("Font")}), text(42), text(44),
+                           DataFormat(45, {.type = 1, .format = PlantedName("Format")})}};
+}
+
 }  // namespace
 
 std::string PlantedName(std::string_view stem) {
@@ -93,16 +106,13 @@ TargetSpec PlantedNamesTargetSpec() {
                  .stream = FormStreamSpec{.properties = {prop::Text(1, PlantedName("Caption"))},
                                           .controls = std::move(controls),
                                           .menus = EveryKindMenus(suffix)}},
-        FormSpec{.name = control,
-                 .kind = formkind::UserControl,
-                 .stream = FormStreamSpec{.controls = {{.name = PlantedName("lblInside"), .kind = controlkind::Label}}}}};
+        FormSpec{
+            .name = control, .kind = formkind::UserControl, .stream = FormStreamSpec{.controls = {PlantedLabel()}}}};
     spec.components = {{.ocxFile = PlantedName("Ocx") + ".ocx", .className = externalClass, .furtherName = "Class"}};
 
     spec.objects = {
         FormObject(form, suffix, external, variable),
-        {.name = control,
-         .typeFlags = objecttype::UserControl,
-         .methods = {{PlantedName("ControlMethod"), kEndsOnly}}},
+        {.name = control, .typeFlags = objecttype::UserControl, .methods = {{PlantedName("ControlMethod"), kEndsOnly}}},
         {.name = module,
          .typeFlags = objecttype::Module,
          .methods = {{std::nullopt, kEndsOnly}, {PlantedName("ModuleMethod"), kReturnsValue}},

@@ -24,7 +24,8 @@ inline constexpr std::string_view kPlantedCall = "Shell";
 
 // A P-code EXE of a form (every intrinsic control kind, menus, an external control, handlers of a
 // control, a menu, the form, the external control and a WithEvents variable, public methods and a
-// property pair), a user control, a module holding Sub Main and Declares, and a class with a
+// property pair), a user control holding a Label whose text properties, font name and data format
+// hold the statement too, a module holding Sub Main and Declares, and a class with a
 // public method and a property pair. Every name is a PlantedName.
 TargetSpec PlantedNamesTargetSpec();
 

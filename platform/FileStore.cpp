@@ -68,6 +68,20 @@ private:
     std::string& sink_;
 };
 
+// The mode of every folder made: a umask that lets the group write must not leave a folder others
+// may fill, nor one a later run refuses as such.
+constexpr mode_t kFolderMode = 0755;
+
+// Makes the folder, or finds one already there. A folder made gets kFolderMode exactly.
+bool MakeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), kFolderMode) != 0) return errno == EEXIST;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool set = ::fchmod(fd, kFolderMode) == 0;
+    ::close(fd);
+    return set;
+}
+
 }  // namespace
 
 bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
@@ -82,7 +96,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty()) continue;
         if (part == "." || part == "..") return false;
         path += "/" + part;
-        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (!MakeFolder(path)) return false;
         // lstat: a link planted in place of the folder would carry every file elsewhere.
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;

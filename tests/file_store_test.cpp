@@ -1,8 +1,11 @@
 // The disk file store over entries planted where a run writes: a link, a dangling link, a second
-// name of a file elsewhere, a FIFO, a folder; and output folders that are links.
+// name of a file elsewhere, a FIFO, a folder; output folders that are links; and the modes of the
+// folders it makes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/FileStore.h"
@@ -135,6 +138,28 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
     }
     EXPECT_TRUE(store.MakeFolders(app + "/fresh/root", "Library")) << "the root itself is made as it is";
     EXPECT_TRUE(fs::is_directory(app + "/fresh/root/Library"));
+}
+
+// The mode bits of a folder or file, links not followed.
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST_F(DiskFileStoreTest, FoldersMadeTakeTheirModeWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{002}, mode_t{022}, mode_t{077}}) {
+        const std::string root = temp.Path() + "/umask" + std::to_string(mask);
+        const mode_t before = ::umask(mask);
+        const bool made = store.MakeFolders(root, "Extract/base");
+        ::umask(before);
+        ASSERT_TRUE(made) << std::oct << mask;
+        EXPECT_EQ(ModeOf(root + "/Extract"), 0755u) << std::oct << mask;
+        EXPECT_EQ(ModeOf(root + "/Extract/base"), 0755u) << std::oct << mask;
+    }
+    fs::create_directories(temp.Path() + "/own/Extract");
+    fs::permissions(temp.Path() + "/own/Extract", fs::perms::owner_all);
+    EXPECT_TRUE(store.MakeFolders(temp.Path() + "/own", "Extract"));
+    EXPECT_EQ(ModeOf(temp.Path() + "/own/Extract"), 0700u) << "a folder found is left as it is";
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+
+#include "platform/DiskFolderClaim.h"
 
 namespace redere6 {
 
@@ -133,6 +136,8 @@ std::FILE* OpenRegularFile(const std::string& path, FileStore::Mode mode) {
 
 }  // namespace
 
+FolderClaim DiskFileStore::ClaimFolder(const std::string& folder) { return ClaimDiskFolder(folder); }
+
 std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
     std::FILE* file = OpenRegularFile(path, mode);
     if (!file) return nullptr;
@@ -147,6 +152,35 @@ bool DiskFileStore::WriteBytes(const std::string& path, std::span<const std::uin
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
+
+namespace {
+
+class HeldMemoryFolder final : public FolderHold {
+public:
+    HeldMemoryFolder(std::shared_ptr<std::set<std::string>> held, std::string folder)
+        : held_(std::move(held)), folder_(std::move(folder)) {}
+    ~HeldMemoryFolder() override { held_->erase(folder_); }
+
+private:
+    std::shared_ptr<std::set<std::string>> held_;
+    std::string folder_;
+};
+
+}  // namespace
+
+FolderClaim MemoryFileStore::ClaimFolder(const std::string& folder) {
+    FolderClaim claim;
+    if (!held_->insert(folder).second) {
+        claim.State = FolderClaim::Status::InUse;
+        return claim;
+    }
+    // The files directly in the folder; those of its subfolders stay.
+    for (auto it = files_.lower_bound(folder); it != files_.end() && it->first.starts_with(folder);)
+        it = it->first.find('/', folder.size()) == std::string::npos ? files_.erase(it) : std::next(it);
+    claim.State = FolderClaim::Status::Held;
+    claim.Hold = std::make_unique<HeldMemoryFolder>(held_, folder);
+    return claim;
+}
 
 std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
     if (refused_.count(path)) return nullptr;

@@ -33,13 +33,12 @@ const Bytes& SampleTarget() {
 
 // Objects of other names than the sample's, and enough of them that two runs overlap.
 const Bytes& OtherTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(
-                                                            {.forms = 4,
-                                                             .modules = 8,
-                                                             .classes = 4,
-                                                             .methodsPerObject = 6,
-                                                             .declaresPerModule = 2,
-                                                             .statementsPerMethod = 4}))
+    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 4,
+                                                                                          .modules = 8,
+                                                                                          .classes = 4,
+                                                                                          .methodsPerObject = 6,
+                                                                                          .declaresPerModule = 2,
+                                                                                          .statementsPerMethod = 4}))
                                    .bytes;
     return bytes;
 }
@@ -51,7 +50,7 @@ struct RunEnd {
 
 // One run of the bytes as "prog.exe" into the app folder; the hook runs at each yield.
 RunEnd RunOnce(FileStore& files, const std::string& app, const Bytes& bytes,
-            const std::function<void(Session&)>& onYield = {}) {
+               const std::function<void(Session&)>& onYield = {}) {
     SilentBeeper beeper;
     Session session(files, beeper);
     struct Observer final : RunObserver {

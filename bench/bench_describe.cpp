@@ -29,6 +29,9 @@ public:
     std::uint64_t Bytes = 0;
 
     bool MakeFolders(const std::string&, const std::string&) override { return true; }
+    FolderClaim ClaimFolder(const std::string&) override {
+        return {FolderClaim::Status::Held, std::make_unique<FolderHold>()};
+    }
     std::unique_ptr<TextFile> Open(const std::string&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
     bool WriteBytes(const std::string&, std::span<const std::uint8_t> bytes) override {
         Bytes += bytes.size();

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+
+#include "platform/DiskFolderClaim.h"
 
 namespace redere6 {
 
@@ -68,6 +71,20 @@ private:
     std::string& sink_;
 };
 
+// The mode of every folder made: a umask that lets the group write must not leave a folder others
+// may fill, nor one a later run refuses as such.
+constexpr mode_t kFolderMode = 0755;
+
+// Makes the folder, or finds one already there. A folder made gets kFolderMode exactly.
+bool MakeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), kFolderMode) != 0) return errno == EEXIST;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool set = ::fchmod(fd, kFolderMode) == 0;
+    ::close(fd);
+    return set;
+}
+
 }  // namespace
 
 bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
@@ -82,7 +99,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty()) continue;
         if (part == "." || part == "..") return false;
         path += "/" + part;
-        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (!MakeFolder(path)) return false;
         // lstat: a link planted in place of the folder would carry every file elsewhere.
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
@@ -119,6 +136,8 @@ std::FILE* OpenRegularFile(const std::string& path, FileStore::Mode mode) {
 
 }  // namespace
 
+FolderClaim DiskFileStore::ClaimFolder(const std::string& folder) { return ClaimDiskFolder(folder); }
+
 std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
     std::FILE* file = OpenRegularFile(path, mode);
     if (!file) return nullptr;
@@ -133,6 +152,35 @@ bool DiskFileStore::WriteBytes(const std::string& path, std::span<const std::uin
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
+
+namespace {
+
+class HeldMemoryFolder final : public FolderHold {
+public:
+    HeldMemoryFolder(std::shared_ptr<std::set<std::string>> held, std::string folder)
+        : held_(std::move(held)), folder_(std::move(folder)) {}
+    ~HeldMemoryFolder() override { held_->erase(folder_); }
+
+private:
+    std::shared_ptr<std::set<std::string>> held_;
+    std::string folder_;
+};
+
+}  // namespace
+
+FolderClaim MemoryFileStore::ClaimFolder(const std::string& folder) {
+    FolderClaim claim;
+    if (!held_->insert(folder).second) {
+        claim.State = FolderClaim::Status::InUse;
+        return claim;
+    }
+    // The files directly in the folder; those of its subfolders stay.
+    for (auto it = files_.lower_bound(folder); it != files_.end() && it->first.starts_with(folder);)
+        it = it->first.find('/', folder.size()) == std::string::npos ? files_.erase(it) : std::next(it);
+    claim.State = FolderClaim::Status::Held;
+    claim.Hold = std::make_unique<HeldMemoryFolder>(held_, folder);
+    return claim;
+}
 
 std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
     if (refused_.count(path)) return nullptr;

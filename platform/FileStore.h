@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,15 +19,34 @@ public:
     virtual bool Close() = 0;
 };
 
+// A folder held for one run alone; the hold ends when it goes away.
+class FolderHold {
+public:
+    virtual ~FolderHold() = default;
+};
+
+// What claiming a run's folder gave: the hold, or why there is none.
+struct FolderClaim {
+    enum class Status { Held, InUse, Refused };
+    Status State = Status::Refused;
+    std::unique_ptr<FolderHold> Hold;
+};
+
 // Where a run writes its files.
 class FileStore {
 public:
     enum class Mode { Create, Append };
     virtual ~FileStore() = default;
     // Makes sure the folder `root`/`relative` exists: root and its missing parents are created as
-    // they are; every folder of `relative` (separated by "/") must be a real folder, not a link.
+    // they are; every folder of `relative` (separated by "/") must be a real folder, not a link, and
+    // one made here gets mode 0755 whatever the umask.
     // False when a folder cannot be made or one under root is a link or no folder.
     virtual bool MakeFolders(const std::string& root, const std::string& relative) = 0;
+    // Claims the existing folder `folder` (a path ending in "/") for one run, without waiting: InUse
+    // while another claim holds it, Refused when it is a link or no folder, or cannot be emptied.
+    // A held folder starts empty: every file and link directly in it is removed (a link as a link,
+    // never what it names); its subfolders stay as they are.
+    virtual FolderClaim ClaimFolder(const std::string& folder) = 0;
     // Null when the file cannot be opened. A link at the file's place is never followed, and only a
     // regular file is ever written: Create replaces whatever stands at the place by a new file.
     virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
@@ -43,6 +63,8 @@ void AppendOneLine(std::string& out, std::string_view line);
 class DiskFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
+    // Holds the folder by a lock on the folder itself, which keeps out the runs of other processes too.
+    FolderClaim ClaimFolder(const std::string& folder) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
 };
@@ -51,6 +73,7 @@ public:
 class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
+    FolderClaim ClaimFolder(const std::string& folder) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
 
@@ -61,6 +84,8 @@ public:
 private:
     std::map<std::string, std::string> files_;
     std::map<std::string, bool> refused_;
+    // The folders held now; shared with the holds, which may outlive the store.
+    std::shared_ptr<std::set<std::string>> held_ = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace redere6

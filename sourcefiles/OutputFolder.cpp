@@ -1,5 +1,7 @@
 #include "sourcefiles/OutputFolder.h"
 
+#include <utility>
+
 namespace redere6 {
 
 bool StaysInFolder(const std::string& fileName) {
@@ -8,8 +10,17 @@ bool StaysInFolder(const std::string& fileName) {
 }
 
 bool MakeOutputFolder(OutputContext& ctx) {
-    return StaysInFolder(ctx.Paths.TargetBaseName) &&
-           ctx.Files.MakeFolders(ctx.Paths.AppFolder, "Extract/" + ctx.Paths.TargetBaseName);
+    if (!StaysInFolder(ctx.Paths.TargetBaseName) ||
+        !ctx.Files.MakeFolders(ctx.Paths.AppFolder, "Extract/" + ctx.Paths.TargetBaseName))
+        return false;
+    // A context run again lets go of its own hold first.
+    ctx.OutputFolderHold.reset();
+    FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.OutputFolder());
+    if (claim.State == FolderClaim::Status::InUse)
+        ctx.Out.Notices.push_back("The output folder Extract/" + ctx.Paths.TargetBaseName +
+                                  "/ is in use by another run; this run wrote nothing.");
+    ctx.OutputFolderHold = std::move(claim.Hold);
+    return claim.State == FolderClaim::Status::Held;
 }
 
 std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode) {

@@ -18,8 +18,9 @@ std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& 
 // would leave the folder or the file cannot be written whole.
 bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes);
 
-// Makes the run's output folder APP/Extract/<target name>/; false when it cannot be made or a
-// folder of it under the app folder is a link.
+// Makes the run's output folder APP/Extract/<target name>/ and holds it, emptied, for the run
+// alone. False when it cannot be made, a folder of it under the app folder is a link, or another
+// run holds it (the run's notices then say so).
 bool MakeOutputFolder(OutputContext& ctx);
 
 // True when the file name names a file directly inside a folder: no separator, not "." or "..".

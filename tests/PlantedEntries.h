@@ -68,6 +68,20 @@ inline std::map<std::string, std::string> Snapshot(const std::string& folder) {
     return files;
 }
 
+// Leaves in an output folder what an earlier run, and a hand that wants to reach outside, may
+// have left there: empty files of a failed run (a report and a form the next target lacks), links
+// to a file and a folder outside and a second name of the file outside.
+inline void PlantStaleOutput(const std::string& folder, const std::string& outsideFile,
+                             const std::string& outsideFolder) {
+    fs::create_directories(folder);
+    WriteFile(folder + "/frmGone.frm", "");
+    WriteFile(folder + "/prog.txt", "");
+    fs::create_symlink(outsideFile, folder + "/Form1.frm");
+    fs::create_symlink(outsideFile, folder + "/linked.frx");
+    fs::create_directory_symlink(outsideFolder, folder + "/folderlink");
+    fs::create_hard_link(outsideFile, folder + "/second.bas");
+}
+
 // Keeps a FIFO's reading end open and drained while it lives, so that a writer that opens the
 // FIFO blocking, or fills it, never waits: a test over a FIFO cannot hang, even on faulty code.
 class FifoDrain {

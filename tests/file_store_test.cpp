@@ -1,8 +1,11 @@
 // The disk file store over entries planted where a run writes: a link, a dangling link, a second
-// name of a file elsewhere, a FIFO, a folder; and output folders that are links.
+// name of a file elsewhere, a FIFO, a folder; output folders that are links; the modes of the
+// folders it makes; and claims of a run's folder, on disk and in memory.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/FileStore.h"
@@ -135,6 +138,105 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
     }
     EXPECT_TRUE(store.MakeFolders(app + "/fresh/root", "Library")) << "the root itself is made as it is";
     EXPECT_TRUE(fs::is_directory(app + "/fresh/root/Library"));
+}
+
+// The mode bits of a folder or file, links not followed.
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Every name below a folder, links not followed.
+std::vector<std::string> NamesBelow(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : Snapshot(folder)) names.push_back(path.substr(folder.size() + 1));
+    return names;
+}
+
+TEST_F(DiskFileStoreTest, FoldersMadeTakeTheirModeWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{002}, mode_t{022}, mode_t{077}}) {
+        const std::string root = temp.Path() + "/umask" + std::to_string(mask);
+        const mode_t before = ::umask(mask);
+        const bool made = store.MakeFolders(root, "Extract/base");
+        ::umask(before);
+        ASSERT_TRUE(made) << std::oct << mask;
+        EXPECT_EQ(ModeOf(root + "/Extract"), 0755u) << std::oct << mask;
+        EXPECT_EQ(ModeOf(root + "/Extract/base"), 0755u) << std::oct << mask;
+    }
+    fs::create_directories(temp.Path() + "/own/Extract");
+    fs::permissions(temp.Path() + "/own/Extract", fs::perms::owner_all);
+    EXPECT_TRUE(store.MakeFolders(temp.Path() + "/own", "Extract"));
+    EXPECT_EQ(ModeOf(temp.Path() + "/own/Extract"), 0700u) << "a folder found is left as it is";
+}
+
+TEST_F(DiskFileStoreTest, AClaimEmptiesTheFolderOfItsFilesAndLinksWithoutFollowingAny) {
+    WriteFile(out + "/stale.frm", "old form");
+    WriteFile(out + "/empty.bas", "");
+    fs::create_hard_link(victim, out + "/second.cls");
+    fs::create_symlink(victim, out + "/link.frx");
+    fs::create_directory_symlink(outside, out + "/folderlink");
+    fs::create_symlink(outside + "/gone", out + "/dangling.txt");
+    fs::create_directories(out + "/sub");
+    WriteFile(out + "/sub/kept.txt", "kept");
+    const auto before = Snapshot(outside);
+
+    const FolderClaim claim = store.ClaimFolder(out + "/");
+    EXPECT_EQ(claim.State, FolderClaim::Status::Held);
+    EXPECT_NE(claim.Hold, nullptr);
+    EXPECT_EQ(NamesBelow(out), (std::vector<std::string>{"sub", "sub/kept.txt"}))
+        << "a run writes no subfolders: one found is not the run's to remove";
+    EXPECT_EQ(Snapshot(outside), before) << "no link was followed";
+    EXPECT_EQ(ReadFile(victim), "keep");
+}
+
+TEST_F(DiskFileStoreTest, AFolderIsHeldByOneClaimAtATime) {
+    FolderClaim first = store.ClaimFolder(out + "/");
+    ASSERT_EQ(first.State, FolderClaim::Status::Held);
+    WriteFile(out + "/first.txt", "first run");
+    for (const std::string& path : {out + "/", out}) {
+        const FolderClaim second = DiskFileStore().ClaimFolder(path);
+        EXPECT_EQ(second.State, FolderClaim::Status::InUse) << path;
+        EXPECT_EQ(second.Hold, nullptr) << path;
+    }
+    EXPECT_EQ(ReadFile(out + "/first.txt"), "first run") << "a claim refused empties nothing";
+
+    first.Hold.reset();
+    const FolderClaim third = store.ClaimFolder(out + "/");
+    EXPECT_EQ(third.State, FolderClaim::Status::Held) << "the hold ends with its run";
+    EXPECT_FALSE(fs::exists(out + "/first.txt"));
+}
+
+TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
+    WriteFile(outside + "/kept.txt", "kept");
+    fs::create_directory_symlink(outside, temp.Path() + "/app/Extract/linked");
+    WriteFile(temp.Path() + "/app/Extract/file", "x");
+    const auto before = Snapshot(outside);
+    for (const char* name : {"linked", "file", "missing"}) {
+        const FolderClaim claim = store.ClaimFolder(temp.Path() + "/app/Extract/" + name + "/");
+        EXPECT_EQ(claim.State, FolderClaim::Status::Refused) << name;
+        EXPECT_EQ(claim.Hold, nullptr) << name;
+    }
+    EXPECT_EQ(Snapshot(outside), before);
+}
+
+TEST(MemoryFileStore, AClaimEmptiesItsFolderOnlyAndHoldsItForOneRun) {
+    MemoryFileStore store;
+    for (const char* path : {"/app/Extract/t/old.frm", "/app/Extract/t/empty.bas", "/app/Extract/t/sub/kept.txt",
+                             "/app/Extract/t2/other.frm", "/app/Extract/s/other.frm", "/app/t.txt"})
+        store.WriteBytes(path, {});
+    FolderClaim first = store.ClaimFolder("/app/Extract/t/");
+    ASSERT_EQ(first.State, FolderClaim::Status::Held);
+    std::vector<std::string> left;
+    for (const auto& [path, bytes] : store.Files()) left.push_back(path);
+    EXPECT_EQ(left, (std::vector<std::string>{"/app/Extract/s/other.frm", "/app/Extract/t/sub/kept.txt",
+                                              "/app/Extract/t2/other.frm", "/app/t.txt"}));
+
+    store.WriteBytes("/app/Extract/t/first.txt", {});
+    EXPECT_EQ(store.ClaimFolder("/app/Extract/t/").State, FolderClaim::Status::InUse);
+    EXPECT_EQ(store.Files().count("/app/Extract/t/first.txt"), 1u);
+    EXPECT_EQ(store.ClaimFolder("/app/Extract/t2/").State, FolderClaim::Status::Held) << "another folder is free";
+    first.Hold.reset();
+    EXPECT_EQ(store.ClaimFolder("/app/Extract/t/").State, FolderClaim::Status::Held);
 }
 
 }  // namespace

@@ -41,14 +41,13 @@ std::size_t CountStarting(const Lines& lines, const std::string& start) {
         std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
 }
 
-TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesAnOldOneAlone) {
-    const std::string old = "old script\r\n";
+TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesNoneOfAnEarlierRun) {
     const testrun::ExtractionResult none =
         Scripted(BuildTarget(HandlersAndProceduresSpec()), 0, [&](redere6::MemoryFileStore& files) {
             files.Open("/app/Extract/target/" + kScript, redere6::FileStore::Mode::Create)->WriteLine("old script");
         });
     ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
-    EXPECT_EQ(none.Files.at(kScript), old);
+    EXPECT_EQ(none.Files.count(kScript), 0u) << "the run starts with an empty folder";
     EXPECT_EQ(Scripted(BuildTarget(HandlersAndProceduresSpec()), 0).Files.count(kScript), 0u);
 
     for (const int option : {1, 2}) {
@@ -166,6 +165,7 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override {
         return files_.MakeFolders(root, relative);
     }
+    redere6::FolderClaim ClaimFolder(const std::string& folder) override { return files_.ClaimFolder(folder); }
     std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
         if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));

@@ -35,6 +35,9 @@ struct OutputContext : virtual RunState {
     SafeFileNames FileNames;
     PropertyLineRecords PropertyLines;
     CompanionFiles Companions;
+    // The output folder, held for this run alone from before its first file until the run's end;
+    // declared before the files, so that they are closed before it is let go.
+    std::unique_ptr<FolderHold> OutputFolderHold;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
     // The day the script's header names.

@@ -1,0 +1,220 @@
+// Whole runs into an output folder that an earlier run filled or another run holds: each run
+// starts with an empty folder, and two runs on one folder never mix their files.
+#include <gtest/gtest.h>
+
+#include <barrier>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "shell/model/Session.h"
+#include "tests/CliRun.h"
+#include "tests/PlantedEntries.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+using Files = std::map<std::string, std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+const std::string kInUseNotice = "The output folder Extract/prog/ is in use by another run; this run wrote nothing.";
+
+// The sample: two forms, a module, a class and pictures.
+const Bytes& SampleTarget() {
+    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
+    return bytes;
+}
+
+// Objects of other names than the sample's, and enough of them that two runs overlap.
+const Bytes& OtherTarget() {
+    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 4,
+                                                                                          .modules = 8,
+                                                                                          .classes = 4,
+                                                                                          .methodsPerObject = 6,
+                                                                                          .declaresPerModule = 2,
+                                                                                          .statementsPerMethod = 4}))
+                                   .bytes;
+    return bytes;
+}
+
+struct RunEnd {
+    int Status = -1;
+    std::vector<std::string> Notices;
+};
+
+// One run of the bytes as "prog.exe" into the app folder; the hook runs at each yield.
+RunEnd RunOnce(FileStore& files, const std::string& app, const Bytes& bytes,
+               const std::function<void(Session&)>& onYield = {}) {
+    SilentBeeper beeper;
+    Session session(files, beeper);
+    struct Observer final : RunObserver {
+        std::function<void()> Hook;
+        void OnYield(const WindowModel&) override {
+            if (Hook) Hook();
+        }
+    } observer;
+    if (onYield) observer.Hook = [&] { onYield(session); };
+    session.StartUp(app);
+    const int status = session.ExtractBytes(bytes, "prog.exe", observer);
+    return {status, session.Window().Notices};
+}
+
+// The output folder's entries below it, with their bytes ("<other>" for a folder or link).
+Files FolderOf(const std::string& app) {
+    const std::string folder = app + "/Extract/prog";
+    Files files;
+    for (const auto& [path, bytes] : Snapshot(folder)) files[path.substr(folder.size() + 1)] = bytes;
+    return files;
+}
+
+std::vector<std::string> NamesOf(const Files& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) names.push_back(name);
+    return names;
+}
+
+class RunFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        fs::create_directories(outside);
+        WriteFile(victim, "keep");
+        DiskFileStore files;
+        ASSERT_EQ(RunOnce(files, temp.Path() + "/solo", OtherTarget()).Status, 0);
+        solo = FolderOf(temp.Path() + "/solo");
+        ASSERT_GT(solo.size(), 10u);
+    }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string folder = app + "/Extract/prog";
+    const std::string outside = temp.Path() + "/outside";
+    const std::string victim = outside + "/victim.txt";
+    Files solo;  // what a run of the other target writes into a fresh folder
+};
+
+TEST_F(RunFolder, EachRunStartsWithAnEmptyFolderWhateverTheLastLeft) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string& appFolder)> Before;
+    };
+    const Case cases[] = {
+        {"a whole run of a target with other forms",
+         [](const std::string& appFolder) {
+             DiskFileStore files;
+             ASSERT_EQ(RunOnce(files, appFolder, SampleTarget()).Status, 0);
+             ASSERT_TRUE(IsRegularFile(appFolder + "/Extract/prog/frmAbout.frm"));
+         }},
+        {"a run aborted after its first pictures",
+         [](const std::string& appFolder) {
+             DiskFileStore files;
+             // Once the folder holds more than the report.
+             const auto abortOnPicture = [&](Session& session) {
+                 if (FolderOf(appFolder).size() > 1) session.RequestAbort();
+             };
+             ASSERT_EQ(RunOnce(files, appFolder, SampleTarget(), abortOnPicture).Status, 492);
+             ASSERT_GT(FolderOf(appFolder).size(), 1u);
+         }},
+        {"empty files and links planted",
+         [this](const std::string& appFolder) { PlantStaleOutput(appFolder + "/Extract/prog", victim, outside); }},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string caseApp = app + std::to_string(index++);
+        c.Before(caseApp);
+        const auto before = Snapshot(outside);
+        DiskFileStore files;
+        EXPECT_EQ(RunOnce(files, caseApp, OtherTarget()).Status, 0) << c.Name;
+        EXPECT_EQ(FolderOf(caseApp), solo) << c.Name << ": the folder holds this run's files alone";
+        EXPECT_EQ(Snapshot(outside), before) << c.Name;
+        EXPECT_EQ(ReadFile(victim), "keep") << c.Name;
+    }
+}
+
+TEST_F(RunFolder, TheMemoryStoreStartsEachRunEmptyToo) {
+    MemoryFileStore files;
+    files.WriteBytes("/app/Extract/prog/sub/kept.txt", {});
+    ASSERT_EQ(RunOnce(files, "/app", SampleTarget()).Status, 0);
+    ASSERT_EQ(files.Files().count("/app/Extract/prog/frmAbout.frm"), 1u);
+    ASSERT_EQ(RunOnce(files, "/app", OtherTarget()).Status, 0);
+    Files written;
+    for (const auto& [path, bytes] : files.Files())
+        if (path.starts_with("/app/Extract/prog/") && path != "/app/Extract/prog/sub/kept.txt")
+            written[path.substr(18)] = bytes;
+    EXPECT_EQ(written, solo);
+}
+
+TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) {
+    DiskFileStore files;
+    ASSERT_TRUE(files.MakeFolders(app, "Extract/prog"));
+    FolderClaim held = files.ClaimFolder(folder + "/");
+    ASSERT_EQ(held.State, FolderClaim::Status::Held);
+    WriteFile(folder + "/prog.txt", "the holder's report");
+
+    const RunEnd refused = RunOnce(files, app, OtherTarget());
+    EXPECT_EQ(refused.Status, 290);
+    EXPECT_EQ(refused.Notices, std::vector<std::string>{kInUseNotice});
+    EXPECT_EQ(FolderOf(app), (Files{{"prog.txt", "the holder's report"}}));
+
+    held.Hold.reset();
+    EXPECT_EQ(RunOnce(files, app, OtherTarget()).Status, 0);
+    EXPECT_EQ(FolderOf(app), solo);
+}
+
+// Pairs of runs started together on one target and app folder: each ends in Done or finds the
+// folder held, and the folder ends as a solo run leaves it.
+TEST_F(RunFolder, TwoRunsAtOnceNeverMixTheirFiles) {
+    for (int pair = 0; pair < 12; ++pair) {
+        std::barrier start(2);
+        RunEnd runs[2];
+        std::vector<std::thread> threads;
+        for (RunEnd& run : runs)
+            threads.emplace_back([&] {
+                DiskFileStore files;
+                start.arrive_and_wait();
+                run = RunOnce(files, app, OtherTarget());
+            });
+        for (std::thread& thread : threads) thread.join();
+
+        int done = 0;
+        for (const RunEnd& run : runs) {
+            if (run.Status == 0) {
+                ++done;
+                EXPECT_TRUE(run.Notices.empty()) << pair;
+            } else {
+                EXPECT_EQ(run.Status, 290) << pair;
+                EXPECT_EQ(run.Notices, std::vector<std::string>{kInUseNotice}) << pair;
+            }
+        }
+        EXPECT_GE(done, 1) << pair;
+        ASSERT_EQ(FolderOf(app), solo) << "pair " << pair;
+    }
+}
+
+TEST_F(RunFolder, TheCommandLineSaysTheFolderIsHeldByAnotherRun) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteFile(target, std::string(OtherTarget().begin(), OtherTarget().end()));
+    DiskFileStore files;
+    ASSERT_TRUE(files.MakeFolders(app, "Extract/prog"));
+    FolderClaim held = files.ClaimFolder(folder + "/");
+    ASSERT_EQ(held.State, FolderClaim::Status::Held);
+
+    const CliRun refused = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_TRUE(refused.Out.starts_with("Error #290\nUnknown File Error\n")) << refused.Out;
+    EXPECT_TRUE(refused.Err.ends_with("\nredere6-cli: " + kInUseNotice + "\n")) << refused.Err;
+    EXPECT_TRUE(FolderOf(app).empty());
+
+    held.Hold.reset();
+    const CliRun done = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");
+    EXPECT_EQ(done.Exit, 0) << done.Out;
+    EXPECT_EQ(NamesOf(FolderOf(app)), NamesOf(solo)) << "the report names the target by its path";
+}
+
+}  // namespace

@@ -31,11 +31,11 @@ constexpr std::string_view kFileKeys[] = {"Form",         "Module",       "Class
 
 // The control libraries that shipped with VB6 or its service packs, by file.
 const std::set<std::string> kShippedWithVb6{
-    "COMCTL32.OCX", "MSCOMCTL.OCX", "MSCOMCT2.OCX", "COMCT232.OCX", "COMCT332.OCX", "COMDLG32.OCX",
-    "RICHTX32.OCX", "TABCTL32.OCX", "MSFLXGRD.OCX", "MSHFLXGD.OCX", "MSWINSCK.OCX", "MSINET.OCX",
-    "MSCOMM32.OCX", "MCI32.OCX",    "MSMASK32.OCX", "MSCHRT20.OCX", "MSCHART.OCX",  "DBGRID32.OCX",
-    "DBLIST32.OCX", "MSDATGRD.OCX", "MSDATLST.OCX", "MSADODC.OCX",  "PICCLP32.OCX", "SYSINFO.OCX",
-    "MSMAPI32.OCX", "THREED32.OCX", "MSDATREP.OCX", "MSRDC20.OCX",  "SHDOCVW.DLL",  "IEFRAME.DLL"};
+    "COMCTL32.OCX", "MSCOMCTL.OCX", "MSCOMCT2.OCX", "COMCT232.OCX", "COMCT332.OCX", "COMDLG32.OCX", "RICHTX32.OCX",
+    "TABCTL32.OCX", "MSFLXGRD.OCX", "MSHFLXGD.OCX", "MSWINSCK.OCX", "MSINET.OCX",   "MSCOMM32.OCX", "MCI32.OCX",
+    "MSMASK32.OCX", "MSCHRT20.OCX", "MSCHART.OCX",  "DBGRID32.OCX", "DBLIST32.OCX", "MSDATGRD.OCX", "MSDATLST.OCX",
+    "MSADODC.OCX",  "PICCLP32.OCX", "SYSINFO.OCX",  "MSMAPI32.OCX", "THREED32.OCX", "MSDATREP.OCX", "MSRDC20.OCX",
+    "SHDOCVW.DLL",  "IEFRAME.DLL",  "GRID32.OCX"};
 
 bool IsFormKindFile(const std::string& file) {
     for (const char* extension : {".frm", ".ctl", ".pag", ".dob", ".Dsr"})
@@ -151,13 +151,15 @@ struct Entry {
     std::size_t Length = 0;
 };
 
-// The kind of entry a property line names: a list (List, ItemData, PropertyPages), a text, or a picture.
+// The kind of entry a property line names: a list (List, ItemData, PropertyPages), a text, an OLE
+// container's object, or a picture.
 testcorpus::FrxEntryKind EntryKindOf(const std::string& line) {
     const std::vector<std::string> words = Words(line, 1);
     const std::string property = words.empty() ? std::string() : words[0];
     if (property == "List" || property == "ItemData" || property == "PropertyPages")
         return testcorpus::FrxEntryKind::List;
     if (property == "Text") return testcorpus::FrxEntryKind::Text;
+    if (property == "OleObjectBlob") return testcorpus::FrxEntryKind::OleObject;
     return testcorpus::FrxEntryKind::Picture;
 }
 

@@ -98,12 +98,14 @@ public:
     // file could not be written.
     [[nodiscard]] virtual bool PictureRead(StreamPlace& place, const PictureProperty& property,
                                            const PictureValue& picture) = 0;
-    // A value the IDE keeps in the form's companion file (a picture, a List or ItemData) has been
+    // A value the IDE keeps in the form's companion file (a picture, a List or ItemData, an OLE
+    // container's object) has been
     // read: its `size` bytes from `start`, as the target holds them, are that file's entry. Gives
     // the reference that names the entry ("Form1.frx":0000), "" when none was written.
     [[nodiscard]] virtual std::string CompanionEntryRead(StreamPlace& place, FileOffset start, std::uint64_t size) = 0;
-    // An OLE control's embedded object has been read: the name of the file it was written to, ""
-    // when none was written (a file that cannot be written does not stop the run).
+    // An OLE control's embedded object has been read: the name of the file it was written to, which
+    // Object Details shows, "" when none was written (a file that cannot be written does not stop
+    // the run).
     [[nodiscard]] virtual std::string ObjectDataRead(StreamPlace& place, const ObjectData& object) = 0;
     // The end code: the Verbose listing when asked for, then the object's source lines.
     virtual void StreamEnded(StreamPlace& place) = 0;

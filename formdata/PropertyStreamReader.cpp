@@ -120,6 +120,9 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
         }
         case Encoding::OleObjectData:
             record.SetText(row.Field, value.Object.Present ? sink.ObjectDataRead(place, value.Object) : std::string());
+            // The IDE keeps the value as the target holds it, its lengths and the object.
+            if (value.Object.Present)
+                record.SetEntry(row.Field, sink.CompanionEntryRead(place, entry.Start, entry.Size));
             return true;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "sourcefiles/CompositeFiles.h"
 
+#include <vector>
+
 #include "sourcefiles/CompanionFiles.h"
 #include "sourcefiles/OutputFolder.h"
 #include "sourcefiles/VbNames.h"
@@ -11,7 +13,7 @@ using namespace redere6;
 namespace {
 
 // Begins a new source list named fileName with its first lines, and creates its file empty.
-void BeginList(OutputContext& ctx, const std::string& fileName, std::initializer_list<std::string> header) {
+void BeginList(OutputContext& ctx, const std::string& fileName, const std::vector<std::string>& header) {
     RunOutputs& w = ctx.Out;
     w.CompositeIndex += 1;
     w.CompositeFiles.emplace_back();
@@ -105,24 +107,42 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, in
               {"VERSION 5.00", begin + VbIdentifier(name, codePage)});
 }
 
+namespace {
+
+// The header the IDE writes for a private class, which opens in a project of any type.
+std::vector<std::string> ClassHeader(const std::string& name, int codePage) {
+    return {"VERSION 1.0 CLASS",
+            "BEGIN",
+            "  MultiUse = -1  'True",
+            "  Persistable = 0  'NotPersistable",
+            "  DataBindingBehavior = 0  'vbNone",
+            "  DataSourceBehavior  = 0  'vbNone",
+            "  MTSTransactionMode  = 0  'NotAnMTSObject",
+            "END",
+            VbNameLine(name, codePage),
+            "Attribute VB_GlobalNameSpace = False",
+            "Attribute VB_Creatable = True",
+            "Attribute VB_PredeclaredId = False",
+            "Attribute VB_Exposed = False"};
+}
+
+}  // namespace
+
 void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
-    if (typeFlags == ObjectType::StandardModule)
+    if (typeFlags == ObjectType::StandardModule) {
         BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name, codePage), " "});
-    else if (typeFlags == ObjectType::ClassModule)
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), {"VERSION 1.0 CLASS", "BEGIN"});
+    } else if (typeFlags == ObjectType::ClassModule) {
+        std::vector<std::string> header = ClassHeader(name, codePage);
+        header.emplace_back(" ");
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), header);
+    }
 }
 
 void BeginEmptyCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
     if (typeFlags == ObjectType::StandardModule)
         BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name, codePage)});
     else if (typeFlags == ObjectType::ClassModule)
-        // A private class: it opens in a project of any type.
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"),
-                  {"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "  Persistable = 0  'NotPersistable",
-                   "  DataBindingBehavior = 0  'vbNone", "  DataSourceBehavior  = 0  'vbNone",
-                   "  MTSTransactionMode  = 0  'NotAnMTSObject", "END", VbNameLine(name, codePage),
-                   "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
-                   "Attribute VB_PredeclaredId = False", "Attribute VB_Exposed = False"});
+        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), ClassHeader(name, codePage));
 }
 
 }  // namespace basKoruCompositeFiles

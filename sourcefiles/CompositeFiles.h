@@ -16,7 +16,8 @@ void BeginProjectFile(OutputContext& ctx, int projectType);
 // read in the run's code page.
 void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, int formKind,
                    const std::string& designerGuid = {});
-// Begins the list of a standard module (0x18001) or a class module (0x118003).
+// Begins the list of a standard module (0x18001) or a class module (0x118003), a class with the
+// header the IDE writes for a private class.
 void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags);
 // Begins the list of a module or class whose code the run does not rebuild (native code), with
 // the lines the IDE holds for an empty one, so that the project opens.

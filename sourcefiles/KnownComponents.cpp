@@ -48,6 +48,8 @@ constexpr std::array kKnownComponents{
     KnownComponent{"DBLIST32.OCX", "FAEEE763-117E-101B-8933-08002B2F4F5A", "1.1"},
     KnownComponent{"MSADODC.OCX", "67397AA1-7FB1-11D0-B148-00A0C922E820", "6.0"},
     KnownComponent{"THREED32.OCX", "0BA686C6-F7D3-101A-993E-0000C0EF6F5E", "1.0"},
+    KnownComponent{"GRID32.OCX", "A8B3B723-0B5A-101B-B22E-00AA0037B2FC", "1.0"},
+    KnownComponent{"FM20.DLL", "0D452EE1-E08F-101A-852E-02608C4D0BB4", "2.0"},
     // The WebBrowser's library, by the file that holds it before and after Internet Explorer 7.
     KnownComponent{"SHDOCVW.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
     KnownComponent{"IEFRAME.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},

@@ -47,7 +47,7 @@ const LineTable& OleLineTable() {
          {36, {Enum("OLETypeAllowed", "OLETypeAllowed", kTypeAllowed)}},
          {41, {Number("Verb", "Verb")}},
          {44, {Number("MiscFlags", "MiscFlags")}},
-         {45, {Make("OleObjectBlob", ValueForm::BareWhenSet, "OLEObjectBlob")}},
+         {45, {Entry("OleObjectBlob", "OLEObjectBlob")}},
          {47, {Fixed("CausesValidation", kFalse3)}},
          {50, {Number("HelpContextID", "HelpContextID")}},
          {51, {Fixed("DisplayType", "1  'Icon")}},

@@ -15,7 +15,6 @@ enum class ValueForm : std::uint8_t {
                        // when it has one
     QuotedAsRead,      // the field's text between double quotes, as the reader kept it (its quotes doubled already)
     Bare,              // the field's text as it stands
-    BareWhenSet,       // Bare; no line when the field is empty
     Whole,             // the field as a 16-bit whole number
     Number,            // the field as a number text (4800, 8.25)
     SignedNumber,      // the field as a signed 32-bit number: a form's position left or above the screen

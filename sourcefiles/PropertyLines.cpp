@@ -100,9 +100,6 @@ std::optional<std::string> ValueText(const SlotFill& fill, const PropertyRecord&
             return QuotedText(record.Text(fill.Field));
         case ValueForm::QuotedAsRead: return '"' + record.Text(fill.Field) + '"';
         case ValueForm::Bare: return record.Text(fill.Field);
-        case ValueForm::BareWhenSet:
-            if (record.Text(fill.Field).empty()) return std::nullopt;
-            return record.Text(fill.Field);
         case ValueForm::Whole: return DecimalOf(record.Integer(fill.Field));
         case ValueForm::Number: return DecimalOf(record.Number(fill.Field));
         case ValueForm::SignedNumber: {
@@ -316,7 +313,8 @@ void MoveTextToCompanion(OutputContext& ctx, LineKind kind, PropertyRecord& reco
 
 void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth) {
     constexpr std::string_view kIcon = "Icon";
-    if (kind != LineKind::Form || !record.Entry(kIcon).empty() || record.Text(kIcon) == kDefaultIcon) return;
+    if (kind != LineKind::Form && kind != LineKind::MdiForm) return;
+    if (!record.Entry(kIcon).empty() || record.Text(kIcon) == kDefaultIcon) return;
     record.SetEntry(kIcon, ctx.Companions.Add(EmptyPictureEntry()));
     Refill(ctx, kind, kIcon, record, depth);
 }

@@ -85,8 +85,8 @@ void KeepArrayIndex(OutputContext& ctx, LineKind kind, const PropertyRecord& rec
 // Text line names the entry instead of holding the text.
 void MoveTextToCompanion(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth);
 
-// A form whose stream holds no Icon has the icon (None), which the IDE keeps as an empty picture
-// entry; the default icon is a value of its own.
+// A Form or MDIForm whose stream holds no Icon has the icon (None), which the IDE keeps as an
+// empty picture entry; the default icon is a value of its own. The other form kinds have no Icon.
 void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int depth);
 
 // The run's operations on its line records; Write appends to the current source list.

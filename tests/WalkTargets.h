@@ -112,8 +112,13 @@ inline std::string FormHead(const std::string& name) {
     return Crlf({"VERSION 5.00", "Begin VB.Form " + name, "    Icon            =   \"" + name + ".frx\":0000", "End",
                  "Attribute VB_Name = \"" + name + "\"", " "});
 }
+// The head of a class: the header the IDE writes for a private class.
 inline std::string ClassHead(const std::string& name) {
-    return Crlf({"VERSION 1.0 CLASS", "BEGIN", "     '{Unknown}", "END", "Attribute VB_Name = \"" + name + "\"", " "});
+    return Crlf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "  Persistable = 0  'NotPersistable",
+                 "  DataBindingBehavior = 0  'vbNone", "  DataSourceBehavior  = 0  'vbNone",
+                 "  MTSTransactionMode  = 0  'NotAnMTSObject", "END", "Attribute VB_Name = \"" + name + "\"",
+                 "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
+                 "Attribute VB_PredeclaredId = False", "Attribute VB_Exposed = False", " "});
 }
 // A procedure of a source file: its header, its closing and the blank line after it.
 inline std::string Procedure(const std::string& header, const std::string& closing = "End Sub") {

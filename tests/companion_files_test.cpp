@@ -14,6 +14,7 @@
 #include "tests/corpus/FrxEntries.h"
 #include "tests/support/ButtonFixtures.h"
 #include "tests/support/ListFixtures.h"
+#include "tests/support/PictureControlFixtures.h"
 #include "tests/support/PictureFiles.h"
 
 using namespace testsupport;
@@ -140,6 +141,42 @@ TEST(CompanionFiles, AMultiLineTextIsAnEntryAndAOneLineTextStaysOnItsLine) {
     EXPECT_NE(std::find(frm.begin(), frm.end(), "        Text            =  \"one\""), frm.end());
 }
 
+// An OLE container's embedded object is an entry of the companion file, the value's bytes as the
+// target holds them (its lengths, then the object), named by the OleObjectBlob line; a control
+// that keeps no object has no line and no entry. The object's own file stays for Object Details.
+TEST(CompanionFiles, AnOleObjectIsAnEntryOfItsOwnBytes) {
+    const std::vector<uint8_t> first{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::vector<uint8_t> second{0xD0, 0xCF, 0x11, 0xE0};
+    const PropertyItem firstData = OleObjectData(first, 4);
+    const PropertyItem secondData = OleObjectData(second);
+    const auto ole = [](const char* name, std::vector<PropertyItem> items) {
+        return ControlSpec{.name = name, .kind = picturekind::Ole, .properties = std::move(items)};
+    };
+    // An item linked from a document keeps no object in the form.
+    const auto run =
+        testrun::Extract(OneFormTargetSpec({ole("oleFirst", {Text(17, "Paint.Picture"), firstData, Flag(47)}),
+                                            ole("oleLinked", {Text(17, "Excel.Sheet"), Text(19, "C:\\a.xls"),
+                                                              Text(20, "R1C1"), Raw(45, {}), Flag(47)}),
+                                            ole("oleSecond", {Text(17, "Paint.Picture"), secondData})}),
+                         "OleKinds.exe");
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    ASSERT_TRUE(run.Files.contains("frmOne.frx"));
+    const std::string& frx = run.Files.at("frmOne.frx");
+    const Lines frm = TextLines(run.Files.at("frmOne.frm"));
+    Lines blobLines;
+    for (const std::string& line : frm)
+        if (line.find("OleObjectBlob") != std::string::npos) blobLines.push_back(line);
+    ASSERT_EQ(blobLines.size(), 2u);
+    EXPECT_EQ(WithoutEntryOffset(blobLines[0]), "        OleObjectBlob   =  \"frmOne.frx\":@");
+    EXPECT_EQ(EntryBytes(frx, blobLines[0], firstData.value.size()), Bytes(firstData.value));
+    EXPECT_EQ(EntryBytes(frx, blobLines[1], secondData.value.size()), Bytes(secondData.value));
+    EXPECT_EQ(testcorpus::FrxOleObject(frx, EntryOf(blobLines[0])->Offset).value_or("(no object)"), Bytes(first));
+    // The form's icon (None), then the two objects, one after the other.
+    EXPECT_EQ(EntryOf(blobLines[0])->Offset, 12u);
+    EXPECT_EQ(frx.size(), 12 + firstData.value.size() + secondData.value.size());
+    EXPECT_EQ(run.Files.at("frmOne_oleFirst[-1].blb"), Bytes(first));
+}
+
 // A form whose stream holds no Icon has the icon (None): its line names an empty picture entry.
 // The default icon is no entry, and a form without entries has no companion file.
 TEST(CompanionFiles, AFormWithoutIconHasTheIconNoneAndTheDefaultIconNoEntry) {
@@ -157,6 +194,43 @@ TEST(CompanionFiles, AFormWithoutIconHasTheIconNoneAndTheDefaultIconNoEntry) {
     ASSERT_EQ(defaultIcon.Status, 0) << defaultIcon.Window.Error.Text;
     EXPECT_EQ(LineOf(TextLines(defaultIcon.Files.at("frmLists.frm")), "    Icon"), "(no line     Icon)");
     EXPECT_FALSE(defaultIcon.Files.contains("frmLists.frx"));
+}
+
+// Of the other form kinds only the MDIForm has an Icon: without one in its stream it has the icon
+// (None) as a Form has; a UserControl, PropertyPage or UserDocument writes no Icon line at all.
+TEST(CompanionFiles, AnMdiFormWithoutIconHasTheIconNoneAndTheKindsWithoutIconNoLine) {
+    const struct {
+        const char* Kind;
+        uint8_t FormKind;
+        uint32_t ObjectType;
+        const char* Source;
+        const char* Companion;
+        bool IconNone;
+    } cases[] = {
+        {"MDIForm", formkind::MdiForm, objecttype::Form, "frmLists.frm", "frmLists.frx", true},
+        {"UserControl", formkind::UserControl, objecttype::UserControl, "frmLists.ctl", "frmLists.ctx", false},
+        {"PropertyPage", formkind::PropertyPage, objecttype::PropertyPage, "frmLists.pag", "frmLists.pgx", false},
+        {"UserDocument", formkind::UserDocument, objecttype::UserDocument, "frmLists.dob", "frmLists.dox", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        TargetSpec spec = ListFormTargetSpec({});
+        spec.guiForms.front().kind = c.FormKind;
+        spec.guiForms.front().stream->properties.clear();
+        spec.objects.front().typeFlags = c.ObjectType;
+        const auto run = testrun::Extract(spec, "ListKinds.exe");
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+        ASSERT_TRUE(run.Files.contains(c.Source));
+        const std::string icon = LineOf(TextLines(run.Files.at(c.Source)), "    Icon");
+        if (c.IconNone) {
+            EXPECT_EQ(icon, "    Icon            =   \"" + std::string(c.Companion) + "\":0000");
+            ASSERT_TRUE(run.Files.contains(c.Companion));
+            EXPECT_EQ(run.Files.at(c.Companion), Bytes({8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0}));
+        } else {
+            EXPECT_EQ(icon, "(no line     Icon)");
+            EXPECT_FALSE(run.Files.contains(c.Companion));
+        }
+    }
 }
 
 // A list or picture whose count or size runs past the file ends the run with the kind's

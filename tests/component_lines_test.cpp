@@ -194,7 +194,7 @@ TEST(ComponentLines, DamagedTablesEndTheirReadingQuietly) {
 
 TEST(KnownComponents, TableRowsAndLookUp) {
     const auto rows = redere6::KnownComponents();
-    ASSERT_EQ(rows.size(), 41u);
+    ASSERT_EQ(rows.size(), 43u);
     EXPECT_EQ(rows.front().File, "COMCTL32.OCX");
     EXPECT_EQ(rows.front().Guid, "6B7E6392-850A-101B-AFC0-4210102A8DA7");
     EXPECT_EQ(rows.front().Version, "1.3");
@@ -223,6 +223,9 @@ TEST(KnownComponents, TableRowsAndLookUp) {
         {"COMCT232.OCX", "FE0065C0-1B7B-11CF-9D53-00AA003C9CB6", "1.1"},
         {"MSCHART.OCX", "02B5E320-7292-11CF-93D5-0020AF99504A", "1.0"},
         {"DBGRID32.OCX", "00028C01-0000-0000-0000-000000000046", "1.0"},
+        {"GRID32.OCX", "A8B3B723-0B5A-101B-B22E-00AA0037B2FC", "1.0"},
+        // The Forms 2.0 controls, which real programs take from Office.
+        {"FM20.DLL", "0D452EE1-E08F-101A-852E-02608C4D0BB4", "2.0"},
         {"SHDOCVW.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
         {"IEFRAME.DLL", "EAB22AC0-30C1-11CF-A7EB-0000C05BAE0B", "1.1"},
         // The key is compared exactly: the caller upper-cases the file.

@@ -1,8 +1,8 @@
 // Every real program's rebuilt project, read as the VB6 IDE reads it when it opens the project:
 // every file a project line names exists, every component that shipped with VB6 is named by its
 // GUID, every procedure is one the IDE compiles, every property value is one line, every companion
-// file reference names the start of an entry of a written companion file, and designers are named
-// by the IDE's own key.
+// file reference names the start of an entry of a written companion file, designers are named by
+// the IDE's own key, and every class begins with a header of properties.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,11 +31,11 @@ constexpr std::string_view kFileKeys[] = {"Form",         "Module",       "Class
 
 // The control libraries that shipped with VB6 or its service packs, by file.
 const std::set<std::string> kShippedWithVb6{
-    "COMCTL32.OCX", "MSCOMCTL.OCX", "MSCOMCT2.OCX", "COMCT232.OCX", "COMCT332.OCX", "COMDLG32.OCX",
-    "RICHTX32.OCX", "TABCTL32.OCX", "MSFLXGRD.OCX", "MSHFLXGD.OCX", "MSWINSCK.OCX", "MSINET.OCX",
-    "MSCOMM32.OCX", "MCI32.OCX",    "MSMASK32.OCX", "MSCHRT20.OCX", "MSCHART.OCX",  "DBGRID32.OCX",
-    "DBLIST32.OCX", "MSDATGRD.OCX", "MSDATLST.OCX", "MSADODC.OCX",  "PICCLP32.OCX", "SYSINFO.OCX",
-    "MSMAPI32.OCX", "THREED32.OCX", "MSDATREP.OCX", "MSRDC20.OCX",  "SHDOCVW.DLL",  "IEFRAME.DLL"};
+    "COMCTL32.OCX", "MSCOMCTL.OCX", "MSCOMCT2.OCX", "COMCT232.OCX", "COMCT332.OCX", "COMDLG32.OCX", "RICHTX32.OCX",
+    "TABCTL32.OCX", "MSFLXGRD.OCX", "MSHFLXGD.OCX", "MSWINSCK.OCX", "MSINET.OCX",   "MSCOMM32.OCX", "MCI32.OCX",
+    "MSMASK32.OCX", "MSCHRT20.OCX", "MSCHART.OCX",  "DBGRID32.OCX", "DBLIST32.OCX", "MSDATGRD.OCX", "MSDATLST.OCX",
+    "MSADODC.OCX",  "PICCLP32.OCX", "SYSINFO.OCX",  "MSMAPI32.OCX", "THREED32.OCX", "MSDATREP.OCX", "MSRDC20.OCX",
+    "SHDOCVW.DLL",  "IEFRAME.DLL",  "GRID32.OCX"};
 
 bool IsFormKindFile(const std::string& file) {
     for (const char* extension : {".frm", ".ctl", ".pag", ".dob", ".Dsr"})
@@ -82,6 +82,8 @@ struct Figures {
     int CompanionReferences = 0;
     int CompanionReferencesInside = 0;
     int CompanionReferencesAtEntries = 0;
+    int Classes = 0;
+    int ClassHeadersRead = 0;
 
     void Add(const Figures& other) {
         NamedFiles += other.NamedFiles;
@@ -96,6 +98,8 @@ struct Figures {
         CompanionReferences += other.CompanionReferences;
         CompanionReferencesInside += other.CompanionReferencesInside;
         CompanionReferencesAtEntries += other.CompanionReferencesAtEntries;
+        Classes += other.Classes;
+        ClassHeadersRead += other.ClassHeadersRead;
     }
 
     void Print(const std::string& what) const {
@@ -105,7 +109,8 @@ struct Figures {
                   << ", Proc lines " << ProcLines << ", multi-line Text/List values " << MultiLineTexts
                   << ", other values with line ends " << OtherLineEnds << ", DataEnvironment=/DataReport= keys "
                   << DesignerKeys << ", companion references " << CompanionReferences << " (inside a written file "
-                  << CompanionReferencesInside << ", at an entry's start " << CompanionReferencesAtEntries << ")\n";
+                  << CompanionReferencesInside << ", at an entry's start " << CompanionReferencesAtEntries
+                  << "), classes " << Classes << " (header of properties the IDE reads " << ClassHeadersRead << ")\n";
     }
 };
 
@@ -151,13 +156,15 @@ struct Entry {
     std::size_t Length = 0;
 };
 
-// The kind of entry a property line names: a list (List, ItemData, PropertyPages), a text, or a picture.
+// The kind of entry a property line names: a list (List, ItemData, PropertyPages), a text, an OLE
+// container's object, or a picture.
 testcorpus::FrxEntryKind EntryKindOf(const std::string& line) {
     const std::vector<std::string> words = Words(line, 1);
     const std::string property = words.empty() ? std::string() : words[0];
     if (property == "List" || property == "ItemData" || property == "PropertyPages")
         return testcorpus::FrxEntryKind::List;
     if (property == "Text") return testcorpus::FrxEntryKind::Text;
+    if (property == "OleObjectBlob") return testcorpus::FrxEntryKind::OleObject;
     return testcorpus::FrxEntryKind::Picture;
 }
 
@@ -220,6 +227,22 @@ void ReadSourceFile(Figures& figures, const std::string& name, const std::string
     CheckEntriesTile(figures, entries, run);
 }
 
+// A class's header block holds its properties, one "name = value" line each, MultiUse among them.
+void ReadClassHeader(Figures& figures, const std::string& name, const std::string& bytes) {
+    static const std::regex kProperty(R"(^ +[A-Za-z]+ *= *\S.*$)");
+    ++figures.Classes;
+    const std::vector<std::string> lines = TextLines(bytes);
+    const auto begin = std::find(lines.begin(), lines.end(), "BEGIN");
+    const auto end = std::find(begin, lines.end(), "END");
+    const bool properties =
+        begin != lines.end() && end != lines.end() &&
+        std::all_of(begin + 1, end, [](const std::string& line) { return std::regex_match(line, kProperty); });
+    if (properties && std::find(begin, end, "  MultiUse = -1  'True") != end)
+        ++figures.ClassHeadersRead;
+    else
+        ADD_FAILURE() << name << ": a class header the IDE does not write";
+}
+
 TEST_F(CorpusTest, TheIdeReadsEveryRebuiltProject) {
     Figures total;
     int programs = 0;
@@ -233,8 +256,10 @@ TEST_F(CorpusTest, TheIdeReadsEveryRebuiltProject) {
         ASSERT_TRUE(run.Files.count(base + ".vbp"));
         Figures figures;
         ReadProjectFile(figures, run.Files.at(base + ".vbp"), run);
-        for (const auto& [name, bytes] : run.Files)
+        for (const auto& [name, bytes] : run.Files) {
             if (IsSourceFile(name)) ReadSourceFile(figures, name, bytes, run);
+            if (name.ends_with(".cls")) ReadClassHeader(figures, name, bytes);
+        }
         figures.Print(program.LocalPath);
         total.Add(figures);
         ++programs;

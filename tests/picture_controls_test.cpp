@@ -400,7 +400,7 @@ const Lines koleEveryLines = {"        Appearance      =  0  'Flat",
                               "        MouseIcon       =  \"frmOne.frx\":@",
                               "        MousePointer    =  3   'I-Beam",
                               "        OLEDropAllowed  =  -1  'True",
-                              "        OleObjectBlob   =  frmOne_oleEvery[0].blb",
+                              "        OleObjectBlob   =  \"frmOne.frx\":@",
                               "        OLETypeAllowed  =  1  'Embedded",
                               "        SizeMode        =  2  'AutoSize",
                               "        SourceDoc       =  \"C:\\pic.bmp\"",
@@ -665,14 +665,14 @@ TEST(PictureControls, OleObjectDataIsReadOnlyWhereTheControlKeepsAnObject) {
         const auto run = RunTarget(OneFormTargetSpec({Control(picturekind::Ole, stream)}));
         ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const Lines details = DetailsOf(run, "ctlOne");
-        const Lines lines = FormLinesOf(run, "ctlOne");
+        const Lines lines = WithoutEntryOffsets(FormLinesOf(run, "ctlOne"));
         EXPECT_EQ(details.back(), "CausesValidation: False");
         const auto file = run.Files.find("frmOne_ctlOne[-1].blb");
         if (c.exported) {
             ASSERT_NE(file, run.Files.end());
             EXPECT_EQ(file->second, objectBytes);
             EXPECT_EQ(details[details.size() - 2], "OLEObjectBlob:  frmOne_ctlOne[-1].blb");
-            EXPECT_NE(std::find(lines.begin(), lines.end(), "        OleObjectBlob   =  frmOne_ctlOne[-1].blb"),
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "        OleObjectBlob   =  \"frmOne.frx\":@"),
                       lines.end());
         } else {
             EXPECT_EQ(file, run.Files.end());

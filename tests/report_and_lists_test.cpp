@@ -102,7 +102,11 @@ TEST_F(ListsTest, SavingSkipsBannerLinesExceptInTheProjectFile) {
     window.CurrentSourceList().Lines.Add("kept");
     ASSERT_TRUE(CompositeSaveAll(ctx));
     EXPECT_EQ(File("t.vbp"), std::string(kStarLine) + "\r\n");
-    EXPECT_EQ(File("C.cls"), "VERSION 1.0 CLASS\r\nBEGIN\r\nkept\r\n");
+    const std::string saved = File("C.cls");
+    EXPECT_TRUE(saved.starts_with("VERSION 1.0 CLASS\r\nBEGIN\r\n")) << saved;
+    EXPECT_TRUE(saved.ends_with("Attribute VB_Exposed = False\r\n \r\nkept\r\n")) << saved;
+    EXPECT_EQ(saved.find(kStarLine), std::string::npos) << saved;
+    EXPECT_EQ(saved.find(kOverflowLine), std::string::npos) << saved;
 }
 
 TEST(ProjectTypeText, ByProjectType) {

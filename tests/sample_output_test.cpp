@@ -46,7 +46,11 @@ TEST(SampleOutput, SourceFilesHoldHeadersDeclaresAndProcedureStubs) {
               "Sub Main()\r\nEnd Sub\r\n \r\n"
               " Sub Proc_h402072( )\r\nEnd Sub\r\n \r\n \r\n");
     EXPECT_EQ(result.Files.at("clsCounter.cls"),
-              "VERSION 1.0 CLASS\r\nBEGIN\r\n     '{Unknown}\r\nEND\r\nAttribute VB_Name = \"clsCounter\"\r\n \r\n"
+              "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\n  Persistable = 0  'NotPersistable\r\n"
+              "  DataBindingBehavior = 0  'vbNone\r\n  DataSourceBehavior  = 0  'vbNone\r\n"
+              "  MTSTransactionMode  = 0  'NotAnMTSObject\r\nEND\r\nAttribute VB_Name = \"clsCounter\"\r\n"
+              "Attribute VB_GlobalNameSpace = False\r\nAttribute VB_Creatable = True\r\n"
+              "Attribute VB_PredeclaredId = False\r\nAttribute VB_Exposed = False\r\n \r\n"
               "Public Sub Increment()\r\nEnd Sub\r\n \r\nPublic Sub Value()\r\nEnd Sub\r\n \r\n"
               "Private Sub Proc_h4020EE( )\r\nEnd Sub\r\n \r\n \r\n");
     const std::vector<std::string> fileList{"sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas",

@@ -241,13 +241,6 @@ bool PassTwo(RunContext& ctx) {
         if (ctx.Options().ShowOffsets) AddObjectDetails(ctx, {OffsetText(ctx.ObjectInfoOffset)});
         basKoruCompositeFiles::BeginCodeFile(ctx, name, m.CodePage, m.Modules[i].TypeFlags);
         ctx.Yield();
-        if (isClass) {
-            OutputList& source = w.CurrentSourceList().Lines;
-            source.Add("     '{Unknown}");
-            source.Add("END");
-            source.Add(VbNameLine(name, m.CodePage));
-            source.Add(" ");
-        }
         if (Failed(ctx, RecoverDeclares(ctx, isClass ? DeclareOwner::ClassModule : DeclareOwner::Module))) return false;
         if (isClass) {
             FindClassEvents(ctx);

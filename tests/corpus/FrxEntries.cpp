@@ -54,6 +54,14 @@ std::optional<std::string_view> FrxText(std::string_view frx, std::uint32_t offs
     return frx.substr(offset + 1, length);
 }
 
+std::optional<std::string_view> FrxOleObject(std::string_view frx, std::uint32_t offset) {
+    constexpr std::size_t kLengthBytes = 6;
+    if (offset > frx.size() || frx.size() - offset < kLengthBytes) return std::nullopt;
+    const std::uint64_t length = std::uint64_t{ReadLittleEndian(frx, offset, 2)} + ReadLittleEndian(frx, offset + 2, 4);
+    if (length > frx.size() - offset - kLengthBytes) return std::nullopt;
+    return frx.substr(offset + kLengthBytes, static_cast<std::size_t>(length));
+}
+
 std::optional<std::string> FrxTextLostCr(std::string_view frx, std::uint32_t offset) {
     if (offset >= frx.size()) return std::nullopt;
     const std::size_t length = static_cast<unsigned char>(frx[offset]);
@@ -90,6 +98,12 @@ std::optional<std::string_view> FrxEntryBytes(std::string_view frx, std::uint32_
             const auto text = FrxText(frx, offset);
             if (!text) return std::nullopt;
             size = 1 + text->size();
+            break;
+        }
+        case FrxEntryKind::OleObject: {
+            const auto object = FrxOleObject(frx, offset);
+            if (!object) return std::nullopt;
+            size = 6 + object->size();
             break;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The entries the VB6 IDE keeps in a form's binary file (.frx) at the offsets its form file names:
-// pictures, the items of a List or ItemData, and texts too long or too many-lined for a line.
+// pictures, the items of a List or ItemData, texts too long or too many-lined for a line, and an
+// OLE container's object.
 
 #include <cstdint>
 #include <optional>
@@ -30,8 +31,12 @@ std::optional<std::string_view> FrxText(std::string_view frx, std::uint32_t offs
 // LF made CR LF again, when that makes up the length exactly; nullopt otherwise.
 std::optional<std::string> FrxTextLostCr(std::string_view frx, std::uint32_t offset);
 
+// An OLE container's object: a word and a dword whose sum is the object's length, then the
+// object's bytes. Nullopt when the object runs past the file.
+std::optional<std::string_view> FrxOleObject(std::string_view frx, std::uint32_t offset);
+
 // The kinds of entry a .frx holds.
-enum class FrxEntryKind { Picture, List, Text };
+enum class FrxEntryKind { Picture, List, Text, OleObject };
 
 // The whole entry of a kind at an offset, its header or counts included; nullopt when it runs
 // past the file.

@@ -73,9 +73,10 @@ TEST(ComponentLines, ProjectFileNamesEachControlLibraryOnceInReverseTableOrder) 
     const auto run = testrun::Extract(ComponentsSpec());
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
     const auto project = TextLines(run.Files.at("target.vbp"));
-    ASSERT_GT(project.size(), 5u);
-    // After the type line and the first object's line, as each went in at the third place.
-    EXPECT_EQ(std::vector<std::string>(project.begin() + 2, project.begin() + 5),
+    ASSERT_GT(project.size(), 7u);
+    // After the type line, its two references and the first object's line, as each went in at the
+    // third place before the references.
+    EXPECT_EQ(std::vector<std::string>(project.begin() + 4, project.begin() + 7),
               (std::vector<std::string>{"Object={?}#1.0#0; ListBoxPlus.ocx",
                                         "Object={" + kDialogGuid + "}#1.2#0; COMDLG32.OCX",
                                         "Object={" + kComctlGuid + "}#2.0#0; MSCOMCTL.OCX"}));
@@ -128,6 +129,31 @@ TEST(ComponentLines, EachFormFileNamesTheLibrariesOfItsOwnControls) {
     EXPECT_EQ(std::count_if(project.begin(), project.end(),
                             [](const std::string& line) { return line.rfind("DataReport=", 0) == 0; }),
               0);
+}
+
+// The project refers to OLE Automation, and to the runtime library of each designer it holds,
+// right after its Type= line, as the IDE writes them.
+TEST(ComponentLines, TheProjectRefersToOleAutomationAndToItsDesignersLibraries) {
+    const std::string oleAutomation =
+        "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\WINDOWS\\system32\\stdole2.tlb#OLE "
+        "Automation";
+    const std::string dataReport =
+        "Reference=*\\G{642AC760-AAB4-11D0-8494-00A0C90DC8A9}#1.0#0#C:\\WINDOWS\\system32\\MSDBRPTR.DLL#Microsoft "
+        "Data Report Designer v6.0";
+    const auto referenceLines = [](const std::string& file) {
+        const auto lines = TextLines(file);
+        std::vector<std::string> references;
+        for (auto line = lines.begin() + 1; line != lines.end() && line->rfind("Reference=", 0) == 0; ++line)
+            references.push_back(*line);
+        return references;
+    };
+    const auto withDesigner = testrun::Extract(ComponentsSpec());
+    ASSERT_EQ(withDesigner.Status, 0) << withDesigner.Window.Error.Text;
+    EXPECT_EQ(referenceLines(withDesigner.Files.at("target.vbp")),
+              (std::vector<std::string>{oleAutomation, dataReport}));
+    const auto plain = testrun::Extract(MakeSampleTargetSpec());
+    ASSERT_EQ(plain.Status, 0) << plain.Window.Error.Text;
+    EXPECT_EQ(referenceLines(plain.Files.at("target.vbp")), std::vector<std::string>{oleAutomation});
 }
 
 // A file name from the target stays one line, and a quote in it is doubled inside the form

@@ -1,8 +1,9 @@
 // Every real program's rebuilt project, read as the VB6 IDE reads it when it opens the project:
 // every file a project line names exists, every component that shipped with VB6 is named by its
-// GUID, every procedure is one the IDE compiles, every property value is one line, every companion
-// file reference names the start of an entry of a written companion file, designers are named by
-// the IDE's own key, and every class begins with a header of properties.
+// GUID, the project refers to OLE Automation and to each designer's library, every procedure is one
+// the IDE compiles, every property value is one line, every companion file reference names the
+// start of an entry of a written companion file, designers are named by the IDE's own key, and
+// every class begins with a header of properties.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +85,9 @@ struct Figures {
     int CompanionReferencesAtEntries = 0;
     int Classes = 0;
     int ClassHeadersRead = 0;
+    int OleAutomationReferences = 0;
+    int Designers = 0;
+    int DesignersReferenced = 0;
 
     void Add(const Figures& other) {
         NamedFiles += other.NamedFiles;
@@ -100,6 +104,9 @@ struct Figures {
         CompanionReferencesAtEntries += other.CompanionReferencesAtEntries;
         Classes += other.Classes;
         ClassHeadersRead += other.ClassHeadersRead;
+        OleAutomationReferences += other.OleAutomationReferences;
+        Designers += other.Designers;
+        DesignersReferenced += other.DesignersReferenced;
     }
 
     void Print(const std::string& what) const {
@@ -110,7 +117,9 @@ struct Figures {
                   << ", other values with line ends " << OtherLineEnds << ", DataEnvironment=/DataReport= keys "
                   << DesignerKeys << ", companion references " << CompanionReferences << " (inside a written file "
                   << CompanionReferencesInside << ", at an entry's start " << CompanionReferencesAtEntries
-                  << "), classes " << Classes << " (header of properties the IDE reads " << ClassHeadersRead << ")\n";
+                  << "), classes " << Classes << " (header of properties the IDE reads " << ClassHeadersRead
+                  << "), projects referring to OLE Automation " << OleAutomationReferences << ", designers "
+                  << Designers << " (with their library's reference " << DesignersReferenced << ")\n";
     }
 };
 
@@ -126,9 +135,39 @@ void CountComponent(Figures& figures, const std::string& guid, const std::string
     }
 }
 
+// The library a designer's file needs referred to, by the designer's class GUID.
+const std::map<std::string, std::string> kDesignerLibraries{
+    {"78E93846-85FD-11D0-8487-00A0C90DC8A9", "642AC760-AAB4-11D0-8494-00A0C90DC8A9"},  // DataReport
+    {"C0E45035-5775-11D0-B388-00A0C9055D8E", "3D5C6BF0-69A3-11D0-B393-00A0C9055D8E"},  // DataEnvironment
+};
+
+void CountDesigner(Figures& figures, const std::string& designer, const std::set<std::string>& references,
+                   const testrun::ExtractionResult& run) {
+    static const std::regex kDesignerBegin(R"(^Begin \{([0-9A-F-]+)\} .*$)");
+    const auto file = run.Files.find(designer);
+    if (file == run.Files.end()) return;
+    for (const std::string& line : TextLines(file->second)) {
+        std::smatch begin;
+        if (!std::regex_match(line, begin, kDesignerBegin)) continue;
+        const auto library = kDesignerLibraries.find(begin[1]);
+        if (library == kDesignerLibraries.end()) return;
+        ++figures.Designers;
+        if (references.count(library->second))
+            ++figures.DesignersReferenced;
+        else
+            ADD_FAILURE() << designer << ": its designer's library has no Reference= line";
+        return;
+    }
+}
+
 void ReadProjectFile(Figures& figures, const std::string& vbp, const testrun::ExtractionResult& run) {
     static const std::regex kObjectLine(R"(^Object=\{([^}]*)\}#[^;]*; (.*)$)");
+    static const std::regex kReferenceLine(R"(^Reference=\*\\G\{([0-9A-F-]+)\}#.*$)");
+    std::set<std::string> references;
+    std::vector<std::string> designers;
     for (const std::string& line : TextLines(vbp)) {
+        std::smatch reference;
+        if (std::regex_match(line, reference, kReferenceLine)) references.insert(reference[1]);
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
         const std::string key = line.substr(0, equals);
@@ -147,7 +186,13 @@ void ReadProjectFile(Figures& figures, const std::string& vbp, const testrun::Ex
             ++figures.MissingFiles;
             ADD_FAILURE() << "a project line names no written file: " << line;
         }
+        if (key == "Designer") designers.push_back(value);
     }
+    if (references.count("00020430-0000-0000-C000-000000000046"))
+        ++figures.OleAutomationReferences;
+    else
+        ADD_FAILURE() << "the project does not refer to OLE Automation";
+    for (const std::string& designer : designers) CountDesigner(figures, designer, references, run);
 }
 
 // An entry a property line names in a companion file: where it starts and how long it is.

@@ -24,13 +24,17 @@ TEST(ExtractionRoad, WithoutVersionResourceTheProjectDataSaysNoData) {
     EXPECT_EQ(report[16], "Disc File Name: No data available");
     EXPECT_EQ(report[18], "Project Description: ");
     EXPECT_EQ(result.Window.Panel.Comments, "") << "the panel stays empty";
-    const std::vector<std::string> project{"CompilationType=-1",
-                                           "Class=clsCounter; clsCounter.cls",
-                                           "Module=modMain; modMain.bas",
-                                           "Form=frmAbout.frm",
-                                           "Form=frmMain.frm",
-                                           "Startup=\"Sub Main\"",
-                                           " "};
+    // Without the Type= line, the references come first.
+    const std::vector<std::string> project{
+        "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#"
+        "C:\\WINDOWS\\system32\\stdole2.tlb#OLE Automation",
+        "CompilationType=-1",
+        "Class=clsCounter; clsCounter.cls",
+        "Module=modMain; modMain.bas",
+        "Form=frmAbout.frm",
+        "Form=frmMain.frm",
+        "Startup=\"Sub Main\"",
+        " "};
     EXPECT_EQ(TextLines(result.Files.at("target.vbp")), project);
 }
 

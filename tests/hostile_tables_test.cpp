@@ -158,8 +158,8 @@ TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds
     // The project file names every copy, the last read first.
     const auto project = TextLines(bench.File("target.vbp"));
     EXPECT_EQ(CountStartingWith(project, "Module=modShared; modShared"), kCopies + 1);
-    ASSERT_GT(project.size(), 2u);
-    EXPECT_EQ(project[1], "Module=modShared; modShared_" + std::to_string(kCopies + 1) + ".bas");
+    ASSERT_GT(project.size(), 3u);
+    EXPECT_EQ(project[2], "Module=modShared; modShared_" + std::to_string(kCopies + 1) + ".bas");
 }
 
 // As a class, the 300 copies share its method name table too: before, each copy kept a slot and a

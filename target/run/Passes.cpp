@@ -20,6 +20,7 @@
 #include "target/run/ErrorReporter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"
+#include "target/run/ReferenceLines.h"
 #include "target/run/RunExtraction.h"
 #include "target/run/ShownFormData.h"
 #include "target/run/StepStatus.h"
@@ -189,6 +190,7 @@ void AfterPassOne(RunContext& ctx) {
     RunOutputs& w = ctx.Out;
     ReadComponents(ctx);
     WriteObjectLines(ctx);
+    WriteReferenceLines(ctx);
     // Lists 0 and those of the form-kind objects end with a blank line.
     const int forms = std::min<int>(w.CompositeIndex, static_cast<int>(ctx.Model.FormCount()));
     for (int i = 0; i <= forms; ++i) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "target/run/RunContext.h"
+
+namespace redere6 {
+
+// After Pass #1: the project file's Reference= lines, right after its Type= line. Every project
+// refers to OLE Automation, as the IDE gives each new project; a designer and a DataFormat block
+// need the type library the IDE adds with them, or the rebuilt project does not load or compile.
+void WriteReferenceLines(RunContext& ctx);
+
+}  // namespace redere6

@@ -211,11 +211,11 @@ TEST_F(LibraryFolderTest, ProgramWritableByGroupOrOthersIsNotStartedAndToldOnce)
         ASSERT_EQ(::chmod(program.c_str(), mode), 0);
         const auto programs = OpenLibraryFolder(Settings());
         ASSERT_EQ(programs->Find("Grid.qvk"), "Grid.qvk");
-        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
-        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
+        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
+        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_EQ(programs->TakeNotices(),
                   std::vector<std::string>{"Library program refused (writable by group or others): " + program});
-        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
+        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_TRUE(programs->TakeNotices().empty());
         EXPECT_FALSE(fs::exists(logPath)) << "started";
         ExpectNothingLeftInTempRoot();

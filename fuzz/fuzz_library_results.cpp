@@ -25,8 +25,10 @@ public:
         std::vector<std::string> names = {"ROZARERAROR.TMP", "ROZARERAROR2.TMP"};
         for (std::size_t at = 0, part = 0; at <= input.size(); ++part) {
             const std::size_t end = std::min(input.find(kSeparator, at), input.size());
-            const std::string name = part < names.size() ? names[part] : "KORUGRAPHICFILE" + std::to_string(part - 1) + ".TMP";
-            files_[name].assign(input.begin() + static_cast<std::ptrdiff_t>(at), input.begin() + static_cast<std::ptrdiff_t>(end));
+            const std::string name =
+                part < names.size() ? names[part] : "KORUGRAPHICFILE" + std::to_string(part - 1) + ".TMP";
+            files_[name].assign(input.begin() + static_cast<std::ptrdiff_t>(at),
+                                input.begin() + static_cast<std::ptrdiff_t>(end));
             at = end + kSeparator.size();
         }
     }
@@ -58,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     budget.Bounds.LineBytesPerRun = 4096;
     budget.Bounds.PictureBytesPerRun = 4096;
     InputFiles exchange(input);
-    const redere6::LibraryControlPlace place{"frmMain", "ctl1", static_cast<int>(size % 3) - 1, 1 + static_cast<int>(size % 4)};
+    const redere6::LibraryControlPlace place{"frmMain", "ctl1", static_cast<int>(size % 3) - 1,
+                                             1 + static_cast<int>(size % 4)};
     for (int control = 0; control < 2; ++control) {
         const std::vector<redere6::LibraryPicture> pictures =
             redere6::ShowLibraryDetails(ctx, exchange, place, budget, [] {});

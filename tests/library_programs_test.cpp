@@ -439,6 +439,24 @@ TEST_F(LibraryFolderTest, ProgramThatNeverAnswersIsEndedAtTheDeadlineAndTheWaitI
     ExpectNothingLeftInTempRoot();
 }
 
+TEST_F(LibraryFolderTest, ASlowProgramWaitsNoLongerThanTheTimeTheRunHasLeft) {
+    Install();
+    const auto programs = OpenLibraryFolder(Settings(60s));
+    const DoubleEnvironment environment(doublemode::kHang, logPath);
+    ExchangeRequest request = RequestFor("Grid.qvk");
+    request.TimeLeft = 300ms;
+    const auto start = Clock::now();
+    const ExchangeOutcome outcome = programs->Exchange(
+        request, [] { return true; }, [](ExchangeFiles&) { ADD_FAILURE() << "read without an answer"; });
+    const auto took = Clock::now() - start;
+    EXPECT_EQ(outcome, ExchangeOutcome::TimedOut);
+    EXPECT_GE(took, 300ms);
+    // The time left, both graces (the hang ignores SIGTERM), and slack for a loaded machine.
+    EXPECT_LT(took, 300ms + 400ms + 3s);
+    EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
+    ExpectNothingLeftInTempRoot();
+}
+
 TEST_F(LibraryFolderTest, WaitThatSaysStopAbortsAtOnce) {
     Install();
     const auto programs = OpenLibraryFolder(Settings(60s));

@@ -6,6 +6,7 @@
 #include "cli/CliOptions.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
+#include "platform/ExchangeInterrupts.h"
 #include "platform/ProgramFolder.h"
 #include "shell/model/Session.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    CatchExchangeInterrupts();
     DiskFileStore files;
     SilentBeeper beeper;
     Session session(files, beeper);

@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/RegularFileAt.h"
@@ -43,13 +48,75 @@ void RemoveContents(int folderFd, int depth) {
     }
 }
 
+// Removes the folder `name` inside `rootFd`, open as `fd`, with everything in it; the name is
+// removed only while it still names that folder.
+void RemoveFolder(int rootFd, const std::string& name, int fd) {
+    ::fchmod(fd, S_IRWXU);
+    RemoveContents(fd, 0);
+    // Only the folder opened: a program may have moved it and left something in its place.
+    struct stat made {};
+    struct stat named {};
+    if (::fstat(fd, &made) == 0 && ::fstatat(rootFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        made.st_dev == named.st_dev && made.st_ino == named.st_ino)
+        ::unlinkat(rootFd, name.c_str(), AT_REMOVEDIR);
+}
+
+constexpr std::string_view kFolderPrefix = "redere6-library-";
+
+// The start of process `pid` in clock ticks since boot (field 22 of its stat); nullopt when there
+// is no such process.
+std::optional<std::uint64_t> StartTimeOf(long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    // The name in parentheses may hold blanks and parentheses: the fields follow its last ")".
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int number = 3; fields >> field; ++number)
+        if (number == 22) return std::strtoull(field.c_str(), nullptr, 10);
+    return std::nullopt;
+}
+
+// The owner a folder name holds: "<prefix><pid>-<start>-XXXXXX"; nullopt for any other name.
+std::optional<std::pair<long, std::uint64_t>> OwnerOf(std::string_view name) {
+    if (name.substr(0, kFolderPrefix.size()) != kFolderPrefix) return std::nullopt;
+    const std::string rest(name.substr(kFolderPrefix.size()));
+    const char* at = rest.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long pid = std::strtol(at, &end, 10);
+    if (end == at || *end != '-' || pid <= 0 || errno != 0) return std::nullopt;
+    at = end + 1;
+    const std::uint64_t start = std::strtoull(at, &end, 10);
+    if (end == at || *end != '-' || errno != 0 || std::string_view(end + 1).size() != 6) return std::nullopt;
+    return std::pair{pid, start};
+}
+
 }  // namespace
+
+void RemoveStaleExchangeFolders(const std::string& root) {
+    // Without the process table no folder can be told gone.
+    if (!StartTimeOf(::getpid())) return;
+    const UniqueFd rootFd(::open(TempRootOf(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!rootFd.Valid()) return;
+    for (const std::string& name : EntryNamesAt(rootFd.Get())) {
+        const auto owner = OwnerOf(name);
+        if (!owner || StartTimeOf(owner->first) == owner->second) continue;
+        const UniqueFd fd(
+            ::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat folder {};
+        if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid()) continue;
+        RemoveFolder(rootFd.Get(), name, fd.Get());
+    }
+}
 
 std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
     const std::string rootPath = TempRootOf(root);
     UniqueFd rootFd(::open(rootPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!rootFd.Valid()) return nullptr;
-    std::string path = (rootPath == "/" ? std::string() : rootPath) + "/redere6-library-XXXXXX";
+    const long pid = ::getpid();
+    std::string path = (rootPath == "/" ? std::string() : rootPath) + "/" + std::string(kFolderPrefix) +
+                       std::to_string(pid) + "-" + std::to_string(StartTimeOf(pid).value_or(0)) + "-XXXXXX";
     if (!::mkdtemp(path.data())) return nullptr;
     std::string name = path.substr(path.rfind('/') + 1);
     UniqueFd fd(::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -64,16 +131,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
 ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, std::string path)
     : rootFd_(std::move(rootFd)), fd_(std::move(fd)), name_(std::move(name)), path_(std::move(path)) {}
 
-ExchangeFolder::~ExchangeFolder() {
-    ::fchmod(fd_.Get(), S_IRWXU);
-    RemoveContents(fd_.Get(), 0);
-    // Only the folder made here: a program may have moved it and left something in its place.
-    struct stat made {};
-    struct stat named {};
-    if (::fstat(fd_.Get(), &made) == 0 && ::fstatat(rootFd_.Get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        made.st_dev == named.st_dev && made.st_ino == named.st_ino)
-        ::unlinkat(rootFd_.Get(), name_.c_str(), AT_REMOVEDIR);
-}
+ExchangeFolder::~ExchangeFolder() { RemoveFolder(rootFd_.Get(), name_, fd_.Get()); }
 
 std::optional<std::vector<std::uint8_t>> ExchangeFolder::Read(std::string_view name, std::uint64_t cap) {
     return ReadRegularFileAt(fd_.Get(), name, cap, FileNames::OneName);

@@ -12,8 +12,8 @@ namespace redere6 {
 // temporary root and removed with everything in it when this goes away, never following a link.
 class ExchangeFolder final : public ExchangeFiles {
 public:
-    // Makes `<root>/redere6-library-XXXXXX`; an empty root means TMPDIR, else /tmp. Null when it
-    // cannot be made.
+    // Makes `<root>/redere6-library-<pid>-<start>-XXXXXX`, named for this process (its id and its
+    // start time since boot); an empty root means TMPDIR, else /tmp. Null when it cannot be made.
     static std::unique_ptr<ExchangeFolder> Make(const std::string& root);
     ~ExchangeFolder() override;
     ExchangeFolder(const ExchangeFolder&) = delete;
@@ -30,5 +30,10 @@ private:
     std::string name_;  // inside the root
     std::string path_;
 };
+
+// Removes the exchange folders under `root` (as Make chooses it) whose process is gone: a run
+// that was killed leaves its folder behind. Only folders of this user, named as Make names them,
+// are removed, and no link is followed.
+void RemoveStaleExchangeFolders(const std::string& root);
 
 }  // namespace redere6

@@ -1,10 +1,10 @@
 #include "platform/LibraryProcess.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <ctime>
 #include <thread>
+
+#include "platform/ExchangeInterrupts.h"
 
 extern char** environ;
 
@@ -83,48 +85,47 @@ ssize_t WriteWithoutSigpipe(int fd, std::string_view bytes) {
 // Orphans of a program's group come back to this process, so they can be reaped.
 void BecomeSubreaper() { [[maybe_unused]] static const bool done = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
 
-class SpawnSetup {
-public:
-    SpawnSetup() {
-        actionsMade_ = ::posix_spawn_file_actions_init(&actions_) == 0;
-        attributesMade_ = ::posix_spawnattr_init(&attributes_) == 0;
-    }
-    ~SpawnSetup() {
-        if (actionsMade_) ::posix_spawn_file_actions_destroy(&actions_);
-        if (attributesMade_) ::posix_spawnattr_destroy(&attributes_);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
+// The child between fork and exec: async-signal-safe calls only, as the parent may run threads.
+// A step that fails sends its errno on `report` (closed by the exec when all went well).
+[[noreturn]] void BecomeProgram(const char* program, char* const argv[], int input, int output, const char* workFolder,
+                                pid_t parent, int report) {
+    const auto fail = [report] [[noreturn]] {
+        const int error = errno;
+        [[maybe_unused]] const ssize_t sent = ::write(report, &error, sizeof error);
+        ::_exit(127);
+    };
+    // The program dies with this process, also when this process is killed and cannot end it.
+    if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail();
+    // The parent may have died before the line above took effect.
+    if (::getppid() != parent) ::_exit(127);
+    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0) fail();
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0 || ::dup2(null, STDERR_FILENO) < 0 || ::chdir(workFolder) != 0) fail();
+    // Signals this process catches, ignores or blocks are not handed down.
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    ::sigemptyset(&usual.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &usual, nullptr);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // No descriptor of ours but the standard three reaches the program.
+    if (::close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0) fail();
+    ::execve(program, argv, environ);
+    fail();
+}
 
-    bool Prepare(int input, int output, const std::string& workFolder) {
-        if (!actionsMade_ || !attributesMade_) return false;
-        sigset_t none;
-        ::sigemptyset(&none);
-        // Signals this process ignores or blocks are not handed down.
-        sigset_t every;
-        ::sigfillset(&every);
-        ::sigdelset(&every, SIGKILL);
-        ::sigdelset(&every, SIGSTOP);
-        const short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-        return ::posix_spawn_file_actions_adddup2(&actions_, input, STDIN_FILENO) == 0 &&
-               ::posix_spawn_file_actions_adddup2(&actions_, output, STDOUT_FILENO) == 0 &&
-               ::posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
-               ::posix_spawn_file_actions_addchdir_np(&actions_, workFolder.c_str()) == 0 &&
-               ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1) == 0 &&
-               ::posix_spawnattr_setflags(&attributes_, flags) == 0 &&
-               ::posix_spawnattr_setpgroup(&attributes_, 0) == 0 &&
-               ::posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
-               ::posix_spawnattr_setsigdefault(&attributes_, &every) == 0;
+// Waits for the child's exec: true when it took place, else the child is reaped.
+bool Executed(pid_t pid, UniqueFd report) {
+    int error = 0;
+    ssize_t got = 0;
+    do got = ::read(report.Get(), &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    if (got == 0) return true;
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-    const posix_spawn_file_actions_t* Actions() const { return &actions_; }
-    const posix_spawnattr_t* Attributes() const { return &attributes_; }
-
-private:
-    posix_spawn_file_actions_t actions_{};
-    posix_spawnattr_t attributes_{};
-    bool actionsMade_ = false;
-    bool attributesMade_ = false;
-};
+    return false;
+}
 
 }  // namespace
 
@@ -135,13 +136,21 @@ std::unique_ptr<LibraryProcess> LibraryProcess::Start(const std::string& program
     Pipe output;
     if (!MakePipe(input) || !MakePipe(output)) return nullptr;
     if (!SetNonBlocking(input.Write.Get()) || !SetNonBlocking(output.Read.Get())) return nullptr;
-    SpawnSetup setup;
-    if (!setup.Prepare(input.Read.Get(), output.Write.Get(), workFolder)) return nullptr;
+    Pipe report;
+    if (!MakePipe(report)) return nullptr;
 
     std::string argv0 = program;
     char* argv[] = {argv0.data(), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, program.c_str(), setup.Actions(), setup.Attributes(), argv, environ) != 0) return nullptr;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) return nullptr;
+    if (pid == 0)
+        BecomeProgram(program.c_str(), argv, input.Read.Get(), output.Write.Get(), workFolder.c_str(), parent,
+                      report.Write.Get());
+    // Also here, so that the group exists before any signal is sent to it.
+    ::setpgid(pid, pid);
+    report.Write.Reset();
+    if (!Executed(pid, std::move(report.Read))) return nullptr;
     return std::unique_ptr<LibraryProcess>(
         new LibraryProcess(pid, std::move(input.Write), std::move(output.Read), graces));
 }
@@ -162,6 +171,7 @@ LibraryProcess::Waited LibraryProcess::Await(std::string_view request, std::stri
             else if (written < 0 && errno != EAGAIN)
                 unsent = {};  // the program no longer reads: its end shows on its output
         }
+        if (ExchangeInterrupted()) return Waited::Aborted;
         const auto now = Clock::now();
         if (now >= deadline) return Waited::TimedOut;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
@@ -232,7 +242,7 @@ bool LibraryProcess::ReapGroupUntil(Clock::time_point until) const {
         // No child here is left in the group. A member that is no child here (only when this
         // process could not become a subreaper) is still waited for.
         if (reaped < 0 && ::kill(-pid_, 0) != 0) return true;
-        if (Clock::now() >= until) return false;
+        if (Clock::now() >= until || ExchangeInterrupted()) return false;
         std::this_thread::sleep_for(kReapStep);
     }
 }
@@ -242,9 +252,12 @@ void LibraryProcess::End() {
     ended_ = true;
     input_.Reset();
     output_.Reset();
-    if (ReapGroupUntil(Clock::now() + graces_.Exit)) return;
-    ::kill(-pid_, SIGTERM);
-    if (ReapGroupUntil(Clock::now() + graces_.Term)) return;
+    // The user who stops this process waits for no grace.
+    if (!ExchangeInterrupted()) {
+        if (ReapGroupUntil(Clock::now() + graces_.Exit)) return;
+        ::kill(-pid_, SIGTERM);
+        if (ReapGroupUntil(Clock::now() + graces_.Term)) return;
+    }
     ::kill(-pid_, SIGKILL);
     while (::waitpid(-pid_, nullptr, 0) > 0 || errno == EINTR) {
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,11 +28,14 @@ struct ExchangeRequest {
     std::string Request;  // the bytes of the request
     std::string Answer;   // the bytes that say the results are written
     std::string End;      // the bytes that close the exchange
+    // The most the wait for the answer may take, beside the folder's own deadline.
+    std::chrono::milliseconds TimeLeft = std::chrono::milliseconds::max();
 };
 
 enum class ExchangeOutcome {
     Read,        // the program answered and its results were handed to the reader
     NotStarted,  // the program could not be started
+    Refused,     // the program may be written by others: it was not started
     NoAnswer,    // the program ended or closed its output without answering
     TimedOut,    // no answer before the deadline
     Aborted,     // the wait was ended by the caller

@@ -1,10 +1,12 @@
 #include "platform/PosixLibraryPrograms.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <utility>
 
 #include "platform/ExchangeFolder.h"
+#include "platform/ExchangeInterrupts.h"
 #include "platform/LibraryListing.h"
 #include "platform/LibraryProcess.h"
 
@@ -16,6 +18,8 @@ class PosixLibraryPrograms final : public LibraryPrograms {
 public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)), listing_(LibraryListing::Open(settings_.Folder)) {
+        // What runs killed before their exchanges ended have left.
+        RemoveStaleExchangeFolders(settings_.TempRoot);
         if (listing_.Refused())
             notices_.push_back("Library folder refused (writable by group or others): " + listing_.Folder());
     }
@@ -49,9 +53,11 @@ private:
             case ProgramState::Writable:
                 if (refusedPrograms_.insert(request.Program).second)
                     notices_.push_back("Library program refused (writable by group or others): " + *program);
-                return ExchangeOutcome::NotStarted;
+                return ExchangeOutcome::Refused;
             case ProgramState::Gone: return ExchangeOutcome::NotStarted;
         }
+        // A signal that stops this process meanwhile ends the exchange, then takes its course.
+        const LiveExchange live;
         // Declared first, removed last: the folder outlives every process that works in it.
         const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);
         if (!folder) return ExchangeOutcome::NotStarted;
@@ -61,7 +67,8 @@ private:
         if (!process) return ExchangeOutcome::NotStarted;
         started = true;
 
-        switch (process->Await(request.Request, request.Answer, start + settings_.Deadline, wait)) {
+        const auto deadline = start + std::min(settings_.Deadline, request.TimeLeft);
+        switch (process->Await(request.Request, request.Answer, deadline, wait)) {
             case LibraryProcess::Waited::Answered: break;
             case LibraryProcess::Waited::Ended: return ExchangeOutcome::NoAnswer;
             case LibraryProcess::Waited::TimedOut: return ExchangeOutcome::TimedOut;

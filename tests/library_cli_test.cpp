@@ -150,6 +150,33 @@ TEST_F(LibraryCli, PicturesOfTheResultsAreWrittenAndNamedOnTheirOwnLines) {
     ExpectNothingLeft(runs);
 }
 
+TEST_F(LibraryCli, AProgramNamingOnePictureOnEveryLineWritesABoundedNumberOfFiles) {
+    const CliRun run = Run(doublemode::kFlood);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(app + "/Extract/target")) ++files;
+    EXPECT_LE(files, 256u + 16u);
+    const Lines report = TextLines(Output("target.txt"));
+    EXPECT_EQ(std::count(report.begin(), report.end(), "Picture: (BITMAP)"), 256);
+    EXPECT_EQ(
+        std::count(report.begin(), report.end(), "Library pictures left out: a result names more than 256 pictures"),
+        1);
+    EXPECT_EQ(Block().size(), 2u + 2u + 256u) << "the two normal lines and one line per picture";
+    ExpectNothingLeft(ReadDoubleLog(log));
+}
+
+TEST_F(LibraryCli, AProgramThatFailsIsToldOnStandardErrorAndInTheReport) {
+    const CliRun run = Run(doublemode::kExitEarly);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    const std::string told = "Library program ended without an answer: " + kClass + ".qvk";
+    const std::string line = "redere6-cli: " + told + "\n";
+    const std::size_t at = run.Err.find(line);
+    EXPECT_NE(at, std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find(line, at + 1), std::string::npos) << "told once";
+    const Lines report = TextLines(Output("target.txt"));
+    EXPECT_EQ(std::count(report.begin(), report.end(), told), 1);
+}
+
 TEST_F(LibraryCli, AHungProgramIsEndedAtTheDeadlineAndTheRunGoesOn) {
     const auto start = std::chrono::steady_clock::now();
     const CliRun run = Run(doublemode::kHang, {"--library-deadline", "1"});

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FileStore.h"
@@ -18,6 +19,7 @@
 #include "tests/TextLines.h"
 #include "tests/support/FakeLibrary.h"
 #include "tests/support/FormStream.h"
+#include "tests/support/HostileTargets.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
@@ -298,8 +300,9 @@ TEST(LibraryExchange, AProgramThatDoesNotAnswerLeavesOnlyTheControlsOwnLines) {
         EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabMain"),
                   (Lines{"    Begin TabDlg.SSTab tabMain", "        Index           =  2", "    End"}));
         const Lines details = bench.DetailsAfterLibraryLine("tabMain");
-        ASSERT_EQ(details.size(), 3u);
+        ASSERT_EQ(details.size(), 4u);
         EXPECT_EQ(details[1], "Index: 2");
+        EXPECT_EQ(details[3].rfind("Library program ", 0), 0u) << "the failure is told";
         EXPECT_EQ(bench.Block("    Begin VB.Label lblAfter").size(), 3u);
     }
 }
@@ -371,7 +374,7 @@ TEST(LibraryResultLines, CutsAtEachKindOfLineEndAndStopsAtALineTooLong) {
     };
     for (const Case& c : cases) {
         const FileBytes bytes = BytesOf(c.Bytes);
-        const std::vector<std::string_view> lines = redere6::LibraryResultLines(bytes);
+        const std::vector<std::string_view> lines = redere6::LibraryResultLines(bytes, SIZE_MAX).Lines;
         EXPECT_EQ(Lines(lines.begin(), lines.end()), c.Expected) << c.Name;
     }
 }
@@ -429,6 +432,116 @@ TEST(LibraryPictures, AnUnknownKindIsWrittenAsUnk) {
     EXPECT_EQ(bench.Window().ImageNames.Lines(),
               (Lines{"frmMain_tabPics[A(-1)].emf", "frmMain_tabPics[B(-1)].unk", "frmMain_tabPics[C(-1)].unk"}));
     EXPECT_EQ(bench.File("frmMain_tabPics[B(-1)].unk"), std::string(turned.begin(), turned.end()));
+}
+
+// A result file of `count` lines, each `line`, after `head`.
+FileBytes RepeatedLines(const std::string& line, std::size_t count, const std::string& head = {}) {
+    std::string text = head;
+    text.reserve(head.size() + (line.size() + 2) * count);
+    for (std::size_t i = 0; i < count; ++i) text += line + "\r\n";
+    return BytesOf(text);
+}
+
+std::size_t CountOf(const Lines& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(LibraryBounds, ATargetOfManyExternalControlsStartsABoundedNumberOfPrograms) {
+    FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")}});
+    library.Waits = 0;
+    LibraryBench bench(library);
+    const std::size_t bound = bench.ctx.LibraryWork.Bounds.ExchangesPerRun;
+    ASSERT_EQ(bound, 256u);
+    ASSERT_EQ(bench.Run(ManyExternalControls(bound + 40, kClass, kData)), 0);
+    EXPECT_EQ(library.Requests.size(), bound);
+    EXPECT_EQ(CountOf(bench.Details(), "Tabs: 3"), bound);
+    EXPECT_EQ(CountOf(bench.Details(), "Library programs not started: this run reached 256 library exchanges"), 1u);
+    EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab ext296").size(), 2u) << "the control itself stays";
+}
+
+TEST(LibraryBounds, SlowProgramsStopWhenTheRunsExchangeTimeIsSpent) {
+    using namespace std::chrono_literals;
+    FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")}});
+    library.Waits = 1;
+    library.BeforeWait = [](int) { std::this_thread::sleep_for(100ms); };
+    LibraryBench bench(library);
+    bench.ctx.LibraryWork.Bounds.ExchangeTimePerRun = 250ms;
+    ASSERT_EQ(bench.Run(ManyExternalControls(10, kClass, kData)), 0);
+    ASSERT_GE(library.Requests.size(), 1u);
+    EXPECT_LE(library.Requests.size(), 3u);
+    EXPECT_EQ(library.Requests[0].TimeLeft, 250ms);
+    if (library.Requests.size() > 1) {
+        EXPECT_LE(library.Requests[1].TimeLeft, 150ms) << "an exchange gets what is left";
+    }
+    EXPECT_EQ(CountOf(bench.Details(), "Library programs not started: this run's library exchanges took 250 ms"), 1u);
+}
+
+TEST(LibraryBounds, AResultNamingOnePictureOnEveryLineWritesABoundedNumberOfPictures) {
+    FakeLibrary library =
+        LibraryWith({{"ROZARERAROR.TMP", RepeatedLines("Picture: KORUGRAPHICFILE1.bmp", 100'000)},
+                     {"ROZARERAROR2.TMP", RepeatedLines("KORUGRAPHICFILE", 100'000, "LibraryVersion 003\r\n")},
+                     {"KORUGRAPHICFILE1.TMP", TinyBitmap()}});
+    LibraryBench bench(library);
+    ASSERT_EQ(bench.Run(TargetWith({Tab("tabMain")})), 0);
+    const std::size_t bound = bench.ctx.LibraryWork.Bounds.PicturesPerExchange;
+    EXPECT_EQ(CountOf(bench.Details(), "Picture: (BITMAP)"), bound);
+    EXPECT_EQ(bench.Window().ImageNames.Lines().size(), bound);
+    EXPECT_LE(bench.FilesWritten(), bound + 16);
+    EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabMain").size(), bound + 2);
+    EXPECT_EQ(CountOf(bench.Details(), "Library pictures left out: a result names more than 256 pictures"), 1u);
+}
+
+TEST(LibraryBounds, AResultFileOfManyLinesIsCutWithOneNote) {
+    FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", RepeatedLines("x", 100'000)},
+                                       {"ROZARERAROR2.TMP", RepeatedLines("y", 100'000, "LibraryVersion 003\r\n")}});
+    LibraryBench bench(library);
+    ASSERT_EQ(bench.Run(TargetWith({Tab("tabOne"), Tab("tabTwo")})), 0);
+    const std::size_t bound = bench.ctx.LibraryWork.Bounds.LinesPerResultFile;
+    EXPECT_EQ(CountOf(bench.Details(), "x"), 2 * bound);
+    EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabOne").size(), bound - 1 + 2) << "the version line is one";
+    EXPECT_EQ(CountOf(bench.Details(), "Library results left out: a result file holds more than 10000 lines"), 1u);
+}
+
+TEST(LibraryBounds, ManyControlsWithLargeResultsKeepTheRunsLinesBounded) {
+    const std::string line(1000, 'z');
+    FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", RepeatedLines(line, 400)},
+                                       {"ROZARERAROR2.TMP", RepeatedLines(line, 400, "LibraryVersion 003\r\n")}});
+    library.Waits = 0;
+    LibraryBench bench(library);
+    redere6::LibraryBudget& work = bench.ctx.LibraryWork;
+    work.Bounds.LineBytesPerRun = 4 << 20;
+    // 100 controls of 800 lines would keep 80 MB.
+    ASSERT_EQ(bench.Run(ManyExternalControls(100, kClass, kData)), 0);
+    EXPECT_EQ(library.Requests.size(), 100u) << "every control still asks";
+    EXPECT_LE(work.LineBytes, work.Bounds.LineBytesPerRun);
+    EXPECT_GT(work.LineBytes, work.Bounds.LineBytesPerRun - 2 * (line.size() + redere6::kLibraryLineOverhead));
+    const std::size_t kept = (4u << 20) / (line.size() + redere6::kLibraryLineOverhead);
+    EXPECT_LE(CountOf(bench.Details(), line), kept);
+    EXPECT_EQ(CountOf(bench.Details(), "Library results left out: this run's library lines reached 4 MiB"), 1u);
+    const std::string source = bench.File("frmMain.frm");
+    EXPECT_LT(source.size(), std::size_t{8} << 20);
+}
+
+TEST(LibraryBounds, AProgramThatFailsIsToldOnceInTheNoticesAndInObjectDetails) {
+    const std::pair<ExchangeOutcome, const char*> cases[] = {
+        {ExchangeOutcome::NotStarted, "Library program could not be started: tabdlg.sstab.QVK"},
+        {ExchangeOutcome::NoAnswer, "Library program ended without an answer: tabdlg.sstab.QVK"},
+        {ExchangeOutcome::TimedOut, "Library program gave no answer in time and was ended: tabdlg.sstab.QVK"},
+        {ExchangeOutcome::Refused, nullptr},
+        {ExchangeOutcome::Read, nullptr},
+    };
+    for (const auto& [outcome, told] : cases) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")}});
+        library.Outcome = outcome;
+        LibraryBench bench(library);
+        ASSERT_EQ(bench.Run(TargetWith({Tab("tabOne"), Tab("tabTwo")})), 0);
+        EXPECT_EQ(library.Requests.size(), 2u);
+        EXPECT_EQ(bench.Window().Notices, told ? Lines{told} : Lines{});
+        if (told) {
+            EXPECT_EQ(CountOf(bench.Details(), told), 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -211,11 +211,11 @@ TEST_F(LibraryFolderTest, ProgramWritableByGroupOrOthersIsNotStartedAndToldOnce)
         ASSERT_EQ(::chmod(program.c_str(), mode), 0);
         const auto programs = OpenLibraryFolder(Settings());
         ASSERT_EQ(programs->Find("Grid.qvk"), "Grid.qvk");
-        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
-        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
+        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
+        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_EQ(programs->TakeNotices(),
                   std::vector<std::string>{"Library program refused (writable by group or others): " + program});
-        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
+        EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_TRUE(programs->TakeNotices().empty());
         EXPECT_FALSE(fs::exists(logPath)) << "started";
         ExpectNothingLeftInTempRoot();
@@ -436,6 +436,24 @@ TEST_F(LibraryFolderTest, ProgramThatNeverAnswersIsEndedAtTheDeadlineAndTheWaitI
         for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_LT(calls[i] - calls[i - 1], 300ms) << "call " << i;
         EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
     }
+    ExpectNothingLeftInTempRoot();
+}
+
+TEST_F(LibraryFolderTest, ASlowProgramWaitsNoLongerThanTheTimeTheRunHasLeft) {
+    Install();
+    const auto programs = OpenLibraryFolder(Settings(60s));
+    const DoubleEnvironment environment(doublemode::kHang, logPath);
+    ExchangeRequest request = RequestFor("Grid.qvk");
+    request.TimeLeft = 300ms;
+    const auto start = Clock::now();
+    const ExchangeOutcome outcome = programs->Exchange(
+        request, [] { return true; }, [](ExchangeFiles&) { ADD_FAILURE() << "read without an answer"; });
+    const auto took = Clock::now() - start;
+    EXPECT_EQ(outcome, ExchangeOutcome::TimedOut);
+    EXPECT_GE(took, 300ms);
+    // The time left, both graces (the hang ignores SIGTERM), and slack for a loaded machine.
+    EXPECT_LT(took, 300ms + 400ms + 3s);
+    EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
     ExpectNothingLeftInTempRoot();
 }
 

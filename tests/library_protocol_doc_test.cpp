@@ -11,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "target/model/ErrorMessages.h"
 #include "target/model/RunError.h"
+#include "target/output/LibraryBounds.h"
 #include "vocabulary/LibraryEventKeys.h"
 
 namespace {
@@ -49,8 +50,16 @@ std::vector<std::uint8_t> HexBytes(const std::string& text) {
     return bytes;
 }
 
+// 10000 as "10,000".
+std::string Thousands(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
     const std::string doc = ProtocolDocument();
+    const LibraryBounds bounds;
     ASSERT_FALSE(doc.empty()) << "docs/library-programs.md not found";
     const std::string texts[] = {
         // The request, parsed from the right, and its end byte.
@@ -76,6 +85,9 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         // What the user is told.
         "\"Library folder refused (writable by group or others): \"",
         "\"Library program refused (writable by group or others): \"",
+        "\"Library program could not be started: \"",
+        "\"Library program ended without an answer: \"",
+        "\"Library program gave no answer in time and was ended: \"",
         "`redere6-cli: `",
         "\"" + ErrorMessage(RunError::TooManyLibraryEvents, {}) + "\"",
         // The limits.
@@ -85,6 +97,15 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "1,048,576 bytes",
         "| events of one class | 90 |",
         "--library-deadline SECONDS` says (1 to 3600)",
+        // The bounds of a run's exchanges, as the run holds them.
+        "| lines of one result file | " + Thousands(bounds.LinesPerResultFile) + " |",
+        "| pictures one result file names | " + Thousands(bounds.PicturesPerExchange) + " |",
+        "| result lines a run keeps | " + std::to_string(bounds.LineBytesPerRun >> 20) +
+            " MiB, each line counted with " + std::to_string(kLibraryLineOverhead) + " bytes more |",
+        "| picture bytes a run writes | " + std::to_string(bounds.PictureBytesPerRun >> 20) + " MiB |",
+        "| exchanges of a run | " + Thousands(bounds.ExchangesPerRun) + " |",
+        "| time the exchanges of a run take | " + std::to_string(bounds.ExchangeTimePerRun.count() / 1000) +
+            " seconds |",
     };
     for (const std::string& text : texts) EXPECT_NE(doc.find(text), std::string::npos) << text;
     EXPECT_EQ(doc.find("DDE"), std::string::npos);

@@ -35,11 +35,17 @@ std::string_view LibraryPictureExtension(PictureKind kind) {
 }
 
 std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
-                                                    const LibraryControlPlace& place) {
+                                                    const LibraryControlPlace& place, LibraryBudget& budget) {
     const std::optional<LibraryPictureLine> parsed = ParseLibraryPictureLine(line);
     if (!parsed) return std::nullopt;
     const std::optional<std::vector<std::uint8_t>> bytes = files.Read(parsed->SourceFile, kLibraryPictureCap);
     if (!bytes) return std::nullopt;
+    if (budget.PictureBytes + bytes->size() > budget.Bounds.PictureBytesPerRun) {
+        budget.SayOnce(ctx, "Library pictures left out: this run's library pictures reached " +
+                                std::to_string(budget.Bounds.PictureBytesPerRun >> 20) + " MiB");
+        return std::nullopt;
+    }
+    budget.PictureBytes += bytes->size();
 
     const PictureKind kind = SniffPictureType(*bytes);
     // The property comes from the library: it names a file only once made safe.

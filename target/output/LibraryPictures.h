@@ -7,6 +7,7 @@
 
 #include "formdata/PictureValue.h"
 #include "platform/LibraryPrograms.h"
+#include "target/output/LibraryBounds.h"
 #include "target/output/OutputContext.h"
 
 namespace redere6 {
@@ -46,8 +47,9 @@ std::string_view LibraryPictureExtension(PictureKind kind);
 
 // Reads the picture a result line reports from the exchange files (at most kLibraryPictureCap
 // bytes), writes it as Form_Control[Property(Index)].ext to the output folder and adds it to the
-// Image Pool. nullopt when any step fails: nothing of it is shown then.
+// Image Pool. nullopt when any step fails or the run's picture bytes would pass their bound (said
+// once): nothing of it is shown then.
 std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
-                                                    const LibraryControlPlace& place);
+                                                    const LibraryControlPlace& place, LibraryBudget& budget);
 
 }  // namespace redere6

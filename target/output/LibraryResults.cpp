@@ -44,21 +44,38 @@ void AddSourceLine(OutputContext& ctx, const std::string& line) {
     source.SelectLast();
 }
 
+// The lines of a result file within the bounds of one file; nullopt when the file is missing.
+std::optional<LibraryLines> ResultLines(OutputContext& ctx, ExchangeFiles& files, std::string_view name,
+                                        LibraryBudget& budget, std::optional<std::vector<std::uint8_t>>& bytes) {
+    bytes = files.Read(name, kLibraryResultCap);
+    if (!bytes) return std::nullopt;
+    LibraryLines lines = LibraryResultLines(*bytes, budget.Bounds.LinesPerResultFile);
+    if (lines.Cut)
+        budget.SayOnce(ctx, "Library results left out: a result file holds more than " +
+                                std::to_string(budget.Bounds.LinesPerResultFile) + " lines");
+    return lines;
+}
+
 }  // namespace
 
-std::vector<std::string_view> LibraryResultLines(std::span<const std::uint8_t> bytes) {
+LibraryLines LibraryResultLines(std::span<const std::uint8_t> bytes, std::size_t maxLines) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::vector<std::string_view> lines;
+    LibraryLines taken;
+    std::vector<std::string_view>& lines = taken.Lines;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
         if (end - at > kLibraryLineCap) break;
+        if (lines.size() == maxLines) {
+            taken.Cut = true;
+            break;
+        }
         lines.push_back(text.substr(at, end - at));
         at = end;
         if (at == text.size()) break;
         at += text.compare(at, 2, "\r\n") == 0 ? 2u : 1u;
     }
-    return lines;
+    return taken;
 }
 
 bool IsLibraryVersionHeader(std::string_view line) {
@@ -67,16 +84,26 @@ bool IsLibraryVersionHeader(std::string_view line) {
 }
 
 std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles& files,
-                                               const LibraryControlPlace& place, const std::function<void()>& yield) {
+                                               const LibraryControlPlace& place, LibraryBudget& budget,
+                                               const std::function<void()>& yield) {
     std::vector<LibraryPicture> pictures;
-    const auto bytes = files.Read(kLibraryDetailsFile, kLibraryResultCap);
-    if (!bytes) return pictures;
-    for (std::string_view line : LibraryResultLines(*bytes)) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    const std::optional<LibraryLines> lines = ResultLines(ctx, files, kLibraryDetailsFile, budget, bytes);
+    if (!lines) return pictures;
+    std::size_t pictureLines = 0;
+    for (std::string_view line : lines->Lines) {
         if (!IsPictureLine(line)) {
+            if (!budget.TakeLine(ctx, line.size())) break;
             AddObjectDetails(ctx, {OneLine(line)});
             continue;
         }
-        std::optional<LibraryPicture> picture = ExtractLibraryPicture(ctx, files, line, place);
+        if (pictureLines++ >= budget.Bounds.PicturesPerExchange) {
+            budget.SayOnce(ctx, "Library pictures left out: a result names more than " +
+                                    std::to_string(budget.Bounds.PicturesPerExchange) + " pictures");
+            continue;
+        }
+        if (!budget.TakeLine(ctx, line.size())) break;
+        std::optional<LibraryPicture> picture = ExtractLibraryPicture(ctx, files, line, place, budget);
         if (!picture) continue;
         AddObjectDetails(ctx, {picture->Property + ": " + std::string(PictureKindText(picture->Kind))});
         pictures.push_back(std::move(*picture));
@@ -86,10 +113,11 @@ std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles
 }
 
 void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const LibraryControlPlace& place,
-                           std::span<const LibraryPicture> pictures) {
-    const auto bytes = files.Read(kLibrarySourceFile, kLibraryResultCap);
-    if (!bytes) return;
-    const std::vector<std::string_view> lines = LibraryResultLines(*bytes);
+                           std::span<const LibraryPicture> pictures, LibraryBudget& budget) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    const std::optional<LibraryLines> taken = ResultLines(ctx, files, kLibrarySourceFile, budget, bytes);
+    if (!taken) return;
+    const std::vector<std::string_view>& lines = taken->Lines;
     // A file without a first line is a library that wrote no source lines, not a wrong version.
     if (lines.empty()) return;
     const std::string indentation = Indentation(place);
@@ -101,10 +129,12 @@ void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const Libra
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (!IsPictureLine(line)) {
+            if (!budget.TakeLine(ctx, line.size())) return;
             AddSourceLine(ctx, indentation + std::string(line));
             continue;
         }
         if (nextPicture == pictures.size()) continue;
+        if (!budget.TakeLine(ctx, line.size())) return;
         const LibraryPicture& picture = pictures[nextPicture++];
         AddSourceLine(ctx, indentation + picture.Property + "           = \"" + picture.FileName + "\"");
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/LibraryPrograms.h"
+#include "target/output/LibraryBounds.h"
 #include "target/output/LibraryPictures.h"
 #include "target/output/OutputContext.h"
 
@@ -21,21 +22,27 @@ inline constexpr std::uint64_t kLibraryResultCap = 4 * 1024 * 1024;
 inline constexpr std::size_t kLibraryLineCap = 65'536;
 
 // The lines of a result file, cut at CR LF, LF or CR. A line longer than kLibraryLineCap ends the
-// reading: the lines before it are kept.
-std::vector<std::string_view> LibraryResultLines(std::span<const std::uint8_t> bytes);
+// reading: the lines before it are kept. At most `maxLines` are taken; Cut says that more followed.
+struct LibraryLines {
+    std::vector<std::string_view> Lines;
+    bool Cut = false;
+};
+LibraryLines LibraryResultLines(std::span<const std::uint8_t> bytes, std::size_t maxLines);
 
 // True for a first line of result file 2 that says which protocol the library speaks: it holds
 // "LibraryVersion" and its last three characters read as a number of 3 or more.
 bool IsLibraryVersionHeader(std::string_view line);
 
 // Result file 1 into Object Details, each picture it reports written to the output folder and
-// added to the Image Pool (`yield` runs after each). Gives the pictures written, in order.
+// added to the Image Pool (`yield` runs after each). Gives the pictures written, in order. What
+// goes past the budget's bounds is left out, and Object Details says so once a run.
 std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles& files,
-                                               const LibraryControlPlace& place, const std::function<void()>& yield);
+                                               const LibraryControlPlace& place, LibraryBudget& budget,
+                                               const std::function<void()>& yield);
 
 // Result file 2 into the current source list, one level deeper than the control's Begin line; its
-// i-th picture line names the i-th picture.
+// i-th picture line names the i-th picture. Bounded as the details are.
 void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const LibraryControlPlace& place,
-                           std::span<const LibraryPicture> pictures);
+                           std::span<const LibraryPicture> pictures, LibraryBudget& budget);
 
 }  // namespace redere6

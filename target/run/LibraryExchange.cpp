@@ -1,6 +1,7 @@
 #include "target/run/LibraryExchange.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/BareFileName.h"
 #include "target/output/LibraryResults.h"
+#include "target/output/Report.h"
 
 namespace redere6 {
 
@@ -32,6 +34,50 @@ std::string RequestText(const std::string& targetPath, std::uint64_t position, b
     return "%" + targetPath + "#" + std::to_string(position) + "@" + (offsetsShown ? "Y" : "N") + kTextEnd;
 }
 
+// What the user is told about a program: the run's notices (the command line prints them) and
+// Object Details (the window shows it), each text once a run.
+void Tell(RunContext& ctx, std::string notice) {
+    std::vector<std::string>& notices = ctx.Out.Notices;
+    if (std::find(notices.begin(), notices.end(), notice) != notices.end()) return;
+    AddObjectDetails(ctx, {OneLine(notice)});
+    notices.push_back(std::move(notice));
+}
+
+void TellLibraryNotices(RunContext& ctx) {
+    for (std::string& notice : ctx.Library->TakeNotices()) Tell(ctx, std::move(notice));
+}
+
+void TellOutcome(RunContext& ctx, ExchangeOutcome outcome, const std::string& program) {
+    switch (outcome) {
+        case ExchangeOutcome::NotStarted: Tell(ctx, "Library program could not be started: " + program); break;
+        case ExchangeOutcome::NoAnswer: Tell(ctx, "Library program ended without an answer: " + program); break;
+        case ExchangeOutcome::TimedOut:
+            Tell(ctx, "Library program gave no answer in time and was ended: " + program);
+            break;
+        case ExchangeOutcome::Read:
+        case ExchangeOutcome::Refused:  // the folder's own notice says so
+        case ExchangeOutcome::Aborted: break;
+    }
+}
+
+// True when the run's exchanges may start one more; otherwise Object Details says why, once.
+bool WithinExchangeBounds(RunContext& ctx) {
+    LibraryBudget& work = ctx.LibraryWork;
+    if (work.Exchanges >= work.Bounds.ExchangesPerRun) {
+        work.SayOnce(ctx, "Library programs not started: this run reached " +
+                              std::to_string(work.Bounds.ExchangesPerRun) + " library exchanges");
+        return false;
+    }
+    if (work.ExchangeTime >= work.Bounds.ExchangeTimePerRun) {
+        const auto spent = work.Bounds.ExchangeTimePerRun.count();
+        work.SayOnce(ctx,
+                     "Library programs not started: this run's library exchanges took " +
+                         (spent % 1000 == 0 ? std::to_string(spent / 1000) + " s" : std::to_string(spent) + " ms"));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TakeLibraryNotices(RunContext& ctx) {
@@ -44,14 +90,15 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
     if (!IsBareFileName(control.ClassName)) return;
     const std::optional<std::string> program =
         ctx.Library->Find(std::string(control.ClassName) + std::string(kProgramExtension));
-    TakeLibraryNotices(ctx);
-    if (!program) return;
+    TellLibraryNotices(ctx);
+    if (!program || !WithinExchangeBounds(ctx)) return;
     const std::optional<std::string> targetPath = AbsoluteTargetPath(ctx.Paths.TargetPath);
     if (!targetPath) return;
 
     const ExchangeRequest request{*program,
                                   RequestText(*targetPath, control.DataOffset.Position1(), ctx.Options().ShowOffsets),
-                                  std::string("^DONE") + kTextEnd, std::string("^END") + kTextEnd};
+                                  std::string("^DONE") + kTextEnd, std::string("^END") + kTextEnd,
+                                  ctx.LibraryWork.Bounds.ExchangeTimePerRun - ctx.LibraryWork.ExchangeTime};
     const std::string formName = ctx.Form.FormRecord.Text("Name");
     const LibraryControlPlace place{formName, control.Name, control.Indexed ? control.Index : -1, control.Depth};
     const ExchangeWait wait = [&ctx] {
@@ -59,14 +106,20 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
         return ctx.ErrorStatus == 0;
     };
     const ExchangeReader read = [&](ExchangeFiles& files) {
-        const std::vector<LibraryPicture> pictures = ShowLibraryDetails(ctx, files, place, [&ctx] { ctx.Yield(); });
+        const std::vector<LibraryPicture> pictures =
+            ShowLibraryDetails(ctx, files, place, ctx.LibraryWork, [&ctx] { ctx.Yield(); });
         if (!pictures.empty()) ctx.ExtLibrary.LibraryImageProperty = pictures.back().Property;
-        AddLibrarySourceLines(ctx, files, place, pictures);
+        AddLibrarySourceLines(ctx, files, place, pictures, ctx.LibraryWork);
     };
     // Whatever the outcome, what the library did not write is missing and the walk goes on; an
     // Abort during the wait has set the run's status already.
-    ctx.Library->Exchange(request, wait, read);
-    TakeLibraryNotices(ctx);
+    const auto start = std::chrono::steady_clock::now();
+    const ExchangeOutcome outcome = ctx.Library->Exchange(request, wait, read);
+    ++ctx.LibraryWork.Exchanges;
+    ctx.LibraryWork.ExchangeTime +=
+        std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    TellLibraryNotices(ctx);
+    TellOutcome(ctx, outcome, *program);
 }
 
 }  // namespace redere6

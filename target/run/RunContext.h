@@ -15,6 +15,7 @@
 #include "platform/LibraryPrograms.h"
 #include "target/model/ProcedurePassState.h"
 #include "target/model/TargetContext.h"
+#include "target/output/LibraryBounds.h"
 #include "target/output/OutputContext.h"
 #include "vocabulary/LibraryEventFiles.h"
 
@@ -53,6 +54,8 @@ struct RunContext : TargetContext, OutputContext {
     ExternalLibraryState ExtLibrary;
     // The run's Library folder; the front end gives the real one.
     LibraryPrograms* Library = &NoLibraryPrograms();
+    // The bounds of the run's library exchanges and what they have taken.
+    LibraryBudget LibraryWork;
     // The event files of the Library folder, read as the handlers of library controls ask for them.
     std::optional<LibraryEventFiles> LibraryEvents;
     PcodeState Pcode;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/FormStream.h"
 #include "tests/support/PeHeaders.h"
 #include "tests/support/SampleTargets.h"
 
@@ -130,6 +131,19 @@ BuiltTarget DeclaresNamingOneLongName(size_t count, size_t nameLength, bool ende
     t.PatchDword(t.layout.projectInfo + 564, t.AddressOf(table));
     t.PatchDword(t.layout.projectInfo + 568, static_cast<uint32_t>(count));
     return t;
+}
+
+BuiltTarget ManyExternalControls(std::size_t count, const std::string& className,
+                                 const std::vector<std::uint8_t>& data) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    std::vector<ControlSpec> controls;
+    for (std::size_t i = 1; i <= count; ++i)
+        controls.push_back({.name = "ext" + std::to_string(i),
+                            .kind = controlkind::External,
+                            .externalClass = className,
+                            .externalData = data});
+    spec.guiForms[0].stream = FormStreamSpec{.properties = {prop::Text(1, "Main")}, .controls = std::move(controls)};
+    return BuildTarget(spec);
 }
 
 }  // namespace testsupport

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tests/support/TargetBuilder.h"
 
@@ -41,5 +43,11 @@ BuiltTarget ObjectsSharingOneObjectInfo(std::size_t copies, std::size_t methods,
 // false, a run of letters at least that long that fills the section up to the end of the file. An
 // entry costs 8 bytes of file.
 BuiltTarget DeclaresNamingOneLongName(std::size_t count, std::size_t nameLength, bool ended);
+
+// The sample project whose main form holds `count` external controls of `className` (named
+// ext1, ext2 ...), each with `data` as its control data: every one of them asks the Library
+// folder's program for its properties. A control costs about 30 bytes of file.
+BuiltTarget ManyExternalControls(std::size_t count, const std::string& className,
+                                 const std::vector<std::uint8_t>& data);
 
 }  // namespace testsupport

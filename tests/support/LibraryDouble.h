@@ -108,6 +108,9 @@ inline constexpr char kLfOnly[] = "lf-only";
 inline constexpr char kCrOnly[] = "cr-only";
 // Result 1: "First line", a line of 100,000 "X", "Last line".
 inline constexpr char kHugeLine[] = "huge-line";
+// Normal, with 100,000 lines "Picture: KORUGRAPHICFILE1.bmp" more in result 1 (one picture file,
+// TinyBitmap()) and 100,000 lines "KORUGRAPHICFILE" more in result 2.
+inline constexpr char kFlood[] = "flood";
 // Result 1 "Control\0Data: <hex>"; result 2 `Caption         =   "A\0B"` after the version.
 inline constexpr char kNul[] = "nul";
 // Picture lines that aim outside the exchange folder, all to be skipped:

@@ -268,6 +268,11 @@ int main(int argc, char** argv) {
     if (mode == doublemode::kLfOnly) results.LineEnd = "\n";
     if (mode == doublemode::kCrOnly) results.LineEnd = "\r";
     if (mode == doublemode::kHugeLine) results.Details = {"First line", std::string(100'000, 'X'), "Last line"};
+    if (mode == doublemode::kFlood) {
+        WriteFile("KORUGRAPHICFILE1.TMP", Bytes(TinyBitmap()));
+        results.Details.insert(results.Details.end(), 100'000, "Picture: KORUGRAPHICFILE1.bmp");
+        results.Source.insert(results.Source.end(), 100'000, "KORUGRAPHICFILE");
+    }
     if (mode == doublemode::kNul) {
         static constexpr char kDetail[] = "Control\0Data: ";
         static constexpr char kSource[] = "Caption         =   \"A\0B\"";

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ExchangeFolder.h"
@@ -11,6 +13,10 @@
 namespace redere6 {
 
 namespace {
+
+// The name of the link in the exchange folder that leads to the target: the request names the
+// target by it, so no byte of the target's own path can break the request's framing.
+constexpr std::string_view kTargetLinkName = "TARGET";
 
 class PosixLibraryPrograms final : public LibraryPrograms {
 public:
@@ -54,14 +60,15 @@ private:
         }
         // Declared first, removed last: the folder outlives every process that works in it.
         const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);
-        if (!folder) return ExchangeOutcome::NotStarted;
+        if (!folder || !folder->Link(kTargetLinkName, request.Target)) return ExchangeOutcome::NotStarted;
+        const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetLinkName));
         const auto start = std::chrono::steady_clock::now();
         const std::unique_ptr<LibraryProcess> process =
             LibraryProcess::Start(*program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace});
         if (!process) return ExchangeOutcome::NotStarted;
         started = true;
 
-        switch (process->Await(request.Request, request.Answer, start + settings_.Deadline, wait)) {
+        switch (process->Await(requestBytes, request.Answer, start + settings_.Deadline, wait)) {
             case LibraryProcess::Waited::Answered: break;
             case LibraryProcess::Waited::Ended: return ExchangeOutcome::NoAnswer;
             case LibraryProcess::Waited::TimedOut: return ExchangeOutcome::TimedOut;

@@ -76,6 +76,8 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         // What the user is told.
         "\"Library folder refused (writable by group or others): \"",
         "\"Library program refused (writable by group or others): \"",
+        // The target handed over by a link of a fixed name.
+        "`TARGET`",
         "`redere6-cli: `",
         "\"" + ErrorMessage(RunError::TooManyLibraryEvents, {}) + "\"",
         // The limits.

@@ -5,10 +5,11 @@
 //
 // - It is started with argv {its absolute path}, in a private exchange folder, its standard
 //   input and output pipes, its standard error /dev/null, in a process group of its own.
-// - It reads the request from standard input up to and including the first byte 0xFF:
+// - It reads the request from standard input as docs/library-programs.md says, up to and
+//   including the first 0xFF that follows "#", digits, "@" and the flag:
 //   "%" + target path + "#" + position + "@" + "Y" or "N" + 0xFF, parsed from the right (the
-//   last "@", then the last "#" before it), so the path may hold "#" and "@". A target path
-//   holding the byte 0xFF cannot be sent.
+//   last "@", then the last "#" before it), so the path may hold "#" and "@". It opens the path
+//   the request names.
 // - It writes its result files into its working folder (line ends CR LF unless the mode says
 //   otherwise), then "^DONE" + 0xFF on standard output, then reads standard input until
 //   "^END" + 0xFF or its end, and exits 0.

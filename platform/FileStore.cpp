@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/UniqueFd.h"
+
 namespace redere6 {
 
 std::string OneLine(std::string_view line) {
@@ -68,11 +70,30 @@ private:
     std::string& sink_;
 };
 
+// A folder made here is 0755 whatever the umask: the Library folder and the folders above it are
+// refused when others may write them. It is made private first, so it is never more open.
+bool MakeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), S_IRWXU) != 0) return errno == EEXIST;
+    const UniqueFd made(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return made.Valid() && ::fchmod(made.Get(), 0755) == 0;
+}
+
+// Makes `root` and every missing folder above it, as far as it can.
+void MakeRoot(const std::filesystem::path& root) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : root) {
+        made /= part;
+        if (part.empty() || part == made.root_path()) continue;
+        std::error_code error;
+        if (!std::filesystem::is_directory(made, error) && !MakeFolder(made.string())) return;
+    }
+}
+
 }  // namespace
 
 bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
     std::error_code error;
-    std::filesystem::create_directories(root, error);
+    MakeRoot(root);
     if (!std::filesystem::is_directory(root, error)) return false;
     std::string path = root;
     for (std::size_t start = 0; start < relative.size();) {
@@ -82,7 +103,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty()) continue;
         if (part == "." || part == "..") return false;
         path += "/" + part;
-        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (!MakeFolder(path)) return false;
         // lstat: a link planted in place of the folder would carry every file elsewhere.
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;

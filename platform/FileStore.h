@@ -25,7 +25,8 @@ public:
     virtual ~FileStore() = default;
     // Makes sure the folder `root`/`relative` exists: root and its missing parents are created as
     // they are; every folder of `relative` (separated by "/") must be a real folder, not a link.
-    // False when a folder cannot be made or one under root is a link or no folder.
+    // Every folder made has mode 0755, whatever the umask. False when a folder cannot be made or one
+    // under root is a link or no folder.
     virtual bool MakeFolders(const std::string& root, const std::string& relative) = 0;
     // Null when the file cannot be opened. A link at the file's place is never followed, and only a
     // regular file is ever written: Create replaces whatever stands at the place by a new file.

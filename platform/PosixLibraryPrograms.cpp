@@ -18,12 +18,24 @@ namespace {
 // target by it, so no byte of the target's own path can break the request's framing.
 constexpr std::string_view kTargetLinkName = "TARGET";
 
+std::string_view DistrustText(Distrust why) {
+    return why == Distrust::OtherOwner ? "owned by another user" : "writable by group or others";
+}
+
+std::string FolderNotice(const FolderRefusal& refusal) {
+    return "Library folder refused (" + std::string(refusal.OnTheWay ? "a folder on its way is " : "") +
+           std::string(DistrustText(refusal.Why)) + "): " + refusal.Folder;
+}
+
+std::string ProgramNotice(Distrust why, const std::string& program) {
+    return "Library program refused (" + std::string(DistrustText(why)) + "): " + program;
+}
+
 class PosixLibraryPrograms final : public LibraryPrograms {
 public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)), listing_(LibraryListing::Open(settings_.Folder)) {
-        if (listing_.Refused())
-            notices_.push_back("Library folder refused (writable by group or others): " + listing_.Folder());
+        if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
     }
 
     std::optional<std::string> Find(std::string_view fileName) const override { return listing_.Find(fileName); }
@@ -53,8 +65,10 @@ private:
         switch (listing_.StateOf(request.Program)) {
             case ProgramState::Ready: break;
             case ProgramState::Writable:
-                if (refusedPrograms_.insert(request.Program).second)
-                    notices_.push_back("Library program refused (writable by group or others): " + *program);
+                Refuse(request.Program, ProgramNotice(Distrust::WritableByOthers, *program));
+                return ExchangeOutcome::NotStarted;
+            case ProgramState::OtherOwner:
+                Refuse(request.Program, ProgramNotice(Distrust::OtherOwner, *program));
                 return ExchangeOutcome::NotStarted;
             case ProgramState::Gone: return ExchangeOutcome::NotStarted;
         }
@@ -77,6 +91,10 @@ private:
         read(*folder);
         process->SendAndClose(request.End);
         return ExchangeOutcome::Read;
+    }
+
+    void Refuse(const std::string& listedName, std::string notice) {
+        if (refusedPrograms_.insert(listedName).second) notices_.push_back(std::move(notice));
     }
 
     LibrarySettings settings_;

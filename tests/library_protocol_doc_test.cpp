@@ -76,6 +76,10 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         // What the user is told.
         "\"Library folder refused (writable by group or others): \"",
         "\"Library program refused (writable by group or others): \"",
+        "\"Library folder refused (owned by another user): \"",
+        "\"Library folder refused (a folder on its way is writable by group or others): \"",
+        "\"Library folder refused (a folder on its way is owned by another user): \"",
+        "\"Library program refused (owned by another user): \"",
         // The target handed over by a link of a fixed name.
         "`TARGET`",
         "`redere6-cli: `",

@@ -16,8 +16,8 @@
 //
 // What the system does where the protocol leaves a choice:
 // - Two listed names that differ only in case: Find gives the very spelling asked for, else the
-//   first in byte order. The Library folder may itself be a link; the folder it leads to is the
-//   one whose rights are checked.
+//   first in byte order. The Library folder may itself be a link; the folder it leads to, and
+//   every folder on its resolved way, are the ones whose owners and rights are checked.
 // - A program's rights, and that it is still a regular file, are checked when it is started;
 //   a program the listing holds but that is no longer there is not started, without a notice.
 // - The answer may come in pieces across reads. A program that ends without answering, or closes

@@ -133,6 +133,10 @@ ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, s
 
 ExchangeFolder::~ExchangeFolder() { RemoveFolder(rootFd_.Get(), name_, fd_.Get()); }
 
+bool ExchangeFolder::Link(std::string_view name, const std::string& to) {
+    return ::symlinkat(to.c_str(), fd_.Get(), std::string(name).c_str()) == 0;
+}
+
 std::optional<std::vector<std::uint8_t>> ExchangeFolder::Read(std::string_view name, std::uint64_t cap) {
     return ReadRegularFileAt(fd_.Get(), name, cap, FileNames::OneName);
 }

@@ -20,6 +20,8 @@ public:
     ExchangeFolder& operator=(const ExchangeFolder&) = delete;
 
     const std::string& Path() const { return path_; }
+    // Makes `name` in the folder a symbolic link to `to`; false when it cannot be made.
+    bool Link(std::string_view name, const std::string& to);
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::uint64_t cap) override;
 
 private:

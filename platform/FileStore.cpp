@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/DiskFolderClaim.h"
+#include "platform/UniqueFd.h"
 
 namespace redere6 {
 
@@ -71,25 +72,30 @@ private:
     std::string& sink_;
 };
 
-// The mode of every folder made: a umask that lets the group write must not leave a folder others
-// may fill, nor one a later run refuses as such.
-constexpr mode_t kFolderMode = 0755;
-
-// Makes the folder, or finds one already there. A folder made gets kFolderMode exactly.
+// A folder made here is 0755 whatever the umask: the Library folder and the folders above it are
+// refused when others may write them. It is made private first, so it is never more open.
 bool MakeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), kFolderMode) != 0) return errno == EEXIST;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool set = ::fchmod(fd, kFolderMode) == 0;
-    ::close(fd);
-    return set;
+    if (::mkdir(path.c_str(), S_IRWXU) != 0) return errno == EEXIST;
+    const UniqueFd made(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return made.Valid() && ::fchmod(made.Get(), 0755) == 0;
+}
+
+// Makes `root` and every missing folder above it, as far as it can.
+void MakeRoot(const std::filesystem::path& root) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : root) {
+        made /= part;
+        if (part.empty() || part == made.root_path()) continue;
+        std::error_code error;
+        if (!std::filesystem::is_directory(made, error) && !MakeFolder(made.string())) return;
+    }
 }
 
 }  // namespace
 
 bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
     std::error_code error;
-    std::filesystem::create_directories(root, error);
+    MakeRoot(root);
     if (!std::filesystem::is_directory(root, error)) return false;
     std::string path = root;
     for (std::size_t start = 0; start < relative.size();) {

@@ -38,9 +38,9 @@ public:
     enum class Mode { Create, Append };
     virtual ~FileStore() = default;
     // Makes sure the folder `root`/`relative` exists: root and its missing parents are created as
-    // they are; every folder of `relative` (separated by "/") must be a real folder, not a link, and
-    // one made here gets mode 0755 whatever the umask.
-    // False when a folder cannot be made or one under root is a link or no folder.
+    // they are; every folder of `relative` (separated by "/") must be a real folder, not a link.
+    // Every folder made has mode 0755, whatever the umask. False when a folder cannot be made or one
+    // under root is a link or no folder.
     virtual bool MakeFolders(const std::string& root, const std::string& relative) = 0;
     // Claims the existing folder `folder` (a path ending in "/") for one run, without waiting: InUse
     // while another claim holds it, Refused when it is a link or no folder, or cannot be emptied.

@@ -15,8 +15,6 @@ namespace redere6 {
 
 namespace {
 
-constexpr mode_t kChangeableByOthers = S_IWGRP | S_IWOTH;
-
 std::string AbsoluteFolder(const std::string& folder) {
     std::error_code error;
     std::string absolute = std::filesystem::absolute(folder, error).lexically_normal().string();
@@ -42,18 +40,21 @@ std::vector<std::string> RegularFilesIn(int folderFd) {
 LibraryListing LibraryListing::Open(const std::string& folder) {
     LibraryListing listing;
     listing.folder_ = AbsoluteFolder(folder);
-    listing.fd_ = UniqueFd(::open(listing.folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing.fd_.Valid()) return listing;
-    struct stat info {};
-    if (::fstat(listing.fd_.Get(), &info) != 0) {
-        listing.fd_.Reset();
+    // The Library folder's name lives in the application folder: whoever may change that folder may
+    // put another Library folder, or a link to one, in its place.
+    const ClosedFolder holder = OpenClosedFolder(std::filesystem::path(listing.folder_).parent_path().string());
+    if (!holder.Fd.Valid()) {
+        if (holder.Why != Distrust::None) listing.refusal_ = FolderRefusal{holder.Why, holder.Refused, true};
         return listing;
     }
-    if ((info.st_mode & kChangeableByOthers) != 0) {
-        listing.refused_ = true;
-        listing.fd_.Reset();
+    ClosedFolder library = OpenClosedFolder(listing.folder_);
+    if (!library.Fd.Valid()) {
+        if (library.Why != Distrust::None)
+            listing.refusal_ = FolderRefusal{library.Why, library.Refused, library.OnTheWay};
         return listing;
     }
+    listing.folder_ = library.Path;
+    listing.fd_ = std::move(library.Fd);
     listing.names_ = RegularFilesIn(listing.fd_.Get());
     return listing;
 }
@@ -81,7 +82,12 @@ ProgramState LibraryListing::StateOf(std::string_view listedName) const {
     struct stat info {};
     if (::fstatat(fd_.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
         return ProgramState::Gone;
-    return (info.st_mode & kChangeableByOthers) != 0 ? ProgramState::Writable : ProgramState::Ready;
+    switch (DistrustOf(info)) {
+        case Distrust::None: return ProgramState::Ready;
+        case Distrust::WritableByOthers: return ProgramState::Writable;
+        case Distrust::OtherOwner: return ProgramState::OtherOwner;
+    }
+    return ProgramState::Gone;
 }
 
 std::optional<std::string> LibraryListing::PathOf(std::string_view listedName) const {

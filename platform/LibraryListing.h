@@ -6,27 +6,38 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ClosedFolders.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
 
 // What a listed library program is when it is about to be started.
 enum class ProgramState {
-    Ready,     // a regular file that only its owner may change
-    Writable,  // group or others may change it: not started
-    Gone,      // no longer a regular file of that name
+    Ready,       // a regular file of this user's or root's that no one else may change
+    Writable,    // group or others may change it: not started
+    OtherOwner,  // owned by another user: not started
+    Gone,        // no longer a regular file of that name
+};
+
+// Why a Library folder lists nothing although it is there.
+struct FolderRefusal {
+    Distrust Why = Distrust::None;
+    std::string Folder;     // the folder that failed, resolved
+    bool OnTheWay = false;  // it is a folder above the Library folder, not the Library folder
 };
 
 // The regular files directly inside a Library folder, listed once. The folder stays open, so a
 // listed file is read from the folder that was listed.
 class LibraryListing {
 public:
-    // Lists `folder`; a missing folder lists nothing. A folder that group or others may change
-    // lists nothing and is refused.
+    // Lists `folder`, links followed; a missing folder lists nothing. Nothing is listed and the
+    // folder is refused unless it, the folder that holds it (the application folder) and every
+    // folder above either on their resolved paths are closed (see OpenClosedFolder): no one but
+    // this user or root can change what is started from it.
     static LibraryListing Open(const std::string& folder);
 
-    bool Refused() const { return refused_; }
-    // The folder as an absolute path, without a trailing separator.
+    const std::optional<FolderRefusal>& Refusal() const { return refusal_; }
+    // The folder as an absolute path, without a trailing separator: resolved once it was listed.
     const std::string& Folder() const { return folder_; }
     // The listed name equal to `fileName` without regard to ASCII case: the name of that very
     // spelling when listed, else the first in byte order.
@@ -43,7 +54,7 @@ private:
     std::string folder_;
     UniqueFd fd_;
     std::vector<std::string> names_;  // in byte order
-    bool refused_ = false;
+    std::optional<FolderRefusal> refusal_;
 };
 
 }  // namespace redere6

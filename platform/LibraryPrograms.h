@@ -25,9 +25,12 @@ public:
 // awaited on its standard output, the results are read, then the end goes to its standard input.
 struct ExchangeRequest {
     std::string Program;  // a name as Find gave it
-    std::string Request;  // the bytes of the request
-    std::string Answer;   // the bytes that say the results are written
-    std::string End;      // the bytes that close the exchange
+    std::string Target;   // the absolute path of the file the program reads
+    // The bytes of the request, given the path the program reaches the target by: that of a link
+    // of a fixed name in its exchange folder, whatever bytes the target's own path holds.
+    std::function<std::string(const std::string& targetPath)> Request;
+    std::string Answer;  // the bytes that say the results are written
+    std::string End;     // the bytes that close the exchange
     // The most the wait for the answer may take, beside the folder's own deadline.
     std::chrono::milliseconds TimeLeft = std::chrono::milliseconds::max();
 };

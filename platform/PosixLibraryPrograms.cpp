@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ExchangeFolder.h"
@@ -14,14 +16,30 @@ namespace redere6 {
 
 namespace {
 
+// The name of the link in the exchange folder that leads to the target: the request names the
+// target by it, so no byte of the target's own path can break the request's framing.
+constexpr std::string_view kTargetLinkName = "TARGET";
+
+std::string_view DistrustText(Distrust why) {
+    return why == Distrust::OtherOwner ? "owned by another user" : "writable by group or others";
+}
+
+std::string FolderNotice(const FolderRefusal& refusal) {
+    return "Library folder refused (" + std::string(refusal.OnTheWay ? "a folder on its way is " : "") +
+           std::string(DistrustText(refusal.Why)) + "): " + refusal.Folder;
+}
+
+std::string ProgramNotice(Distrust why, const std::string& program) {
+    return "Library program refused (" + std::string(DistrustText(why)) + "): " + program;
+}
+
 class PosixLibraryPrograms final : public LibraryPrograms {
 public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)), listing_(LibraryListing::Open(settings_.Folder)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(settings_.TempRoot);
-        if (listing_.Refused())
-            notices_.push_back("Library folder refused (writable by group or others): " + listing_.Folder());
+        if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
     }
 
     std::optional<std::string> Find(std::string_view fileName) const override { return listing_.Find(fileName); }
@@ -51,8 +69,10 @@ private:
         switch (listing_.StateOf(request.Program)) {
             case ProgramState::Ready: break;
             case ProgramState::Writable:
-                if (refusedPrograms_.insert(request.Program).second)
-                    notices_.push_back("Library program refused (writable by group or others): " + *program);
+                Refuse(request.Program, ProgramNotice(Distrust::WritableByOthers, *program));
+                return ExchangeOutcome::Refused;
+            case ProgramState::OtherOwner:
+                Refuse(request.Program, ProgramNotice(Distrust::OtherOwner, *program));
                 return ExchangeOutcome::Refused;
             case ProgramState::Gone: return ExchangeOutcome::NotStarted;
         }
@@ -60,7 +80,8 @@ private:
         const LiveExchange live;
         // Declared first, removed last: the folder outlives every process that works in it.
         const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);
-        if (!folder) return ExchangeOutcome::NotStarted;
+        if (!folder || !folder->Link(kTargetLinkName, request.Target)) return ExchangeOutcome::NotStarted;
+        const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetLinkName));
         const auto start = std::chrono::steady_clock::now();
         const std::unique_ptr<LibraryProcess> process =
             LibraryProcess::Start(*program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace});
@@ -68,7 +89,7 @@ private:
         started = true;
 
         const auto deadline = start + std::min(settings_.Deadline, request.TimeLeft);
-        switch (process->Await(request.Request, request.Answer, deadline, wait)) {
+        switch (process->Await(requestBytes, request.Answer, deadline, wait)) {
             case LibraryProcess::Waited::Answered: break;
             case LibraryProcess::Waited::Ended: return ExchangeOutcome::NoAnswer;
             case LibraryProcess::Waited::TimedOut: return ExchangeOutcome::TimedOut;
@@ -77,6 +98,10 @@ private:
         read(*folder);
         process->SendAndClose(request.End);
         return ExchangeOutcome::Read;
+    }
+
+    void Refuse(const std::string& listedName, std::string notice) {
+        if (refusedPrograms_.insert(listedName).second) notices_.push_back(std::move(notice));
     }
 
     LibrarySettings settings_;

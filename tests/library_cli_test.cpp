@@ -112,7 +112,7 @@ TEST_F(LibraryCli, TheProgramReadsTheControlDataAndItsResultsStandInTheReportAnd
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     const std::vector<DoubleRun> runs = ReadDoubleLog(log);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].Request, LibraryRequest(target, DataPosition(), false));
+    EXPECT_EQ(runs[0].Request, LibraryRequest(runs[0].Cwd + "/TARGET", DataPosition(), false));
     const std::string hex = Hex(kData, kDoubleDataBytes);
     EXPECT_EQ(runs[0].DataHex, hex) << "the bytes at the position are the control's data";
     EXPECT_TRUE(runs[0].EndSeen);
@@ -133,7 +133,7 @@ TEST_F(LibraryCli, PicturesOfTheResultsAreWrittenAndNamedOnTheirOwnLines) {
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     const std::vector<DoubleRun> runs = ReadDoubleLog(log);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].Request, LibraryRequest(target, DataPosition(), true));
+    EXPECT_EQ(runs[0].Request, LibraryRequest(runs[0].Cwd + "/TARGET", DataPosition(), true));
 
     const std::vector<std::uint8_t> bitmap = TinyBitmap(), gif = TinyGif();
     EXPECT_EQ(Output("frmMain_tabMain[Picture(-1)].bmp"), std::string(bitmap.begin(), bitmap.end()));

@@ -157,8 +157,9 @@ TEST(LibraryExchange, TheRequestNamesTheTargetAbsolutelyAndThePositionOfTheContr
         ASSERT_EQ(library.Requests.size(), 1u);
         const redere6::ExchangeRequest& request = library.Requests[0];
         EXPECT_EQ(request.Program, "tabdlg.sstab.QVK");
-        EXPECT_EQ(request.Request,
-                  "%" + c.ExpectedPath + "#" + std::to_string(DataPosition(built)) + "@" + c.Flag + "\xFF");
+        EXPECT_EQ(request.Target, c.ExpectedPath);
+        EXPECT_EQ(request.Request("/tmp/x#1@Y\xFF/TARGET"),
+                  "%/tmp/x#1@Y\xFF/TARGET#" + std::to_string(DataPosition(built)) + "@" + c.Flag + "\xFF");
         EXPECT_EQ(request.Answer, "^DONE\xFF");
         EXPECT_EQ(request.End, "^END\xFF");
         // The wait yields to the window every time it is called.
@@ -188,7 +189,7 @@ TEST(LibraryExchange, ResultsBecomeDetailsAndTheControlsLinesOneLevelDeeper) {
     EXPECT_EQ(bench.Block("    Begin VB.Label lblAfter").size(), 3u);
     // Two controls of one class: two exchanges, each told where its own data lies.
     ASSERT_EQ(library.Requests.size(), 2u);
-    EXPECT_NE(library.Requests[0].Request, library.Requests[1].Request);
+    EXPECT_NE(library.Requests[0].Request("/t"), library.Requests[1].Request("/t"));
     // The result files are read with their cap.
     EXPECT_EQ(library.Reads[0], (std::pair<std::string, std::uint64_t>{"ROZARERAROR.TMP", 4u << 20}));
     EXPECT_EQ(library.Reads[1], (std::pair<std::string, std::uint64_t>{"ROZARERAROR2.TMP", 4u << 20}));

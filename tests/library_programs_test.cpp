@@ -76,8 +76,9 @@ protected:
     }
 
     ExchangeRequest RequestFor(const std::string& program, unsigned long position = 1, bool offsets = false) const {
-        return {program, LibraryRequest(target, position, offsets), std::string(kDoubleAnswer),
-                std::string(kDoubleEnd)};
+        return {program, target,
+                [position, offsets](const std::string& path) { return LibraryRequest(path, position, offsets); },
+                std::string(kDoubleAnswer), std::string(kDoubleEnd)};
     }
 
     // The hex of the up to 8 target bytes from a position counted from 1.
@@ -234,7 +235,7 @@ TEST_F(LibraryFolderTest, ProgramGetsTheExactRequestAndReadsTheControlDataAtItsP
         const ExchangeRequest request = RequestFor("Grid.qvk", c.position, c.offsets);
         ASSERT_EQ(Run(*programs, doublemode::kNormal, request), ExchangeOutcome::Read);
         const DoubleRun run = OnlyRun();
-        EXPECT_EQ(run.Request, request.Request);
+        EXPECT_EQ(run.Request, LibraryRequest(run.Cwd + "/TARGET", c.position, c.offsets));
         EXPECT_EQ(run.DataHex, TargetHex(c.position)) << c.position;
         EXPECT_EQ(result1,
                   "ControlData: " + TargetHex(c.position) + "\r\nPosition: " + std::to_string(c.position) + "\r\n");
@@ -489,7 +490,7 @@ TEST_F(LibraryFolderTest, ProgramThatEndsWithoutAnsweringGivesNoAnswerAtOnce) {
         const auto programs = OpenLibraryFolder(Settings(30s));
         const auto start = Clock::now();
         ExchangeRequest request = RequestFor("Grid.qvk");
-        request.Request = c.request;
+        request.Request = [&c](const std::string&) { return c.request; };
         EXPECT_EQ(Run(*programs, c.mode, request), ExchangeOutcome::NoAnswer);
         EXPECT_LT(Clock::now() - start, 5s);
         EXPECT_TRUE(ProcessGone(OnlyRun().Pid));

@@ -88,6 +88,12 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "\"Library program could not be started: \"",
         "\"Library program ended without an answer: \"",
         "\"Library program gave no answer in time and was ended: \"",
+        "\"Library folder refused (owned by another user): \"",
+        "\"Library folder refused (a folder on its way is writable by group or others): \"",
+        "\"Library folder refused (a folder on its way is owned by another user): \"",
+        "\"Library program refused (owned by another user): \"",
+        // The target handed over by a link of a fixed name.
+        "`TARGET`",
         "`redere6-cli: `",
         "\"" + ErrorMessage(RunError::TooManyLibraryEvents, {}) + "\"",
         // The limits.

@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kProgramExtension = ".qvk";
 constexpr char kTextEnd = '\xFF';
 
-// The target's path as the library opens it: absolute, its bytes as they are. nullopt when it is
-// relative and the current folder is not known.
+// The target's path as the library's link to it holds it: absolute, its bytes as they are. nullopt
+// when it is relative and the current folder is not known.
 std::optional<std::string> AbsoluteTargetPath(const std::string& path) {
     if (!path.empty() && path.front() == '/') return path;
     std::error_code failed;
@@ -95,10 +95,15 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
     const std::optional<std::string> targetPath = AbsoluteTargetPath(ctx.Paths.TargetPath);
     if (!targetPath) return;
 
-    const ExchangeRequest request{*program,
-                                  RequestText(*targetPath, control.DataOffset.Position1(), ctx.Options().ShowOffsets),
-                                  std::string("^DONE") + kTextEnd, std::string("^END") + kTextEnd,
-                                  ctx.LibraryWork.Bounds.ExchangeTimePerRun - ctx.LibraryWork.ExchangeTime};
+    const std::uint64_t position = control.DataOffset.Position1();
+    const bool offsetsShown = ctx.Options().ShowOffsets;
+    const ExchangeRequest request{
+        *program,
+        *targetPath,
+        [position, offsetsShown](const std::string& path) { return RequestText(path, position, offsetsShown); },
+        std::string("^DONE") + kTextEnd,
+        std::string("^END") + kTextEnd,
+        ctx.LibraryWork.Bounds.ExchangeTimePerRun - ctx.LibraryWork.ExchangeTime};
     const std::string formName = ctx.Form.FormRecord.Text("Name");
     const LibraryControlPlace place{formName, control.Name, control.Indexed ? control.Index : -1, control.Depth};
     const ExchangeWait wait = [&ctx] {

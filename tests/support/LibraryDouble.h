@@ -5,18 +5,19 @@
 //
 // - It is started with argv {its absolute path}, in a private exchange folder, its standard
 //   input and output pipes, its standard error /dev/null, in a process group of its own.
-// - It reads the request from standard input up to and including the first byte 0xFF:
+// - It reads the request from standard input as docs/library-programs.md says, up to and
+//   including the first 0xFF that follows "#", digits, "@" and the flag:
 //   "%" + target path + "#" + position + "@" + "Y" or "N" + 0xFF, parsed from the right (the
-//   last "@", then the last "#" before it), so the path may hold "#" and "@". A target path
-//   holding the byte 0xFF cannot be sent.
+//   last "@", then the last "#" before it), so the path may hold "#" and "@". It opens the path
+//   the request names.
 // - It writes its result files into its working folder (line ends CR LF unless the mode says
 //   otherwise), then "^DONE" + 0xFF on standard output, then reads standard input until
 //   "^END" + 0xFF or its end, and exits 0.
 //
 // What the system does where the protocol leaves a choice:
 // - Two listed names that differ only in case: Find gives the very spelling asked for, else the
-//   first in byte order. The Library folder may itself be a link; the folder it leads to is the
-//   one whose rights are checked.
+//   first in byte order. The Library folder may itself be a link; the folder it leads to, and
+//   every folder on its resolved way, are the ones whose owners and rights are checked.
 // - A program's rights, and that it is still a regular file, are checked when it is started;
 //   a program the listing holds but that is no longer there is not started, without a notice.
 // - The answer may come in pieces across reads. A program that ends without answering, or closes

@@ -71,7 +71,19 @@ void LogStart(int argc, char** argv) {
     for (const std::string& record : records) Log(record);
 }
 
-// The request up to and including its 0xFF; empty when the input ends first.
+// True when the bytes read end as a request does: "#", decimal digits, "@", the flag and 0xFF.
+bool EndsAsARequest(const std::string& bytes) {
+    const std::size_t size = bytes.size();
+    if (size < 5 || bytes[size - 1] != '\xFF' || (bytes[size - 2] != 'Y' && bytes[size - 2] != 'N') ||
+        bytes[size - 3] != '@')
+        return false;
+    std::size_t digits = size - 3;
+    while (digits > 0 && bytes[digits - 1] >= '0' && bytes[digits - 1] <= '9') --digits;
+    return digits < size - 3 && digits > 0 && bytes[digits - 1] == '#';
+}
+
+// The request as the protocol says to read it: up to and including the first 0xFF that follows
+// "#", digits, "@" and the flag. Empty when the input ends first.
 std::string ReadRequest() {
     std::string request;
     char byte = 0;
@@ -80,7 +92,7 @@ std::string ReadRequest() {
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return {};
         request.push_back(byte);
-        if (byte == '\xFF') return request;
+        if (EndsAsARequest(request)) return request;
     }
 }
 

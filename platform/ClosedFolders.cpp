@@ -1,0 +1,67 @@
+#include "platform/ClosedFolders.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace redere6 {
+
+namespace {
+
+constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+
+Distrust DistrustAbove(const struct stat& info) {
+    const Distrust why = DistrustOf(info);
+    if (why == Distrust::WritableByOthers && (info.st_mode & S_ISVTX) != 0) return Distrust::None;
+    return why;
+}
+
+std::string ResolvedPath(const std::string& path) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
+}
+
+}  // namespace
+
+Distrust DistrustOf(const struct stat& info) {
+    if (info.st_uid != 0 && info.st_uid != ::geteuid()) return Distrust::OtherOwner;
+    if ((info.st_mode & kWritableByOthers) != 0) return Distrust::WritableByOthers;
+    return Distrust::None;
+}
+
+ClosedFolder OpenClosedFolder(const std::string& path) {
+    ClosedFolder folder;
+    const std::string resolved = ResolvedPath(path);
+    if (resolved.empty() || resolved.front() != '/') return folder;
+    UniqueFd fd(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string walked = "/";
+    std::string_view rest = std::string_view(resolved).substr(1);
+    for (;;) {
+        struct stat info {};
+        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) return folder;
+        const bool last = rest.empty();
+        const Distrust why = last ? DistrustOf(info) : DistrustAbove(info);
+        if (why != Distrust::None) {
+            folder.Path = resolved;
+            folder.Why = why;
+            folder.Refused = walked;
+            folder.OnTheWay = !last;
+            return folder;
+        }
+        if (last) break;
+        const std::size_t slash = rest.find('/');
+        const std::string name(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        // A link here was not there when the path was resolved: the walk ends as if it were missing.
+        fd = UniqueFd(::openat(fd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        walked += (walked.size() > 1 ? "/" : "") + name;
+    }
+    folder.Fd = std::move(fd);
+    folder.Path = resolved;
+    return folder;
+}
+
+}  // namespace redere6

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/UniqueFd.h"
+
+namespace redere6 {
+
+// Why a folder or file may not hold a program this system starts: someone other than the user it
+// runs as, or root, could change it.
+enum class Distrust {
+    None,
+    WritableByOthers,  // its group or others may write it
+    OtherOwner,        // owned by neither the user this process runs as nor root
+};
+
+// What stands against a folder or file, by its status: closed is owned by this process's
+// effective user or root, and writable by no one else.
+Distrust DistrustOf(const struct stat& info);
+
+// A folder opened at the end of a walk from the root along its resolved path, each folder opened
+// from the one before without following a link, so the folder checked is the folder used.
+struct ClosedFolder {
+    UniqueFd Fd;       // valid only when the folder exists and every check passed
+    std::string Path;  // the resolved absolute path, once the folder was found
+    Distrust Why = Distrust::None;
+    std::string Refused;    // the folder that failed, resolved; empty when none did
+    bool OnTheWay = false;  // the failed folder lies above the one asked for
+};
+
+// Opens the folder `path` leads to, following its links, when it is closed and so is every folder
+// above it on its resolved path. Above it, a folder others may write passes when it is sticky (as
+// /tmp is) and owned by this user or root: no one else may move the next folder of the way, which
+// is this user's or root's too. A missing folder, or one that cannot be walked, gives neither a
+// descriptor nor a refusal.
+ClosedFolder OpenClosedFolder(const std::string& path);
+
+}  // namespace redere6

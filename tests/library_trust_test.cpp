@@ -1,0 +1,231 @@
+// Whose Library folder and programs are trusted: the folder, the program and every folder on their
+// resolved way, the application folder's parents and a link's place included, must be owned by
+// this user or root and writable by no one else; the folders this system makes are, whatever
+// the umask.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Beeper.h"
+#include "platform/FileStore.h"
+#include "platform/PosixLibraryPrograms.h"
+#include "shell/model/Session.h"
+#include "tests/PlantedEntries.h"
+#include "tests/support/LibraryDouble.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testsupport;
+using namespace testplant;
+using namespace std::chrono_literals;
+using Notices = std::vector<std::string>;
+
+// A user id no account of the test machine has.
+constexpr uid_t kOtherUser = 54321;
+
+const std::string kFolderWritable = "Library folder refused (writable by group or others): ";
+const std::string kFolderOwned = "Library folder refused (owned by another user): ";
+const std::string kWayWritable = "Library folder refused (a folder on its way is writable by group or others): ";
+const std::string kWayOwned = "Library folder refused (a folder on its way is owned by another user): ";
+const std::string kProgramOwned = "Library program refused (owned by another user): ";
+
+class LibraryTrust : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        shared = temp.Path() + "/shared";
+        app = shared + "/App";
+        library = app + "/Library";
+        elsewhere = temp.Path() + "/elsewhere";
+        tempRoot = temp.Path() + "/Temp";
+        log = temp.Path() + "/double.log";
+        target = temp.Path() + "/target.exe";
+        for (const std::string& folder : {shared, app, elsewhere, elsewhere + "/lib", tempRoot}) {
+            fs::create_directories(folder);
+            ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;
+        }
+        ASSERT_FALSE(InstallLibraryDouble(library, "Grid").empty());
+        ASSERT_FALSE(InstallLibraryDouble(elsewhere + "/lib", "Grid").empty());
+        WriteFile(target, std::string(64, 'T'));
+    }
+
+    LibrarySettings Settings() const {
+        LibrarySettings settings;
+        settings.Folder = library;
+        settings.TempRoot = tempRoot;
+        settings.ExitGrace = 200ms;
+        settings.TermGrace = 200ms;
+        return settings;
+    }
+
+    // Lists the Library folder and starts its Grid program once when it is listed: the notices,
+    // and whether the program ran.
+    struct Listed {
+        Notices Told;
+        bool Found = false;
+        bool Ran = false;
+    };
+    Listed List() {
+        fs::remove(log);
+        const auto programs = OpenLibraryFolder(Settings());
+        Listed listed;
+        const std::optional<std::string> program = programs->Find("Grid.qvk");
+        listed.Found = program.has_value();
+        if (program) {
+            const DoubleEnvironment environment(doublemode::kNormal, log);
+            const ExchangeRequest request{*program, target,
+                                          [](const std::string& path) { return LibraryRequest(path, 1, false); },
+                                          std::string(kDoubleAnswer), std::string(kDoubleEnd)};
+            programs->Exchange(
+                request, [] { return true; }, [](ExchangeFiles&) {});
+        }
+        listed.Ran = !ReadDoubleLog(log).empty();
+        listed.Told = programs->TakeNotices();
+        return listed;
+    }
+
+    void LinkLibraryTo(const std::string& place) {
+        fs::remove_all(library);
+        fs::create_directory_symlink(place, library);
+    }
+
+    TempFolder temp;
+    std::string shared, app, library, elsewhere, tempRoot, log, target;
+};
+
+// The application folder and the folders above it: anyone who may change one of them may put
+// another Library folder in place of this one. A sticky folder (as /tmp) lets no one move
+// another's entries.
+TEST_F(LibraryTrust, EveryFolderOnTheWayIsClosedOrStickyAboveTheApplicationFolder) {
+    const struct {
+        const char* name;
+        std::string folder;
+        mode_t mode;
+        Notices told;
+    } cases[] = {
+        {"application folder group-writable", app, 0775, {kWayWritable + app}},
+        {"application folder writable by others", app, 0757, {kWayWritable + app}},
+        {"sticky application folder", app, 01777, {kWayWritable + app}},
+        {"parent writable by all", shared, 0777, {kWayWritable + shared}},
+        {"parent group-writable", shared, 0770, {kWayWritable + shared}},
+        {"sticky parent writable by all", shared, 01777, {}},
+        {"closed parent", shared, 0700, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(c.folder.c_str(), c.mode), 0);
+        const Listed listed = List();
+        ASSERT_EQ(::chmod(c.folder.c_str(), 0755), 0);
+        EXPECT_EQ(listed.Told, c.told);
+        EXPECT_EQ(listed.Found, c.told.empty());
+        EXPECT_EQ(listed.Ran, c.told.empty());
+    }
+}
+
+// A link is followed only to a place that passes the same test, with every folder on the way to it.
+TEST_F(LibraryTrust, ALinkedLibraryFolderIsTrustedOnlyWhereItLeads) {
+    const std::string place = elsewhere + "/lib";
+    const struct {
+        const char* name;
+        std::string folder;
+        mode_t mode;
+        Notices told;
+    } cases[] = {
+        {"a closed place", place, 0755, {}},
+        {"a group-writable place", place, 0775, {kFolderWritable + place}},
+        {"a place in a folder all may write", elsewhere, 0777, {kWayWritable + elsewhere}},
+        {"a place in a group-writable folder", elsewhere, 0775, {kWayWritable + elsewhere}},
+        {"the link's own folder writable by all", app, 0777, {kWayWritable + app}},
+    };
+    LinkLibraryTo(place);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(c.folder.c_str(), c.mode), 0);
+        const Listed listed = List();
+        ASSERT_EQ(::chmod(c.folder.c_str(), 0755), 0);
+        EXPECT_EQ(listed.Told, c.told);
+        EXPECT_EQ(listed.Ran, c.told.empty());
+    }
+    LinkLibraryTo(temp.Path() + "/nowhere");
+    const Listed dangling = List();
+    EXPECT_TRUE(dangling.Told.empty()) << "a missing folder is no refusal";
+    EXPECT_FALSE(dangling.Found);
+}
+
+TEST_F(LibraryTrust, AProgramRunsFromTheResolvedPlaceOfALinkedLibraryFolder) {
+    LinkLibraryTo(elsewhere + "/lib");
+    ASSERT_TRUE(List().Ran);
+    const std::vector<DoubleRun> runs = ReadDoubleLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Argv0, elsewhere + "/lib/Grid.qvk");
+}
+
+// Another user's folder or program is refused however it is reached. Only root can give a file
+// to another user.
+TEST_F(LibraryTrust, WhatAnotherUserOwnsIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    const std::string place = elsewhere + "/lib";
+    const struct {
+        const char* name;
+        std::string owned;  // given to the other user
+        bool linked;        // the Library folder is a link to `place`
+        Notices told;
+    } cases[] = {
+        {"the Library folder", library, false, {kFolderOwned + library}},
+        {"the application folder", app, false, {kWayOwned + app}},
+        {"a folder above the application folder", shared, false, {kWayOwned + shared}},
+        {"the program", library + "/Grid.qvk", false, {kProgramOwned + library + "/Grid.qvk"}},
+        {"the place a link leads to", place, true, {kFolderOwned + place}},
+        {"a folder above the place a link leads to", elsewhere, true, {kWayOwned + elsewhere}},
+        {"the program at the place a link leads to", place + "/Grid.qvk", true, {kProgramOwned + place + "/Grid.qvk"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.linked) LinkLibraryTo(place);
+        ASSERT_EQ(::chown(c.owned.c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
+        const Listed listed = List();
+        ASSERT_EQ(::chown(c.owned.c_str(), 0, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(listed.Told, c.told);
+        EXPECT_FALSE(listed.Ran);
+        if (c.linked) {
+            fs::remove(library);
+            ASSERT_FALSE(InstallLibraryDouble(library, "Grid").empty());
+        }
+    }
+    const Listed mine = List();
+    EXPECT_TRUE(mine.Told.empty());
+    EXPECT_TRUE(mine.Ran) << "root's own folders pass";
+}
+
+// Under a umask of 002 a folder made with the default mode is group-writable, and this system
+// would refuse its own Library folder on every later run.
+TEST_F(LibraryTrust, FoldersMadeAtStartUpAreClosedWhateverTheUmask) {
+    const std::string fresh = temp.Path() + "/fresh";
+    const std::string freshApp = fresh + "/App";
+    const mode_t former = ::umask(002);
+    DiskFileStore files;
+    SilentBeeper beeper;
+    Session session(files, beeper);
+    session.StartUp(freshApp);
+    ::umask(former);
+
+    for (const std::string& folder : {fresh, freshApp, freshApp + "/Library"}) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 07777, 0755u) << folder;
+    }
+    library = freshApp + "/Library";
+    ASSERT_FALSE(InstallLibraryDouble(library, "Grid").empty());
+    const Listed listed = List();
+    EXPECT_TRUE(listed.Told.empty());
+    EXPECT_TRUE(listed.Ran);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@ void BeginList(OutputContext& ctx, const std::string& fileName, std::initializer
     w.CompositeIndex += 1;
     w.CompositeFiles.emplace_back();
     SourceList& list = w.CurrentSourceList();
+    list.Lines.Meter(&ctx.Budget);
     for (const std::string& line : header) list.Lines.Add(line);
     list.Tag = fileName;
     w.CompositeFileList.Add(fileName);

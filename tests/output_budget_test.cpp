@@ -41,47 +41,52 @@ std::size_t CountOf(const std::vector<std::string>& lines, const std::string& li
 // 3,000 LitStr instructions (9 kB of P-code in a 61 kB file) all name one string of 16,384
 // characters. With every output on, each instruction showed the string in the report, the module's
 // file and the script: before, the run wrote 152 MB, where 99 MB are its bound (a 156 kB target of
-// the same with a string of 65,535 characters, of which a name reads 32,768, wrote 299 MB).
+// the same with a string of 65,535 characters, of which a name reads 32,768, wrote 299 MB). In
+// procedures of 500 instructions, the cut falls before a procedure's heading, which its end
+// rewrites as a Sub or Function: a heading left out stays out.
 TEST(OutputBudget, LiteralsNamingOneLongStringStayWithinTheBoundsAndSaySoOnce) {
-    const testsupport::BuiltTarget target = testsupport::LiteralsNamingOneLongString(3000, 16384);
-    const std::uint64_t length = target.bytes.size();
-    Session* running = nullptr;
-    std::uint64_t peakHeld = 0;
-    testrun::HookedObserver observer;
-    // Sampled: a yield comes after every instruction.
-    observer.OnEachYield = [&] {
-        if (observer.Yields % 16 == 0) peakHeld = std::max(peakHeld, HeldLines(running->Window()));
-    };
-    const testrun::ExtractionResult run = testrun::Extract(
-        target.bytes, "target.exe",
-        [&](Session& session, MemoryFileStore&) {
-            running = &session;
-            session.Window().Options = {.ObjectDetailsOption = 3,
-                                        .CompositeOption = 4,
-                                        .IDCOption = 2,
-                                        .ShowOffsets = true,
-                                        .Verbose = true};
-        },
-        &observer);
-    ASSERT_EQ(run.Status, 0);
-    EXPECT_EQ(observer.DoneShown, 1);
+    for (const std::size_t perProcedure : {std::size_t{3000}, std::size_t{500}}) {
+        SCOPED_TRACE(perProcedure);
+        const testsupport::BuiltTarget target = testsupport::LiteralsNamingOneLongString(3000, 16384, perProcedure);
+        const std::uint64_t length = target.bytes.size();
+        Session* running = nullptr;
+        std::uint64_t peakHeld = 0;
+        testrun::HookedObserver observer;
+        // Sampled: a yield comes after every instruction.
+        observer.OnEachYield = [&] {
+            if (observer.Yields % 16 == 0) peakHeld = std::max(peakHeld, HeldLines(running->Window()));
+        };
+        const testrun::ExtractionResult run = testrun::Extract(
+            target.bytes, "target.exe",
+            [&](Session& session, MemoryFileStore&) {
+                running = &session;
+                session.Window().Options = {.ObjectDetailsOption = 3,
+                                            .CompositeOption = 4,
+                                            .IDCOption = 2,
+                                            .ShowOffsets = true,
+                                            .Verbose = true};
+            },
+            &observer);
+        ASSERT_EQ(run.Status, 0);
+        EXPECT_EQ(observer.DoneShown, 1);
 
-    std::uint64_t written = 0;
-    for (const auto& [name, bytes] : run.Files) {
-        written += bytes.size();
-        // Lines are left out whole.
-        if (name.ends_with(".txt") || name.ends_with(".bas") || name.ends_with(".idc")) {
-            EXPECT_TRUE(bytes.ends_with("\r\n")) << name;
+        std::uint64_t written = 0;
+        for (const auto& [name, bytes] : run.Files) {
+            written += bytes.size();
+            // Lines are left out whole.
+            if (name.ends_with(".txt") || name.ends_with(".bas") || name.ends_with(".idc")) {
+                EXPECT_TRUE(bytes.ends_with("\r\n")) << name;
+            }
         }
-    }
-    EXPECT_LE(written, 512 * length + 64 * kMiB);
-    EXPECT_LE(peakHeld, 32 * length + 128 * kMiB);
+        EXPECT_LE(written, 512 * length + 64 * kMiB);
+        EXPECT_LE(peakHeld, 32 * length + 128 * kMiB);
 
-    const std::vector<std::string> report = TextLines(run.Files.at("target.txt"));
-    EXPECT_EQ(CountOf(report, OutputBudget::kWriteNotice), 1u);
-    EXPECT_EQ(CountOf(report, OutputBudget::kHoldNotice), 0u);
-    // The script still closes its main function.
-    EXPECT_TRUE(run.Files.at("target.idc").ends_with("}\r\n"));
+        const std::vector<std::string> report = TextLines(run.Files.at("target.txt"));
+        EXPECT_EQ(CountOf(report, OutputBudget::kWriteNotice), 1u);
+        EXPECT_EQ(CountOf(report, OutputBudget::kHoldNotice), 0u);
+        // The script still closes its main function.
+        EXPECT_TRUE(run.Files.at("target.idc").ends_with("}\r\n"));
+    }
 }
 
 TEST(OutputBudget, CutsOnceForGoodUntilTheContentEnds) {

@@ -101,7 +101,9 @@ void OutputList::AddCopy(std::string_view text) {
 }
 
 void OutputList::Set(std::size_t index, std::string line) {
-    std::string& at = lines_.at(index);
+    // A line the budget left out is not there to be replaced.
+    if (index >= lines_.size()) return;
+    std::string& at = lines_[index];
     // The line replaced is let go first; when the new one is not admitted, it stays.
     const std::size_t replaced = budget_ ? HeldBytes(at.size()) : 0;
     ReleaseSome(replaced);

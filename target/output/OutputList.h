@@ -35,6 +35,7 @@ public:
     void Insert(std::size_t index, std::string line);
     // Inserts the lines before index, in their order, moving the lines after it once.
     void Insert(std::size_t index, std::vector<std::string> lines);
+    // Replaces the line at index; nothing when the list holds none there (the budget left it out).
     void Set(std::size_t index, std::string line);
     void Clear();
     // Clear that keeps the lines' storage (short lines only) for AddCopy: a list that is filled

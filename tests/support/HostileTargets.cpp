@@ -134,13 +134,13 @@ BuiltTarget DeclaresNamingOneLongName(size_t count, size_t nameLength, bool ende
     return t;
 }
 
-BuiltTarget LiteralsNamingOneLongString(size_t literals, size_t length) {
-    constexpr size_t kPerProcedure = 20000;  // a procedure's length is a word
+BuiltTarget LiteralsNamingOneLongString(size_t literals, size_t length, size_t perProcedure) {
+    const size_t most = std::clamp<size_t>(perProcedure, 1, 20000);  // a procedure's length is a word
     TargetSpec spec = MakeSampleTargetSpec();
     ObjectSpec module{.name = "modLiterals", .typeFlags = objecttype::Module};
     module.extraPoolEntries = {0};
     for (size_t left = literals; left > 0 || module.methods.empty();) {
-        const size_t here = std::min(left, kPerProcedure);
+        const size_t here = std::min(left, most);
         MethodSpec method;
         method.pcode.clear();
         for (size_t i = 0; i < here; ++i) method.pcode.insert(method.pcode.end(), {kLitStr, 0, 0});

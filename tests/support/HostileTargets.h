@@ -42,9 +42,9 @@ BuiltTarget ObjectsSharingOneObjectInfo(std::size_t copies, std::size_t methods,
 // entry costs 8 bytes of file.
 BuiltTarget DeclaresNamingOneLongName(std::size_t count, std::size_t nameLength, bool ended);
 
-// A module whose procedures hold `literals` LitStr instructions (3 bytes each, at most 20,000 per
-// procedure) that all name one string of `length` characters through one constant-pool entry: each
-// instruction shows the whole string in every output that shows P-code.
-BuiltTarget LiteralsNamingOneLongString(std::size_t literals, std::size_t length);
+// A module whose procedures hold `literals` LitStr instructions (3 bytes each, `perProcedure` to a
+// procedure, at most 20,000) that all name one string of `length` characters through one
+// constant-pool entry: each instruction shows the whole string in every output that shows P-code.
+BuiltTarget LiteralsNamingOneLongString(std::size_t literals, std::size_t length, std::size_t perProcedure = 20000);
 
 }  // namespace testsupport

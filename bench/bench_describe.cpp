@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/CountingFileStore.h"
 #include "bench/HeapPeak.h"
 #include "bench/SyntheticPcodeTarget.h"
-#include "platform/FileStore.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"
@@ -22,33 +22,6 @@
 namespace {
 
 using namespace redere6;
-
-// Keeps nothing of what a run writes but the count of its bytes.
-class CountingFileStore final : public FileStore {
-public:
-    std::uint64_t Bytes = 0;
-
-    bool MakeFolders(const std::string&, const std::string&) override { return true; }
-    FolderClaim ClaimFolder(const std::string&) override {
-        return {FolderClaim::Status::Held, std::make_unique<FolderHold>()};
-    }
-    std::unique_ptr<TextFile> Open(const std::string&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
-    bool WriteBytes(const std::string&, std::span<const std::uint8_t> bytes) override {
-        Bytes += bytes.size();
-        return true;
-    }
-
-private:
-    class CountedFile final : public TextFile {
-    public:
-        explicit CountedFile(std::uint64_t& bytes) : bytes_(bytes) {}
-        void WriteLine(std::string_view line) override { bytes_ += line.size() + 2; }
-        bool Close() override { return true; }
-
-    private:
-        std::uint64_t& bytes_;
-    };
-};
 
 void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     const HeapPeak peak;

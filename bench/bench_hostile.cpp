@@ -1,11 +1,14 @@
 // Hostile targets whose tables would make a run read, keep or write far more than the file
-// justifies, at growing sizes: time and peak memory should grow with the file, not faster.
+// justifies, at growing sizes: time and peak memory should grow with the file, not faster. The
+// amplification cases run with every output on and show the bytes written and the heap peak per
+// byte of target against the run's bounds (512 and 64 per byte, plus 64 and 256 MiB).
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
 
 #include "bench/BenchSession.h"
+#include "bench/CountingFileStore.h"
 #include "bench/HeapPeak.h"
 #include "pcode/ImportSlotNames.h"
 #include "platform/Beeper.h"
@@ -13,6 +16,7 @@
 #include "shell/model/RunObserver.h"
 #include "shell/model/Session.h"
 #include "shell/model/WindowModel.h"
+#include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"
 #include "target/run/RunContext.h"
 #include "tests/support/HostileTargets.h"
@@ -50,6 +54,46 @@ void RunWhole(benchmark::State& state, const BuiltTarget& target, int objectDeta
     state.counters["heap_peak_MB"] = peak.GainedMegabytes();
     state.counters["written_MB"] = static_cast<double>(written) / (1 << 20);
     state.counters["status"] = status;
+}
+
+// Whole runs with every output on into a store that counts the bytes written and keeps none, so
+// that the heap peak is what the run holds.
+void RunEveryOutput(benchmark::State& state, const BuiltTarget& target) {
+    const HeapPeak peak;
+    int status = -1;
+    std::uint64_t written = 0;
+    for (auto _ : state) {
+        CountingFileStore files;
+        SilentBeeper beeper;
+        RunObserver observer;
+        Session session(files, beeper);
+        session.StartUp("/app");
+        session.Window().Options = {
+            .ObjectDetailsOption = 3, .CompositeOption = 4, .IDCOption = 2, .ShowOffsets = true, .Verbose = true};
+        status = session.ExtractBytes(target.bytes, "target.exe", observer);
+        written = files.Bytes;
+    }
+    const auto length = static_cast<double>(target.bytes.size());
+    const double heap = peak.GainedMegabytes() * (1 << 20);
+    const double writeBound = static_cast<double>(OutputBudget::kWrittenPerTargetByte) * length + (64 << 20);
+    const double memoryBound = 64 * length + (256 << 20);
+    state.counters["file_kB"] = length / 1024;
+    state.counters["written_MB"] = static_cast<double>(written) / (1 << 20);
+    state.counters["heap_peak_MB"] = peak.GainedMegabytes();
+    state.counters["written_per_byte"] = static_cast<double>(written) / length;
+    state.counters["heap_per_byte"] = heap / length;
+    state.counters["written_of_bound"] = static_cast<double>(written) / writeBound;
+    state.counters["heap_of_bound"] = heap / memoryBound;
+    state.counters["within_bounds"] = static_cast<double>(written) <= writeBound && heap <= memoryBound;
+    state.counters["status"] = status;
+}
+
+// `count` LitStr instructions (3 bytes of file each) that all name one string of 65,535
+// characters, with every output on: each would show the string in the report, the module file and
+// the script.
+void BM_LiteralsNamingOneLongString(benchmark::State& state) {
+    RunEveryOutput(state, Cached(state.range(0),
+                                 [](std::size_t n) { return testsupport::LiteralsNamingOneLongString(n, 65535); }));
 }
 
 // dwords / 5 descriptors sharing one lookup table of `dwords` entries.
@@ -167,5 +211,6 @@ BENCHMARK(BM_ExportsNamingOneLongName)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportsInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedListInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralsNamingOneLongString)->Arg(1000)->Arg(8000)->Arg(64000)->Arg(256000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlappingProcedures)->Arg(10)->Arg(40)->Arg(160)->Arg(579)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

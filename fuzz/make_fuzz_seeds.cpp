@@ -1,4 +1,4 @@
-// Writes the synthetic seed targets of the extraction fuzzer into a folder, and beside them
+// Writes the synthetic seed targets of the extraction fuzzers into a folder, and beside them
 // corpus-exes.txt, the comma-separated paths of the shared corpus's programs (when the corpus is
 // present), which the fuzzer reads as further seeds in place: -seed_inputs=@FOLDER/corpus-exes.txt.
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "tests/corpus/CorpusPrograms.h"
 #include "tests/support/EveryKindFixtures.h"
 #include "tests/support/FormFixtures.h"
+#include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
 
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     int n = 0;
     for (const HostileFormFixture& fixture : HostileFormFixtures())
         BuildTarget(fixture.target).Save(folder / ("hostile-form-" + std::to_string(++n) + ".exe"));
+
+    // P-code whose literals all name one long string: every output shows it once per instruction.
+    LiteralsNamingOneLongString(200, 4000).Save(folder / "literals-naming-one-string.exe");
 
     ListCorpusPrograms(folder);
     return 0;

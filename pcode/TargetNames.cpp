@@ -1,7 +1,8 @@
 #include "pcode/TargetNames.h"
 
+#include <algorithm>
+
 #include "platform/CodePage.h"
-#include "target/model/Cursor.h"
 
 namespace redere6 {
 
@@ -11,14 +12,19 @@ std::string ReadTargetName(PcodeContext& pcode, std::uint32_t address) {
         pcode.ReadOutside = true;
         return {};
     }
-    Cursor cursor(pcode.File, at);
+    // Read from the bytes at once, not unit by unit through a cursor: a target may name one long
+    // text from thousands of instructions. Only whole units the file holds are read.
+    const std::span<const std::uint8_t> bytes = pcode.File.BytesFrom(at);
+    const std::size_t units = std::min<std::size_t>(bytes.size() / 2, kMaxTargetNameBytes / 2);
     std::u16string text;
-    // Only whole units the file holds are read, so the cursor never fails.
-    for (std::uint32_t unit = 0; unit < kMaxTargetNameBytes / 2 && cursor.Holds(2); ++unit) {
-        const char16_t value = cursor.ReadWord();
+    std::size_t read = 0;
+    while (read < units) {
+        const auto value = static_cast<char16_t>(bytes[2 * read] | bytes[2 * read + 1] << 8);
+        ++read;
         if (value == 0) break;
         text.push_back(value);
     }
+    if (read > 0) pcode.File.MarkRead(at + 2 * read);
     return ToCodePage(text, pcode.Model.CodePage);
 }
 

@@ -69,6 +69,8 @@ void CompanionFiles::Begin(std::string_view sourceFileName) {
 
 std::string CompanionFiles::Add(std::span<const std::uint8_t> entry) {
     if (!open_) return {};
+    // An entry the budget does not let the run hold is left out, and so is its reference.
+    if (budget_ && !budget_->Hold(entry.size())) return {};
     File& file = files_.back();
     std::string reference = EntryReference(file.Name, file.Bytes.size());
     file.Bytes.insert(file.Bytes.end(), entry.begin(), entry.end());

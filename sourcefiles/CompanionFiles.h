@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "target/output/OutputBudget.h"
+
 namespace redere6 {
 
 struct OutputContext;
@@ -32,8 +34,10 @@ public:
     // has none.
     void Begin(std::string_view sourceFileName);
     // Appends an entry to the current companion file and gives its reference; "" when the current
-    // source file has no companion file.
+    // source file has no companion file or the budget does not let the run hold the entry.
     std::string Add(std::span<const std::uint8_t> entry);
+    // The budget the entries count against from now on.
+    void Meter(OutputBudget* budget) { budget_ = budget; }
 
     struct File {
         std::string Name;
@@ -44,6 +48,7 @@ public:
 private:
     std::vector<File> files_;
     bool open_ = false;  // the last of files_ takes entries
+    OutputBudget* budget_ = nullptr;
 };
 
 // Writes every companion file that holds an entry into the run's output folder; false when one

@@ -18,6 +18,7 @@ void BeginList(OutputContext& ctx, const std::string& fileName, const std::vecto
     w.CompositeIndex += 1;
     w.CompositeFiles.emplace_back();
     SourceList& list = w.CurrentSourceList();
+    list.Lines.Meter(&ctx.Budget);
     for (const std::string& line : header) list.Lines.Add(line);
     list.Tag = fileName;
     w.CompositeFileList.Add(fileName);

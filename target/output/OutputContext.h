@@ -9,6 +9,8 @@
 #include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/model/TargetContext.h"
+#include "target/output/BudgetedFileStore.h"
+#include "target/output/OutputBudget.h"
 #include "target/output/RunOutputs.h"
 
 namespace redere6 {
@@ -24,11 +26,20 @@ struct RunPaths {
     std::string OutputFolder() const { return ExtractFolder() + TargetBaseName + "/"; }
 };
 
-// Where one run writes: the lists it shows, its output folder and the files open in it.
+// Where one run writes: the lists it shows, its output folder and the files open in it. What the
+// run holds in its lists and companion files and writes through Files counts against its Budget
+// for as long as the context lasts.
 struct OutputContext : virtual RunState {
     OutputContext(RunOutputs& outputs, const RunOptions& options, FileStore& files)
-        : RunState(options), Out(outputs), Files(files) {}
+        : RunState(options), Out(outputs), Files(budgetedFiles_), budgetedFiles_(files, Budget) {
+        Out.Meter(&Budget);
+        Companions.Meter(&Budget);
+    }
+    ~OutputContext() { Out.Meter(nullptr); }
+    OutputContext(const OutputContext&) = delete;
+    OutputContext& operator=(const OutputContext&) = delete;
 
+    OutputBudget Budget;
     RunOutputs& Out;
     FileStore& Files;
     RunPaths Paths;
@@ -42,6 +53,9 @@ struct OutputContext : virtual RunState {
     std::unique_ptr<TextFile> Script;
     // The day the script's header names.
     const Calendar* Dates = &SystemCalendar();
+
+private:
+    BudgetedFileStore budgetedFiles_;
 };
 
 }  // namespace redere6

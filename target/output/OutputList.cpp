@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/AsciiCase.h"
 
@@ -13,7 +14,83 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+OutputList::OutputList(const OutputList& other)
+    : HorizontalExtent(other.HorizontalExtent),
+      lines_(other.lines_),
+      selected_(other.selected_),
+      generation_(other.generation_) {}
+
+OutputList& OutputList::operator=(const OutputList& other) {
+    if (this != &other) Take(OutputList(other));
+    return *this;
+}
+
+OutputList::OutputList(OutputList&& other) noexcept
+    : HorizontalExtent(other.HorizontalExtent),
+      lines_(std::move(other.lines_)),
+      spare_(std::move(other.spare_)),
+      selected_(other.selected_),
+      generation_(other.generation_),
+      budget_(std::exchange(other.budget_, nullptr)),
+      held_(std::exchange(other.held_, 0)) {}
+
+OutputList& OutputList::operator=(OutputList&& other) noexcept {
+    if (this != &other) Take(std::move(other));
+    return *this;
+}
+
+// An assigned list keeps its own meter, which counts what it holds now.
+void OutputList::Take(OutputList&& other) {
+    OutputBudget* const budget = budget_;
+    Meter(nullptr);
+    other.Meter(nullptr);
+    HorizontalExtent = other.HorizontalExtent;
+    lines_ = std::move(other.lines_);
+    spare_ = std::move(other.spare_);
+    selected_ = other.selected_;
+    generation_ = other.generation_;
+    Meter(budget);
+}
+
+bool OutputList::Admit(std::size_t length) {
+    if (!budget_) return true;
+    if (!budget_->Hold(HeldBytes(length))) return false;
+    held_ += HeldBytes(length);
+    return true;
+}
+
+void OutputList::ReleaseSome(std::uint64_t bytes) {
+    if (budget_) budget_->Release(bytes);
+    held_ -= bytes;
+}
+
+void OutputList::CountSome(std::uint64_t bytes) {
+    if (budget_) budget_->Count(bytes);
+    held_ += bytes;
+}
+
+void OutputList::ReleaseAll() { ReleaseSome(held_); }
+
+void OutputList::Meter(OutputBudget* budget) {
+    ReleaseAll();
+    budget_ = budget;
+    if (!budget_) return;
+    std::uint64_t bytes = 0;
+    for (const std::string& line : lines_) bytes += HeldBytes(line.size());
+    CountSome(bytes);
+}
+
+void OutputList::Add(std::string line) {
+    if (Admit(line.size())) lines_.push_back(std::move(line));
+}
+
+void OutputList::AddUnmetered(std::string line) {
+    if (budget_) CountSome(HeldBytes(line.size()));
+    lines_.push_back(std::move(line));
+}
+
 void OutputList::AddCopy(std::string_view text) {
+    if (!Admit(text.size())) return;
     if (spare_.empty()) {
         lines_.emplace_back(text);
         return;
@@ -23,9 +100,32 @@ void OutputList::AddCopy(std::string_view text) {
     lines_.back().assign(text);
 }
 
+void OutputList::Set(std::size_t index, std::string line) {
+    // A line the budget left out is not there to be replaced.
+    if (index >= lines_.size()) return;
+    std::string& at = lines_[index];
+    // The line replaced is let go first; when the new one is not admitted, it stays.
+    const std::size_t replaced = budget_ ? HeldBytes(at.size()) : 0;
+    ReleaseSome(replaced);
+    if (Admit(line.size()))
+        at = std::move(line);
+    else
+        CountSome(replaced);
+    ++generation_;
+}
+
+void OutputList::Clear() {
+    ReleaseAll();
+    lines_.clear();
+    spare_.clear();
+    selected_ = -1;
+    ++generation_;
+}
+
 void OutputList::Recycle() {
     // A long line's storage is let go, so that the storage kept stays near what short lines need.
     constexpr std::size_t kLongestKept = 256;
+    ReleaseAll();
     spare_.clear();
     for (std::string& line : lines_)
         if (line.capacity() <= kLongestKept) spare_.push_back(std::move(line));
@@ -35,12 +135,16 @@ void OutputList::Recycle() {
 }
 
 void OutputList::Insert(std::size_t index, std::string line) {
+    if (!Admit(line.size())) return;
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<long>(index), std::move(line));
     ++generation_;
 }
 
 void OutputList::Insert(std::size_t index, std::vector<std::string> lines) {
+    std::size_t admitted = 0;
+    while (admitted < lines.size() && Admit(lines[admitted].size())) ++admitted;
+    lines.resize(admitted);
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<long>(index), std::make_move_iterator(lines.begin()),
                   std::make_move_iterator(lines.end()));

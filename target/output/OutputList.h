@@ -1,39 +1,51 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "target/output/OutputBudget.h"
+
 namespace redere6 {
 
-// A list of output lines, as the window's list boxes hold them.
+// A list of output lines, as the window's list boxes hold them. While a run meters it, a line is
+// added only when the run's budget lets it be held. A new copy of the list is not metered; an
+// assigned list keeps its own meter.
 class OutputList {
 public:
+    OutputList() = default;
+    OutputList(const OutputList& other);
+    OutputList& operator=(const OutputList& other);
+    OutputList(OutputList&& other) noexcept;
+    OutputList& operator=(OutputList&& other) noexcept;
+    ~OutputList() { ReleaseAll(); }
+
     const std::vector<std::string>& Lines() const { return lines_; }
     std::size_t Count() const { return lines_.size(); }
     bool Empty() const { return lines_.empty(); }
     const std::string& operator[](std::size_t i) const { return lines_[i]; }
 
-    void Add(std::string line) { lines_.push_back(std::move(line)); }
+    void Add(std::string line);
     // Adds a copy of the text, in the storage of a line Recycle kept when there is one.
     void AddCopy(std::string_view text);
+    // Adds the line whatever the budget: the budget's own notice.
+    void AddUnmetered(std::string line);
     void Insert(std::size_t index, std::string line);
     // Inserts the lines before index, in their order, moving the lines after it once.
     void Insert(std::size_t index, std::vector<std::string> lines);
-    void Set(std::size_t index, std::string line) {
-        lines_.at(index) = std::move(line);
-        ++generation_;
-    }
-    void Clear() {
-        lines_.clear();
-        spare_.clear();
-        selected_ = -1;
-        ++generation_;
-    }
+    // Replaces the line at index; nothing when the list holds none there (the budget left it out).
+    void Set(std::size_t index, std::string line);
+    void Clear();
     // Clear that keeps the lines' storage (short lines only) for AddCopy: a list that is filled
     // and emptied over and over then allocates little.
     void Recycle();
+
+    // Has the budget count what the list holds from now on (null: nothing is counted).
+    void Meter(OutputBudget* budget);
+    // What a line costs to hold: its bytes and its string.
+    static std::size_t HeldBytes(std::size_t length) { return length + sizeof(std::string); }
 
     void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
     long Selected() const { return selected_; }
@@ -46,11 +58,20 @@ public:
     std::size_t Generation() const { return generation_; }
 
 private:
+    // Whether the budget lets the list hold a line of that length; counted when so.
+    bool Admit(std::size_t length);
+    void Take(OutputList&& other);
+    void ReleaseSome(std::uint64_t bytes);
+    void CountSome(std::uint64_t bytes);
+    void ReleaseAll();
+
     std::vector<std::string> lines_;
     // Recycled lines kept for their storage, at most as many as the list held when last recycled.
     std::vector<std::string> spare_;
     long selected_ = -1;
     std::size_t generation_ = 0;
+    OutputBudget* budget_ = nullptr;
+    std::uint64_t held_ = 0;  // what the budget counts for the lines
 };
 
 // A list that keeps the lines it is given in order: ASCII case-insensitive, ties in insertion order.

@@ -32,6 +32,8 @@ std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, std::
 std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
                              const PictureOwner& owner) {
     if (ctx.ErrorStatus != 0 || !file.Holds(object.Data, object.Size)) return {};
+    // A file the budget does not let the run write is left out, not failed.
+    if (!ctx.Budget.MayWrite(object.Size)) return {};
     std::string fileName = ctx.FileNames.Unique(OwnerStem(owner), "[" + std::to_string(owner.Index) + "]", ".blb");
     if (!WriteOutputBytes(ctx, fileName, file.Slice(object.Data, object.Size).Bytes())) return {};
     return fileName;
@@ -48,7 +50,7 @@ ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const 
 
 ExportedPicture ExportPictureBytes(OutputContext& ctx, std::span<const std::uint8_t> bytes, const PictureOwner& owner,
                                    std::string_view extension) {
-    if (ctx.ErrorStatus != 0) return {};
+    if (ctx.ErrorStatus != 0 || !ctx.Budget.MayWrite(bytes.size())) return {};
     std::string fileName = PictureFileName(ctx, owner, extension);
     if (!WriteOutputBytes(ctx, fileName, bytes)) return {"", true};
 

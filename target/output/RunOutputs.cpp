@@ -20,6 +20,12 @@ const std::array<std::string, 14>& AppTypeNames() {
     return names;
 }
 
+void RunOutputs::Meter(OutputBudget* budget) {
+    for (OutputList* list : {&ObjectDetails, &ImageNames, &CompositeFileList}) list->Meter(budget);
+    for (SourceList& file : CompositeFiles) file.Lines.Meter(budget);
+    if (budget) budget->NoticeTo(&ObjectDetails);
+}
+
 void EndPoolsWithBlankLine(RunOutputs& outputs) {
     outputs.ObjectDetails.Add(" ");
     outputs.ObjectDetails.SelectLast();

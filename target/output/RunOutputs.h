@@ -67,6 +67,10 @@ struct RunOutputs {
     int CodePage = kDefaultCodePage;
 
     SourceList& CurrentSourceList() { return CompositeFiles[static_cast<std::size_t>(CompositeIndex)]; }
+
+    // Has the run's budget count the lines the run adds and keeps (null: none counted), and take
+    // its notice into Object Details.
+    void Meter(OutputBudget* budget);
 };
 
 // The application-type names, by project type (entry 8 is empty).

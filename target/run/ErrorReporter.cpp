@@ -11,6 +11,7 @@ std::string ErrorDialogText(const std::string& message) {
 
 void ReportError(RunContext& ctx) {
     ctx.ErrorText = ErrorMessage(ctx.ErrorStatus, ctx.Model.Pe.Signatures.RuntimeDllName);
+    ctx.Budget.EndContent();
     OutputList& current = ctx.Out.CurrentSourceList().Lines;
     for (const std::string& line : {std::string(" "), std::string(">>BEGIN ERROR DATA<<"), ctx.ErrorText,
                                     std::string(">>END ERROR DATA<<"), std::string(" ")})

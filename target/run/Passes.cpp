@@ -267,6 +267,7 @@ void WriteEmptyCodeFiles(RunContext& ctx) {
 }
 
 void FinishRun(RunContext& ctx) {
+    ctx.Budget.EndContent();
     RunOutputs& w = ctx.Out;
     w.Progress.ProgressFraction = 0;
     w.Progress.ControlPct = "(000/000)";

@@ -180,7 +180,8 @@ RunError OpenOutputs(RunContext& ctx) {
         ctx.Report = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".txt", FileStore::Mode::Create);
     if (!ctx.Report) return RunError::FileError;
     if (ctx.Options().IDCOption == 1 || ctx.Options().IDCOption == 2) {
-        ctx.Script = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".idc", FileStore::Mode::Create);
+        ctx.Script = ContentLinesOnly(OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".idc", FileStore::Mode::Create),
+                                      ctx.Budget);
         if (!ctx.Script) return RunError::FileError;
         ScriptWriter(ctx).WriteHeader();
     }
@@ -245,6 +246,7 @@ void ResetProjectStrings(RunContext& ctx) {
 void RunExtraction(RunContext& ctx) {
     ctx.Target.Attach(&ctx.Image);
     ctx.TargetOpen = true;
+    ctx.Budget.Start(ctx.Target.Length());
     // Until the target's code page is chosen, the one given, else the default.
     ctx.Model.CodePage = ctx.Options().CodePage != 0 ? ctx.Options().CodePage : kDefaultCodePage;
     ShowCodePage(ctx.Out, ctx.Model);

@@ -1,5 +1,6 @@
 #include "tests/support/HostileTargets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/FormStream.h"
@@ -10,6 +11,7 @@ namespace testsupport {
 namespace {
 
 constexpr uint8_t kEndProc = 0x14;
+constexpr uint8_t kLitStr = 0x1B;
 
 uint32_t ImportDirectoryEntry(const BuiltTarget& t) { return t.layout.dataDirectories + 8 * directory::Import; }
 
@@ -144,6 +146,30 @@ BuiltTarget ManyExternalControls(std::size_t count, const std::string& className
                             .externalData = data});
     spec.guiForms[0].stream = FormStreamSpec{.properties = {prop::Text(1, "Main")}, .controls = std::move(controls)};
     return BuildTarget(spec);
+}
+
+BuiltTarget LiteralsNamingOneLongString(size_t literals, size_t length, size_t perProcedure) {
+    const size_t most = std::clamp<size_t>(perProcedure, 1, 20000);  // a procedure's length is a word
+    TargetSpec spec = MakeSampleTargetSpec();
+    ObjectSpec module{.name = "modLiterals", .typeFlags = objecttype::Module};
+    module.extraPoolEntries = {0};
+    for (size_t left = literals; left > 0 || module.methods.empty();) {
+        const size_t here = std::min(left, most);
+        MethodSpec method;
+        method.pcode.clear();
+        for (size_t i = 0; i < here; ++i) method.pcode.insert(method.pcode.end(), {kLitStr, 0, 0});
+        method.pcode.push_back(kEndProc);
+        module.methods.push_back(std::move(method));
+        left -= here;
+    }
+    spec.objects.push_back(std::move(module));
+    // UTF-16 letters and their terminator.
+    std::vector<uint8_t> text(2 * length + 2, 0);
+    for (size_t i = 0; i < length; ++i) text[2 * i] = 'A' + static_cast<uint8_t>(i % 26);
+    spec.extraSections.push_back({".string", std::move(text)});
+    BuiltTarget t = BuildTarget(spec);
+    t.PatchDword(t.layout.objects.back().constantPool, t.AddressOf(t.layout.sections.back().rawOffset));
+    return t;
 }
 
 }  // namespace testsupport

@@ -49,5 +49,9 @@ BuiltTarget DeclaresNamingOneLongName(std::size_t count, std::size_t nameLength,
 // folder's program for its properties. A control costs about 30 bytes of file.
 BuiltTarget ManyExternalControls(std::size_t count, const std::string& className,
                                  const std::vector<std::uint8_t>& data);
+// A module whose procedures hold `literals` LitStr instructions (3 bytes each, `perProcedure` to a
+// procedure, at most 20,000) that all name one string of `length` characters through one
+// constant-pool entry: each instruction shows the whole string in every output that shows P-code.
+BuiltTarget LiteralsNamingOneLongString(std::size_t literals, std::size_t length, std::size_t perProcedure = 20000);
 
 }  // namespace testsupport

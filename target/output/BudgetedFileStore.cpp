@@ -1,0 +1,65 @@
+#include "target/output/BudgetedFileStore.h"
+
+namespace redere6 {
+
+namespace {
+
+class BudgetedTextFile final : public TextFile {
+public:
+    BudgetedTextFile(std::unique_ptr<TextFile> file, OutputBudget& budget) : file_(std::move(file)), budget_(budget) {}
+
+    void WriteLine(std::string_view line) override {
+        if (budget_.Store(StoredLength(line))) file_->WriteLine(line);
+    }
+    bool Close() override { return file_->Close(); }
+
+private:
+    std::unique_ptr<TextFile> file_;
+    OutputBudget& budget_;
+};
+
+class ContentTextFile final : public TextFile {
+public:
+    ContentTextFile(std::unique_ptr<TextFile> file, OutputBudget& budget) : file_(std::move(file)), budget_(budget) {}
+
+    void WriteLine(std::string_view line) override {
+        if (budget_.MayWrite(StoredLength(line))) file_->WriteLine(line);
+    }
+    bool Close() override { return file_->Close(); }
+
+private:
+    std::unique_ptr<TextFile> file_;
+    OutputBudget& budget_;
+};
+
+}  // namespace
+
+std::size_t StoredLength(std::string_view line) {
+    // <CR> and <LF> take four bytes where CR and LF took one; a NUL is dropped.
+    std::size_t length = line.size() + 2;
+    for (const char c : line) {
+        if (c == '\r' || c == '\n')
+            length += 3;
+        else if (c == '\0')
+            --length;
+    }
+    return length;
+}
+
+std::unique_ptr<TextFile> BudgetedFileStore::Open(const std::string& path, Mode mode) {
+    std::unique_ptr<TextFile> file = files_.Open(path, mode);
+    if (!file) return nullptr;
+    return std::make_unique<BudgetedTextFile>(std::move(file), budget_);
+}
+
+bool BudgetedFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (!budget_.Store(bytes.size())) return true;
+    return files_.WriteBytes(path, bytes);
+}
+
+std::unique_ptr<TextFile> ContentLinesOnly(std::unique_ptr<TextFile> file, OutputBudget& budget) {
+    if (!file) return nullptr;
+    return std::make_unique<ContentTextFile>(std::move(file), budget);
+}
+
+}  // namespace redere6

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/FileStore.h"
+#include "target/output/OutputBudget.h"
+
+namespace redere6 {
+
+// The files of one run: every byte stored counts against the run's write bound, and a line or a
+// file that would pass it is left out whole.
+class BudgetedFileStore final : public FileStore {
+public:
+    BudgetedFileStore(FileStore& files, OutputBudget& budget) : files_(files), budget_(budget) {}
+
+    bool MakeFolders(const std::string& root, const std::string& relative) override {
+        return files_.MakeFolders(root, relative);
+    }
+    FolderClaim ClaimFolder(const std::string& folder) override { return files_.ClaimFolder(folder); }
+    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
+    // A file left out counts as written: the run goes on as when the bound had not been met.
+    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+
+private:
+    FileStore& files_;
+    OutputBudget& budget_;
+};
+
+// The run's script: its lines are content, written only while the budget lets the run add more.
+std::unique_ptr<TextFile> ContentLinesOnly(std::unique_ptr<TextFile> file, OutputBudget& budget);
+
+// The bytes a line takes in a file: its bytes as OneLine writes them and CR LF.
+std::size_t StoredLength(std::string_view line);
+
+}  // namespace redere6

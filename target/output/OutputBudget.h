@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace redere6 {
+
+class OutputList;
+
+// What one run may write and hold, by the length of its target. Every file of the run together
+// stays within 512 bytes per byte of target plus 64 MiB; the lines, entries and files the run
+// holds until it writes them stay within 32 bytes per byte plus 128 MiB, half of what the whole run
+// may take. Real programs stay far below both; a target whose few bytes name one long text over and
+// over would not. Where a bound cuts, one notice says so and nothing more is added: the run still
+// ends with its closing lines, which a reserve keeps room for.
+class OutputBudget {
+public:
+    static constexpr std::uint64_t kWrittenPerTargetByte = 512;
+    static constexpr std::uint64_t kWrittenBase = std::uint64_t{64} << 20;
+    static constexpr std::uint64_t kHeldPerTargetByte = 32;
+    static constexpr std::uint64_t kHeldBase = std::uint64_t{128} << 20;
+    // Room kept for what follows the content: the notice, the end lines of the lists and files.
+    static constexpr std::uint64_t kClosingReserve = std::uint64_t{1} << 20;
+    // A held byte may take four when written: a CR or LF is written as <CR> or <LF>.
+    static constexpr std::uint64_t kWrittenPerHeldByte = 4;
+
+    static constexpr const char* kWriteNotice = "Output stopped: the run would write more than the target can justify";
+    static constexpr const char* kHoldNotice = "Output stopped: the run would hold more than the target can justify";
+
+    // The bounds of a run over a target of that length.
+    void Start(std::uint64_t targetLength);
+    // The list the notice goes to (Object Details, which the report receives).
+    void NoticeTo(OutputList* list) { notices_ = list; }
+
+    // Whether bytes may be held for writing: a line of a list, an entry of a companion file. They
+    // are counted when so; once a bound cut, nothing is until the content ends.
+    bool Hold(std::uint64_t bytes);
+    // Counts bytes held whatever the bounds: lines already there, the notice itself.
+    void Count(std::uint64_t bytes) { held_ += bytes; }
+    // Held bytes let go: written out or dropped.
+    void Release(std::uint64_t bytes) { held_ -= bytes < held_ ? bytes : held_; }
+    // Whether bytes may be written at once, not held first (a script line, a picture); the same cut.
+    bool MayWrite(std::uint64_t bytes);
+    // Counts bytes stored in a file; false, counting nothing, when they would pass the write bound.
+    bool Store(std::uint64_t bytes);
+    // The content has ended: what the run adds from now on are its closing lines, bounded by the
+    // write bound alone.
+    void EndContent() { contentEnded_ = true; }
+
+    bool Cut() const { return cut_; }
+    std::uint64_t Written() const { return written_; }
+    std::uint64_t Held() const { return held_; }
+    std::uint64_t WriteLimit() const { return writeLimit_; }
+    std::uint64_t HoldLimit() const { return holdLimit_; }
+
+private:
+    // Whether bytes more to write, beside what is held, stay below the write bound's reserve and
+    // the held ones below the hold bound; when not, the run's one notice.
+    bool Admits(std::uint64_t written, std::uint64_t held);
+    void CutWith(const char* notice);
+
+    std::uint64_t writeLimit_ = kWrittenBase;
+    std::uint64_t holdLimit_ = kHeldBase;
+    std::uint64_t written_ = 0;
+    std::uint64_t held_ = 0;
+    bool cut_ = false;
+    bool contentEnded_ = false;
+    OutputList* notices_ = nullptr;
+};
+
+}  // namespace redere6

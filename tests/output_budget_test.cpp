@@ -1,0 +1,192 @@
+// What a run writes and holds stays within what its target justifies: every file together at most
+// 512 bytes per byte of target plus 64 MiB, the lines and entries held at most 32 per byte plus
+// 128 MiB. Where a bound cuts, one line says so and nothing more is added.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "target/output/BudgetedFileStore.h"
+#include "target/output/OutputBudget.h"
+#include "target/output/OutputList.h"
+#include "tests/ExtractionRun.h"
+#include "tests/TextLines.h"
+#include "tests/support/HostileTargets.h"
+
+using namespace redere6;
+
+namespace {
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+std::uint64_t HeldBytes(const std::vector<std::string>& lines) {
+    std::uint64_t bytes = 0;
+    for (const std::string& line : lines) bytes += line.size();
+    return bytes;
+}
+
+// The bytes of the lines a window holds: the lists a run fills.
+std::uint64_t HeldLines(const WindowModel& window) {
+    std::uint64_t bytes = HeldBytes(window.ObjectDetails.Lines()) + HeldBytes(window.ImageNames.Lines());
+    for (const SourceList& file : window.CompositeFiles) bytes += HeldBytes(file.Lines.Lines());
+    return bytes;
+}
+
+std::size_t CountOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+// 3,000 LitStr instructions (9 kB of P-code in a 61 kB file) all name one string of 16,384
+// characters. With every output on, each instruction showed the string in the report, the module's
+// file and the script: before, the run wrote 152 MB, where 99 MB are its bound (a 156 kB target of
+// the same with a string of 65,535 characters, of which a name reads 32,768, wrote 299 MB). In
+// procedures of 500 instructions, the cut falls before a procedure's heading, which its end
+// rewrites as a Sub or Function: a heading left out stays out.
+TEST(OutputBudget, LiteralsNamingOneLongStringStayWithinTheBoundsAndSaySoOnce) {
+    for (const std::size_t perProcedure : {std::size_t{3000}, std::size_t{500}}) {
+        SCOPED_TRACE(perProcedure);
+        const testsupport::BuiltTarget target = testsupport::LiteralsNamingOneLongString(3000, 16384, perProcedure);
+        const std::uint64_t length = target.bytes.size();
+        Session* running = nullptr;
+        std::uint64_t peakHeld = 0;
+        testrun::HookedObserver observer;
+        // Sampled: a yield comes after every instruction.
+        observer.OnEachYield = [&] {
+            if (observer.Yields % 16 == 0) peakHeld = std::max(peakHeld, HeldLines(running->Window()));
+        };
+        const testrun::ExtractionResult run = testrun::Extract(
+            target.bytes, "target.exe",
+            [&](Session& session, MemoryFileStore&) {
+                running = &session;
+                session.Window().Options = {.ObjectDetailsOption = 3,
+                                            .CompositeOption = 4,
+                                            .IDCOption = 2,
+                                            .ShowOffsets = true,
+                                            .Verbose = true};
+            },
+            &observer);
+        ASSERT_EQ(run.Status, 0);
+        EXPECT_EQ(observer.DoneShown, 1);
+
+        std::uint64_t written = 0;
+        for (const auto& [name, bytes] : run.Files) {
+            written += bytes.size();
+            // Lines are left out whole.
+            if (name.ends_with(".txt") || name.ends_with(".bas") || name.ends_with(".idc")) {
+                EXPECT_TRUE(bytes.ends_with("\r\n")) << name;
+            }
+        }
+        EXPECT_LE(written, 512 * length + 64 * kMiB);
+        EXPECT_LE(peakHeld, 32 * length + 128 * kMiB);
+
+        const std::vector<std::string> report = TextLines(run.Files.at("target.txt"));
+        EXPECT_EQ(CountOf(report, OutputBudget::kWriteNotice), 1u);
+        EXPECT_EQ(CountOf(report, OutputBudget::kHoldNotice), 0u);
+        // The script still closes its main function.
+        EXPECT_TRUE(run.Files.at("target.idc").ends_with("}\r\n"));
+    }
+}
+
+TEST(OutputBudget, CutsOnceForGoodUntilTheContentEnds) {
+    struct Case {
+        const char* name;
+        std::uint64_t held;  // one Hold of this many bytes
+        const char* notice;  // nullptr: admitted
+    };
+    // A target of 1 MiB: 576 MiB may be written, 160 MiB held; a held byte counts 4 written.
+    const Case cases[] = {
+        {"within both bounds", 100 * kMiB, nullptr},
+        {"past the hold bound", 161 * kMiB, OutputBudget::kHoldNotice},
+        {"held within, but written past the write bound", 150 * kMiB, OutputBudget::kWriteNotice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutputBudget budget;
+        OutputList details;
+        budget.NoticeTo(&details);
+        budget.Start(kMiB);
+        EXPECT_EQ(budget.Hold(c.held), c.notice == nullptr);
+        if (c.notice) {
+            EXPECT_FALSE(budget.Hold(1)) << "nothing after the cut";
+            EXPECT_FALSE(budget.MayWrite(1));
+            EXPECT_EQ(details.Lines(), std::vector<std::string>{c.notice});
+            budget.EndContent();
+            EXPECT_TRUE(budget.Hold(1)) << "the closing lines";
+            EXPECT_EQ(details.Count(), 1u);
+        }
+    }
+    OutputBudget budget;
+    OutputList details;
+    budget.NoticeTo(&details);
+    budget.Start(kMiB);
+    ASSERT_TRUE(budget.Hold(140 * kMiB));
+    EXPECT_FALSE(budget.MayWrite(20 * kMiB)) << "4 x 140 MiB held and 20 MiB pass 576 MiB";
+    EXPECT_EQ(details.Lines(), std::vector<std::string>{OutputBudget::kWriteNotice});
+}
+
+// The budget counts what each metered list holds, as lines come and go: a count that drifts would
+// cut a long run that holds little, or let a list hold without bound.
+TEST(OutputBudget, MeteredListsCountWhatTheyHold) {
+    OutputBudget budget;
+    const std::uint64_t line = OutputList::HeldBytes(10);
+    {
+        OutputList list;
+        list.Add("kept");
+        list.Meter(&budget);
+        EXPECT_EQ(budget.Held(), OutputList::HeldBytes(4)) << "the lines there before";
+        list.Clear();
+        list.Add(std::string(10, 'a'));
+        list.AddCopy(std::string(10, 'b'));
+        list.Insert(0, std::string(10, 'c'));
+        list.Insert(1, std::vector<std::string>(2, std::string(10, 'd')));
+        EXPECT_EQ(budget.Held(), 5 * line);
+        list.Set(0, std::string(20, 'e'));
+        EXPECT_EQ(budget.Held(), 4 * line + OutputList::HeldBytes(20));
+
+        OutputList copy = list;
+        copy.Add("unmetered");
+        EXPECT_EQ(budget.Held(), 4 * line + OutputList::HeldBytes(20)) << "a copy is not metered";
+
+        std::vector<OutputList> lists;
+        lists.push_back(std::move(list));
+        lists.emplace_back();
+        lists.reserve(100);  // moves the metered list
+        lists.front().Add(std::string(10, 'f'));
+        EXPECT_EQ(budget.Held(), 5 * line + OutputList::HeldBytes(20));
+        lists.front().Recycle();
+        EXPECT_EQ(budget.Held(), 0u);
+        lists.front().Add(std::string(10, 'g'));
+        lists.front() = copy;
+        EXPECT_EQ(budget.Held(), 4 * line + OutputList::HeldBytes(20) + OutputList::HeldBytes(9))
+            << "an assigned list keeps its meter";
+    }
+    EXPECT_EQ(budget.Held(), 0u) << "a list let go releases its lines";
+}
+
+// A file's line or bytes that would pass the write bound are left out whole; what still fits after
+// them goes in, so that the script's closing brace does.
+TEST(OutputBudget, FilesStopAtTheWriteBoundByWholeLines) {
+    MemoryFileStore memory;
+    OutputBudget budget;
+    BudgetedFileStore files(memory, budget);
+    ASSERT_TRUE(budget.Store(64 * kMiB - 16));
+    auto file = files.Open("/out/a.txt", FileStore::Mode::Create);
+    ASSERT_TRUE(file);
+    file->WriteLine("a\r\nb");                    // 12 bytes as stored
+    file->WriteLine("too long");                  // 10 bytes, 4 left
+    file->WriteLine(std::string_view("\0c", 2));  // the NUL is dropped: 3 bytes
+    EXPECT_TRUE(file->Close());
+    EXPECT_EQ(memory.Files().at("/out/a.txt"), "a<CR><LF>b\r\nc\r\n");
+    EXPECT_TRUE(budget.Cut());
+
+    const std::vector<std::uint8_t> two{1, 2};
+    EXPECT_TRUE(files.WriteBytes("/out/b.bin", two)) << "left out, as if written";
+    EXPECT_EQ(memory.Files().count("/out/b.bin"), 0u);
+    EXPECT_TRUE(files.WriteBytes("/out/c.bin", std::span(two).first(1)));
+    EXPECT_EQ(memory.Files().at("/out/c.bin"), std::string(1, '\1'));
+    EXPECT_EQ(budget.Written(), 64 * kMiB);
+}
+
+}  // namespace

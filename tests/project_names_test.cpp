@@ -43,8 +43,10 @@ TEST(ProjectNames, NoPathOrQuoteReachesAProjectOrVbNameLine) {
     EXPECT_TRUE(Holds(project, "Class=C__Module_y__y_bas; C__Module_y__y_bas.cls")) << project;
     EXPECT_TRUE(Holds(project, "Form=F___Form___host_x.frm")) << project;
     EXPECT_TRUE(Holds(project, "Startup=\"F___Form___host_x\"")) << project;
-    for (const std::string& line : TextLines(project))
-        if (line.rfind("Reference=", 0) != 0) EXPECT_EQ(line.find('\\'), std::string::npos) << line;
+    for (const std::string& line : TextLines(project)) {
+        if (line.rfind("Reference=", 0) == 0) continue;
+        EXPECT_EQ(line.find('\\'), std::string::npos) << line;
+    }
 
     EXPECT_TRUE(
         Holds(result.Files.at("M____host_share_evil_bas__.bas"), "Attribute VB_Name = \"M____host_share_evil_bas__\""));

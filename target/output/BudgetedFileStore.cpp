@@ -4,32 +4,23 @@ namespace redere6 {
 
 namespace {
 
-class BudgetedTextFile final : public TextFile {
+// A text file whose every line is written only when the budget admits it: counted as stored, or
+// asked of the content's cut.
+class AdmittedTextFile final : public TextFile {
 public:
-    BudgetedTextFile(std::unique_ptr<TextFile> file, OutputBudget& budget) : file_(std::move(file)), budget_(budget) {}
+    using Admits = bool (OutputBudget::*)(std::uint64_t);
+    AdmittedTextFile(std::unique_ptr<TextFile> file, OutputBudget& budget, Admits admits)
+        : file_(std::move(file)), budget_(budget), admits_(admits) {}
 
     void WriteLine(std::string_view line) override {
-        if (budget_.Store(StoredLength(line))) file_->WriteLine(line);
+        if ((budget_.*admits_)(StoredLength(line))) file_->WriteLine(line);
     }
     bool Close() override { return file_->Close(); }
 
 private:
     std::unique_ptr<TextFile> file_;
     OutputBudget& budget_;
-};
-
-class ContentTextFile final : public TextFile {
-public:
-    ContentTextFile(std::unique_ptr<TextFile> file, OutputBudget& budget) : file_(std::move(file)), budget_(budget) {}
-
-    void WriteLine(std::string_view line) override {
-        if (budget_.MayWrite(StoredLength(line))) file_->WriteLine(line);
-    }
-    bool Close() override { return file_->Close(); }
-
-private:
-    std::unique_ptr<TextFile> file_;
-    OutputBudget& budget_;
+    Admits admits_;
 };
 
 }  // namespace
@@ -49,7 +40,7 @@ std::size_t StoredLength(std::string_view line) {
 std::unique_ptr<TextFile> BudgetedFileStore::Open(const std::string& path, Mode mode) {
     std::unique_ptr<TextFile> file = files_.Open(path, mode);
     if (!file) return nullptr;
-    return std::make_unique<BudgetedTextFile>(std::move(file), budget_);
+    return std::make_unique<AdmittedTextFile>(std::move(file), budget_, &OutputBudget::Store);
 }
 
 bool BudgetedFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -59,7 +50,7 @@ bool BudgetedFileStore::WriteBytes(const std::string& path, std::span<const std:
 
 std::unique_ptr<TextFile> ContentLinesOnly(std::unique_ptr<TextFile> file, OutputBudget& budget) {
     if (!file) return nullptr;
-    return std::make_unique<ContentTextFile>(std::move(file), budget);
+    return std::make_unique<AdmittedTextFile>(std::move(file), budget, &OutputBudget::MayWrite);
 }
 
 }  // namespace redere6

@@ -96,6 +96,13 @@ void BM_LiteralsNamingOneLongString(benchmark::State& state) {
                                  [](std::size_t n) { return testsupport::LiteralsNamingOneLongString(n, 65535); }));
 }
 
+// The same targets with the default options: nothing shows the P-code, yet every procedure is
+// walked to tell a Function from a Sub.
+void BM_LiteralsNamingOneLongStringDefaultOptions(benchmark::State& state) {
+    RunWhole(state,
+             Cached(state.range(0), [](std::size_t n) { return testsupport::LiteralsNamingOneLongString(n, 65535); }));
+}
+
 // dwords / 5 descriptors sharing one lookup table of `dwords` entries.
 void BM_SelfPointingImportBlock(benchmark::State& state) {
     RunWhole(state, Cached(state.range(0), [](std::size_t n) { return testsupport::SelfPointingImportBlock(n); }));
@@ -212,5 +219,11 @@ BENCHMARK(BM_ExportsNamingOneLongName)
 BENCHMARK(BM_ExportsInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedListInDescendingOrder)->RangeMultiplier(10)->Range(2000, 200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralsNamingOneLongString)->Arg(1000)->Arg(8000)->Arg(64000)->Arg(256000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralsNamingOneLongStringDefaultOptions)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Arg(64000)
+    ->Arg(256000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlappingProcedures)->Arg(10)->Arg(40)->Arg(160)->Arg(579)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -50,6 +50,16 @@ struct PcodeState {
     // The last value the walk or an operand service read, as the error report of the run keeps it.
     double LastReadValue = 0;
     ImportSlotIndex ImportSlots;
+    // The name ReadTargetName read last, at its image address in a code page, and the bytes it
+    // took: a target may name one long text from thousands of instructions, which then read and
+    // convert it once.
+    struct {
+        bool Held = false;
+        std::uint32_t Address = 0;
+        int CodePage = 0;
+        std::size_t Bytes = 0;
+        std::string Text;
+    } LastName;
 };
 
 }  // namespace redere6

@@ -12,6 +12,11 @@ std::string ReadTargetName(PcodeContext& pcode, std::uint32_t address) {
         pcode.ReadOutside = true;
         return {};
     }
+    auto& last = pcode.State.LastName;
+    if (last.Held && last.Address == address && last.CodePage == pcode.Model.CodePage) {
+        if (last.Bytes > 0) pcode.File.MarkRead(at + last.Bytes);
+        return last.Text;
+    }
     // Read from the bytes at once, not unit by unit through a cursor: a target may name one long
     // text from thousands of instructions. Only whole units the file holds are read.
     const std::span<const std::uint8_t> bytes = pcode.File.BytesFrom(at);
@@ -25,7 +30,8 @@ std::string ReadTargetName(PcodeContext& pcode, std::uint32_t address) {
         text.push_back(value);
     }
     if (read > 0) pcode.File.MarkRead(at + 2 * read);
-    return ToCodePage(text, pcode.Model.CodePage);
+    last = {true, address, pcode.Model.CodePage, 2 * read, ToCodePage(text, pcode.Model.CodePage)};
+    return last.Text;
 }
 
 }  // namespace redere6

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pcode/DataPool.h"
@@ -57,6 +58,24 @@ TEST(TargetNames, ANameEndsAtItsTerminatorOrTheFilesEnd) {
         EXPECT_EQ(read.Name, c.name);
         EXPECT_FALSE(read.Outside);
     }
+}
+
+// A name read again, from the same or another address, is that address's own name, however the
+// reads alternate.
+TEST(TargetNames, ANameReadAgainIsTheNameAtItsAddress) {
+    NameFile file(0x100, {'O', 0, 'K', 0, 0, 0, 'N', 0, 'O', 0, 0, 0});
+    const std::uint32_t ok = kImageBase + 0x100 - 12;
+    const std::uint32_t no = ok + 6;
+    const std::pair<std::uint32_t, const char*> reads[] = {{ok, "OK"}, {ok, "OK"}, {no, "NO"},
+                                                           {ok, "OK"}, {no, "NO"}, {no, "NO"}};
+    for (const auto& [address, name] : reads) {
+        const Read read = ReadAt(file, address);
+        EXPECT_EQ(read.Name, name);
+        EXPECT_FALSE(read.Outside);
+    }
+    const Read outside = ReadAt(file, kImageBase + 0x100);
+    EXPECT_EQ(outside.Name, "");
+    EXPECT_TRUE(outside.Outside);
 }
 
 TEST(TargetNames, ANameStopsAt64KiB) {

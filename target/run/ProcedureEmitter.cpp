@@ -40,8 +40,10 @@ void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
     AddObjectDetails(ctx, {"  " + OffsetText(codeStart)});
 }
 
+// Once the output budget has cut, no description could be kept: the walk then only tells a Function
+// from a Sub, so a target cannot spend time on lines no one will see.
 bool WalkWanted(const RunContext& ctx) {
-    return ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0;
+    return (ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0) && !ctx.Budget.Cut();
 }
 
 // Real programs walk each byte of their code once at most; procedures claiming overlapping ranges

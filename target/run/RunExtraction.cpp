@@ -69,6 +69,8 @@ RunError SectionsAndImports(RunContext& ctx) {
     const RunError imports = ReadImports(File(ctx), ctx.Model);
     ShowImportedLibraries(ctx.Out, ctx.Model.Pe);
     IndexImportSlots(ctx.Pcode, ctx.Model.Pe);
+    // A name read from an earlier target never stands for one of this target's.
+    ctx.Pcode.LastName = {};
     return imports != RunError::None ? imports : sections;
 }
 

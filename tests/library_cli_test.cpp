@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,16 +28,6 @@ using Lines = std::vector<std::string>;
 
 const std::string kClass = "TabDlg.SSTab";
 const std::vector<std::uint8_t> kData = {0x08, 0x00, 0x00, 0x00, 0xC1, 0xC2, 0xC3, 0xC4, 0x5A};
-
-std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t count) {
-    std::string text;
-    char digits[3];
-    for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
-        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
-        text += digits;
-    }
-    return text;
-}
 
 bool Alive(long pid) { return pid > 0 && fs::exists("/proc/" + std::to_string(pid)); }
 
@@ -113,7 +102,7 @@ TEST_F(LibraryCli, TheProgramReadsTheControlDataAndItsResultsStandInTheReportAnd
     const std::vector<DoubleRun> runs = ReadDoubleLog(log);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].Request, LibraryRequest(runs[0].Cwd + "/TARGET", DataPosition(), false));
-    const std::string hex = Hex(kData, kDoubleDataBytes);
+    const std::string hex = DoubleDataHex(std::string(kData.begin(), kData.begin() + kDoubleDataBytes));
     EXPECT_EQ(runs[0].DataHex, hex) << "the bytes at the position are the control's data";
     EXPECT_TRUE(runs[0].EndSeen);
     EXPECT_EQ(runs[0].Argv0, library + "/" + kClass + ".qvk");

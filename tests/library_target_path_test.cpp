@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,16 +32,6 @@ const std::string kTargetName =
     "t%a#9@N\xFF"
     "b #x@Y%.exe";
 const std::string kDecoyName = "t%a";
-
-std::string Hex(const std::string& bytes) {
-    std::string text;
-    char pair[3];
-    for (const char byte : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(byte));
-        text += pair;
-    }
-    return text;
-}
 
 class LibraryTargetPath : public ::testing::Test {
 protected:
@@ -93,7 +82,7 @@ TEST_F(LibraryTargetPath, TheProgramReadsTheTargetWhateverBytesItsPathHolds) {
         const std::vector<DoubleRun> runs = ReadDoubleLog(log);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].Request, LibraryRequest(runs[0].Cwd + "/TARGET", position, offsets));
-        EXPECT_EQ(runs[0].DataHex, Hex(bytes.substr(position - 1, kDoubleDataBytes)));
+        EXPECT_EQ(runs[0].DataHex, DoubleDataHex(bytes.substr(position - 1, kDoubleDataBytes)));
     }
     EXPECT_TRUE(fs::is_empty(tempRoot)) << "the link goes with its exchange folder";
     EXPECT_EQ(ReadFile(target), bytes);
@@ -115,7 +104,7 @@ TEST_F(LibraryTargetPath, AWholeRunShowsTheControlDataOfATargetAtAnOddPath) {
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     const std::vector<DoubleRun> runs = ReadDoubleLog(log);
     ASSERT_EQ(runs.size(), 1u);
-    const std::string hex = Hex(std::string(data.begin(), data.begin() + kDoubleDataBytes));
+    const std::string hex = DoubleDataHex(std::string(data.begin(), data.begin() + kDoubleDataBytes));
     EXPECT_EQ(runs[0].DataHex, hex) << "the bytes read are the control's data";
     std::vector<std::string> reports;
     for (const auto& entry : fs::recursive_directory_iterator(app + "/Extract"))

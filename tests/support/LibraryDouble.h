@@ -73,6 +73,18 @@ inline constexpr std::string_view kDoubleEnd = "^END\xFF";
 // How many bytes of control data the double reads and logs.
 inline constexpr std::size_t kDoubleDataBytes = 8;
 
+// Bytes as the double logs and writes control data: two lower-case hex digits each.
+inline std::string DoubleDataHex(std::string_view bytes) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += kDigits[value >> 4];
+        text += kDigits[value & 0xF];
+    }
+    return text;
+}
+
 namespace doublemode {
 // The normal results.
 inline constexpr char kNormal[] = "normal";

@@ -1,6 +1,5 @@
 #include "platform/DiskFolderClaim.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -25,36 +25,20 @@ private:
     UniqueFd fd_;
 };
 
-// The names of the files and links directly in the folder. Listed whole before any is removed,
-// since removing entries while the listing runs may skip others.
-bool ListFilesAndLinks(int folderFd, std::vector<std::string>& names) {
-    const int listingFd = ::dup(folderFd);
-    if (listingFd < 0) return false;
-    DIR* listing = ::fdopendir(listingFd);
-    if (!listing) {
-        ::close(listingFd);
-        return false;
-    }
-    ::rewinddir(listing);
-    errno = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
+// The names of the files and links directly in the folder, listed whole before any is removed.
+// Never followed: a link is judged, and removed, as the link itself.
+std::vector<std::string> FilesAndLinks(int folderFd) {
+    std::vector<std::string> names = EntryNamesAt(folderFd);
+    std::erase_if(names, [folderFd](const std::string& name) {
         struct stat info {};
-        // Never followed: a link is judged, and removed, as the link itself.
-        if (name != "." && name != ".." && ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
-            names.push_back(name);
-        errno = 0;
-    }
-    const bool whole = errno == 0;
-    ::closedir(listing);
-    return whole;
+        return ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+               !(S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
+    });
+    return names;
 }
 
 bool EmptyFolder(int folderFd) {
-    std::vector<std::string> names;
-    if (!ListFilesAndLinks(folderFd, names)) return false;
-    for (const std::string& name : names)
+    for (const std::string& name : FilesAndLinks(folderFd))
         if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) return false;
     return true;
 }

@@ -68,6 +68,14 @@ std::string WindowTest::WriteSampleTarget() {
     return path;
 }
 
+std::string WindowTest::WriteBrokenTarget() {
+    testsupport::BuiltTarget target = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec());
+    target.bytes.resize(3000);
+    const std::string path = folder.filePath("broken.exe").toStdString();
+    target.Save(path);
+    return path;
+}
+
 QString WindowTest::BoxText(const QString& name) const { return Find<QLineEdit>(name)->text(); }
 
 std::vector<QString> WindowTest::ListLines(const QString& name) const {

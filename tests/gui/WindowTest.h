@@ -42,6 +42,8 @@ protected:
     void OpenTarget(const std::string& path);
     void Extract();
     std::string WriteSampleTarget();
+    // The sample target cut short inside its PE data: its run ends in the Error dialog.
+    std::string WriteBrokenTarget();
 
     template <class Control>
     Control* Find(const QString& name) const {

@@ -1,22 +1,11 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
-#include <iterator>
 
 #include "tests/gui/WindowTest.h"
 
 namespace guitest {
 namespace {
-
-// The sample target cut short inside its PE data: its run ends in the Error dialog.
-std::string WriteBrokenTarget(const std::string& sample, const QTemporaryDir& folder) {
-    std::ifstream in(sample, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    const std::string path = folder.filePath("broken.exe").toStdString();
-    std::ofstream(path, std::ios::binary) << bytes.substr(0, 3000);
-    return path;
-}
 
 using KeyboardMainWindow = WindowTest;
 
@@ -64,12 +53,7 @@ protected:
     void OpenDialog(const std::function<void(QWidget*)>& inside) {
         const std::string name = GetParam().Name;
         const bool run = name == "frmKoruDone" || name == "frmKoruError";
-        std::string target;
-        if (run) {
-            target = WriteSampleTarget();
-            if (name == "frmKoruError") target = WriteBrokenTarget(target, folder);
-            OpenTarget(target);
-        }
+        if (run) OpenTarget(name == "frmKoruError" ? WriteBrokenTarget() : WriteSampleTarget());
         dialogActions.push_back(inside);
         if (run)
             Extract();

@@ -143,6 +143,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         ReportError(ctx);
     }
     TakeLibraryNotices(ctx);
+    // The run is over: while its dialog is up there is nothing left to abort.
+    window_.AbortEnabled = false;
     if (ctx.ErrorStatus == 0)
         ShowDone(ctx, observer);
     else

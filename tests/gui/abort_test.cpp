@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +34,34 @@ TEST_F(Abort, EndsTheRunAtItsNextItemWithError492) {
     EXPECT_FALSE(Find<QPushButton>("cmdExtract")->isEnabled());
     EXPECT_TRUE(Action("mnuOptionsFiles")->isVisible());
 }
+
+// The dialog that ends a run: Done, or Error for a target cut short.
+class AbortUnderTheEndDialog : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AbortUnderTheEndDialog, IsDisabledAndDrawnSo) {
+    const QString dialogName = GetParam();
+    StartWindow();
+    OpenTarget(dialogName == "frmKoruError" ? WriteBrokenTarget() : WriteSampleTarget());
+    auto* abort = Find<QPushButton>("cmdAbort");
+    bool enabledUnderDialog = true;
+    QImage drawnUnderDialog;
+    dialogActions.push_back([&](QWidget* dialog) {
+        enabledUnderDialog = abort->isEnabled();
+        drawnUnderDialog = abort->grab().toImage();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+
+    Extract();
+
+    ASSERT_EQ(dialogs.back().Name, dialogName);
+    EXPECT_FALSE(enabledUnderDialog);
+    // After the dialog the window is at rest, Abort disabled: it looked the same under the dialog.
+    ASSERT_FALSE(abort->isEnabled());
+    EXPECT_EQ(drawnUnderDialog, abort->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, AbortUnderTheEndDialog, ::testing::Values("frmKoruDone", "frmKoruError"),
+                         [](const auto& instance) { return std::string(instance.param).substr(7); });
 
 }  // namespace
 }  // namespace guitest

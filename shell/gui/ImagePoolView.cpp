@@ -31,9 +31,13 @@ ImagePoolView::ImagePoolView(const MainControls& controls, WindowModel& window,
                              std::function<std::string()> pictureFolder)
     : c_(controls), window_(window), pictureFolder_(std::move(pictureFolder)) {
     QObject::connect(c_.vscImagePool, &QScrollBar::valueChanged, c_.vscImagePool, [this](int v) { OnChoose(v); });
-    QObject::connect(c_.picGraphicImage, &PictureBox::DoubleClicked, c_.picGraphicImage, [this] { ShowFullSize(); });
+    // A click opens and closes the full-size view, as the Done text tells the user; a double-click
+    // does the same, its second press finding the view already in the state it asks for.
+    for (auto signal : {&PictureBox::Clicked, &PictureBox::DoubleClicked}) {
+        QObject::connect(c_.picGraphicImage, signal, c_.picGraphicImage, [this] { ShowFullSize(); });
+        QObject::connect(c_.picGraphicView, signal, c_.picGraphicView, [this] { BackToDetails(); });
+    }
     QObject::connect(c_.picPictureClip, &PictureBox::Clicked, c_.picPictureClip, [this] { BackToDetails(); });
-    QObject::connect(c_.picGraphicView, &PictureBox::DoubleClicked, c_.picGraphicView, [this] { BackToDetails(); });
     QObject::connect(c_.fmeGraphicView, &Frame::DoubleClicked, c_.fmeGraphicView, [this] { BackToDetails(); });
     QObject::connect(c_.hscUpDown, &QScrollBar::valueChanged, c_.hscUpDown, [this](int v) { MoveVertically(v); });
     QObject::connect(c_.hscLeftRight, &QScrollBar::valueChanged, c_.hscLeftRight,

@@ -182,6 +182,48 @@ TEST_F(ImagePool, ADoubleClickShowsALargePictureAtFullSizeWithItsSliders) {
     EXPECT_FALSE(Bar("hscLeftRight")->isVisible());
 }
 
+TEST_F(ImagePool, AClickOpensTheFullSizeViewAndAClickOnItsPictureCloses) {
+    FinishRunWithPictures({{"Form1_Picture1[PICTURE(-1)].png", {400, 600}}});
+
+    QTest::mouseClick(Picture("picGraphicImage"), Qt::LeftButton);
+    EXPECT_TRUE(Find<QGroupBox>("fmeGraphicView")->isVisible());
+    EXPECT_FALSE(Find<QGroupBox>("fmeObjectDetails")->isVisible());
+    EXPECT_EQ(Picture("picGraphicView")->size(), QSize(400, 600));
+
+    QTest::mouseClick(Picture("picGraphicView"), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_FALSE(Find<QGroupBox>("fmeGraphicView")->isVisible());
+    EXPECT_TRUE(Find<QGroupBox>("fmeObjectDetails")->isVisible());
+}
+
+// Counts the times a widget is shown.
+class ShowCounter final : public QObject {
+public:
+    int Shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++Shown;
+        return false;
+    }
+};
+
+TEST_F(ImagePool, ADoubleClickOpensOneFullSizeView) {
+    FinishRunWithPictures({{"Form1_Picture1[PICTURE(-1)].png", {400, 600}}});
+    auto* graphicView = Find<QGroupBox>("fmeGraphicView");
+    ShowCounter counter;
+    graphicView->installEventFilter(&counter);
+    QLabel* thumbnail = Picture("picGraphicImage");
+
+    // As the window system delivers it: press, release, press with the double-click, release.
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       thumbnail->mapTo(window.get(), thumbnail->rect().center()));
+
+    EXPECT_TRUE(graphicView->isVisible());
+    EXPECT_FALSE(Find<QGroupBox>("fmeObjectDetails")->isVisible());
+    EXPECT_EQ(counter.Shown, 1);
+    EXPECT_EQ(Picture("picGraphicView")->pos(), QPoint(7, 7)) << "the picture at its start";
+}
+
 TEST_F(ImagePool, ASmallPictureOpensWithoutSliders) {
     FinishRunWithPictures({{"Form1_Icon[ICON(-1)].png", {32, 32}}});
     QTest::mouseDClick(Picture("picGraphicImage"), Qt::LeftButton);

@@ -18,7 +18,7 @@ OutputListView* Page(const MainControls& c, int index) {
 CohesiveFilesView::CohesiveFilesView(const MainControls& controls, const WindowModel& window)
     : c_(controls), window_(window) {
     // Element 0 of the design; the others come with the runs.
-    auto* first = new OutputListView(c_.lstCompositeFiles);
+    auto* first = new OutputListView(c_.lstCompositeFiles, ListStart::FirstLine);
     first->setObjectName("lstCompositeFiles(0)");
     c_.lstCompositeFiles->addWidget(first);
     first->Show(window_.CompositeFiles[0].Lines, window_.CodePage);
@@ -40,7 +40,7 @@ void CohesiveFilesView::Open() {
         delete extra;
     }
     while (c_.lstCompositeFiles->count() < lists) {
-        auto* page = new OutputListView(c_.lstCompositeFiles);
+        auto* page = new OutputListView(c_.lstCompositeFiles, ListStart::FirstLine);
         page->setObjectName(QString("lstCompositeFiles(%1)").arg(c_.lstCompositeFiles->count()));
         c_.lstCompositeFiles->addWidget(page);
     }
@@ -51,6 +51,7 @@ void CohesiveFilesView::Open() {
     c_.fmeComposite->show();
     c_.fmeComposite->raise();
     c_.lstCompositeFiles->setCurrentIndex(0);
+    Page(c_, 0)->ShowFirstLine();
     if (c_.lstCompositeFileList->Count() > 0) {
         c_.lstCompositeFileList->setCurrentIndex(c_.lstCompositeFileList->model()->index(0, 0));
         Choose(0);
@@ -70,6 +71,7 @@ void CohesiveFilesView::Choose(int entry) {
     for (int i = 0; i < lists; ++i) {
         if (FromTargetText(window_.CompositeFiles[static_cast<std::size_t>(i)].Tag, window_.CodePage) != name) continue;
         c_.lstCompositeFiles->setCurrentIndex(i);
+        Page(c_, i)->ShowFirstLine();
         return;
     }
 }

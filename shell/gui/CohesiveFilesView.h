@@ -11,12 +11,12 @@ class CohesiveFilesView {
 public:
     CohesiveFilesView(const MainControls& controls, const WindowModel& window);
 
-    // Shows the viewer over the whole window with the first file in front.
+    // Shows the viewer over the whole window with the first file in front, each file from its first line.
     void Open();
     void Close();
     // Lets go of the source lists before a run rebuilds them.
     void Detach();
-    // Brings the first source list whose file name is the entry's to the front.
+    // Brings the first source list whose file name is the entry's to the front, at its first line.
     void Choose(int entry);
 
 private:

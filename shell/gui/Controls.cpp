@@ -1,6 +1,7 @@
 #include "shell/gui/Controls.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "shell/gui/OutputListModel.h"
 
@@ -32,7 +33,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     emit DoubleClicked();
 }
 
-OutputListView::OutputListView(QWidget* parent) : QListView(parent), model_(new OutputListModel(this)) {
+OutputListView::OutputListView(QWidget* parent, ListStart start)
+    : QListView(parent), model_(new OutputListModel(this)), start_(start) {
     model_->SetFont(font());
     setModel(model_);
     // Every row has the width of the widest line: the view need not measure 25,000 rows itself.
@@ -55,10 +57,20 @@ void OutputListView::Sync(const std::vector<std::string>& lines, std::size_t gen
 }
 
 void OutputListView::ShowSelected() {
+    if (start_ == ListStart::FirstLine) {
+        ShowFirstLine();
+        return;
+    }
     if (selected_ < 0 || selected_ >= Count()) return;
     const QModelIndex index = model_->index(static_cast<int>(selected_));
     setCurrentIndex(index);
     scrollTo(index);
+}
+
+void OutputListView::ShowFirstLine() {
+    if (Count() > 0) setCurrentIndex(model_->index(0));
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void OutputListView::Detach() {

@@ -38,10 +38,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// Which line of a list is current when it is shown: the one its writer selected (the run's lists
+// follow the run), or the first (a file opened to be read).
+enum class ListStart { WritersLine, FirstLine };
+
 // A list box over one of the core's output lists.
 class OutputListView final : public QListView {
 public:
-    explicit OutputListView(QWidget* parent);
+    explicit OutputListView(QWidget* parent, ListStart start = ListStart::WritersLine);
 
     // Shows the list's lines, decoded with the target's code page.
     void Show(const OutputList& list, int codePage) {
@@ -52,6 +56,8 @@ public:
     }
     // Shows nothing, and lets go of the list it showed.
     void Detach();
+    // Makes the first line current and scrolls to the list's start.
+    void ShowFirstLine();
 
     int Count() const;
     QString Line(int row) const;
@@ -64,6 +70,7 @@ private:
     void ShowSelected();
 
     OutputListModel* model_;
+    ListStart start_;
     long selected_ = -1;
     std::size_t selectedGeneration_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -18,10 +19,12 @@ protected:
         Extract();
         Action("mnuOptionsFiles")->trigger();
     }
+    redere6::OutputListView* Front() const {
+        return static_cast<redere6::OutputListView*>(Find<QStackedWidget>("lstCompositeFiles")->currentWidget());
+    }
     // The lines of the source list in front.
     std::vector<QString> FrontLines() const {
-        const auto* front =
-            static_cast<redere6::OutputListView*>(Find<QStackedWidget>("lstCompositeFiles")->currentWidget());
+        const auto* front = Front();
         std::vector<QString> lines;
         for (int i = 0; i < front->Count(); ++i) lines.push_back(front->Line(i));
         return lines;
@@ -62,6 +65,36 @@ TEST_F(CohesiveFiles, BringsTheChosenFileToTheFront) {
     EXPECT_TRUE(Holds(FrontLines(), "Attribute VB_Name = \"frmAbout\""));
     ClickEntry("sample.vbp");
     EXPECT_EQ(Find<QStackedWidget>("lstCompositeFiles")->currentIndex(), 0);
+}
+
+TEST_F(CohesiveFiles, ShowsEachFileFromItsFirstLine) {
+    RunSampleAndOpenViewer();
+    const auto expectFirstLine = [&](const std::string& when) {
+        redere6::OutputListView* front = Front();
+        ASSERT_GT(front->Count(), 1) << when;
+        EXPECT_EQ(front->currentIndex().row(), 0) << when;
+        EXPECT_TRUE(front->selectionModel()->isRowSelected(0)) << when;
+        EXPECT_EQ(front->verticalScrollBar()->value(), 0) << when;
+        EXPECT_EQ(front->horizontalScrollBar()->value(), 0) << when;
+        EXPECT_EQ(front->indexAt(QPoint(1, 1)).row(), 0) << when;
+    };
+    expectFirstLine("opened");
+
+    const auto names = ListLines("lstCompositeFileList");
+    for (const QString& name : names) {
+        ClickEntry(name);
+        expectFirstLine(name.toStdString());
+        // Read to its end: the next time it is chosen it starts again.
+        Front()->scrollToBottom();
+        Front()->horizontalScrollBar()->setValue(Front()->horizontalScrollBar()->maximum());
+    }
+    ClickEntry(names.front());
+    expectFirstLine("chosen again");
+    Find<QPushButton>("cmdCompositeClose")->click();
+    Action("mnuOptionsFiles")->trigger();
+    expectFirstLine("opened again");
+    Action("mnuScale1152")->trigger();
+    expectFirstLine("rescaled");
 }
 
 TEST_F(CohesiveFiles, CloseGivesTheMenusBack) {

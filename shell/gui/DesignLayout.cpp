@@ -52,7 +52,9 @@ void DesignLayout::Apply(ScaleFactors factors) const {
     for (const Entry& entry : entries_) {
         entry.Control->setGeometry(ToPixels(entry.Base, factors));
         if (entry.Font == FontRule::Kept) continue;
-        const double points = entry.Font == FontRule::HelpText ? kHelpFontPoints : kScaledFontPoints;
+        const double points = entry.Font == FontRule::HelpText     ? kHelpFontPoints
+                              : entry.Font == FontRule::SourceText ? kSourceFontPoints
+                                                                   : kScaledFontPoints;
         QFont font = entry.Control->font();
         // A single-precision size, as the toolkit of the design held it.
         font.setPointSizeF(static_cast<float>(points * factors.X));

@@ -11,9 +11,10 @@ namespace redere6 {
 
 // How a control's font follows the Scale menu.
 enum class FontRule {
-    Scaled,    // 7.8 points times the horizontal factor
-    HelpText,  // 9.6 points times the horizontal factor
-    Kept,      // keeps its design font
+    Scaled,      // 7.8 points times the horizontal factor
+    HelpText,    // 9.6 points times the horizontal factor
+    SourceText,  // 9 points times the horizontal factor: the rebuilt files' fixed-pitch font
+    Kept,        // keeps its design font
 };
 
 // The base rectangles of one window's controls; Apply lays them out for a Scale item.

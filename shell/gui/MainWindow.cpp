@@ -130,6 +130,7 @@ void MainWindow::StartUp(const std::string& appFolder) {
     const ScaleFactors fitted = FittedToScreen(factors_);
     if (fitted.X != factors_.X || fitted.Y != factors_.Y) ApplyScale(fitted);
     layout_.SnapToDevicePixels();
+    AlignProgressCounters(c_);
     OnAbout();
 }
 
@@ -311,6 +312,7 @@ void MainWindow::ApplyScale(ScaleFactors factors) {
     c_.Client->setFont(font);
     layout_.Apply(factors);
     layout_.SnapToDevicePixels();
+    AlignProgressCounters(c_);
     adjustSize();
     CentreOnScreen(this);
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <algorithm>
+#include <utility>
 
 #include "shell/gui/Colours.h"
 #include "shell/gui/Controls.h"
@@ -102,8 +104,8 @@ void BuildBottomRow(MainControls& c, FormBuilder& b) {
     c.lblProgressText = b.Label("lblProgressText", form, "Progress", {1440, 5040, 735, 255});
     c.lblPass = b.Label("lblPass", form, "Pass #1 - Forms and Controls", {120, 5436, 2892, 204});
     c.lblPass->hide();
-    c.lblControlPct = b.Label("lblControlPct", form, "(000/000)", {2850, 5400, 700, 255},
-                              {.Base = TwipRect{2900, 5400, 615, 255}, .Font = FontRule::Kept});
+    c.lblControlPct =
+        b.Label("lblControlPct", form, "(000/000)", {2850, 5400, 700, 255}, {.Base = TwipRect{2900, 5400, 615, 255}});
     c.lblControlPct->hide();
     c.picProgress = BuildBar(b, form, "picProgress", {120, 5640, 3480, 200}, {120, 5640, 3480, 200}, "lblProgress",
                              1000, c.lblProgress);
@@ -173,8 +175,8 @@ void BuildRightColumn(MainControls& c, FormBuilder& b) {
     c.lblProcedureProgressText =
         b.Label("lblProcedureProgressText", form, "Proc/Event  Progress", {6480, 5400, 1575, 255});
     c.lblProcedureProgressText->hide();
-    c.lblProcPct = b.Label("lblProcPct", form, "(000/000)", {8200, 5400, 900, 255},
-                           {.Base = TwipRect{8200, 5400, 700, 255}, .Font = FontRule::Kept});
+    c.lblProcPct =
+        b.Label("lblProcPct", form, "(000/000)", {8200, 5400, 900, 255}, {.Base = TwipRect{8200, 5400, 700, 255}});
     c.lblProcPct->hide();
 
     const auto slider = [&](const char* labelName, const char* caption, TwipRect labelRect, const char* barName,
@@ -211,8 +213,8 @@ void BuildCohesiveFiles(MainControls& c, FormBuilder& b) {
     c.lstCompositeFileList = b.ListBox("lstCompositeFileList", viewer, {120, 480, 2895, 5295});
     SetWindowColours(b.BoxedLabel("lblRecoveredFiles", viewer, "Recovered File", {3120, 240, 1215, 255}));
     c.lstCompositeFiles = b.Place(new QStackedWidget(viewer), "lstCompositeFiles", {3120, 480, 6015, 4530},
-                                  {.Base = TwipRect{3120, 480, 6015, 4905}});
-    c.lstCompositeFiles->setFont(FixedSystemFont(9));
+                                  {.Base = TwipRect{3120, 480, 6015, 4905}, .Font = FontRule::SourceText});
+    c.lstCompositeFiles->setFont(FixedSystemFont(kSourceFontPoints));
     c.cmdCompositeSaveAll = b.Button("cmdCompositeSaveAll", viewer, "Save All", {4200, 5520, 1455, 255});
     c.cmdCompositeSaveAll->hide();
     c.cmdCompositeClose = b.Button("cmdCompositeClose", viewer, "Close", {6840, 5520, 735, 255});
@@ -228,6 +230,12 @@ const std::array<std::string ProjectDataPanel::*, kPanelBoxCount>& PanelBoxField
         return result;
     }();
     return fields;
+}
+
+void AlignProgressCounters(const MainControls& c) {
+    for (const auto& [counter, label] :
+         {std::pair{c.lblControlPct, c.lblPass}, {c.lblProcPct, c.lblProcedureProgressText}})
+        counter->setContentsMargins(0, std::max(0, label->y() - counter->y()), 0, 0);
 }
 
 MainControls BuildMainControls(QWidget* client, DesignLayout& layout) {

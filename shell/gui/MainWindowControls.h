@@ -86,5 +86,8 @@ inline constexpr TwipRect kMainClientTwips{0, 0, 9480, 6030};
 
 // Creates every control of the main window at its design rectangle inside the client area.
 MainControls BuildMainControls(QWidget* client, DesignLayout& layout);
+// The progress counters are drawn in their labels' font; lblControlPct stands higher than lblPass,
+// so its text is moved down onto the label's baseline. Called after every layout.
+void AlignProgressCounters(const MainControls& c);
 
 }  // namespace redere6

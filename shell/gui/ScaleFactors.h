@@ -27,8 +27,11 @@ struct TwipRect {
 };
 
 inline constexpr double kTwipsPerPixel = 15;
-// Every text follows the horizontal factor from these sizes; the Help text from its own.
+// Every text follows the horizontal factor from these sizes; the Help text and the rebuilt files
+// from their own. The files keep the design's 9 points at the 800 x 600 layout, whether or not the
+// Scale menu chose it, so that every file and the error block of a failed run look alike.
 inline constexpr double kScaledFontPoints = 7.8;
 inline constexpr double kHelpFontPoints = 9.6;
+inline constexpr double kSourceFontPoints = 9;
 
 }  // namespace redere6

@@ -44,10 +44,12 @@ TEST_P(ScaleMenu, ResizesTheWindowItsControlsAndFonts) {
 
     EXPECT_NEAR(Find<QLineEdit>("txtComments")->font().pointSizeF(), 7.8 * s.X, 1e-5);
     EXPECT_NEAR(Find<QWidget>("lstObjectDetails")->font().pointSizeF(), 7.8 * s.X, 1e-5);
+    for (const char* counter : {"lblProcPct", "lblControlPct"})
+        EXPECT_NEAR(Find<QWidget>(counter)->font().pointSizeF(), 7.8 * s.X, 1e-5) << counter;
     EXPECT_NEAR(Find<QPlainTextEdit>("txtHelp")->font().pointSizeF(), 9.6 * s.X, 1e-5);
-    EXPECT_NEAR(Find<QStackedWidget>("lstCompositeFiles")->font().pointSizeF(), 7.8 * s.X, 1e-5);
+    EXPECT_NEAR(Find<QStackedWidget>("lstCompositeFiles")->font().pointSizeF(), 9 * s.X, 1e-5);
     EXPECT_TRUE(QFontInfo(Find<QStackedWidget>("lstCompositeFiles")->font()).fixedPitch());
-    for (const char* kept : {"lblProcPct", "lblControlPct", "fmeGraphicView", "picProcedureProg"})
+    for (const char* kept : {"fmeGraphicView", "picProcedureProg"})
         EXPECT_NEAR(Find<QWidget>(kept)->font().pointSizeF(), 7.8, 1e-5) << kept;
 }
 

@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -95,6 +96,22 @@ TEST_F(CohesiveFiles, ShowsEachFileFromItsFirstLine) {
     expectFirstLine("opened again");
     Action("mnuScale1152")->trigger();
     expectFirstLine("rescaled");
+}
+
+TEST_F(CohesiveFiles, ShowsTheErrorBlockOfAFailedRunInTheSourceFilesFont) {
+    RunSampleAndOpenViewer();
+    const QFontInfo source(Front()->font());
+    Find<QPushButton>("cmdCompositeClose")->click();
+    // The same 800 x 600 layout, now chosen in the Scale menu.
+    Action("mnuScale800")->trigger();
+    OpenTarget(WriteBrokenTarget());
+    Extract();
+    Action("mnuOptionsFiles")->trigger();
+
+    ASSERT_TRUE(Holds(FrontLines(), ">>BEGIN ERROR DATA<<"));
+    const QFontInfo errorBlock(Front()->font());
+    EXPECT_EQ(errorBlock.family(), source.family());
+    EXPECT_EQ(errorBlock.pixelSize(), source.pixelSize());
 }
 
 TEST_F(CohesiveFiles, CloseGivesTheMenusBack) {

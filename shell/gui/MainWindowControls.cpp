@@ -104,8 +104,9 @@ void BuildBottomRow(MainControls& c, FormBuilder& b) {
     c.lblProgressText = b.Label("lblProgressText", form, "Progress", {1440, 5040, 735, 255});
     c.lblPass = b.Label("lblPass", form, "Pass #1 - Forms and Controls", {120, 5436, 2892, 204});
     c.lblPass->hide();
+    // In the labels' font "(000/000)" needs more than 615 twips: the base rectangle reaches the Image Pool.
     c.lblControlPct =
-        b.Label("lblControlPct", form, "(000/000)", {2850, 5400, 700, 255}, {.Base = TwipRect{2900, 5400, 615, 255}});
+        b.Label("lblControlPct", form, "(000/000)", {2850, 5400, 700, 255}, {.Base = TwipRect{2900, 5400, 700, 255}});
     c.lblControlPct->hide();
     c.picProgress = BuildBar(b, form, "picProgress", {120, 5640, 3480, 200}, {120, 5640, 3480, 200}, "lblProgress",
                              1000, c.lblProgress);

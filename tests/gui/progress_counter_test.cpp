@@ -46,6 +46,8 @@ TEST_P(ProgressCounters, AreDrawnInTheirLabelsFontOnTheLabelsBaseline) {
             shown->show();
         }
         EXPECT_EQ(QFontInfo(counter->font()).pixelSize(), QFontInfo(label->font()).pixelSize());
+        EXPECT_GE(counter->contentsRect().width(), counter->fontMetrics().horizontalAdvance("(000/000)"))
+            << "the caption at rest is not cut";
 
         const QImage image = client->grab().toImage();
         ASSERT_EQ(image.size(), client->size()) << "drawn at one device pixel per pixel";

@@ -36,7 +36,7 @@ TEST_P(ScaleMenu, ResizesTheWindowItsControlsAndFonts) {
     // Base rectangles: the design ones, or their own where the two differ.
     EXPECT_EQ(Find<QWidget>("lblCompanyName")->geometry(), Scaled(120, 930, 1356, 255, s));
     EXPECT_EQ(Find<QWidget>("lstObjectDetails")->geometry(), Scaled(72, 180, 2712, 5040, s));
-    EXPECT_EQ(Find<QWidget>("lblControlPct")->geometry(), Scaled(2900, 5400, 615, 255, s));
+    EXPECT_EQ(Find<QWidget>("lblControlPct")->geometry(), Scaled(2900, 5400, 700, 255, s));
     EXPECT_EQ(Find<QWidget>("fmeHelp")->geometry(), Scaled(108, -12, 9228, 5928, s));
     EXPECT_EQ(Find<QWidget>("lstCompositeFiles")->geometry(), Scaled(3120, 480, 6015, 4905, s));
     EXPECT_EQ(Find<QWidget>("lblProgress")->width(), Px(12, s.X));

@@ -3,8 +3,8 @@
 //   redere6-render-window TARGET PREFIX [SCALE]
 //
 // PREFIX-main.png is the main window after the run, PREFIX-dialog.png the Done or Error dialog
-// that ended it. SCALE is 800 (default), 1024, 1152 or 1280. Output of the run goes to a
-// temporary program folder.
+// that ended it and PREFIX-under-dialog.png the main window while that dialog is up. SCALE is
+// 800 (default), 1024, 1152 or 1280. Output of the run goes to a temporary program folder.
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
     bool dialogSaved = false;
     ModalDialogDriver driver([&](QWidget* dialog) {
         const QString name = dialog->objectName();
-        if (name == "frmKoruDone" || name == "frmKoruError") dialogSaved = dialog->grab().save(prefix + "-dialog.png");
+        if (name == "frmKoruDone" || name == "frmKoruError")
+            dialogSaved =
+                dialog->grab().save(prefix + "-dialog.png") && window.grab().save(prefix + "-under-dialog.png");
         if (auto* modal = qobject_cast<QDialog*>(dialog)) modal->accept();
     });
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "cli/RunEndLines.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
 #include "platform/ExchangeInterrupts.h"
@@ -11,13 +12,6 @@
 #include "shell/model/Session.h"
 
 using namespace redere6;
-
-namespace {
-
-// Dialog texts end their lines with CR LF; names inside them come from the target, in its code page.
-void PrintLines(std::FILE* out, const std::string& text) { std::fputs(TerminalLines(text).c_str(), out); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -39,20 +33,21 @@ int main(int argc, char** argv) {
     session.Window().Options = options->Run;
     if (const OpenResult opened = session.Open(options->Target); !opened) {
         std::fprintf(stderr, "File error: cannot open %s\n", TerminalSafe(options->Target).c_str());
-        std::printf("%s\n%s\n", opened.Caption().c_str(), opened.Message().c_str());
+        std::printf("%s %s\n", opened.Caption().c_str(), opened.Message().c_str());
         return 1;
     }
     TerminalProgress progress(isatty(fileno(stderr)) != 0);
     const int status = session.Extract(progress);
     progress.Finish();
 
+    // The window's dialogs are the window's: the command line tells the run's end in its own words.
     const WindowModel& window = session.Window();
     std::fputs(NoticeLines(window.Notices).c_str(), stderr);
+    std::fputs(OutputFailureLines(window.Summary).c_str(), stderr);
     if (status != 0) {
-        PrintLines(stdout, window.Error.Caption + "\r\n" + window.Error.Text + "\r\n");
+        std::fputs(ErrorLines(window.Summary).c_str(), stdout);
         return 1;
     }
-    PrintLines(stdout, window.Done.Caption + "\r\n" + window.Done.Text);
-    std::printf("Output folder: %s\n", TerminalSafe(session.OutputFolder()).c_str());
+    std::fputs(DoneLine(window.Summary, session.OutputFolder()).c_str(), stdout);
     return 0;
 }

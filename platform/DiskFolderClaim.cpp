@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/RegularFileAt.h"
@@ -37,10 +39,11 @@ std::vector<std::string> FilesAndLinks(int folderFd) {
     return names;
 }
 
-bool EmptyFolder(int folderFd) {
+// The name that could not be removed, with the system's error; none when the folder is empty.
+std::optional<std::pair<std::string, int>> EmptyFolder(int folderFd) {
     for (const std::string& name : FilesAndLinks(folderFd))
-        if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) return false;
-    return true;
+        if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) return std::pair{name, errno};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,9 +54,15 @@ FolderClaim ClaimDiskFolder(const std::string& folderPath) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     FolderClaim claim;
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.Valid()) return claim;
+    if (!fd.Valid()) {
+        claim.Failure = StoreFailure{"open", folder, SystemReason(errno)};
+        return claim;
+    }
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) claim.State = FolderClaim::Status::InUse;
+        if (errno == EWOULDBLOCK)
+            claim.State = FolderClaim::Status::InUse;
+        else
+            claim.Failure = StoreFailure{"lock", folder, SystemReason(errno)};
         return claim;
     }
     // The path must still name the folder locked: one put in its place meanwhile is not held.
@@ -62,7 +71,10 @@ FolderClaim ClaimDiskFolder(const std::string& folderPath) {
     if (::fstat(fd.Get(), &held) != 0 || ::lstat(folder.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
         held.st_ino != named.st_ino)
         return claim;
-    if (!EmptyFolder(fd.Get())) return claim;
+    if (const auto left = EmptyFolder(fd.Get())) {
+        claim.Failure = StoreFailure{"remove", folder + "/" + left->first, SystemReason(left->second)};
+        return claim;
+    }
     claim.State = FolderClaim::Status::Held;
     claim.Hold = std::make_unique<LockedFolder>(std::move(fd));
     return claim;

@@ -74,41 +74,53 @@ private:
 
 // A folder made here is 0755 whatever the umask: the Library folder and the folders above it are
 // refused when others may write them. It is made private first, so it is never more open.
-bool MakeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), S_IRWXU) != 0) return errno == EEXIST;
+// Returns 0 when the folder was made or one stands there already, else the system's error.
+int MakeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), S_IRWXU) != 0) return errno == EEXIST ? 0 : errno;
     const UniqueFd made(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    return made.Valid() && ::fchmod(made.Get(), 0755) == 0;
-}
-
-// Makes `root` and every missing folder above it, as far as it can.
-void MakeRoot(const std::filesystem::path& root) {
-    std::filesystem::path made;
-    for (const std::filesystem::path& part : root) {
-        made /= part;
-        if (part.empty() || part == made.root_path()) continue;
-        std::error_code error;
-        if (!std::filesystem::is_directory(made, error) && !MakeFolder(made.string())) return;
-    }
+    if (!made.Valid() || ::fchmod(made.Get(), 0755) != 0) return errno;
+    return 0;
 }
 
 }  // namespace
 
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+std::string StoreFailureText(const StoreFailure& failure) {
+    return "cannot " + failure.Verb + " " + failure.Path + ": " + failure.Reason;
+}
+
+bool FileStore::Fail(StoreFailure failure) {
+    if (!failure_) failure_ = std::move(failure);
+    return false;
+}
+
 bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
-    std::error_code error;
-    MakeRoot(root);
-    if (!std::filesystem::is_directory(root, error)) return false;
+    // Root and every missing folder above it, links followed: the user chose it.
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::path(root)) {
+        made /= part;
+        if (part.empty() || part == made.root_path()) continue;
+        std::error_code error;
+        if (std::filesystem::is_directory(made, error)) continue;
+        if (const int failed = MakeFolder(made.string()); failed != 0)
+            return Fail({"create", made.string(), SystemReason(failed)});
+        if (!std::filesystem::is_directory(made, error)) return Fail({"create", made.string(), SystemReason(ENOTDIR)});
+    }
     std::string path = root;
     for (std::size_t start = 0; start < relative.size();) {
         const std::size_t end = std::min(relative.find('/', start), relative.size());
         const std::string part = relative.substr(start, end - start);
         start = end + 1;
         if (part.empty()) continue;
-        if (part == "." || part == "..") return false;
+        if (part == "." || part == "..") return Fail({"create", path + "/" + part, SystemReason(EINVAL)});
         path += "/" + part;
-        if (!MakeFolder(path)) return false;
+        if (const int failed = MakeFolder(path); failed != 0) return Fail({"create", path, SystemReason(failed)});
         // lstat: a link planted in place of the folder would carry every file elsewhere.
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+        if (::lstat(path.c_str(), &info) != 0) return Fail({"create", path, SystemReason(errno)});
+        if (S_ISLNK(info.st_mode)) return Fail({"create", path, "a link stands in its place"});
+        if (!S_ISDIR(info.st_mode)) return Fail({"create", path, SystemReason(ENOTDIR)});
     }
     return true;
 }
@@ -116,45 +128,66 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
 namespace {
 
 // Opens the file for writing without following a link, and only when it is a regular file of one
-// name; null otherwise.
-std::FILE* OpenRegularFile(const std::string& path, FileStore::Mode mode) {
+// name; null otherwise, with the reason.
+std::FILE* OpenRegularFile(const std::string& path, FileStore::Mode mode, std::string& reason) {
     // O_NONBLOCK: a FIFO at the place fails or opens at once instead of waiting for a reader.
     constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = -1;
     if (mode == FileStore::Mode::Create) {
         // What stands at the place (a link, a FIFO, a second name of a file elsewhere) is removed,
         // never written through; O_EXCL refuses anything planted again in between.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return nullptr;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            reason = SystemReason(errno);
+            return nullptr;
+        }
         fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
     } else {
         fd = ::open(path.c_str(), kFlags | O_CREAT | O_APPEND, 0666);
     }
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        reason = SystemReason(errno);
+        return nullptr;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
+        reason = "not a regular file of one name";
         ::close(fd);
         return nullptr;
     }
     std::FILE* file = ::fdopen(fd, mode == FileStore::Mode::Create ? "wb" : "ab");
-    if (!file) ::close(fd);
+    if (!file) {
+        reason = SystemReason(errno);
+        ::close(fd);
+    }
     return file;
 }
 
 }  // namespace
 
-FolderClaim DiskFileStore::ClaimFolder(const std::string& folder) { return ClaimDiskFolder(folder); }
+FolderClaim DiskFileStore::ClaimFolder(const std::string& folder) {
+    FolderClaim claim = ClaimDiskFolder(folder);
+    if (claim.Failure) Fail(*claim.Failure);
+    return claim;
+}
 
 std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
-    std::FILE* file = OpenRegularFile(path, mode);
-    if (!file) return nullptr;
+    std::string reason;
+    std::FILE* file = OpenRegularFile(path, mode, reason);
+    if (!file) {
+        Fail({"write", path, reason});
+        return nullptr;
+    }
     return std::make_unique<DiskTextFile>(file);
 }
 
 bool DiskFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::FILE* file = OpenRegularFile(path, Mode::Create);
-    if (!file) return false;
+    std::string reason;
+    std::FILE* file = OpenRegularFile(path, Mode::Create, reason);
+    if (!file) return Fail({"write", path, reason});
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    const int writeError = errno;
+    if (std::fclose(file) != 0) return Fail({"write", path, SystemReason(errno)});
+    return written || Fail({"write", path, SystemReason(writeError)});
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
@@ -189,14 +222,17 @@ FolderClaim MemoryFileStore::ClaimFolder(const std::string& folder) {
 }
 
 std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
-    if (refused_.count(path)) return nullptr;
+    if (refused_.count(path)) {
+        Fail({"write", path, SystemReason(EACCES)});
+        return nullptr;
+    }
     std::string& sink = files_[path];
     if (mode == Mode::Create) sink.clear();
     return std::make_unique<MemoryTextFile>(sink);
 }
 
 bool MemoryFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (refused_.count(path)) return false;
+    if (refused_.count(path)) return Fail({"write", path, SystemReason(EACCES)});
     files_[path].assign(bytes.begin(), bytes.end());
     return true;
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace redere6 {
 
@@ -19,6 +21,22 @@ public:
     virtual bool Close() = 0;
 };
 
+// What the store could not do, on which path, and the system's reason: "cannot create PATH: Permission
+// denied" tells the user where the output failed and why.
+struct StoreFailure {
+    std::string Verb;  // "create", "open", "lock", "remove" or "write"
+    std::string Path;
+    std::string Reason;
+
+    bool operator==(const StoreFailure&) const = default;
+};
+
+// "cannot <verb> <path>: <reason>".
+std::string StoreFailureText(const StoreFailure& failure);
+
+// The system's text for an error number ("Permission denied").
+std::string SystemReason(int error);
+
 // A folder held for one run alone; the hold ends when it goes away.
 class FolderHold {
 public:
@@ -30,6 +48,8 @@ struct FolderClaim {
     enum class Status { Held, InUse, Refused };
     Status State = Status::Refused;
     std::unique_ptr<FolderHold> Hold;
+    // Why the system refused it, when it did.
+    std::optional<StoreFailure> Failure;
 };
 
 // Where a run writes its files.
@@ -53,6 +73,16 @@ public:
     // Writes the bytes as they are into a new file at `path`, replacing whatever stands there as
     // Open's Create does. False when the file cannot be made or not every byte was stored.
     virtual bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // The first failure since the last call, then none: a folder that could not be made, opened,
+    // locked or emptied, or a file that could not be opened or written, with the system's reason.
+    virtual std::optional<StoreFailure> TakeFailure() { return std::exchange(failure_, std::nullopt); }
+
+protected:
+    // Keeps the failure unless an earlier one is kept; false, for the caller to return.
+    bool Fail(StoreFailure failure);
+
+private:
+    std::optional<StoreFailure> failure_;
 };
 
 // The line as one line of a file: CR and LF inside become <CR> and <LF>, NUL is dropped.
@@ -78,7 +108,7 @@ public:
     bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
 
     const std::map<std::string, std::string>& Files() const { return files_; }
-    // Paths that refuse to open, to test write failures.
+    // Paths that refuse to open ("Permission denied"), to test write failures.
     void Refuse(const std::string& path) { refused_[path] = true; }
 
 private:

@@ -93,3 +93,11 @@ TEST(CliOptions, LibraryDeadlineTakesWholeSecondsFromOneToAnHour) {
     EXPECT_EQ(defaulted->Run.LibraryDeadlineSeconds, 60);
     EXPECT_NE(CliUsage().find("--library-deadline SECONDS"), std::string::npos);
 }
+
+// The help is read on an 80-column terminal.
+TEST(CliOptions, UsageFitsEightyColumns) {
+    const std::string usage = CliUsage();
+    for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    EXPECT_TRUE(usage.ends_with("\n"));
+}

@@ -5,11 +5,15 @@
 
 #include <sys/stat.h>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileStore.h"
 #include "tests/PlantedEntries.h"
+#include "tests/StoreFailures.h"
 
 namespace {
 
@@ -112,15 +116,21 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
         enum { Nothing, LinkOutside, DanglingLink, PlainFile } Plant;
         const char* Relative;
         bool Made;
+        const char* Failed;  // below app/: the folder the refusal names, with its reason
+        const char* Reason;
     };
     const Case cases[] = {
-        {"a new folder", "", Case::Nothing, "Extract/new", true},
-        {"an existing folder", "", Case::Nothing, "Extract/t", true},
-        {"the output folder a link", "Extract/linked", Case::LinkOutside, "Extract/linked", false},
-        {"the Extract folder a link", "Extract2", Case::LinkOutside, "Extract2/t", false},
-        {"a dangling link", "Extract/dangling", Case::DanglingLink, "Extract/dangling", false},
-        {"a file in the folder's place", "Extract/file", Case::PlainFile, "Extract/file", false},
-        {"a way out", "", Case::Nothing, "Extract/../../outside", false},
+        {"a new folder", "", Case::Nothing, "Extract/new", true, "", ""},
+        {"an existing folder", "", Case::Nothing, "Extract/t", true, "", ""},
+        {"the output folder a link", "Extract/linked", Case::LinkOutside, "Extract/linked", false, "Extract/linked",
+         "a link stands in its place"},
+        {"the Extract folder a link", "Extract2", Case::LinkOutside, "Extract2/t", false, "Extract2",
+         "a link stands in its place"},
+        {"a dangling link", "Extract/dangling", Case::DanglingLink, "Extract/dangling", false, "Extract/dangling",
+         "a link stands in its place"},
+        {"a file in the folder's place", "Extract/file", Case::PlainFile, "Extract/file", false, "Extract/file",
+         "Not a directory"},
+        {"a way out", "", Case::Nothing, "Extract/../../outside", false, "Extract/..", "Invalid argument"},
     };
     const std::string app = temp.Path() + "/app";
     for (const Case& c : cases) {
@@ -132,12 +142,61 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
         EXPECT_EQ(store.MakeFolders(app, c.Relative), c.Made) << c.Name;
         if (c.Made) {
             EXPECT_TRUE(fs::is_directory(app + "/" + c.Relative)) << c.Name;
+            EXPECT_EQ(store.TakeFailure(), std::nullopt) << c.Name;
+        } else {
+            EXPECT_EQ(store.TakeFailure(), (StoreFailure{"create", app + "/" + c.Failed, c.Reason})) << c.Name;
         }
         EXPECT_EQ(Snapshot(outside), before) << c.Name;
         EXPECT_FALSE(fs::exists(outside + "/gone")) << c.Name;
     }
     EXPECT_TRUE(store.MakeFolders(app + "/fresh/root", "Library")) << "the root itself is made as it is";
     EXPECT_TRUE(fs::is_directory(app + "/fresh/root/Library"));
+}
+
+// What the store refuses is kept with the path that failed and the system's reason, for the user:
+// the first refusal, until it is taken.
+TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
+    fs::create_directory(out + "/folder.frm");
+    fs::create_symlink(victim, out + "/link.frm");
+    fs::create_hard_link(victim, out + "/second.cls");
+    const std::string plain = temp.Path() + "/plain";
+    WriteFile(plain, "x");
+    struct Case {
+        const char* Name;
+        std::function<bool()> Attempt;
+        StoreFailure Expected;
+    };
+    const Case cases[] = {
+        {"a folder in a new file's place",
+         [&] { return Write("folder.frm", FileStore::Mode::Create); },
+         {"write", out + "/folder.frm", "Is a directory"}},
+        {"a link appended to",
+         [&] { return Write("link.frm", FileStore::Mode::Append); },
+         {"write", out + "/link.frm", "Too many levels of symbolic links"}},
+        {"a second name appended to",
+         [&] { return Write("second.cls", FileStore::Mode::Append); },
+         {"write", out + "/second.cls", "not a regular file of one name"}},
+        {"bytes into a missing folder",
+         [&] { return store.WriteBytes(out + "/missing/x.emf", {}); },
+         {"write", out + "/missing/x.emf", "No such file or directory"}},
+        {"a file on the root's way",
+         [&] { return store.MakeFolders(plain + "/root", "Extract"); },
+         {"create", plain, "Not a directory"}},
+        {"a claim of a missing folder",
+         [&] { return store.ClaimFolder(temp.Path() + "/app/Extract/none/").State == FolderClaim::Status::Held; },
+         {"open", temp.Path() + "/app/Extract/none", "No such file or directory"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.Attempt()) << c.Name;
+        EXPECT_EQ(store.TakeFailure(), c.Expected) << c.Name;
+        EXPECT_EQ(store.TakeFailure(), std::nullopt) << c.Name << ": taken";
+    }
+    EXPECT_EQ(StoreFailureText(cases[0].Expected), "cannot write " + out + "/folder.frm: Is a directory");
+
+    EXPECT_FALSE(Write("folder.frm", FileStore::Mode::Create));
+    EXPECT_FALSE(store.WriteBytes(out + "/missing/x.emf", {}));
+    EXPECT_TRUE(Write("fine.bas", FileStore::Mode::Create));
+    EXPECT_EQ(store.TakeFailure()->Path, out + "/folder.frm") << "the first refusal is kept";
 }
 
 // The mode bits of a folder or file, links not followed.
@@ -211,10 +270,14 @@ TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
     fs::create_directory_symlink(outside, temp.Path() + "/app/Extract/linked");
     WriteFile(temp.Path() + "/app/Extract/file", "x");
     const auto before = Snapshot(outside);
-    for (const char* name : {"linked", "file", "missing"}) {
-        const FolderClaim claim = store.ClaimFolder(temp.Path() + "/app/Extract/" + name + "/");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"linked", "Not a directory"}, {"file", "Not a directory"}, {"missing", "No such file or directory"}};
+    for (const auto& [name, reason] : refusals) {
+        const std::string folder = temp.Path() + "/app/Extract/" + name;
+        const FolderClaim claim = store.ClaimFolder(folder + "/");
         EXPECT_EQ(claim.State, FolderClaim::Status::Refused) << name;
         EXPECT_EQ(claim.Hold, nullptr) << name;
+        EXPECT_EQ(claim.Failure, (StoreFailure{"open", folder, reason})) << name;
     }
     EXPECT_EQ(Snapshot(outside), before);
 }

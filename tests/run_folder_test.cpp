@@ -207,7 +207,7 @@ TEST_F(RunFolder, TheCommandLineSaysTheFolderIsHeldByAnotherRun) {
 
     const CliRun refused = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");
     EXPECT_EQ(refused.Exit, 1);
-    EXPECT_TRUE(refused.Out.starts_with("Error #290\nUnknown File Error\n")) << refused.Out;
+    EXPECT_EQ(refused.Out, "Error #290 Unknown File Error\n");
     EXPECT_TRUE(refused.Err.ends_with("\nredere6-cli: " + kInUseNotice + "\n")) << refused.Err;
     EXPECT_TRUE(FolderOf(app).empty());
 

@@ -66,7 +66,7 @@ TEST_F(TargetOpen, CommandLinePrintsTheNumberedErrorAndTakesATargetAfterDashDash
          {temp.Path() + "/folder.exe", fifo, std::string("/dev/null"), temp.Path() + "/dangling.exe"}) {
         const CliRun run = RunCli(temp.Path(), {"--app-folder", app, target}, err);
         EXPECT_EQ(run.Exit, 1) << target;
-        EXPECT_EQ(run.Out, "Error #290\nUnknown File Error\n") << target;
+        EXPECT_EQ(run.Out, "Error #290 Unknown File Error\n") << target;
         EXPECT_NE(run.Err.find("File error"), std::string::npos) << target;
     }
 
@@ -75,7 +75,7 @@ TEST_F(TargetOpen, CommandLinePrintsTheNumberedErrorAndTakesATargetAfterDashDash
 
     const CliRun run = RunCli(temp.Path(), {"--app-folder", app, "--", "-sample.exe"}, err);
     EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
-    EXPECT_EQ(run.Out.rfind("Extraction Complete2_2\n", 0), 0u) << run.Out;
+    EXPECT_EQ(run.Out, "Done: 2 forms, 1 module, 1 class; 10 files written to " + app + "/Extract/_sample/\n");
     EXPECT_TRUE(IsRegularFile(app + "/Extract/_sample/_sample.vbp"));
 }
 

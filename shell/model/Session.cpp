@@ -33,6 +33,9 @@ void Session::StartUp(const std::string& appFolder) {
     window_.ObjectDetailsVisible = true;
     files_.MakeFolders(appFolder_, "Library");
     files_.MakeFolders(appFolder_, "Extract");
+    // Not told here: each run makes Extract/<name>/ again and tells what it could not make, and a
+    // Library folder that cannot be made is one without programs.
+    files_.TakeFailure();
     window_.Caption = std::string("REDERE6 ") + kVersionText;
 }
 
@@ -116,6 +119,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
     window_.Notices.clear();
+    window_.Summary = RunSummary{};
+    files_.TakeFailure();
     EnterRunningState(window_);
 
     // Listed once per run and kept beyond the run's context, which points at it.
@@ -143,6 +148,10 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         ReportError(ctx);
     }
     TakeLibraryNotices(ctx);
+    window_.Summary.Status = ctx.ErrorStatus;
+    window_.Summary.Objects = CountObjects(ctx.Model);
+    window_.Summary.FilesWritten = ctx.FilesWritten();
+    window_.Summary.OutputFailure = files_.TakeFailure();
     // The run is over: while its dialog is up there is nothing left to abort.
     window_.AbortEnabled = false;
     if (ctx.ErrorStatus == 0)
@@ -170,6 +179,7 @@ void Session::ShowError(const RunContext& ctx, RunObserver& observer) {
     window_.ErrorFilePosition = ctx.ErrorFilePosition;
     window_.Error.Caption = "Error #" + std::to_string(ctx.ErrorStatus);
     window_.Error.Text = ErrorDialogText(ctx.ErrorText);
+    window_.Summary.ErrorMessage = ctx.ErrorText;
     beeper_.Beep(400, 300);
     beeper_.Beep(200, 300);
     observer.ShowError(window_);

@@ -48,7 +48,7 @@ public:
     OpenResult Open(const std::string& path);
     // Extract: runs one extraction of the opened target with the Library folder as it is now;
     // returns the run status (0 for Done). The window's Notices then hold what the Library folder
-    // told, each text once.
+    // told, each text once, and its Summary how the run ended.
     int Extract(RunObserver& observer);
     // Extract over target bytes already in memory, named as a file of that title.
     int ExtractBytes(std::vector<std::uint8_t> bytes, const std::string& fileTitle, RunObserver& observer);

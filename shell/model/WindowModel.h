@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/model/RunSummary.h"
 #include "target/model/RunOptions.h"
 #include "target/output/RunOutputs.h"
 
@@ -41,6 +42,8 @@ struct WindowModel : RunOutputs {
     DialogText Error;
     // The target's 1-based read position when the last error was reported (the Error dialog's hot spot).
     std::uint64_t ErrorFilePosition = 0;
+    // How the last run ended, as data: the command line tells it in a line of its own.
+    RunSummary Summary;
 };
 
 WindowModel NewWindowModel();

@@ -40,12 +40,15 @@ std::size_t StoredLength(std::string_view line) {
 std::unique_ptr<TextFile> BudgetedFileStore::Open(const std::string& path, Mode mode) {
     std::unique_ptr<TextFile> file = files_.Open(path, mode);
     if (!file) return nullptr;
+    written_.insert(path);
     return std::make_unique<AdmittedTextFile>(std::move(file), budget_, &OutputBudget::Store);
 }
 
 bool BudgetedFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (!budget_.Store(bytes.size())) return true;
-    return files_.WriteBytes(path, bytes);
+    if (!files_.WriteBytes(path, bytes)) return false;
+    written_.insert(path);
+    return true;
 }
 
 std::unique_ptr<TextFile> ContentLinesOnly(std::unique_ptr<TextFile> file, OutputBudget& budget) {

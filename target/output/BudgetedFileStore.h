@@ -1,12 +1,15 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "platform/FileStore.h"
 #include "target/output/OutputBudget.h"
 
 namespace redere6 {
 
 // The files of one run: every byte stored counts against the run's write bound, and a line or a
-// file that would pass it is left out whole.
+// file that would pass it is left out whole. It keeps the paths of the files it made.
 class BudgetedFileStore final : public FileStore {
 public:
     BudgetedFileStore(FileStore& files, OutputBudget& budget) : files_(files), budget_(budget) {}
@@ -18,10 +21,15 @@ public:
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     // A file left out counts as written: the run goes on as when the bound had not been met.
     bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::optional<StoreFailure> TakeFailure() override { return files_.TakeFailure(); }
+
+    // The files opened or written whole, each once however often it was opened.
+    std::size_t FilesWritten() const { return written_.size(); }
 
 private:
     FileStore& files_;
     OutputBudget& budget_;
+    std::set<std::string> written_;
 };
 
 // The run's script: its lines are content, written only while the budget lets the run add more.

@@ -54,6 +54,9 @@ struct OutputContext : virtual RunState {
     // The day the script's header names.
     const Calendar* Dates = &SystemCalendar();
 
+    // The files the run has made in its output folder.
+    std::size_t FilesWritten() const { return budgetedFiles_.FilesWritten(); }
+
 private:
     BudgetedFileStore budgetedFiles_;
 };

@@ -1,0 +1,55 @@
+#include "cli/RunEndLines.h"
+
+#include "cli/TerminalText.h"
+
+namespace redere6 {
+
+namespace {
+
+struct KindWords {
+    std::size_t ObjectCounts::*Count;
+    const char* One;
+    const char* Many;
+};
+
+// In the order the line names them.
+constexpr KindWords kKinds[] = {
+    {&ObjectCounts::Forms, "form", "forms"},
+    {&ObjectCounts::UserControls, "user control", "user controls"},
+    {&ObjectCounts::PropertyPages, "property page", "property pages"},
+    {&ObjectCounts::UserDocuments, "user document", "user documents"},
+    {&ObjectCounts::Designers, "designer", "designers"},
+    {&ObjectCounts::Modules, "module", "modules"},
+    {&ObjectCounts::Classes, "class", "classes"},
+};
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string DoneLine(const RunSummary& summary, const std::string& outputFolder) {
+    std::string objects;
+    for (const KindWords& kind : kKinds) {
+        const std::size_t count = summary.Objects.*kind.Count;
+        if (count == 0) continue;
+        if (!objects.empty()) objects += ", ";
+        objects += Counted(count, kind.One, kind.Many);
+    }
+    if (objects.empty()) objects = "no objects";
+    return "Done: " + objects + "; " + Counted(summary.FilesWritten, "file", "files") + " written to " +
+           TerminalSafe(outputFolder) + "\n";
+}
+
+std::string ErrorLines(const RunSummary& summary) {
+    return TerminalLines("Error #" + std::to_string(summary.Status) + " " + summary.ErrorMessage) + "\n";
+}
+
+std::string OutputFailureLines(const RunSummary& summary) {
+    if (!summary.OutputFailure) return {};
+    return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.OutputFailure)) +
+           "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+}
+
+}  // namespace redere6

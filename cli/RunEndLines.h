@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "shell/model/RunSummary.h"
+
+namespace redere6 {
+
+// What the command line prints when a run has ended, from the run's summary; names from the target
+// and paths are shown without their control bytes.
+
+// After Done, on standard output: "Done: 2 forms, 1 module, 1 class; 10 files written to FOLDER".
+std::string DoneLine(const RunSummary& summary, const std::string& outputFolder);
+
+// After a numbered error, on standard output: "Error #290 Unknown File Error"; a message of two
+// lines keeps its second line.
+std::string ErrorLines(const RunSummary& summary);
+
+// On standard error, when the file store refused something: what, where and why, and the option
+// that puts Library/ and Extract/ elsewhere. Empty otherwise.
+std::string OutputFailureLines(const RunSummary& summary);
+
+}  // namespace redere6

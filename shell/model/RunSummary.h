@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/FileStore.h"
+#include "target/model/ProjectModel.h"
+
+namespace redere6 {
+
+// The objects of a project by kind: each form-kind object and module of its object table once.
+struct ObjectCounts {
+    std::size_t Forms = 0;  // MDI forms among them
+    std::size_t UserControls = 0;
+    std::size_t PropertyPages = 0;
+    std::size_t UserDocuments = 0;
+    std::size_t Designers = 0;  // data reports, data environments, DHTML pages
+    std::size_t Modules = 0;
+    std::size_t Classes = 0;
+
+    bool operator==(const ObjectCounts&) const = default;
+};
+
+ObjectCounts CountObjects(const ProjectModel& model);
+
+// How the last run ended, as data for a front end that tells it in its own words (the window shows
+// its dialogs instead).
+struct RunSummary {
+    int Status = 0;                // 0 after Done, else the numbered error
+    std::string ErrorMessage;      // the error's message, without the Error dialog's remark
+    ObjectCounts Objects;          // those of the object table, as far as it was read
+    std::size_t FilesWritten = 0;  // the files the run made in its output folder
+    // The first thing the file store refused during the run (a folder on the way to the output
+    // folder, the folder itself or a file in it), with the system's reason.
+    std::optional<StoreFailure> OutputFailure;
+};
+
+}  // namespace redere6

@@ -1,0 +1,347 @@
+// How a run's end reaches the user of the command line: the session's summary of the run (objects
+// by kind, files written, the error's message without the window's remark, what the store
+// refused), and the lines the command line prints from it.
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/RunEndLines.h"
+#include "tests/CliRun.h"
+#include "tests/ExtractionRun.h"
+#include "tests/PlantedEntries.h"
+#include "tests/StoreFailures.h"
+#include "tests/support/FormFixtures.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+using namespace testsupport;
+
+// Every object kind: a Form and an MDIForm, a UserControl, a PropertyPage, a UserDocument, a data
+// report, a module and a class.
+TargetSpec EveryObjectKindSpec() {
+    TargetSpec spec = FormKindsTargetSpec();
+    spec.objects.push_back({.name = "rptSales", .typeFlags = objecttype::DataReport});
+    spec.guiForms.push_back(
+        {.name = "rptSales", .kind = formkind::Designer, .designerLibrary = "MSDataReportRuntimeLib.DataReport"});
+    spec.objects.push_back({.name = "clsOne", .typeFlags = objecttype::Class});
+    return spec;
+}
+
+TEST(RunSummary, DoneCountsTheObjectsByKindAndTheFilesTheRunMade) {
+    struct Case {
+        const char* Name;
+        TargetSpec Spec;
+        ObjectCounts Objects;
+    };
+    const Case cases[] = {
+        {"the sample", MakeSampleTargetSpec(), {.Forms = 2, .Modules = 1, .Classes = 1}},
+        {"every kind",
+         EveryObjectKindSpec(),
+         {.Forms = 2,
+          .UserControls = 1,
+          .PropertyPages = 1,
+          .UserDocuments = 1,
+          .Designers = 1,
+          .Modules = 1,
+          .Classes = 1}},
+    };
+    for (const Case& c : cases) {
+        const auto run = testrun::Extract(BuildTarget(c.Spec).bytes);
+        ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Window.Error.Text;
+        const RunSummary& summary = run.Window.Summary;
+        EXPECT_EQ(summary.Status, 0) << c.Name;
+        EXPECT_EQ(summary.Objects, c.Objects) << c.Name;
+        EXPECT_EQ(summary.FilesWritten, run.Files.size()) << c.Name << ": each file once, however often opened";
+        EXPECT_EQ(summary.OutputFailure, std::nullopt) << c.Name;
+    }
+}
+
+TEST(RunSummary, AnErrorKeepsItsMessageWithoutTheWindowsRemark) {
+    const auto vb5 = BuildTarget([] {
+                         TargetSpec spec = MakeSampleTargetSpec();
+                         spec.runtimeDllName = "MSVBVM50.DLL";
+                         return spec;
+                     }())
+                         .bytes;
+    const auto run = testrun::Extract(vb5);
+    ASSERT_EQ(run.Status, 206);
+    EXPECT_EQ(run.Window.Summary.Status, 206);
+    EXPECT_EQ(run.Window.Summary.ErrorMessage, "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)");
+    EXPECT_EQ(run.Window.Error.Text, run.Window.Summary.ErrorMessage +
+                                         "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.")
+        << "the window keeps its dialog";
+    EXPECT_EQ(run.Window.Summary.OutputFailure, std::nullopt);
+}
+
+TEST(RunSummary, AFileTheStoreRefusesIsKeptWithItsReason) {
+    const auto sample = BuildTarget(MakeSampleTargetSpec()).bytes;
+    const auto run = testrun::Extract(
+        sample, "prog.exe", [](Session&, MemoryFileStore& files) { files.Refuse("/app/Extract/prog/prog.txt"); });
+    EXPECT_EQ(run.Status, 290);
+    EXPECT_EQ(run.Window.Summary.ErrorMessage, "Unknown File Error");
+    EXPECT_EQ(run.Window.Summary.OutputFailure,
+              (StoreFailure{"write", "/app/Extract/prog/prog.txt", "Permission denied"}));
+}
+
+TEST(RunEndLines, TheDoneLineNamesEachKindFoundInTheRightNumber) {
+    struct Case {
+        ObjectCounts Objects;
+        std::size_t Files;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {{.Forms = 2, .Modules = 1, .Classes = 1}, 10, "Done: 2 forms, 1 module, 1 class; 10 files written to /o/\n"},
+        {{.Forms = 1,
+          .UserControls = 2,
+          .PropertyPages = 1,
+          .UserDocuments = 2,
+          .Designers = 3,
+          .Modules = 2,
+          .Classes = 2},
+         1,
+         "Done: 1 form, 2 user controls, 1 property page, 2 user documents, 3 designers, 2 modules, 2 classes; 1 file "
+         "written to /o/\n"},
+        {{.UserControls = 1, .PropertyPages = 2, .UserDocuments = 1, .Designers = 1},
+         2,
+         "Done: 1 user control, 2 property pages, 1 user document, 1 designer; 2 files written to /o/\n"},
+        {{}, 0, "Done: no objects; 0 files written to /o/\n"},
+    };
+    for (const Case& c : cases) {
+        RunSummary summary;
+        summary.Objects = c.Objects;
+        summary.FilesWritten = c.Files;
+        EXPECT_EQ(DoneLine(summary, "/o/"), c.Line);
+    }
+    RunSummary summary;
+    EXPECT_EQ(DoneLine(summary, "/o\x1B]0;x\a/"), "Done: no objects; 0 files written to /o?]0;x?/\n");
+}
+
+TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWayOut) {
+    RunSummary summary;
+    summary.Status = 206;
+    summary.ErrorMessage = "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)";
+    EXPECT_EQ(ErrorLines(summary), "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n");
+    EXPECT_EQ(OutputFailureLines(summary), "");
+
+    summary.OutputFailure = StoreFailure{"create", "/usr/lib/redere6/Extract/T\x1B", "Permission denied"};
+    EXPECT_EQ(OutputFailureLines(summary),
+              "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n"
+              "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n");
+}
+
+class CliRunEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        Save("sample.exe", MakeSampleTargetSpec());
+    }
+    void Save(const std::string& name, const TargetSpec& spec) {
+        const auto bytes = BuildTarget(spec).bytes;
+        WriteFile(temp.Path() + "/" + name, std::string(bytes.begin(), bytes.end()));
+    }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string err = temp.Path() + "/stderr.txt";
+};
+
+TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
+    const CliRun run = RunCli(temp.Path(), {"--app-folder", app, "sample.exe"}, err);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    const std::string folder = app + "/Extract/sample/";
+    EXPECT_EQ(run.Out, "Done: 2 forms, 1 module, 1 class; " + std::to_string(Snapshot(folder).size()) +
+                           " files written to " + folder + "\n");
+    EXPECT_EQ(Snapshot(folder).size(), 10u)
+        << "the report, the project, four form files, a module, a class, two pictures";
+}
+
+TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnly) {
+    WriteFile(temp.Path() + "/notes.exe", "plain text, no program");
+    Save("vb5.exe", [] {
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.runtimeDllName = "MSVBVM50.DLL";
+        return spec;
+    }());
+    const std::pair<const char*, const char*> cases[] = {
+        {"notes.exe", "Error #201 Not an executable file.\n"},
+        {"vb5.exe", "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n"},
+        {"control.ocx", "Error #204 Not a VB6 executable file.\n"},
+    };
+    Save("control.ocx", [] {
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.entry = EntryKind::Dll;
+        spec.exports = {"DllCanUnloadNow", "DllGetClassObject"};
+        return spec;
+    }());
+    for (const auto& [target, expected] : cases) {
+        const CliRun run = RunCli(temp.Path(), {"--app-folder", app, target}, err);
+        EXPECT_EQ(run.Exit, 1) << target;
+        EXPECT_EQ(run.Out, expected) << target;
+        EXPECT_EQ(run.Err.find("redere6-cli:"), std::string::npos) << target << ": " << run.Err;
+    }
+}
+
+// The refusal line and the way out, as the command line prints them on standard error.
+std::string RefusalLines(const std::string& failure) {
+    return "redere6-cli: " + failure +
+           "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+}
+
+// Places that refuse a folder whoever runs the program, root too.
+TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
+    const std::string plain = temp.Path() + "/plain";
+    WriteFile(plain, "x");
+    struct Case {
+        const char* Name;
+        std::string App;
+        std::string Planted;  // a regular file
+        std::string Failure;
+    };
+    const Case cases[] = {
+        {"a file where Extract/ should be", temp.Path() + "/a1", temp.Path() + "/a1/Extract",
+         "cannot create " + temp.Path() + "/a1/Extract: Not a directory"},
+        {"a file where the output folder should be", temp.Path() + "/a2", temp.Path() + "/a2/Extract/sample",
+         "cannot create " + temp.Path() + "/a2/Extract/sample: Not a directory"},
+        {"a file on the app folder's way", plain + "/app", "", "cannot create " + plain + ": Not a directory"},
+    };
+    for (const Case& c : cases) {
+        if (!c.Planted.empty()) {
+            fs::create_directories(fs::path(c.Planted).parent_path());
+            WriteFile(c.Planted, "x");
+        }
+        const CliRun run = RunCli(temp.Path(), {"--app-folder", c.App, "sample.exe"}, err);
+        EXPECT_EQ(run.Exit, 1) << c.Name;
+        EXPECT_EQ(run.Out, "Error #290 Unknown File Error\n") << c.Name;
+        EXPECT_TRUE(run.Err.ends_with(RefusalLines(c.Failure))) << c.Name << ":\n" << run.Err;
+        EXPECT_EQ(run.Err.find("redere6-cli:"), run.Err.find(RefusalLines(c.Failure))) << c.Name << ": told once";
+    }
+}
+
+// Runs the command line over each app folder as a user who may write none of them: in a child
+// that drops to "nobody" when the test runs as root. Nullopt, with the reason, where no child can.
+std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, const std::vector<std::string>& apps,
+                                                   const std::string& errFile, std::string& why) {
+    const auto run = [&](const std::string& app) {
+        return RunCli(folder, {"--app-folder", app, "sample.exe"}, errFile);
+    };
+    std::vector<CliRun> runs;
+    if (::geteuid() != 0) {
+        for (const std::string& app : apps) runs.push_back(run(app));
+        return runs;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        why = "no user \"nobody\" to run as";
+        return std::nullopt;
+    }
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        why = "no pipe";
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        std::string report;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0) {
+            for (const std::string& app : apps) {
+                const CliRun one = run(app);
+                report += std::to_string(one.Exit) + "\n" + std::to_string(one.Out.size()) + "\n" + one.Out +
+                          std::to_string(one.Err.size()) + "\n" + one.Err;
+            }
+        }
+        for (std::size_t at = 0; at < report.size();) {
+            const ssize_t n = ::write(ends[1], report.data() + at, report.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::size_t at = 0;
+    const auto number = [&] {
+        const std::size_t end = report.find('\n', at);
+        const std::string digits = report.substr(at, end - at);
+        at = end + 1;
+        return std::stoi(digits);
+    };
+    const auto text = [&] {
+        const auto length = static_cast<std::size_t>(number());
+        std::string taken = report.substr(at, length);
+        at += length;
+        return taken;
+    };
+    while (at < report.size()) {
+        CliRun one;
+        one.Exit = number();
+        one.Out = text();
+        one.Err = text();
+        runs.push_back(one);
+    }
+    if (runs.size() != apps.size()) {
+        why = "this system lets no child drop to user \"nobody\"";
+        return std::nullopt;
+    }
+    if (runs.front().Exit == 126 || runs.front().Exit == 127) {
+        why = "user \"nobody\" cannot run " + std::string(REDERE6_CLI_PATH);
+        return std::nullopt;
+    }
+    return runs;
+}
+
+TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
+    // Every folder on the way may be read by anyone; the app folders by nobody but their owner.
+    fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    const std::string errs = temp.Path() + "/errs";
+    fs::create_directory(errs);
+    fs::permissions(errs, fs::perms::all);
+    const std::string a = temp.Path() + "/a", b = temp.Path() + "/b", c = temp.Path() + "/c", d = temp.Path() + "/d";
+    fs::create_directories(a);
+    fs::create_directories(b + "/Extract");
+    fs::create_directories(c + "/Extract/sample");
+    WriteFile(c + "/Extract/sample/sample.txt", "an earlier run's report");
+    fs::create_directories(d + "/Extract/sample");
+    const std::vector<std::string> locked = {a, b + "/Extract", c + "/Extract/sample", d + "/Extract/sample"};
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const std::string& folder : locked) fs::permissions(folder, readOnly);
+
+    std::string why;
+    const auto runs = RunUnprivileged(temp.Path(), {a, b, c, d}, errs + "/stderr.txt", why);
+    for (const std::string& folder : locked) fs::permissions(folder, fs::perms::owner_all);
+    if (!runs) GTEST_SKIP() << why;
+
+    const std::string failures[] = {
+        "cannot create " + a + "/Extract: Permission denied",
+        "cannot create " + b + "/Extract/sample: Permission denied",
+        "cannot remove " + c + "/Extract/sample/sample.txt: Permission denied",
+        "cannot write " + d + "/Extract/sample/sample.txt: Permission denied",
+    };
+    for (std::size_t i = 0; i < std::size(failures); ++i) {
+        const CliRun& run = (*runs)[i];
+        EXPECT_EQ(run.Exit, 1) << failures[i];
+        EXPECT_EQ(run.Out, "Error #290 Unknown File Error\n") << failures[i];
+        EXPECT_TRUE(run.Err.ends_with(RefusalLines(failures[i]))) << failures[i] << ":\n" << run.Err;
+    }
+}
+
+}  // namespace

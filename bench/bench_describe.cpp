@@ -5,6 +5,8 @@
 // program's would, so that their descriptions, not their failure path, are measured. The rate is
 // instructions described and written per second, the whole run's time included; the outputs go to
 // a store that only counts their bytes. The heap peak is the runs' own, above the target's bytes.
+// The corpus programs also run with the default options (pcode_lines:0), under which every
+// instruction is still described but none is shown: the time between the two is the lines' own.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -154,34 +154,39 @@ std::uint32_t BlockWriter::PoolAddress() {
 }
 
 BlockIndex::BlockIndex(BlockTable table) {
-    planned_.reserve(table.size());  // so that the pointers to its entries hold
-    for (const OpcodeBlock& block : table) {
-        if (blocks_[block.Opcode]) continue;
-        PlannedBlock& planned = planned_.emplace_back();
-        planned.Block = &block;
-        for (const Sentences& group : block.Lines) {
+    for (const OpcodeBlock& block : table)
+        if (!blocks_[block.Opcode]) blocks_[block.Opcode] = &block;
+}
+
+const PlannedBlock* BlockIndex::FindPlanned(std::uint8_t opcode) const {
+    const OpcodeBlock* block = blocks_[opcode];
+    if (!block) return nullptr;
+    std::call_once(planOnce_[opcode], [&] {
+        auto planned = std::make_unique<PlannedBlock>();
+        for (const Sentences& group : block->Lines) {
             if (group.Empty()) continue;
             const TemplatePlan lines = PlanLines(group.Text());
-            planned.Lines.insert(planned.Lines.end(), lines.begin(), lines.end());
+            planned->Lines.insert(planned->Lines.end(), lines.begin(), lines.end());
         }
-        planned.HasDatum = !block.Datum.Empty();
-        if (planned.HasDatum) planned.Datum = PlanSentence(block.Datum.Text());
-        blocks_[block.Opcode] = &planned;
-    }
+        planned->HasDatum = !block->Datum.Empty();
+        if (planned->HasDatum) planned->Datum = PlanSentence(block->Datum.Text());
+        plans_[opcode] = std::move(planned);
+    });
+    return plans_[opcode].get();
 }
 
 void DescribeByBlocks(OpcodeDescription& description, const BlockIndex& blocks) {
-    const PlannedBlock* planned = blocks.FindPlanned(description.Instruction.Opcode);
-    if (!planned) {
+    const OpcodeBlock* block = blocks.Find(description.Instruction.Opcode);
+    if (!block) {
         description.Out.Lines[1].assign("(unknown)");
         return;
     }
-    const OpcodeBlock* block = planned->Block;
     ScriptItems& script = description.Out.Script;
     script.Operands = block->Script;
     if (block->Script.List) script.ListLength = static_cast<std::uint32_t>(description.Instruction.OperandBytes.size());
+    const PlannedBlock& planned = *blocks.FindPlanned(description.Instruction.Opcode);
     BlockWriter writer(description);
-    writer.Planned(planned->Lines, planned->HasDatum ? &planned->Datum : nullptr);
+    writer.Planned(planned.Lines, planned.HasDatum ? &planned.Datum : nullptr);
     if (block->Body) block->Body(writer);
 }
 

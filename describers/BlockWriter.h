@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "describers/OpcodeBlock.h"
 #include "describers/OpcodeDescription.h"
@@ -71,25 +72,28 @@ private:
     std::optional<std::string> string1_, string2_;
 };
 
-// A block with its lines and datum planned.
+// A block's lines and datum planned.
 struct PlannedBlock {
-    const OpcodeBlock* Block = nullptr;
     TemplatePlan Lines;
     TemplatePlan Datum;
     bool HasDatum = false;
 };
 
 // The blocks of a table by opcode, so that finding an instruction's block is one look-up; the
-// first block of an opcode holds. Each block's templates are planned here, once.
+// first block of an opcode holds. A block's templates are planned here once, when an instruction
+// first asks for them, so that a run plans only the opcodes its code holds; runs of several
+// threads share the index.
 class BlockIndex {
 public:
     explicit BlockIndex(BlockTable table);
-    const OpcodeBlock* Find(std::uint8_t opcode) const { return blocks_[opcode] ? blocks_[opcode]->Block : nullptr; }
-    const PlannedBlock* FindPlanned(std::uint8_t opcode) const { return blocks_[opcode]; }
+    const OpcodeBlock* Find(std::uint8_t opcode) const { return blocks_[opcode]; }
+    // The plan of the opcode's block; null without a block.
+    const PlannedBlock* FindPlanned(std::uint8_t opcode) const;
 
 private:
-    std::vector<PlannedBlock> planned_;
-    std::array<const PlannedBlock*, 256> blocks_{};
+    std::array<const OpcodeBlock*, 256> blocks_{};
+    mutable std::array<std::unique_ptr<const PlannedBlock>, 256> plans_;
+    mutable std::array<std::once_flag, 256> planOnce_;
 };
 
 // Describes an instruction by the block of its opcode: the script operand items, the lines and

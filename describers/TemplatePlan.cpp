@@ -14,7 +14,8 @@ void AppendSentence(TemplatePlan& plan, std::string_view sentence) {
         }
         if (open > at) plan.push_back({TemplateStep::Kind::Text, 0, sentence.substr(at, open - at)});
         const std::size_t close = sentence.find('}', open);
-        plan.push_back({TemplateStep::Kind::Value, TemplateValueIndex(sentence.substr(open + 1, close - open - 1)), {}});
+        plan.push_back(
+            {TemplateStep::Kind::Value, TemplateValueIndex(sentence.substr(open + 1, close - open - 1)), {}});
         at = close + 1;
     }
 }

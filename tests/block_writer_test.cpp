@@ -210,6 +210,17 @@ TEST(BlockIndex, FindsTheFirstBlockOfEachOpcodeAndNoneForTheRest) {
     EXPECT_EQ(blocks.Find(0xFF), &kTwice[3]);
     EXPECT_EQ(blocks.Find(0x01), nullptr);
     EXPECT_EQ(blocks.Find(0xC0), nullptr);
+
+    // Each block is planned once, apart from the others: the first block of 0x40 says "First.".
+    const PlannedBlock* first = blocks.FindPlanned(0x40);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(blocks.FindPlanned(0x40), first);
+    EXPECT_NE(blocks.FindPlanned(0x00), first);
+    ASSERT_EQ(first->Lines.size(), 2u);
+    EXPECT_EQ(first->Lines[1].Text, "'First.");
+    EXPECT_EQ(blocks.FindPlanned(0xFF)->Lines[1].Text, "'Last.");
+    EXPECT_FALSE(first->HasDatum);
+    EXPECT_EQ(blocks.FindPlanned(0x01), nullptr);
 }
 
 }  // namespace

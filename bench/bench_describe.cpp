@@ -3,8 +3,10 @@
 // faster than the code shows as a lower rate at the larger size, and the corpus programs with the
 // most P-code and the largest file. The synthetic FE and FF instructions lead where a compiled
 // program's would, so that their descriptions, not their failure path, are measured. The rate is
-// bytes of P-code walked per second; the outputs go to a store that only counts their bytes. The
-// heap peak is the runs' own, above the target's bytes.
+// instructions described and written per second, the whole run's time included; the outputs go to
+// a store that only counts their bytes. The heap peak is the runs' own, above the target's bytes.
+// The corpus programs also run with the default options (pcode_lines:0), under which every
+// instruction is still described but none is shown: the time between the two is the lines' own.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,15 +25,20 @@ namespace {
 
 using namespace redere6;
 
-void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
+// withLines false: the default options, under which every instruction is still described but no
+// P-code line is shown; the time a run takes apart from its P-code lines.
+void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes, bool withLines = true) {
     const HeapPeak peak;
     std::uint64_t walked = 0;
+    std::uint64_t described = 0;
     std::uint64_t written = 0;
     for (auto _ : state) {
         CountingFileStore files;
         WindowModel window = NewWindowModel();
-        window.Options.ObjectDetailsOption = 3;
-        window.Options.CompositeOption = 4;
+        if (withLines) {
+            window.Options.ObjectDetailsOption = 3;
+            window.Options.CompositeOption = 4;
+        }
         RunContext ctx(window, window.Options, files);
         ctx.Image = TargetImage(bytes);
         ctx.Paths.TargetPath = "target.exe";
@@ -39,9 +46,12 @@ void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& 
         RunExtraction(ctx);
         if (ctx.ErrorStatus != 0) state.SkipWithError("the run did not end in Done");
         walked = ctx.CodeBytesWalked;
+        described = ctx.Pcode.InstructionsDescribed;
         written = files.Bytes;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(walked) * state.iterations());
+    state.counters["instructions_per_second"] = benchmark::Counter(
+        static_cast<double>(described) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["instructions"] = static_cast<double>(described);
     state.counters["pcode_bytes"] = static_cast<double>(walked);
     state.counters["output_bytes"] = static_cast<double>(written);
     state.counters["heap_peak_MB"] = peak.GainedMegabytes();
@@ -55,13 +65,14 @@ void BM_DescribeAndWriteSynthetic(benchmark::State& state) {
 BENCHMARK(BM_DescribeAndWriteSynthetic)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // A program of the shared corpus by its path in the manifest; skipped when the corpus is absent.
+// arg: 1 with the P-code lines, 0 without.
 void DescribeAndWriteCorpusProgram(benchmark::State& state, std::string_view path) {
     for (const auto& program : testcorpus::CorpusPrograms()) {
         if (program.LocalPath != path) continue;
         const auto bytes = testcorpus::ReadFileBytes(program.ExePath);
         if (!bytes) break;
         state.SetLabel(program.LocalPath);
-        DescribeAndWrite(state, std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+        DescribeAndWrite(state, std::vector<std::uint8_t>(bytes->begin(), bytes->end()), state.range(0) != 0);
         return;
     }
     state.SkipWithError("the shared corpus is absent");
@@ -71,13 +82,13 @@ void DescribeAndWriteCorpusProgram(benchmark::State& state, std::string_view pat
 void BM_DescribeAndWriteTSplit2(benchmark::State& state) {
     DescribeAndWriteCorpusProgram(state, "badcodes-vb6/TSplit2/TSplit2.exe");
 }
-BENCHMARK(BM_DescribeAndWriteTSplit2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescribeAndWriteTSplit2)->ArgName("pcode_lines")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The largest P-code program file of the corpus (a UserControl, 44 Declares, 22 KB of P-code).
 void BM_DescribeAndWriteServidor(benchmark::State& state) {
     DescribeAndWriteCorpusProgram(state, "gabrielfalcao-projetos-vb6/WinsockTwin-Servidor/Servidor.exe");
 }
-BENCHMARK(BM_DescribeAndWriteServidor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescribeAndWriteServidor)->ArgName("pcode_lines")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,18 +10,6 @@ namespace redere6 {
 
 namespace {
 
-// Calls `each` with every '\n'-separated sentence of the text, empty ones included.
-template <typename Each>
-void ForEachSentence(std::string_view text, Each each) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        each(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 // The first `bytes` operand bytes of a literal, least significant first.
 std::uint32_t LiteralBits(const DecodedInstruction& instruction, std::size_t bytes) {
     std::uint32_t bits = 0;
@@ -39,12 +27,15 @@ std::uint32_t ListBytes(const DecodedInstruction& instruction) {
 
 void BlockWriter::Lines(std::string_view templates) {
     Sentences::Check(templates);
-    WriteLines(templates);
+    Write(PlanLines(templates), nullptr);
 }
 
 void BlockWriter::Line(std::string_view sentence) {
     Sentences::Check(sentence);
-    WriteLine(sentence);
+    std::string& line = d_.Out.Lines[next_];
+    ++next_;
+    line.assign("    ");
+    Write(PlanSentence(sentence), &line);
 }
 
 void BlockWriter::BareLine(std::string_view text) {
@@ -59,142 +50,82 @@ void BlockWriter::TextLine(std::string_view sentence) {
 
 void BlockWriter::Datum(std::string_view sentence) {
     Sentences::Check(sentence);
-    WriteDatum(sentence);
+    WriteDatum(PlanSentence(sentence));
 }
 
 std::string BlockWriter::Render(std::string_view sentence) {
     Sentences::Check(sentence);
     std::string out;
-    AppendRendered(out, sentence);
+    Write(PlanSentence(sentence), &out);
     return out;
 }
 
 void BlockWriter::Block(const OpcodeBlock& block) {
     for (const Sentences& group : block.Lines)
-        if (!group.Empty()) WriteLines(group.Text());
-    if (!block.Datum.Empty()) WriteDatum(block.Datum.Text());
+        if (!group.Empty()) Write(PlanLines(group.Text()), nullptr);
+    if (!block.Datum.Empty()) WriteDatum(PlanSentence(block.Datum.Text()));
 }
 
-void BlockWriter::WriteLines(std::string_view templates) {
-    ForEachSentence(templates, [this](std::string_view sentence) {
-        if (!sentence.empty() && sentence.front() == '@')
-            Group(sentence);
-        else if (sentence.empty())
-            SkipLine();
-        else
-            WriteLine(sentence);
-    });
+void BlockWriter::Planned(const TemplatePlan& lines, const TemplatePlan* datum) {
+    Write(lines, nullptr);
+    if (datum) WriteDatum(*datum);
 }
 
-void BlockWriter::WriteLine(std::string_view sentence) {
-    std::string& line = d_.Out.Lines[next_];
-    line.assign("    ");
-    AppendRendered(line, sentence);
-    ++next_;
-}
-
-void BlockWriter::WriteDatum(std::string_view sentence) {
-    d_.Out.Datum.assign("    ");
-    AppendRendered(d_.Out.Datum, sentence);
-}
-
-void BlockWriter::Group(std::string_view token) {
-    if (token == "@Offset" || token == "@Offset2") {
-        WriteLine("'Parameter 1 = 2 bytes.");
-        WriteLine("'Parameter 1 is offset into memory.");
-        WriteLine(token == "@Offset" ? "'Offset = &h{P1}." : "'Offset  = &h{P1}.");
-    } else if (token == "@PoolIndex" || token == "@PoolIndex2") {
-        WriteLine("'Parameter 1 = 2 bytes.");
-        WriteLine("'Parameter 1 is index into data pool.");
-        WriteLine(token == "@PoolIndex" ? "'Index = &h{P1}." : "'Index  = &h{P1}.");
-    } else if (token == "@PoolSlot1") {
-        WriteLine("'Data pool location = &h{pool}.");
-        WriteLine("'Pointer value at index = &h{V1}.");
-    } else if (token == "@PoolSlot2") {
-        WriteLine("'Data pool location = &h{pool}.");
-        WriteLine("'Pointer value at index = &h{V2}.");
-    } else {  // @Unknown, the only other token Sentences::Check lets through
-        BareLine("(unknown)");
-    }
-}
-
-void BlockWriter::AppendRendered(std::string& out, std::string_view sentence) {
-    std::size_t at = 0;
-    while (at < sentence.size()) {
-        const std::size_t open = sentence.find('{', at);
-        if (open == std::string_view::npos) {
-            out.append(sentence.substr(at));
-            break;
+void BlockWriter::Write(const TemplatePlan& plan, std::string* out) {
+    for (const TemplateStep& step : plan) {
+        switch (step.What) {
+            case TemplateStep::Kind::Line:
+                out = &d_.Out.Lines[next_];
+                ++next_;
+                out->assign("    ");
+                break;
+            case TemplateStep::Kind::Text: out->append(step.Text); break;
+            case TemplateStep::Kind::Value: AppendValue(*out, step.Value); break;
+            case TemplateStep::Kind::SkipLine: SkipLine(); break;
+            case TemplateStep::Kind::BareLine: BareLine(step.Text); break;
         }
-        out.append(sentence.substr(at, open - at));
-        const std::size_t close = sentence.find('}', open);
-        AppendValue(out, sentence.substr(open + 1, close - open - 1));
-        at = close + 1;
     }
 }
 
-void BlockWriter::AppendValue(std::string& out, std::string_view name) {
+void BlockWriter::WriteDatum(const TemplatePlan& plan) {
+    d_.Out.Datum.assign("    ");
+    Write(plan, &d_.Out.Datum);
+}
+
+void BlockWriter::AppendValue(std::string& out, std::uint8_t value) {
     const DecodedInstruction& instruction = d_.Instruction;
-    if (name == "P1")
-        out += Hex(P1());
-    else if (name == "P2")
-        out += Hex(P2());
-    else if (name == "W4")
-        out += Hex(instruction.OperandWord(4));
-    else if (name == "D0")
-        out += Hex(instruction.OperandDWord(0));
-    else if (name == "D2")
-        out += Hex(instruction.OperandDWord(2));
-    else if (name == "d1")
-        out += DecimalOf(P1());
-    else if (name == "d2")
-        out += DecimalOf(P2());
-    else if (name == "L1")
-        out += LabelOf(P1());
-    else if (name == "L2")
-        out += LabelOf(P2());
-    else if (name == "pool")
-        out += Hex(PoolAddress());
-    else if (name == "V1")
-        out += Hex(Slot1());
-    else if (name == "V2")
-        out += Hex(Slot2());
-    else if (name == "S1")
-        out += String1();
-    else if (name == "S2")
-        out += String2();
-    else if (name == "items")
-        out += DecimalOf(static_cast<double>(ListBytes(instruction)) / 2);
-    else if (name == "pops2")
-        out += DecimalOf(P2() / 4.0);
-    else if (name == "dims1")
-        out += DecimalOf(P1() + 1.0);
-    else if (name == "i1")
-        out += DecimalOf(static_cast<std::int8_t>(LiteralBits(instruction, 1)));
-    else if (name == "i2")
-        out += DecimalOf(static_cast<std::int16_t>(LiteralBits(instruction, 2)));
-    else if (name == "i4")
-        out += DecimalOf(static_cast<std::int32_t>(LiteralBits(instruction, 4)));
-    else if (name == "cy")
-        out += CurrencyToText(instruction);
-    else if (name == "r4")
-        out += DecimalOf(DecodeSingle(instruction));
-    else if (name == "r8")
-        out += DecimalOf(DoubleFromBytes(instruction));
-    else if (name == "W6")
-        out += Hex(instruction.OperandWord(6));
-    else if (name == "L3")
-        out += LabelOf(instruction.OperandWord(4));
-    else if (name == "redim")
-        out += DecimalOf(2.0 * P1() + 1);
-    else if (name == "dims2")
-        out += DecimalOf(P2() + 1.0);
-    else if (name == "vars4")
-        out += DecimalOf(4.0 * instruction.OperandWord(4));
-    else if (name == "VA1")
-        out += Hex(Slot1() == 0 ? d_.Pcode.Model.ImageBase : Slot1());
-    else
-        throw std::logic_error("template value without a writer");
+    switch (value) {
+        case TemplateValueIndex("P1"): AppendHex(out, P1()); break;
+        case TemplateValueIndex("P2"): AppendHex(out, P2()); break;
+        case TemplateValueIndex("W4"): AppendHex(out, instruction.OperandWord(4)); break;
+        case TemplateValueIndex("D0"): AppendHex(out, instruction.OperandDWord(0)); break;
+        case TemplateValueIndex("D2"): AppendHex(out, instruction.OperandDWord(2)); break;
+        case TemplateValueIndex("d1"): out += DecimalOf(P1()); break;
+        case TemplateValueIndex("d2"): out += DecimalOf(P2()); break;
+        case TemplateValueIndex("L1"): out += LabelOf(P1()); break;
+        case TemplateValueIndex("L2"): out += LabelOf(P2()); break;
+        case TemplateValueIndex("pool"): AppendHex(out, PoolAddress()); break;
+        case TemplateValueIndex("V1"): AppendHex(out, Slot1()); break;
+        case TemplateValueIndex("V2"): AppendHex(out, Slot2()); break;
+        case TemplateValueIndex("S1"): out += String1(); break;
+        case TemplateValueIndex("S2"): out += String2(); break;
+        case TemplateValueIndex("items"): out += DecimalOf(static_cast<double>(ListBytes(instruction)) / 2); break;
+        case TemplateValueIndex("pops2"): out += DecimalOf(P2() / 4.0); break;
+        case TemplateValueIndex("dims1"): out += DecimalOf(P1() + 1.0); break;
+        case TemplateValueIndex("i1"): out += DecimalOf(static_cast<std::int8_t>(LiteralBits(instruction, 1))); break;
+        case TemplateValueIndex("i2"): out += DecimalOf(static_cast<std::int16_t>(LiteralBits(instruction, 2))); break;
+        case TemplateValueIndex("i4"): out += DecimalOf(static_cast<std::int32_t>(LiteralBits(instruction, 4))); break;
+        case TemplateValueIndex("cy"): out += CurrencyToText(instruction); break;
+        case TemplateValueIndex("r4"): out += DecimalOf(DecodeSingle(instruction)); break;
+        case TemplateValueIndex("r8"): out += DecimalOf(DoubleFromBytes(instruction)); break;
+        case TemplateValueIndex("W6"): AppendHex(out, instruction.OperandWord(6)); break;
+        case TemplateValueIndex("L3"): out += LabelOf(instruction.OperandWord(4)); break;
+        case TemplateValueIndex("redim"): out += DecimalOf(2.0 * P1() + 1); break;
+        case TemplateValueIndex("dims2"): out += DecimalOf(P2() + 1.0); break;
+        case TemplateValueIndex("vars4"): out += DecimalOf(4.0 * instruction.OperandWord(4)); break;
+        case TemplateValueIndex("VA1"): AppendHex(out, Slot1() == 0 ? d_.Pcode.Model.ImageBase : Slot1()); break;
+        default: throw std::logic_error("template value without a writer");
+    }
 }
 
 std::uint32_t BlockWriter::Slot1() {
@@ -227,6 +158,23 @@ BlockIndex::BlockIndex(BlockTable table) {
         if (!blocks_[block.Opcode]) blocks_[block.Opcode] = &block;
 }
 
+const PlannedBlock* BlockIndex::FindPlanned(std::uint8_t opcode) const {
+    const OpcodeBlock* block = blocks_[opcode];
+    if (!block) return nullptr;
+    std::call_once(planOnce_[opcode], [&] {
+        auto planned = std::make_unique<PlannedBlock>();
+        for (const Sentences& group : block->Lines) {
+            if (group.Empty()) continue;
+            const TemplatePlan lines = PlanLines(group.Text());
+            planned->Lines.insert(planned->Lines.end(), lines.begin(), lines.end());
+        }
+        planned->HasDatum = !block->Datum.Empty();
+        if (planned->HasDatum) planned->Datum = PlanSentence(block->Datum.Text());
+        plans_[opcode] = std::move(planned);
+    });
+    return plans_[opcode].get();
+}
+
 void DescribeByBlocks(OpcodeDescription& description, const BlockIndex& blocks) {
     const OpcodeBlock* block = blocks.Find(description.Instruction.Opcode);
     if (!block) {
@@ -236,8 +184,9 @@ void DescribeByBlocks(OpcodeDescription& description, const BlockIndex& blocks) 
     ScriptItems& script = description.Out.Script;
     script.Operands = block->Script;
     if (block->Script.List) script.ListLength = static_cast<std::uint32_t>(description.Instruction.OperandBytes.size());
+    const PlannedBlock& planned = *blocks.FindPlanned(description.Instruction.Opcode);
     BlockWriter writer(description);
-    writer.Block(*block);
+    writer.Planned(planned.Lines, planned.HasDatum ? &planned.Datum : nullptr);
     if (block->Body) block->Body(writer);
 }
 

@@ -2,18 +2,22 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "describers/OpcodeBlock.h"
 #include "describers/OpcodeDescription.h"
+#include "describers/TemplatePlan.h"
 
 namespace redere6 {
 
 // Writes an instruction's lines after line 1 and its datum from sentence templates (see
 // Sentences), numbering the lines from 2 on, and gives bodies the values the templates name.
-// Values read from the target (data-pool slots, strings) are read once per instruction.
+// Values read from the target (data-pool slots, strings) are read once per instruction. Every
+// template is written by the steps of its plan: a block's were planned once, with its index.
 class BlockWriter {
 public:
     explicit BlockWriter(OpcodeDescription& description) : d_(description) {}
@@ -42,6 +46,8 @@ public:
     std::string Render(std::string_view sentence);
     // The block's lines and datum; its templates were checked when they compiled.
     void Block(const OpcodeBlock& block);
+    // Lines, then a datum when `datum` is not null, by steps already planned.
+    void Planned(const TemplatePlan& lines, const TemplatePlan* datum);
 
     std::uint16_t P1() const { return d_.Instruction.OperandWord(0); }
     std::uint16_t P2() const { return d_.Instruction.OperandWord(2); }
@@ -55,13 +61,10 @@ public:
     std::uint32_t PoolAddress();
 
 private:
-    // These take templates already checked, and write straight into the description.
-    void WriteLines(std::string_view templates);
-    void WriteLine(std::string_view sentence);
-    void WriteDatum(std::string_view sentence);
-    void AppendRendered(std::string& out, std::string_view sentence);
-    void AppendValue(std::string& out, std::string_view name);
-    void Group(std::string_view token);
+    // Walks the steps; texts and values go to `out` until a step starts a line.
+    void Write(const TemplatePlan& plan, std::string* out);
+    void WriteDatum(const TemplatePlan& plan);
+    void AppendValue(std::string& out, std::uint8_t value);
 
     OpcodeDescription& d_;
     int next_ = 2;
@@ -69,15 +72,28 @@ private:
     std::optional<std::string> string1_, string2_;
 };
 
+// A block's lines and datum planned.
+struct PlannedBlock {
+    TemplatePlan Lines;
+    TemplatePlan Datum;
+    bool HasDatum = false;
+};
+
 // The blocks of a table by opcode, so that finding an instruction's block is one look-up; the
-// first block of an opcode holds.
+// first block of an opcode holds. A block's templates are planned here once, when an instruction
+// first asks for them, so that a run plans only the opcodes its code holds; runs of several
+// threads share the index.
 class BlockIndex {
 public:
     explicit BlockIndex(BlockTable table);
     const OpcodeBlock* Find(std::uint8_t opcode) const { return blocks_[opcode]; }
+    // The plan of the opcode's block; null without a block.
+    const PlannedBlock* FindPlanned(std::uint8_t opcode) const;
 
 private:
     std::array<const OpcodeBlock*, 256> blocks_{};
+    mutable std::array<std::unique_ptr<const PlannedBlock>, 256> plans_;
+    mutable std::array<std::once_flag, 256> planOnce_;
 };
 
 // Describes an instruction by the block of its opcode: the script operand items, the lines and

@@ -42,6 +42,7 @@ void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> 
     DecodedInstruction& instruction = pcode.State.CurrentOpcode;
     DecodeInstruction(code, instruction);
     DescribeInstruction(pcode, instruction, DescriberFor(instruction.Lead, instruction.Opcode), out);
+    ++pcode.State.InstructionsDescribed;
     ApplyExit(pcode.State, out.Exit);
     // A lead byte without its opcode byte leaves no opcode behind.
     if (instruction.Row) pcode.State.PreviousOpcode = instruction.Opcode;

@@ -50,6 +50,8 @@ struct PcodeState {
     // The last value the walk or an operand service read, as the error report of the run keeps it.
     double LastReadValue = 0;
     ImportSlotIndex ImportSlots;
+    // The instructions described so far in the run, for the measures of its speed.
+    std::uint64_t InstructionsDescribed = 0;
     // The name ReadTargetName read last, at its image address in a code page, and the bytes it
     // took: a target may name one long text from thousands of instructions, which then read and
     // convert it once.

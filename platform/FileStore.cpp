@@ -5,7 +5,9 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -23,6 +25,10 @@ std::string OneLine(std::string_view line) {
 }
 
 void AppendOneLine(std::string& out, std::string_view line) {
+    if (!ChangedByOneLine(line)) {
+        out.append(line);
+        return;
+    }
     for (char c : line) {
         if (c == '\r')
             out += "<CR>";
@@ -31,6 +37,26 @@ void AppendOneLine(std::string& out, std::string_view line) {
         else if (c != '\0')
             out.push_back(c);
     }
+}
+
+bool ChangedByOneLine(std::string_view line) {
+    // Only a byte below 14 can be CR, LF or NUL, and nearly no line holds one: eight bytes are
+    // tested at a time, and only a line that holds such a byte is searched.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto holdsLowByte = [](const char* bytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        return ((word - 14 * kOnes) & ~word & kHighBits) != 0;
+    };
+    bool low = false;
+    if (line.size() >= 8) {
+        for (std::size_t at = 0; at + 8 <= line.size(); at += 8) low |= holdsLowByte(line.data() + at);
+        low |= holdsLowByte(line.data() + line.size() - 8);  // the last bytes, some read twice
+    } else {
+        for (const char c : line) low |= static_cast<unsigned char>(c) < 14;
+    }
+    return low && line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 namespace {
@@ -45,18 +71,26 @@ public:
     explicit DiskTextFile(std::FILE* file) : file_(file) {}
     ~DiskTextFile() override { Close(); }
     void WriteLine(std::string_view line) override {
-        buffer_.clear();
         AppendLine(buffer_, line);
-        if (file_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+        if (buffer_.size() >= kBlockBytes) Flush();
     }
     bool Close() override {
         if (!file_) return !failed_;
+        Flush();
         if (std::fclose(file_) != 0) failed_ = true;
         file_ = nullptr;
         return !failed_;
     }
 
 private:
+    // Lines reach the file in blocks: a call per line would cost more than the line's bytes.
+    static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+
+    void Flush() {
+        if (file_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+        buffer_.clear();
+    }
+
     std::FILE* file_;
     std::string buffer_;
     bool failed_ = false;

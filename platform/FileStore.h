@@ -89,6 +89,8 @@ private:
 std::string OneLine(std::string_view line);
 // OneLine of the line, appended to `out`.
 void AppendOneLine(std::string& out, std::string_view line);
+// Whether OneLine changes the line: it holds a CR, an LF or a NUL.
+bool ChangedByOneLine(std::string_view line);
 
 class DiskFileStore final : public FileStore {
 public:

@@ -150,7 +150,7 @@ void BeginEmptyCodeFile(OutputContext& ctx, const std::string& name, int codePag
 
 namespace redere6 {
 
-bool IsBannerLine(const std::string& line) { return line == kStarLine || line == kOverflowLine; }
+bool IsBannerLine(std::string_view line) { return line == kStarLine || line == kOverflowLine; }
 
 bool CompositeSaveAll(OutputContext& ctx) {
     RunOutputs& w = ctx.Out;
@@ -164,8 +164,9 @@ bool CompositeSaveAll(OutputContext& ctx) {
             written = false;
             continue;
         }
-        for (const std::string& line : list.Lines.Lines())
+        list.Lines.ForEachLine([&](std::string_view line) {
             if (i == 0 || !IsBannerLine(line)) file->WriteLine(line);
+        });
         written = file->Close() && written;
     }
     return SaveCompanionFiles(ctx) && written;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "target/output/OutputContext.h"
 
@@ -39,6 +40,6 @@ bool CompositeSaveAll(OutputContext& ctx);
 // The 30-character lines that a saving of a source list leaves out.
 inline constexpr const char* kStarLine = "******************************";
 inline constexpr const char* kOverflowLine = "         LIST OVERFLOW        ";
-bool IsBannerLine(const std::string& line);
+bool IsBannerLine(std::string_view line);
 
 }  // namespace redere6

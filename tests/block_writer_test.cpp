@@ -25,6 +25,27 @@ void Shout(BlockWriter& w) {
     w.Line("'Body after {L2}.");
 }
 
+// Every value a template may name, every line group, an empty sentence and a datum: the block's
+// plan writes them as lines 2 to 10, and the body writes them again from the text from line 12 on.
+constexpr Sentences kEveryValue =
+    "'{P1} {P2} {W4} {D0} {D2} {d1} {d2} {L1} {L2} {pool}\n"
+    "'{V1} {V2} {S1} {S2} {items} {pops2} {dims1} {i1} {i2} {i4}\n"
+    "'{cy} {r4} {r8} {W6} {L3} {redim} {dims2} {vars4} {VA1}";
+constexpr Sentences kEveryGroup = "@Offset\n\n@PoolSlot2\n@Unknown";
+constexpr Sentences kEveryDatum = "'{S2} at {VA1}, {W6}.";
+
+void WriteAgainFromTheText(BlockWriter& w) {
+    w.SetNextLine(12);
+    w.Lines(kEveryValue.Text());
+    w.Lines(kEveryGroup.Text());
+    w.TextLine(w.Render(kEveryDatum.Text()));
+}
+
+constexpr OpcodeBlock kEveryTemplateTable[] = {
+    {0xF6, Operands(8), {kEveryValue, kEveryGroup}, kEveryDatum, WriteAgainFromTheText}};
+
+void DescribeByEveryTemplate(OpcodeDescription& d) { DescribeByBlocks(d, kEveryTemplateTable); }
+
 constexpr OpcodeBlock kTable[] = {
     {0x1B, Operands(2), {"@PoolIndex", "@PoolSlot1\n'Text = \"{S1}\"."}, "'String data: \"{S1}\"."},
     {0x0D, Operands(2, 2), {"@Offset2\n\n'Pops {pops2}, P2 = &h{P2}, {d2}; {dims1} with the descriptor."}},
@@ -55,8 +76,8 @@ struct TableRun : pcodetest::PcodeRun {
         window.Options.CompositeOption = 4;
     }
 
-    Description Describe() {
-        const Describer describer{"DescribeForTest", 0x00, 0x00, OpcodeSet(""), "'FAILED.", DescribeByTestTable};
+    Description Describe(OpcodeDetails details = DescribeByTestTable) {
+        const Describer describer{"DescribeForTest", 0x00, 0x00, OpcodeSet(""), "'FAILED.", details};
         DecodedInstruction instruction;
         DecodeInstruction(std::span(ctx.Image.data() + 0x400, ctx.Image.size() - 0x400), instruction);
         PcodeContext pcode = Pcode();
@@ -83,6 +104,19 @@ TEST(BlockWriter, TemplatesFillTheirValuesAndGroupsTheirLines) {
     EXPECT_EQ(d.Script.Operands.Count, 1);
     EXPECT_EQ(d.Script.Operands.Sizes[0], 2);
     ASSERT_EQ(run.SourceLines().size(), 1u);
+}
+
+TEST(BlockWriter, APlannedBlockWritesWhatItsTemplatesSayWhenReadEachTime) {
+    // P1 and P2 index slot 0 ("Hi"); word 4 is 0, word 6 makes the double 1.
+    TableRun run({0xF6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F});
+    const Description d = run.Describe(DescribeByEveryTemplate);
+    ASSERT_FALSE(d.Failed);
+    EXPECT_EQ(d.Lines[3], "    '400300 400300 Hi Hi 4 0 1 0 0 0");
+    EXPECT_EQ(d.Lines[7], "    'Offset = &h0.");
+    EXPECT_EQ(d.Lines[8], "");
+    EXPECT_EQ(d.Lines[11], "(unknown)");
+    for (int line = 2; line <= 11; ++line) EXPECT_EQ(d.Lines[line], d.Lines[line + 10]) << line;
+    EXPECT_EQ(d.Datum, d.Lines[22]);
 }
 
 TEST(BlockWriter, AnEmptySentenceKeepsItsLineNumberEmpty) {
@@ -176,6 +210,17 @@ TEST(BlockIndex, FindsTheFirstBlockOfEachOpcodeAndNoneForTheRest) {
     EXPECT_EQ(blocks.Find(0xFF), &kTwice[3]);
     EXPECT_EQ(blocks.Find(0x01), nullptr);
     EXPECT_EQ(blocks.Find(0xC0), nullptr);
+
+    // Each block is planned once, apart from the others: the first block of 0x40 says "First.".
+    const PlannedBlock* first = blocks.FindPlanned(0x40);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(blocks.FindPlanned(0x40), first);
+    EXPECT_NE(blocks.FindPlanned(0x00), first);
+    ASSERT_EQ(first->Lines.size(), 2u);
+    EXPECT_EQ(first->Lines[1].Text, "'First.");
+    EXPECT_EQ(blocks.FindPlanned(0xFF)->Lines[1].Text, "'Last.");
+    EXPECT_FALSE(first->HasDatum);
+    EXPECT_EQ(blocks.FindPlanned(0x01), nullptr);
 }
 
 }  // namespace

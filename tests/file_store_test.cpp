@@ -61,6 +61,30 @@ TEST_F(DiskFileStoreTest, CreateReplacesWhatWasPlantedAndNeverWritesThroughIt) {
     EXPECT_EQ(ReadFile(victim), "keep");
 }
 
+// Lines reach the disk in blocks: lines across many blocks, one longer than a block, and an
+// append after them arrive whole and in order, CR LF after each.
+TEST_F(DiskFileStoreTest, LinesOfManyBlocksArriveWholeAndInOrder) {
+    const std::string path = out + "/long.txt";
+    std::string expected;
+    auto file = store.Open(path, FileStore::Mode::Create);
+    ASSERT_TRUE(file);
+    for (int k = 0; k < 20000; ++k) {
+        const std::string line = k == 7000 ? std::string(100000, 'x') : "line " + std::to_string(k);
+        file->WriteLine(line);
+        expected += line + "\r\n";
+    }
+    file->WriteLine("a\rb");
+    expected += "a<CR>b\r\n";
+    ASSERT_TRUE(file->Close());
+    EXPECT_EQ(ReadFile(path), expected);
+
+    file = store.Open(path, FileStore::Mode::Append);
+    ASSERT_TRUE(file);
+    file->WriteLine("appended");
+    ASSERT_TRUE(file->Close());
+    EXPECT_EQ(ReadFile(path), expected + "appended\r\n");
+}
+
 TEST_F(DiskFileStoreTest, BytesAreWrittenAsTheyAreOverWhateverWasPlanted) {
     std::vector<std::uint8_t> bytes;
     for (int i = 255; i >= 0; --i) bytes.push_back(static_cast<std::uint8_t>(i));

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/AsciiCase.h"
 #include "sourcefiles/SafeFileNames.h"
@@ -64,6 +68,38 @@ TEST(OutputList, ABlockGoesInBeforeTheIndexInItsOrderAsOneChange) {
     EXPECT_EQ(list.Lines(), (std::vector<std::string>{"Type=Exe", "Module=b; b.bas", "Module=a; a.bas",
                                                       "Startup=\"Sub Main\"", "Last"}));
     EXPECT_EQ(list.Generation(), generation + 2);
+}
+
+// Added lines wait in one buffer until the list is read or changed otherwise: every reader and
+// every change sees them in their places, before and after the list was last read.
+TEST(OutputList, WaitingLinesAreInPlaceForEveryReaderAndChange) {
+    OutputList list;
+    list.Add("one");
+    list.AddCopy("two");
+    EXPECT_EQ(list.Count(), 2u);
+    list.SelectLast();
+    EXPECT_EQ(list.Selected(), 1);
+    EXPECT_EQ(list[1], "two");
+    list.AddCopy("three");
+    list.AddUnmetered("four");
+    std::vector<std::string> walked;
+    list.ForEachLine([&](std::string_view line) { walked.emplace_back(line); });
+    EXPECT_EQ(walked, (std::vector<std::string>{"one", "two", "three", "four"}));
+
+    list.AddCopy("five");
+    list.Set(4, "FIVE");
+    list.AddCopy("six");
+    list.Insert(0, "zero");
+    const std::vector<std::string> all{"zero", "one", "two", "three", "four", "FIVE", "six"};
+    list.AddCopy("seven");
+    OutputList copy(list);
+    std::vector<std::string> expected = all;
+    expected.emplace_back("seven");
+    EXPECT_EQ(copy.Lines(), expected);
+    list.AddCopy("eight");
+    OutputList moved(std::move(list));
+    expected.emplace_back("eight");
+    EXPECT_EQ(moved.Lines(), expected);
 }
 
 TEST(OutputList, RecycledStorageHoldsExactlyTheNewTexts) {

@@ -90,6 +90,22 @@ TEST(HexText, NumberToHex32) {
     for (const auto& [value, text] : cases) EXPECT_EQ(NumberToHex32(value), text) << value;
 }
 
+TEST(HexText, HexHasNoLeadingZerosUpToSixteenDigits) {
+    const std::pair<std::uint64_t, const char*> cases[] = {{0, "0"},
+                                                           {0xA, "A"},
+                                                           {0x10, "10"},
+                                                           {0x400300, "400300"},
+                                                           {0xFFFFFFFF, "FFFFFFFF"},
+                                                           {0x8000000000000000, "8000000000000000"},
+                                                           {0xFFFFFFFFFFFFFFFF, "FFFFFFFFFFFFFFFF"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(Hex(value), text) << text;
+        std::string appended = "&h";
+        AppendHex(appended, value);
+        EXPECT_EQ(appended, std::string("&h") + text);
+    }
+}
+
 TEST(HexText, DigitValueIsUpperCaseOnly) {
     EXPECT_EQ(HexDigitValue("F"), 15);
     EXPECT_EQ(HexDigitValue("7"), 7);

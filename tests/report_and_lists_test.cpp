@@ -5,6 +5,7 @@
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/CompositeFiles.h"
+#include "target/output/BudgetedFileStore.h"
 #include "target/output/Report.h"
 #include "target/run/RunContext.h"
 
@@ -117,5 +118,37 @@ TEST(ProjectTypeText, ByProjectType) {
 }
 
 TEST(OneLine, LineBreaksAndNulsCannotBreakALine) { EXPECT_EQ(OneLine(std::string("a\r\nb\0c", 6)), "a<CR><LF>bc"); }
+
+// Lines are tested many bytes at a time for a CR, LF or NUL: each of them and its near neighbours
+// among the bytes (13, 14, 127, 128, 255) at every place of lines around those widths, against
+// the line written out byte by byte.
+TEST(OneLine, EveryPlaceOfEveryLengthIsSeen) {
+    const auto byByte = [](const std::string& line) {
+        std::string out;
+        for (const char c : line) {
+            if (c == '\r')
+                out += "<CR>";
+            else if (c == '\n')
+                out += "<LF>";
+            else if (c != '\0')
+                out += c;
+        }
+        return out;
+    };
+    for (std::size_t length = 1; length <= 25; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char c : {'\r', '\n', '\0', '\x0C', '\x0E', '\x7F', '\x80', '\xFF'}) {
+                std::string line(length, 'a');
+                line[at] = c;
+                const bool changed = c == '\r' || c == '\n' || c == '\0';
+                EXPECT_EQ(ChangedByOneLine(line), changed) << length << " " << at << " " << int(c);
+                EXPECT_EQ(OneLine(line), byByte(line)) << length << " " << at << " " << int(c);
+                EXPECT_EQ(StoredLength(line), byByte(line).size() + 2) << length << " " << at << " " << int(c);
+            }
+        }
+    }
+    EXPECT_FALSE(ChangedByOneLine(""));
+    EXPECT_EQ(StoredLength(""), 2u);
+}
 
 }  // namespace

@@ -32,16 +32,32 @@ double HexTextToNumber(std::string& text) {
     return result;
 }
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
 std::string Hex(std::uint64_t value) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(value));
-    return buffer;
+    std::string text;
+    AppendHex(text, value);
+    return text;
+}
+
+void AppendHex(std::string& text, std::uint64_t value) {
+    // A line may hold several values: the digits are formed in place, without a format to read.
+    char buffer[16];
+    std::size_t at = sizeof buffer;
+    do {
+        buffer[--at] = kHexDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    text.append(buffer + at, sizeof buffer - at);
 }
 
 void AppendHexByte(std::string& text, std::uint8_t byte) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0xF];
+    text += kHexDigits[byte >> 4];
+    text += kHexDigits[byte & 0xF];
 }
 
 std::string NumberToHex32(double value) {

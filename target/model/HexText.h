@@ -18,6 +18,8 @@ std::string NumberToHex32(double value);
 
 // Upper-case hex without leading zeros (0 gives "0").
 std::string Hex(std::uint64_t value);
+// Hex of the value, appended to `text`.
+void AppendHex(std::string& text, std::uint64_t value);
 
 // Appends a byte as two upper-case hex digits ("0A").
 void AppendHexByte(std::string& text, std::uint8_t byte);

@@ -28,6 +28,7 @@ private:
 std::size_t StoredLength(std::string_view line) {
     // <CR> and <LF> take four bytes where CR and LF took one; a NUL is dropped.
     std::size_t length = line.size() + 2;
+    if (!ChangedByOneLine(line)) return length;
     for (const char c : line) {
         if (c == '\r' || c == '\n')
             length += 3;

@@ -16,7 +16,7 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 OutputList::OutputList(const OutputList& other)
     : HorizontalExtent(other.HorizontalExtent),
-      lines_(other.lines_),
+      lines_(other.Lines()),
       selected_(other.selected_),
       generation_(other.generation_) {}
 
@@ -29,6 +29,8 @@ OutputList::OutputList(OutputList&& other) noexcept
     : HorizontalExtent(other.HorizontalExtent),
       lines_(std::move(other.lines_)),
       spare_(std::move(other.spare_)),
+      waiting_(std::move(other.waiting_)),
+      waitingEnds_(std::move(other.waitingEnds_)),
       selected_(other.selected_),
       generation_(other.generation_),
       budget_(std::exchange(other.budget_, nullptr)),
@@ -47,6 +49,8 @@ void OutputList::Take(OutputList&& other) {
     HorizontalExtent = other.HorizontalExtent;
     lines_ = std::move(other.lines_);
     spare_ = std::move(other.spare_);
+    waiting_ = std::move(other.waiting_);
+    waitingEnds_ = std::move(other.waitingEnds_);
     selected_ = other.selected_;
     generation_ = other.generation_;
     Meter(budget);
@@ -72,6 +76,7 @@ void OutputList::CountSome(std::uint64_t bytes) {
 void OutputList::ReleaseAll() { ReleaseSome(held_); }
 
 void OutputList::Meter(OutputBudget* budget) {
+    Settle();
     ReleaseAll();
     budget_ = budget;
     if (!budget_) return;
@@ -80,27 +85,41 @@ void OutputList::Meter(OutputBudget* budget) {
     CountSome(bytes);
 }
 
-void OutputList::Add(std::string line) {
-    if (Admit(line.size())) lines_.push_back(std::move(line));
-}
+void OutputList::Add(std::string line) { AddCopy(line); }
 
 void OutputList::AddUnmetered(std::string line) {
     if (budget_) CountSome(HeldBytes(line.size()));
-    lines_.push_back(std::move(line));
+    Wait(line);
 }
 
 void OutputList::AddCopy(std::string_view text) {
-    if (!Admit(text.size())) return;
-    if (spare_.empty()) {
-        lines_.emplace_back(text);
-        return;
+    if (Admit(text.size())) Wait(text);
+}
+
+void OutputList::Wait(std::string_view text) {
+    waiting_.append(text);
+    waitingEnds_.push_back(waiting_.size());
+}
+
+void OutputList::Settle() const {
+    std::size_t start = 0;
+    for (const std::size_t end : waitingEnds_) {
+        const std::string_view text = std::string_view(waiting_).substr(start, end - start);
+        start = end;
+        if (spare_.empty()) {
+            lines_.emplace_back(text);
+            continue;
+        }
+        lines_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        lines_.back().assign(text);
     }
-    lines_.push_back(std::move(spare_.back()));
-    spare_.pop_back();
-    lines_.back().assign(text);
+    waiting_.clear();
+    waitingEnds_.clear();
 }
 
 void OutputList::Set(std::size_t index, std::string line) {
+    Settle();
     // A line the budget left out is not there to be replaced.
     if (index >= lines_.size()) return;
     std::string& at = lines_[index];
@@ -118,6 +137,8 @@ void OutputList::Clear() {
     ReleaseAll();
     lines_.clear();
     spare_.clear();
+    waiting_.clear();
+    waitingEnds_.clear();
     selected_ = -1;
     ++generation_;
 }
@@ -126,15 +147,23 @@ void OutputList::Recycle() {
     // A long line's storage is let go, so that the storage kept stays near what short lines need.
     constexpr std::size_t kLongestKept = 256;
     ReleaseAll();
+    // The lines become the spares as they stand, without moving each; Settle takes the last first.
     spare_.clear();
-    for (std::string& line : lines_)
-        if (line.capacity() <= kLongestKept) spare_.push_back(std::move(line));
-    lines_.clear();
+    spare_.swap(lines_);
+    for (std::string& line : spare_)
+        if (line.capacity() > kLongestKept) std::string().swap(line);
+    lines_.reserve(spare_.size());
+    // The waiting copies' buffer is kept too, unless long lines made it large.
+    constexpr std::size_t kWaitingKept = std::size_t{16} << 20;
+    if (waiting_.capacity() > kWaitingKept) std::string().swap(waiting_);
+    waiting_.clear();
+    waitingEnds_.clear();
     selected_ = -1;
     ++generation_;
 }
 
 void OutputList::Insert(std::size_t index, std::string line) {
+    Settle();
     if (!Admit(line.size())) return;
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<long>(index), std::move(line));
@@ -142,6 +171,7 @@ void OutputList::Insert(std::size_t index, std::string line) {
 }
 
 void OutputList::Insert(std::size_t index, std::vector<std::string> lines) {
+    Settle();
     std::size_t admitted = 0;
     while (admitted < lines.size() && Admit(lines[admitted].size())) ++admitted;
     lines.resize(admitted);

@@ -22,13 +22,28 @@ public:
     OutputList& operator=(OutputList&& other) noexcept;
     ~OutputList() { ReleaseAll(); }
 
-    const std::vector<std::string>& Lines() const { return lines_; }
-    std::size_t Count() const { return lines_.size(); }
-    bool Empty() const { return lines_.empty(); }
-    const std::string& operator[](std::size_t i) const { return lines_[i]; }
+    const std::vector<std::string>& Lines() const {
+        Settle();
+        return lines_;
+    }
+    std::size_t Count() const { return lines_.size() + waitingEnds_.size(); }
+    bool Empty() const { return Count() == 0; }
+    const std::string& operator[](std::size_t i) const { return Lines()[i]; }
+    // Calls `each` with every line in order as a string_view; lines still waiting are read where
+    // they wait, so that a list written out and recycled never makes them strings of their own.
+    template <typename Each>
+    void ForEachLine(Each each) const {
+        for (const std::string& line : lines_) each(std::string_view(line));
+        std::size_t start = 0;
+        for (const std::size_t end : waitingEnds_) {
+            each(std::string_view(waiting_).substr(start, end - start));
+            start = end;
+        }
+    }
 
+    // An added line waits in one buffer with the lines added after it until the list is next read
+    // or changed otherwise, and then takes the storage of a line Recycle kept.
     void Add(std::string line);
-    // Adds a copy of the text, in the storage of a line Recycle kept when there is one.
     void AddCopy(std::string_view text);
     // Adds the line whatever the budget: the budget's own notice.
     void AddUnmetered(std::string line);
@@ -47,7 +62,7 @@ public:
     // What a line costs to hold: its bytes and its string.
     static std::size_t HeldBytes(std::size_t length) { return length + sizeof(std::string); }
 
-    void SelectLast() { selected_ = static_cast<long>(lines_.size()) - 1; }
+    void SelectLast() { selected_ = static_cast<long>(Count()) - 1; }
     long Selected() const { return selected_; }
 
     // Horizontal scroll extent in pixels (0 after a reset).
@@ -64,10 +79,17 @@ private:
     void ReleaseSome(std::uint64_t bytes);
     void CountSome(std::uint64_t bytes);
     void ReleaseAll();
+    // Appends the line to the waiting ones.
+    void Wait(std::string_view text);
+    // Makes the waiting lines lines of their own, behind the others.
+    void Settle() const;
 
-    std::vector<std::string> lines_;
+    mutable std::vector<std::string> lines_;
     // Recycled lines kept for their storage, at most as many as the list held when last recycled.
-    std::vector<std::string> spare_;
+    mutable std::vector<std::string> spare_;
+    // The lines added since the list was last settled, one after another, and where each ends.
+    mutable std::string waiting_;
+    mutable std::vector<std::size_t> waitingEnds_;
     long selected_ = -1;
     std::size_t generation_ = 0;
     OutputBudget* budget_ = nullptr;

@@ -66,7 +66,13 @@ void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
     WriteLines(ctx, {"--------------END MODULE POOL LIST-------------"});
 }
 
-void WriteObjectDetails(OutputContext& ctx) { WriteList(ctx, ctx.Out.ObjectDetails); }
+void WriteObjectDetails(OutputContext& ctx) {
+    if (!ctx.Report) {
+        ctx.ErrorStatus = kFileError;
+        return;
+    }
+    ctx.Out.ObjectDetails.ForEachLine([&](std::string_view line) { ctx.Report->WriteLine(line); });
+}
 
 void WriteExternalList(OutputContext& ctx, const PeModel& pe) {
     WriteLines(ctx, {"--------------BEGIN EXTERNAL LIBRARY LIST-------------"});
@@ -102,8 +108,9 @@ void FlushOutputList(OutputContext& ctx, int index) {
         ctx.ErrorStatus = kFileError;
         return;
     }
-    for (const std::string& line : list.Lines.Lines())
+    list.Lines.ForEachLine([&](std::string_view line) {
         if (!IsBannerLine(line)) file->WriteLine(line);
+    });
     if (!file->Close()) ctx.ErrorStatus = kFileError;
     list.Lines.Clear();
     list.Lines.Add(kStarLine);

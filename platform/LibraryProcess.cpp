@@ -85,22 +85,24 @@ ssize_t WriteWithoutSigpipe(int fd, std::string_view bytes) {
 // Orphans of a program's group come back to this process, so they can be reaped.
 void BecomeSubreaper() { [[maybe_unused]] static const bool done = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
 
+// A step of the child that failed: its errno goes to the parent on `report`.
+[[noreturn]] void FailInChild(int report) {
+    const int error = errno;
+    [[maybe_unused]] const ssize_t sent = ::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
 // The child between fork and exec: async-signal-safe calls only, as the parent may run threads.
 // A step that fails sends its errno on `report` (closed by the exec when all went well).
 [[noreturn]] void BecomeProgram(const char* program, char* const argv[], int input, int output, const char* workFolder,
                                 pid_t parent, int report) {
-    const auto fail = [report] [[noreturn]] {
-        const int error = errno;
-        [[maybe_unused]] const ssize_t sent = ::write(report, &error, sizeof error);
-        ::_exit(127);
-    };
     // The program dies with this process, also when this process is killed and cannot end it.
-    if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail();
+    if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) FailInChild(report);
     // The parent may have died before the line above took effect.
     if (::getppid() != parent) ::_exit(127);
-    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0) fail();
+    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0) FailInChild(report);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0 || ::dup2(null, STDERR_FILENO) < 0 || ::chdir(workFolder) != 0) fail();
+    if (null < 0 || ::dup2(null, STDERR_FILENO) < 0 || ::chdir(workFolder) != 0) FailInChild(report);
     // Signals this process catches, ignores or blocks are not handed down.
     struct sigaction usual {};
     usual.sa_handler = SIG_DFL;
@@ -110,9 +112,9 @@ void BecomeSubreaper() { [[maybe_unused]] static const bool done = ::prctl(PR_SE
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     // No descriptor of ours but the standard three reaches the program.
-    if (::close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0) fail();
+    if (::close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0) FailInChild(report);
     ::execve(program, argv, environ);
-    fail();
+    FailInChild(report);
 }
 
 // Waits for the child's exec: true when it took place, else the child is reaped.

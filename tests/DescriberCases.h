@@ -63,8 +63,10 @@ inline Lines LinesFrom(const redere6::Description& d, int first) {
 
 // The lead byte, the opcode and the operand bytes.
 inline Bytes Lead(std::uint8_t lead, std::uint8_t opcode, const Bytes& operands = {}) {
-    Bytes code{lead, opcode};
-    code.insert(code.end(), operands.begin(), operands.end());
+    Bytes code(2 + operands.size());
+    code[0] = lead;
+    code[1] = opcode;
+    std::copy(operands.begin(), operands.end(), code.begin() + 2);
     return code;
 }
 

@@ -28,11 +28,12 @@ using pcodetest::kUnassignedLines;
 constexpr std::string_view kFailure = "'INVALID CODE FLOW. ANALYSIS OF THIS OPCODE CANNOT CONTINUE.";
 
 // FB, the opcode and as many operand bytes as its row has, taken from `operands` and 0 after them.
-std::vector<std::uint8_t> Code(std::uint8_t opcode, std::vector<std::uint8_t> operands = {}) {
+std::vector<std::uint8_t> Code(std::uint8_t opcode, const std::vector<std::uint8_t>& operands = {}) {
     const int length = LeadFBOpcodes()[opcode].Length;
-    operands.resize(static_cast<std::size_t>(length - 1), 0);
-    std::vector<std::uint8_t> code{0xFB, opcode};
-    code.insert(code.end(), operands.begin(), operands.end());
+    std::vector<std::uint8_t> code(static_cast<std::size_t>(length + 1), 0);
+    code[0] = 0xFB;
+    code[1] = opcode;
+    std::copy_n(operands.begin(), std::min(operands.size(), code.size() - 2), code.begin() + 2);
     return code;
 }
 

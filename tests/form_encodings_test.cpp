@@ -197,9 +197,9 @@ TEST(ValueEncodings, EachEncodingTakesItsBytesAndGivesTheScriptItsSize) {
 TEST(ValueEncodings, AOneCharacterTextKeepsItsFirstCharacterOrABlank) {
     for (const auto& [text, kept] : {std::pair{"**", "*"}, std::pair{"", " "}, std::pair{"x", "x"}}) {
         SCOPED_TRACE(text);
-        const Read read = ReadAll(Value([&](ByteBuffer& o) {
+        const Read read = ReadAll(Value([written = text](ByteBuffer& o) {
                                       o.U16(7);
-                                      o.AnsiZ(text);
+                                      o.AnsiZ(written);
                                   }),
                                   Encoding::CharText);
         ASSERT_TRUE(read.Ok);

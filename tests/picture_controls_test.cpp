@@ -12,6 +12,7 @@
 #include "formdata/RecordFields.h"
 #include "tests/CompanionEntries.h"
 #include "tests/ExtractionRun.h"
+#include "tests/corpus/CorpusPrograms.h"
 #include "tests/support/PictureControlFixtures.h"
 #include "tests/support/PictureFiles.h"
 
@@ -731,9 +732,9 @@ TEST(PictureControls, VerboseListingsShowDefaultsInTheirOrder) {
 }
 
 // Real programs: what their forms hold comes back as their own form files hold it.
-std::filesystem::path CorpusProgram(const char* path) { return std::filesystem::path("/work/shared/corpus") / path; }
-
 TEST(PictureControls, RealProgramsKeepTheirDataControlAndUserScales) {
+    const std::string corpus = testcorpus::CorpusFolder();
+    if (corpus.empty()) GTEST_SKIP() << "the shared corpus is absent";
     const struct {
         const char* program;
         const char* control;
@@ -758,8 +759,8 @@ TEST(PictureControls, RealProgramsKeepTheirDataControlAndUserScales) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.program);
-        const std::filesystem::path program = CorpusProgram(c.program);
-        if (!std::filesystem::exists(program)) GTEST_SKIP() << "corpus not present";
+        const std::filesystem::path program = std::filesystem::path(corpus) / c.program;
+        ASSERT_TRUE(std::filesystem::exists(program));
         const auto run = testrun::ExtractFile(program.string());
         ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         Lines block;

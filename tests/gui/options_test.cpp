@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{2, 4, 0, "optObjectOptionPD", "optCompositeOptionD", "optIDCOptionN", true},
                       LoadCase{3, 1, 1, "optObjectOptionPDS", "optCompositeOptionP", "optIDCOptionD", true},
                       LoadCase{2, 2, 2, "optObjectOptionPD", "optCompositeOptionEx", "optIDCOptionDC", true},
-                      LoadCase{2, 3, 0, "optObjectOptionPD", "optCompositeOptionExP", "optIDCOptionN", true}));
+                      LoadCase{2, 3, 0, "optObjectOptionPD", "optCompositeOptionExP", "optIDCOptionN", true}),
+    [](const auto& instance) {
+        const LoadCase& c = instance.param;
+        return "ObjectDetails" + std::to_string(c.ObjectDetails) + "Composite" + std::to_string(c.Composite) + "Idc" +
+               std::to_string(c.Idc);
+    });
 
 TEST_F(PCodeOptions, ClicksSetTheOptionsAndTheScriptButtonsFollowObjectDetails) {
     StartWindow();

@@ -7,40 +7,47 @@ namespace {
 
 using namespace prop;
 
+// Each table lists every id of its control, whether a fixture sets it or not.
 namespace boxid {
-inline constexpr uint8_t BackColor = 1, Index = 2, PictureId = 3, ForeColor = 4, Position = 5, Enabled = 9,
-                         Visible = 10, MousePointer = 11, TabIndex = 18, ScaleId = 26, DrawStyle = 28, DrawWidth = 29,
-                         FillStyle = 30, FillColor = 31, DrawMode = 32, CausesValidation = 34, AutoSize = 35,
-                         BorderStyle = 36, LinkTopic = 37, LinkItem = 38, LinkMode = 39, DragMode = 42, DragIcon = 43,
-                         LinkTimeout = 44, TabStop = 45, Tag = 46, ClipControls = 48, HelpContextId = 49, Align = 50,
-                         DataSource = 52, DataField = 53, MouseIcon = 55, Negotiate = 56, FontId = 57,
-                         WhatsThisHelpId = 58, Appearance = 59, RightToLeft = 61, ToolTipText = 62, OleDragMode = 63,
-                         OleDropMode = 64, DataMember = 65, DataFormatId = 66, HasDc = 68;
+[[maybe_unused]] inline constexpr uint8_t BackColor = 1, Index = 2, PictureId = 3, ForeColor = 4, Position = 5,
+                                          Enabled = 9, Visible = 10, MousePointer = 11, TabIndex = 18, ScaleId = 26,
+                                          DrawStyle = 28, DrawWidth = 29, FillStyle = 30, FillColor = 31, DrawMode = 32,
+                                          CausesValidation = 34, AutoSize = 35, BorderStyle = 36, LinkTopic = 37,
+                                          LinkItem = 38, LinkMode = 39, DragMode = 42, DragIcon = 43, LinkTimeout = 44,
+                                          TabStop = 45, Tag = 46, ClipControls = 48, HelpContextId = 49, Align = 50,
+                                          DataSource = 52, DataField = 53, MouseIcon = 55, Negotiate = 56, FontId = 57,
+                                          WhatsThisHelpId = 58, Appearance = 59, RightToLeft = 61, ToolTipText = 62,
+                                          OleDragMode = 63, OleDropMode = 64, DataMember = 65, DataFormatId = 66,
+                                          HasDc = 68;
 }  // namespace boxid
 
 namespace imageid {
-inline constexpr uint8_t Index = 1, PictureId = 2, Position = 3, Enabled = 7, Visible = 8, MousePointer = 9,
-                         Stretch = 10, DragMode = 12, DragIcon = 13, Tag = 14, BorderStyle = 15, DataSource = 16,
-                         DataField = 17, MouseIcon = 19, WhatsThisHelpId = 20, Appearance = 21, ToolTipText = 23,
-                         OleDragMode = 24, OleDropMode = 25, DataMember = 26, DataFormatId = 27;
+[[maybe_unused]] inline constexpr uint8_t Index = 1, PictureId = 2, Position = 3, Enabled = 7, Visible = 8,
+                                          MousePointer = 9, Stretch = 10, DragMode = 12, DragIcon = 13, Tag = 14,
+                                          BorderStyle = 15, DataSource = 16, DataField = 17, MouseIcon = 19,
+                                          WhatsThisHelpId = 20, Appearance = 21, ToolTipText = 23, OleDragMode = 24,
+                                          OleDropMode = 25, DataMember = 26, DataFormatId = 27;
 }  // namespace imageid
 
 namespace dataid {
-inline constexpr uint8_t Index = 1, Position = 2, Enabled = 6, Visible = 7, MousePointer = 8, Tag = 16, Connect = 18,
-                         DatabaseName = 19, Exclusive = 22, ReadOnly = 23, RecordSource = 24, Caption = 25,
-                         Options = 27, BackColor = 28, ForeColor = 29, DragMode = 30, DragIcon = 31, MouseIcon = 32,
-                         FontId = 33, Align = 34, BofAction = 35, EofAction = 36, RecordsetType = 37,
-                         WhatsThisHelpId = 38, Appearance = 39, Negotiate = 40, RightToLeft = 41, OleDropMode = 42,
-                         ToolTipText = 43, DefaultType = 44, DefaultCursorType = 45;
+[[maybe_unused]] inline constexpr uint8_t Index = 1, Position = 2, Enabled = 6, Visible = 7, MousePointer = 8, Tag = 16,
+                                          Connect = 18, DatabaseName = 19, Exclusive = 22, ReadOnly = 23,
+                                          RecordSource = 24, Caption = 25, Options = 27, BackColor = 28, ForeColor = 29,
+                                          DragMode = 30, DragIcon = 31, MouseIcon = 32, FontId = 33, Align = 34,
+                                          BofAction = 35, EofAction = 36, RecordsetType = 37, WhatsThisHelpId = 38,
+                                          Appearance = 39, Negotiate = 40, RightToLeft = 41, OleDropMode = 42,
+                                          ToolTipText = 43, DefaultType = 44, DefaultCursorType = 45;
 }  // namespace dataid
 
 namespace oleid {
-inline constexpr uint8_t Index = 1, BackColor = 2, Position = 3, Visible = 7, DragMode = 9, DragIcon = 10, Tag = 11,
-                         BorderStyle = 12, Enabled = 13, TabStop = 14, TabIndex = 15, MousePointer = 16, Class = 17,
-                         SourceDoc = 19, SourceItem = 20, UpdateOptions = 21, HostName = 22, SizeMode = 23,
-                         AutoActivate = 24, AutoVerbMenu = 25, OleTypeAllowed = 36, Verb = 41, MiscFlags = 44,
-                         CausesValidation = 47, HelpContextId = 50, DisplayType = 51, BackStyle = 53, MouseIcon = 54,
-                         DataField = 66, DataSource = 67, OleDropAllowed = 69, WhatsThisHelpId = 70, Appearance = 72;
+[[maybe_unused]] inline constexpr uint8_t Index = 1, BackColor = 2, Position = 3, Visible = 7, DragMode = 9,
+                                          DragIcon = 10, Tag = 11, BorderStyle = 12, Enabled = 13, TabStop = 14,
+                                          TabIndex = 15, MousePointer = 16, Class = 17, SourceDoc = 19, SourceItem = 20,
+                                          UpdateOptions = 21, HostName = 22, SizeMode = 23, AutoActivate = 24,
+                                          AutoVerbMenu = 25, OleTypeAllowed = 36, Verb = 41, MiscFlags = 44,
+                                          CausesValidation = 47, HelpContextId = 50, DisplayType = 51, BackStyle = 53,
+                                          MouseIcon = 54, DataField = 66, DataSource = 67, OleDropAllowed = 69,
+                                          WhatsThisHelpId = 70, Appearance = 72;
 }  // namespace oleid
 
 }  // namespace

@@ -59,17 +59,17 @@ std::vector<uint8_t> JpegFile(uint8_t appMarker, const std::vector<uint8_t>& app
     out.U8(0xFF);
     out.U8(0xD8);
     Segment(out, appMarker, appBody);
-    std::vector<uint8_t> quantisation{0x00};
-    quantisation.resize(1 + 64, 1);
+    std::vector<uint8_t> quantisation(1 + 64, 1);
+    quantisation[0] = 0x00;
     Segment(out, 0xDB, quantisation);
     Segment(out, 0xC0, {8, 0, 8, 0, 8, 1, 1, 0x11, 0});  // 8 bits, 8x8, one component, table 0
     // One code each, of length 1: the DC table's category 0 and the AC table's end of block.
-    std::vector<uint8_t> dc{0x00, 1};
-    dc.resize(1 + 16, 0);
-    dc.push_back(0x00);
-    std::vector<uint8_t> ac{0x10, 1};
-    ac.resize(1 + 16, 0);
-    ac.push_back(0x00);
+    // Each table: its class and number, sixteen counts of codes by length, its one symbol.
+    std::vector<uint8_t> dc(1 + 16 + 1, 0);
+    dc[1] = 1;
+    std::vector<uint8_t> ac(1 + 16 + 1, 0);
+    ac[0] = 0x10;
+    ac[1] = 1;
     Segment(out, 0xC4, dc);
     Segment(out, 0xC4, ac);
     Segment(out, 0xDA, {1, 1, 0x00, 0, 63, 0});

@@ -102,8 +102,8 @@ void BlockWriter::AppendValue(std::string& out, std::uint8_t value) {
         case TemplateValueIndex("D2"): AppendHex(out, instruction.OperandDWord(2)); break;
         case TemplateValueIndex("d1"): out += DecimalOf(P1()); break;
         case TemplateValueIndex("d2"): out += DecimalOf(P2()); break;
-        case TemplateValueIndex("L1"): out += LabelOf(P1()); break;
-        case TemplateValueIndex("L2"): out += LabelOf(P2()); break;
+        case TemplateValueIndex("L1"): AppendLabel(out, P1()); break;
+        case TemplateValueIndex("L2"): AppendLabel(out, P2()); break;
         case TemplateValueIndex("pool"): AppendHex(out, PoolAddress()); break;
         case TemplateValueIndex("V1"): AppendHex(out, Slot1()); break;
         case TemplateValueIndex("V2"): AppendHex(out, Slot2()); break;
@@ -119,7 +119,7 @@ void BlockWriter::AppendValue(std::string& out, std::uint8_t value) {
         case TemplateValueIndex("r4"): out += DecimalOf(DecodeSingle(instruction)); break;
         case TemplateValueIndex("r8"): out += DecimalOf(DoubleFromBytes(instruction)); break;
         case TemplateValueIndex("W6"): AppendHex(out, instruction.OperandWord(6)); break;
-        case TemplateValueIndex("L3"): out += LabelOf(instruction.OperandWord(4)); break;
+        case TemplateValueIndex("L3"): AppendLabel(out, instruction.OperandWord(4)); break;
         case TemplateValueIndex("redim"): out += DecimalOf(2.0 * P1() + 1); break;
         case TemplateValueIndex("dims2"): out += DecimalOf(P2() + 1.0); break;
         case TemplateValueIndex("vars4"): out += DecimalOf(4.0 * instruction.OperandWord(4)); break;

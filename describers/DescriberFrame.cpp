@@ -84,7 +84,8 @@ void DescribeInstruction(PcodeContext& pcode, const DecodedInstruction& instruct
     static constexpr OpcodeEntry kNoRow{1, "", ""};
     const OpcodeEntry& row = instruction.Row ? *instruction.Row : kNoRow;
     out.Clear();
-    out.Label = OpcodeLabelOf(instruction.Offset);
+    AppendLabel(out.Label, instruction.Offset);
+    out.Label += ": ";
     FormOpcodeLine(instruction, out.HeadLine);
     out.SetApart = describer.Lead != 0;
     out.Script.Address = pcode.State.OpcodeAddress;

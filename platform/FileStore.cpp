@@ -56,7 +56,8 @@ bool ChangedByOneLine(std::string_view line) {
     } else {
         for (const char c : line) low |= static_cast<unsigned char>(c) < 14;
     }
-    return low && line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+    const auto holds = [line](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
+    return low && (holds('\r') || holds('\n') || holds('\0'));
 }
 
 namespace {
@@ -66,12 +67,21 @@ void AppendLine(std::string& sink, std::string_view line) {
     sink += "\r\n";
 }
 
+void AppendCleanLine(std::string& sink, std::string_view line) {
+    sink.append(line);
+    sink += "\r\n";
+}
+
 class DiskTextFile final : public TextFile {
 public:
     explicit DiskTextFile(std::FILE* file) : file_(file) {}
     ~DiskTextFile() override { Close(); }
     void WriteLine(std::string_view line) override {
         AppendLine(buffer_, line);
+        if (buffer_.size() >= kBlockBytes) Flush();
+    }
+    void WriteCleanLine(std::string_view line) override {
+        AppendCleanLine(buffer_, line);
         if (buffer_.size() >= kBlockBytes) Flush();
     }
     bool Close() override {
@@ -100,6 +110,7 @@ class MemoryTextFile final : public TextFile {
 public:
     explicit MemoryTextFile(std::string& sink) : sink_(sink) {}
     void WriteLine(std::string_view line) override { AppendLine(sink_, line); }
+    void WriteCleanLine(std::string_view line) override { AppendCleanLine(sink_, line); }
     bool Close() override { return true; }
 
 private:

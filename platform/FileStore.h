@@ -17,6 +17,8 @@ class TextFile {
 public:
     virtual ~TextFile() = default;
     virtual void WriteLine(std::string_view line) = 0;
+    // A line the caller knows to hold no CR, LF or NUL (see ChangedByOneLine): written as it stands.
+    virtual void WriteCleanLine(std::string_view line) { WriteLine(line); }
     // Closes the file; false when anything written could not be stored.
     virtual bool Close() = 0;
 };

@@ -164,8 +164,12 @@ bool CompositeSaveAll(OutputContext& ctx) {
             written = false;
             continue;
         }
-        list.Lines.ForEachLine([&](std::string_view line) {
-            if (i == 0 || !IsBannerLine(line)) file->WriteLine(line);
+        list.Lines.ForEachMarkedLine([&](std::string_view line, bool clean) {
+            if (i != 0 && IsBannerLine(line)) return;
+            if (clean)
+                file->WriteCleanLine(line);
+            else
+                file->WriteLine(line);
         });
         written = file->Close() && written;
     }

@@ -44,6 +44,44 @@ TEST_F(ListsTest, ObjectDetailsSpillsOnlyPastTwentyFiveThousandLines) {
     EXPECT_EQ(File("t.txt").size(), 25000 * 6 + 10u);
 }
 
+// Lines that wait in the list are searched for CR, LF and NUL at once before they are written:
+// one such byte in any of them, read before or waiting, still turns into <CR>, <LF> or nothing,
+// in that line only, and the budget counts the bytes the file holds.
+TEST(SpilledLines, EachLineIsWrittenOneLineWhereverItsBreakWaits) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string read;  // a line the list made a string of its own before the others came
+        std::string waiting;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"no break", "read", "a\tb", "read\r\na\tb\r\nlast\r\n"},
+        {"CR waiting", "read", "a\rb", "read\r\na<CR>b\r\nlast\r\n"},
+        {"LF and NUL waiting", "read", "a\n\0b"s, "read\r\na<LF>b\r\nlast\r\n"},
+        {"LF read", "re\nad", "ab", "re<LF>ad\r\nab\r\nlast\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryFileStore memory;
+        OutputBudget budget;
+        budget.Start(1);
+        BudgetedFileStore files(memory, budget);
+        WindowModel window = NewWindowModel();
+        RunContext ctx{window, window.Options, files};
+        ctx.Report = files.Open("/t.txt", FileStore::Mode::Create);
+        window.ObjectDetails.Clear();
+        window.ObjectDetails.Add(c.read);
+        EXPECT_EQ(window.ObjectDetails[0], c.read);
+        window.ObjectDetails.AddCopy(c.waiting);
+        window.ObjectDetails.AddCopy("last");
+        WriteObjectDetails(ctx);
+        ASSERT_TRUE(ctx.Report->Close());
+        EXPECT_EQ(memory.Files().at("/t.txt"), c.expected);
+        EXPECT_EQ(budget.Written(), c.expected.size());
+    }
+}
+
 TEST_F(ListsTest, SourceListSpillsKeepOneContinuousFile) {
     basKoruCompositeFiles::BeginCodeFile(ctx, "M", redere6::kDefaultCodePage, ObjectType::StandardModule);
     OutputList& list = window.CurrentSourceList().Lines;

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 #include "target/model/HexText.h"
 
@@ -27,15 +28,34 @@ std::string DecimalOf(double value) {
     return text;
 }
 
+namespace {
+
+void AppendDigits8(std::string& out, std::uint64_t value) {
+    std::array<char, 8> digits;
+    for (char& digit : digits | std::views::reverse) {
+        digit = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits.data(), digits.size());
+}
+
+}  // namespace
+
 std::string Digits8(std::uint64_t value) {
-    std::string text(8, '0');
-    for (std::size_t k = 8; k-- > 0 && value != 0; value /= 10) text[k] = static_cast<char>('0' + value % 10);
+    std::string text;
+    AppendDigits8(text, value);
     return text;
 }
 
 std::string LabelOf(std::uint64_t offset) {
-    std::string label = "L";
-    return label.append(Digits8(offset));
+    std::string label;
+    AppendLabel(label, offset);
+    return label;
+}
+
+void AppendLabel(std::string& out, std::uint64_t offset) {
+    out += 'L';
+    AppendDigits8(out, offset);
 }
 
 std::string OpcodeLabelOf(std::uint64_t offset) { return LabelOf(offset).append(": "); }

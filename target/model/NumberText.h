@@ -21,6 +21,8 @@ std::string Digits8(std::uint64_t value);
 
 // "L" and Digits8 of an offset: how branch targets are named.
 std::string LabelOf(std::uint64_t offset);
+// LabelOf appended in place.
+void AppendLabel(std::string& out, std::uint64_t offset);
 
 // The label line of the instruction at an offset: LabelOf and ": ".
 std::string OpcodeLabelOf(std::uint64_t offset);

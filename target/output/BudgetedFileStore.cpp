@@ -15,6 +15,9 @@ public:
     void WriteLine(std::string_view line) override {
         if ((budget_.*admits_)(StoredLength(line))) file_->WriteLine(line);
     }
+    void WriteCleanLine(std::string_view line) override {
+        if ((budget_.*admits_)(line.size() + 2)) file_->WriteCleanLine(line);
+    }
     bool Close() override { return file_->Close(); }
 
 private:

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileStore.h"
 #include "target/output/OutputBudget.h"
 
 namespace redere6 {
@@ -37,6 +38,18 @@ public:
         std::size_t start = 0;
         for (const std::size_t end : waitingEnds_) {
             each(std::string_view(waiting_).substr(start, end - start));
+            start = end;
+        }
+    }
+    // ForEachLine that also tells `each` whether the line is known to hold no CR, LF or NUL: the
+    // waiting lines are searched at once, as one text, so that a file need not search each.
+    template <typename Each>
+    void ForEachMarkedLine(Each each) const {
+        for (const std::string& line : lines_) each(std::string_view(line), false);
+        const bool clean = !ChangedByOneLine(waiting_);
+        std::size_t start = 0;
+        for (const std::size_t end : waitingEnds_) {
+            each(std::string_view(waiting_).substr(start, end - start), clean);
             start = end;
         }
     }

@@ -71,7 +71,12 @@ void WriteObjectDetails(OutputContext& ctx) {
         ctx.ErrorStatus = kFileError;
         return;
     }
-    ctx.Out.ObjectDetails.ForEachLine([&](std::string_view line) { ctx.Report->WriteLine(line); });
+    ctx.Out.ObjectDetails.ForEachMarkedLine([&](std::string_view line, bool clean) {
+        if (clean)
+            ctx.Report->WriteCleanLine(line);
+        else
+            ctx.Report->WriteLine(line);
+    });
 }
 
 void WriteExternalList(OutputContext& ctx, const PeModel& pe) {
@@ -108,8 +113,12 @@ void FlushOutputList(OutputContext& ctx, int index) {
         ctx.ErrorStatus = kFileError;
         return;
     }
-    list.Lines.ForEachLine([&](std::string_view line) {
-        if (!IsBannerLine(line)) file->WriteLine(line);
+    list.Lines.ForEachMarkedLine([&](std::string_view line, bool clean) {
+        if (IsBannerLine(line)) return;
+        if (clean)
+            file->WriteCleanLine(line);
+        else
+            file->WriteLine(line);
     });
     if (!file->Close()) ctx.ErrorStatus = kFileError;
     list.Lines.Clear();

@@ -164,13 +164,7 @@ bool CompositeSaveAll(OutputContext& ctx) {
             written = false;
             continue;
         }
-        list.Lines.ForEachMarkedLine([&](std::string_view line, bool clean) {
-            if (i != 0 && IsBannerLine(line)) return;
-            if (clean)
-                file->WriteCleanLine(line);
-            else
-                file->WriteLine(line);
-        });
+        list.Lines.WriteTo(*file, [i](std::string_view line) { return i != 0 && IsBannerLine(line); });
         written = file->Close() && written;
     }
     return SaveCompanionFiles(ctx) && written;

@@ -54,6 +54,18 @@ public:
         }
     }
 
+    // Writes every line but those `skip` names to the file; a line known clean goes as it stands.
+    template <typename Skip>
+    void WriteTo(TextFile& file, Skip skip) const {
+        ForEachMarkedLine([&](std::string_view line, bool clean) {
+            if (skip(line)) return;
+            if (clean)
+                file.WriteCleanLine(line);
+            else
+                file.WriteLine(line);
+        });
+    }
+
     // An added line waits in one buffer with the lines added after it until the list is next read
     // or changed otherwise, and then takes the storage of a line Recycle kept.
     void Add(std::string line);

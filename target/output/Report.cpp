@@ -71,12 +71,7 @@ void WriteObjectDetails(OutputContext& ctx) {
         ctx.ErrorStatus = kFileError;
         return;
     }
-    ctx.Out.ObjectDetails.ForEachMarkedLine([&](std::string_view line, bool clean) {
-        if (clean)
-            ctx.Report->WriteCleanLine(line);
-        else
-            ctx.Report->WriteLine(line);
-    });
+    ctx.Out.ObjectDetails.WriteTo(*ctx.Report, [](std::string_view) { return false; });
 }
 
 void WriteExternalList(OutputContext& ctx, const PeModel& pe) {
@@ -113,13 +108,7 @@ void FlushOutputList(OutputContext& ctx, int index) {
         ctx.ErrorStatus = kFileError;
         return;
     }
-    list.Lines.ForEachMarkedLine([&](std::string_view line, bool clean) {
-        if (IsBannerLine(line)) return;
-        if (clean)
-            file->WriteCleanLine(line);
-        else
-            file->WriteLine(line);
-    });
+    list.Lines.WriteTo(*file, IsBannerLine);
     if (!file->Close()) ctx.ErrorStatus = kFileError;
     list.Lines.Clear();
     list.Lines.Add(kStarLine);

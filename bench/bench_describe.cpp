@@ -26,8 +26,10 @@ namespace {
 using namespace redere6;
 
 // withLines false: the default options, under which every instruction is still described but no
-// P-code line is shown; the time a run takes apart from its P-code lines.
-void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& bytes, bool withLines = true) {
+// P-code line is shown; the time a run takes apart from its P-code lines. `image` gives each run
+// its target as the command line would have it.
+template <typename Image>
+void DescribeAndWrite(benchmark::State& state, Image image, bool withLines = true) {
     const HeapPeak peak;
     std::uint64_t walked = 0;
     std::uint64_t described = 0;
@@ -40,7 +42,7 @@ void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& 
             window.Options.CompositeOption = 4;
         }
         RunContext ctx(window, window.Options, files);
-        ctx.Image = TargetImage(bytes);
+        ctx.Image = image();
         ctx.Paths.TargetPath = "target.exe";
         ctx.Paths.TargetFileTitle = "target.exe";
         RunExtraction(ctx);
@@ -60,7 +62,7 @@ void DescribeAndWrite(benchmark::State& state, const std::vector<std::uint8_t>& 
 // arg: MiB of P-code.
 void BM_DescribeAndWriteSynthetic(benchmark::State& state) {
     const auto bytes = SyntheticPcodeTarget(static_cast<std::size_t>(state.range(0)) << 20).bytes;
-    DescribeAndWrite(state, bytes);
+    DescribeAndWrite(state, [&] { return TargetImage(bytes); });
 }
 BENCHMARK(BM_DescribeAndWriteSynthetic)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
@@ -69,10 +71,15 @@ BENCHMARK(BM_DescribeAndWriteSynthetic)->Arg(2)->Arg(8)->Unit(benchmark::kMillis
 void DescribeAndWriteCorpusProgram(benchmark::State& state, std::string_view path) {
     for (const auto& program : testcorpus::CorpusPrograms()) {
         if (program.LocalPath != path) continue;
-        const auto bytes = testcorpus::ReadFileBytes(program.ExePath);
-        if (!bytes) break;
+        if (TargetImage probe; probe.Load(program.ExePath) != TargetImage::LoadResult::Loaded) break;
         state.SetLabel(program.LocalPath);
-        DescribeAndWrite(state, std::vector<std::uint8_t>(bytes->begin(), bytes->end()), state.range(0) != 0);
+        // Mapped for each run, as the command line maps its target; a copy would be the bench's own work.
+        const auto mapped = [&] {
+            TargetImage image;
+            (void)image.Load(program.ExePath);
+            return image;
+        };
+        DescribeAndWrite(state, mapped, state.range(0) != 0);
         return;
     }
     state.SkipWithError("the shared corpus is absent");

@@ -66,7 +66,7 @@ bool NameObjectCall(BlockWriter& w) {
     interface.ClassName = *className;
 
     // The object's name counts only straight after the NewIfNullPr that named it.
-    const std::string object = state.PreviousOpcode == kNewIfNullPr ? state.CurrentObject : std::string(kUnknown);
+    const std::string_view object = state.PreviousOpcode == kNewIfNullPr ? state.CurrentObject : kUnknown;
     std::string_view method = kUnknown;
     if (*className == kUnknown) {
         state.MemberStackEffect = "Method dependent";
@@ -74,10 +74,9 @@ bool NameObjectCall(BlockWriter& w) {
         method = MemberNameOfClass(*className, w.P1(), 1);
         state.MemberStackEffect = method == kUnknown ? kUnknown : StackEffectOfMember(*className, method);
     }
-    const std::string name(method);
-    w.TextLine("'Class:object:method referenced is \"" + *className + ":" + object + ":" + name + "\".");
-    w.TextLine("'Stack operations: " + state.MemberStackEffect + ".");
-    w.Description().SetDatum("'Call Type_Name_Method: \"" + *className + "_" + object + "_" + name + "\".");
+    w.TextLine("'Class:object:method referenced is \"", *className, ":", object, ":", method, "\".");
+    w.TextLine("'Stack operations: ", state.MemberStackEffect, ".");
+    w.TextDatum("'Call Type_Name_Method: \"", *className, "_", object, "_", method, "\".");
     return true;
 }
 

@@ -198,7 +198,7 @@ constexpr Sentences kMemoryOffsetHead =
 std::uint16_t Head(const Call& call) {
     BlockWriter& w = call.w;
     w.Lines(call.rule.MemoryOffset ? kMemoryOffsetHead.Text() : kPoolIndexHead.Text());
-    w.TextLine("'Number of additional stack bytes = &h" + Hex(call.stackBytes) + " (= " + call.Pops() + " pops).");
+    w.TextLine("'Number of additional stack bytes = &h", Hex(call.stackBytes), " (= ", call.Pops(), " pops).");
     w.Line("'Data pool location = &h{pool}.");
     return call.rule.MemoryOffset ? w.P2() : w.P1();
 }
@@ -219,7 +219,7 @@ void DescribeImpAdCall(BlockWriter& w, const ImpAdCallRule& rule) {
     const std::int64_t stubOffset = DataPoolSlotFileOffset(pcode, 4u * index);
     if (pcode.ReadOutside) return;
     call.stubAddress = static_cast<std::uint32_t>(stubOffset + pcode.Model.ImageBase);
-    w.TextLine("'Pointer at index = &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'Pointer at index = &h", Hex(call.stubAddress), ".");
     // An empty slot: nothing to follow.
     if (stubOffset == 0) return;
 

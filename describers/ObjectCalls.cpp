@@ -37,7 +37,7 @@ std::optional<InterfacePlace> InterfacePlaceOf(BlockWriter& w) {
 
 void InterfaceLines(BlockWriter& w, std::uint32_t address) {
     w.Line("'Data pool location = &h{pool}.");
-    w.Line("'Pointer value at index = &h" + Hex(address) + ".");
+    w.TextLine("'Pointer value at index = &h", Hex(address), ".");
     w.Line("'Pointer points to object InterfaceID.");
     w.Line("'Method at offset in CurrentObject's VTable is called.");
 }
@@ -103,7 +103,7 @@ void DescribeLeadVCallHresult(BlockWriter& w) { NameObjectCall(w); }
 void DescribeNewIfNullPr(BlockWriter& w) {
     std::optional<std::string> object = ReferencedObject(w);
     if (!object) return;
-    w.TextLine("'Object being referenced is \"" + *object + "\".");
+    w.TextLine("'Object being referenced is \"", *object, "\".");
     w.Lines(
         "'Pointer to object is popped off stack.\n"
         "'If pointer references null object, create new object and new pointer.\n"
@@ -116,7 +116,7 @@ void NameReferencedObject(BlockWriter& w) {
     const std::optional<std::string> object = ReferencedObject(w);
     if (!object) return;
     w.SetNextLine(8);
-    w.TextLine("'CurrentObject being referenced is \"" + *object + "\".");
+    w.TextLine("'CurrentObject being referenced is \"", *object, "\".");
 }
 
 void DescribeThisVCallHresult(BlockWriter& w) {

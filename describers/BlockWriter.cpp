@@ -25,17 +25,28 @@ std::uint32_t ListBytes(const DecodedInstruction& instruction) {
 
 }  // namespace
 
+// Does each step of a template as it is read.
+class BlockWriter::StepWriter final : public TemplateStepTaker {
+public:
+    StepWriter(BlockWriter& writer, std::string* out) : writer_(writer), out_(out) {}
+    void Take(const TemplateStep& step) override { writer_.Step(step, out_); }
+
+private:
+    BlockWriter& writer_;
+    std::string* out_;
+};
+
 void BlockWriter::Lines(std::string_view templates) {
     Sentences::Check(templates);
-    Write(PlanLines(templates), nullptr);
+    WriteLines(templates);
 }
 
 void BlockWriter::Line(std::string_view sentence) {
     Sentences::Check(sentence);
     std::string& line = d_.Out.Lines[next_];
     ++next_;
-    line.assign("    ");
-    Write(PlanSentence(sentence), &line);
+    line.assign(kLineBlanks);
+    WriteSentence(sentence, line);
 }
 
 void BlockWriter::BareLine(std::string_view text) {
@@ -43,27 +54,26 @@ void BlockWriter::BareLine(std::string_view text) {
     ++next_;
 }
 
-void BlockWriter::TextLine(std::string_view sentence) {
-    d_.Out.Lines[next_].assign("    ").append(sentence);
-    ++next_;
-}
-
 void BlockWriter::Datum(std::string_view sentence) {
     Sentences::Check(sentence);
-    WriteDatum(PlanSentence(sentence));
+    d_.Out.Datum.assign(kLineBlanks);
+    WriteSentence(sentence, d_.Out.Datum);
 }
 
 std::string BlockWriter::Render(std::string_view sentence) {
     Sentences::Check(sentence);
     std::string out;
-    Write(PlanSentence(sentence), &out);
+    WriteSentence(sentence, out);
     return out;
 }
 
 void BlockWriter::Block(const OpcodeBlock& block) {
     for (const Sentences& group : block.Lines)
-        if (!group.Empty()) Write(PlanLines(group.Text()), nullptr);
-    if (!block.Datum.Empty()) WriteDatum(PlanSentence(block.Datum.Text()));
+        if (!group.Empty()) WriteLines(group.Text());
+    if (!block.Datum.Empty()) {
+        d_.Out.Datum.assign(kLineBlanks);
+        WriteSentence(block.Datum.Text(), d_.Out.Datum);
+    }
 }
 
 void BlockWriter::Planned(const TemplatePlan& lines, const TemplatePlan* datum) {
@@ -72,23 +82,35 @@ void BlockWriter::Planned(const TemplatePlan& lines, const TemplatePlan* datum) 
 }
 
 void BlockWriter::Write(const TemplatePlan& plan, std::string* out) {
-    for (const TemplateStep& step : plan) {
-        switch (step.What) {
-            case TemplateStep::Kind::Line:
-                out = &d_.Out.Lines[next_];
-                ++next_;
-                out->assign("    ");
-                break;
-            case TemplateStep::Kind::Text: out->append(step.Text); break;
-            case TemplateStep::Kind::Value: AppendValue(*out, step.Value); break;
-            case TemplateStep::Kind::SkipLine: SkipLine(); break;
-            case TemplateStep::Kind::BareLine: BareLine(step.Text); break;
-        }
+    for (const TemplateStep& step : plan) Step(step, out);
+}
+
+void BlockWriter::Step(const TemplateStep& step, std::string*& out) {
+    switch (step.What) {
+        case TemplateStep::Kind::Line:
+            out = &d_.Out.Lines[next_];
+            ++next_;
+            out->assign(step.Text);
+            break;
+        case TemplateStep::Kind::Text: out->append(step.Text); break;
+        case TemplateStep::Kind::Value: AppendValue(*out, step.Value); break;
+        case TemplateStep::Kind::SkipLine: SkipLine(); break;
+        case TemplateStep::Kind::BareLine: BareLine(step.Text); break;
     }
 }
 
+void BlockWriter::WriteLines(std::string_view templates) {
+    StepWriter writer(*this, nullptr);
+    ReadLineSteps(templates, writer);
+}
+
+void BlockWriter::WriteSentence(std::string_view sentence, std::string& out) {
+    StepWriter writer(*this, &out);
+    ReadSentenceSteps(sentence, writer);
+}
+
 void BlockWriter::WriteDatum(const TemplatePlan& plan) {
-    d_.Out.Datum.assign("    ");
+    d_.Out.Datum.assign(kLineBlanks);
     Write(plan, &d_.Out.Datum);
 }
 
@@ -100,8 +122,8 @@ void BlockWriter::AppendValue(std::string& out, std::uint8_t value) {
         case TemplateValueIndex("W4"): AppendHex(out, instruction.OperandWord(4)); break;
         case TemplateValueIndex("D0"): AppendHex(out, instruction.OperandDWord(0)); break;
         case TemplateValueIndex("D2"): AppendHex(out, instruction.OperandDWord(2)); break;
-        case TemplateValueIndex("d1"): out += DecimalOf(P1()); break;
-        case TemplateValueIndex("d2"): out += DecimalOf(P2()); break;
+        case TemplateValueIndex("d1"): AppendDecimal(out, P1()); break;
+        case TemplateValueIndex("d2"): AppendDecimal(out, P2()); break;
         case TemplateValueIndex("L1"): AppendLabel(out, P1()); break;
         case TemplateValueIndex("L2"): AppendLabel(out, P2()); break;
         case TemplateValueIndex("pool"): AppendHex(out, PoolAddress()); break;
@@ -111,18 +133,22 @@ void BlockWriter::AppendValue(std::string& out, std::uint8_t value) {
         case TemplateValueIndex("S2"): out += String2(); break;
         case TemplateValueIndex("items"): out += DecimalOf(static_cast<double>(ListBytes(instruction)) / 2); break;
         case TemplateValueIndex("pops2"): out += DecimalOf(P2() / 4.0); break;
-        case TemplateValueIndex("dims1"): out += DecimalOf(P1() + 1.0); break;
-        case TemplateValueIndex("i1"): out += DecimalOf(static_cast<std::int8_t>(LiteralBits(instruction, 1))); break;
-        case TemplateValueIndex("i2"): out += DecimalOf(static_cast<std::int16_t>(LiteralBits(instruction, 2))); break;
-        case TemplateValueIndex("i4"): out += DecimalOf(static_cast<std::int32_t>(LiteralBits(instruction, 4))); break;
+        case TemplateValueIndex("dims1"): AppendDecimal(out, P1() + 1); break;
+        case TemplateValueIndex("i1"): AppendDecimal(out, static_cast<std::int8_t>(LiteralBits(instruction, 1))); break;
+        case TemplateValueIndex("i2"):
+            AppendDecimal(out, static_cast<std::int16_t>(LiteralBits(instruction, 2)));
+            break;
+        case TemplateValueIndex("i4"):
+            AppendDecimal(out, static_cast<std::int32_t>(LiteralBits(instruction, 4)));
+            break;
         case TemplateValueIndex("cy"): out += CurrencyToText(instruction); break;
         case TemplateValueIndex("r4"): out += DecimalOf(DecodeSingle(instruction)); break;
         case TemplateValueIndex("r8"): out += DecimalOf(DoubleFromBytes(instruction)); break;
         case TemplateValueIndex("W6"): AppendHex(out, instruction.OperandWord(6)); break;
         case TemplateValueIndex("L3"): AppendLabel(out, instruction.OperandWord(4)); break;
-        case TemplateValueIndex("redim"): out += DecimalOf(2.0 * P1() + 1); break;
-        case TemplateValueIndex("dims2"): out += DecimalOf(P2() + 1.0); break;
-        case TemplateValueIndex("vars4"): out += DecimalOf(4.0 * instruction.OperandWord(4)); break;
+        case TemplateValueIndex("redim"): AppendDecimal(out, 2 * P1() + 1); break;
+        case TemplateValueIndex("dims2"): AppendDecimal(out, P2() + 1); break;
+        case TemplateValueIndex("vars4"): AppendDecimal(out, 4 * instruction.OperandWord(4)); break;
         case TemplateValueIndex("VA1"): AppendHex(out, Slot1() == 0 ? d_.Pcode.Model.ImageBase : Slot1()); break;
         default: throw std::logic_error("template value without a writer");
     }
@@ -168,6 +194,7 @@ const PlannedBlock* BlockIndex::FindPlanned(std::uint8_t opcode) const {
             const TemplatePlan lines = PlanLines(group.Text());
             planned->Lines.insert(planned->Lines.end(), lines.begin(), lines.end());
         }
+        JoinLineOpenings(planned->Lines, planned->Openings);
         planned->HasDatum = !block->Datum.Empty();
         if (planned->HasDatum) planned->Datum = PlanSentence(block->Datum.Text());
         plans_[opcode] = std::move(planned);

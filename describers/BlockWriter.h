@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,8 +34,20 @@ public:
     // A text as the next line, without the four blanks.
     void BareLine(std::string_view text);
     // A finished sentence as the next line, after the four blanks: for text from the target,
-    // which is never read as a template.
-    void TextLine(std::string_view sentence);
+    // which is never read as a template. The sentence's pieces are joined in the line itself.
+    template <typename... Pieces>
+    void TextLine(const Pieces&... pieces) {
+        std::string& line = d_.Out.Lines[next_];
+        ++next_;
+        line.assign(kLineBlanks);
+        (line.append(std::string_view(pieces)), ...);
+    }
+    // A finished sentence as the datum, after the four blanks, joined as TextLine joins a line.
+    template <typename... Pieces>
+    void TextDatum(const Pieces&... pieces) {
+        d_.Out.Datum.assign(kLineBlanks);
+        (d_.Out.Datum.append(std::string_view(pieces)), ...);
+    }
     // Leaves the next line number empty.
     void SkipLine() { ++next_; }
     // The number the next line gets.
@@ -61,9 +74,16 @@ public:
     std::uint32_t PoolAddress();
 
 private:
+    class StepWriter;
+
     // Walks the steps; texts and values go to `out` until a step starts a line.
     void Write(const TemplatePlan& plan, std::string* out);
     void WriteDatum(const TemplatePlan& plan);
+    // Does one step; a step that starts a line points `out` at the line.
+    void Step(const TemplateStep& step, std::string*& out);
+    // Writes the steps of a template as they are read, for a body's own templates.
+    void WriteLines(std::string_view templates);
+    void WriteSentence(std::string_view sentence, std::string& out);
     void AppendValue(std::string& out, std::uint8_t value);
 
     OpcodeDescription& d_;
@@ -75,6 +95,8 @@ private:
 // A block's lines and datum planned.
 struct PlannedBlock {
     TemplatePlan Lines;
+    // The line openings the plan of its lines joined.
+    std::deque<std::string> Openings;
     TemplatePlan Datum;
     bool HasDatum = false;
 };

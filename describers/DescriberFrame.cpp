@@ -3,29 +3,46 @@
 #include "pcode/DescriptionFailure.h"
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/OpcodeTables.h"
-#include "target/model/HexText.h"
 #include "target/model/NumberText.h"
 
 namespace redere6 {
 
 namespace {
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+char* PutHexByte(char* at, std::uint8_t byte) {
+    at[0] = kHexDigits[byte >> 4];
+    at[1] = kHexDigits[byte & 0xF];
+    return at + 2;
+}
+
 // Four blanks, "'", the lead byte and a blank for a lead-byte instruction, the opcode, the
 // mnemonic and each operand byte, all joined by ", ". A lead byte without its opcode byte stands
-// alone.
+// alone. The line is sized once and filled in place: its storage serves instruction after
+// instruction.
 void FormOpcodeLine(const DecodedInstruction& instruction, std::string& line) {
-    line.assign("    '");
+    constexpr std::string_view kOpening = "    '";
+    const bool leadAlone = instruction.Lead != 0 && !instruction.Row;
+    const std::string_view mnemonic = leadAlone ? std::string_view() : instruction.Mnemonic();
+    std::size_t length = kOpening.size();
+    if (instruction.Lead != 0) length += leadAlone ? 2 : 3;
+    if (!leadAlone) length += 4 + mnemonic.size() + 4 * instruction.OperandBytes.size();
+    line.resize(length);
+    char* at = kOpening.copy(line.data(), kOpening.size()) + line.data();
     if (instruction.Lead != 0) {
-        AppendHexByte(line, instruction.Lead);
-        if (!instruction.Row) return;
-        line += ' ';
+        at = PutHexByte(at, instruction.Lead);
+        if (leadAlone) return;
+        *at++ = ' ';
     }
-    AppendHexByte(line, instruction.Opcode);
-    line += ", ";
-    line += instruction.Mnemonic();
+    at = PutHexByte(at, instruction.Opcode);
+    *at++ = ',';
+    *at++ = ' ';
+    at += mnemonic.copy(at, mnemonic.size());
     for (std::uint8_t byte : instruction.OperandBytes) {
-        line += ", ";
-        AppendHexByte(line, byte);
+        *at++ = ',';
+        *at++ = ' ';
+        at = PutHexByte(at, byte);
     }
 }
 

@@ -72,13 +72,15 @@ struct Call {
 
     void StackLine(CallStack stack) const {
         const bool pops = stackBytes != 0 || stack == CallStack::PopsAlways;
-        const std::string popped = "'Stack operations: Pop x" + Pops();
+        std::string_view pushes;
         switch (stack) {
-            case CallStack::PushOne: return w.TextLine(pops ? popped + ", Push x1." : "'Stack operations: Push x1.");
-            case CallStack::PushTwo: return w.TextLine(pops ? popped + ", Push x2." : "'Stack operations: Push x2.");
+            case CallStack::PushOne: pushes = "Push x1."; break;
+            case CallStack::PushTwo: pushes = "Push x2."; break;
             case CallStack::PopsOnly:
-            case CallStack::PopsAlways: return w.TextLine(pops ? popped + "." : "'Stack operations: None.");
+            case CallStack::PopsAlways: pushes = pops ? "" : "None."; break;
         }
+        if (!pops) return w.TextLine("'Stack operations: ", pushes);
+        w.TextLine("'Stack operations: Pop x", Pops(), pushes.empty() ? "." : ", ", pushes);
     }
 
     void Result(const CallResult& result) const {
@@ -102,16 +104,18 @@ void VectoredCall(Call& call) {
     call.read.Byte(call.stub + 1);
     const std::uint32_t entry = call.read.DWord(call.stub + 2);
     const std::uint32_t routine = call.read.DWord(call.read.OffsetOf(entry));
-    w.TextLine("'Call is vectored through &h" + Hex(entry) + ".");
-    w.TextLine("'Pointer to called routine = &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'Call is vectored through &h", Hex(entry), ".");
+    w.TextLine("'Pointer to called routine = &h", Hex(call.stubAddress), ".");
     const std::string name = ImportSlotName(w.Pcode().State, entry);
     if (!name.empty())
-        w.TextLine("'Called routine = \"" + name + "\".");
+        w.TextLine("'Called routine = \"", name, "\".");
     else
-        w.TextLine("'Called routine = &h" + Hex(routine) + (call.rule.MarksDirectCall ? " (Direct call)." : "."));
+        w.TextLine("'Called routine = &h", Hex(routine), call.rule.MarksDirectCall ? " (Direct call)." : ".");
     call.Result(call.rule.Vectored);
-    w.Description().SetDatum(name.empty() ? "'Call procedure: &h" + Hex(routine) + "."
-                                          : "'Call procedure: \"" + name + "\".");
+    if (name.empty())
+        w.TextDatum("'Call procedure: &h", Hex(routine), ".");
+    else
+        w.TextDatum("'Call procedure: \"", name, "\".");
 }
 
 // The procedure a native-code stub jumps into, by the address of its descriptor: the module that
@@ -126,11 +130,11 @@ void ModuleProcedureCall(Call& call, std::uint32_t descriptor) {
     // An ObjectInfo address below ImageBase names no object.
     const std::string module = info < imageBase ? std::string() : ObjectNameByInfo(w.Pcode().Model, info - imageBase);
     const std::string code = Hex(static_cast<std::uint32_t>(descriptor - codeLength));
-    w.TextLine("'Call is to Native Code routine at &h" + Hex(call.stubAddress) + ".");
-    w.TextLine("'NativeCode routine calls procedure in module \"" + module + "\".");
-    w.TextLine("'Call is to procedure at &h" + code + ".");
+    w.TextLine("'Call is to Native Code routine at &h", Hex(call.stubAddress), ".");
+    w.TextLine("'NativeCode routine calls procedure in module \"", module, "\".");
+    w.TextLine("'Call is to procedure at &h", code, ".");
     call.Result(call.rule.Native);
-    w.Description().SetDatum("'Call procedure: " + module + "_&h" + code + ".");
+    w.TextDatum("'Call procedure: ", module, "_&h", code, ".");
 }
 
 // BA, the address of the procedure's descriptor, B9, 4 bytes, FF E1: a jump into the P-code of a
@@ -165,11 +169,11 @@ void DeclareStub(Call& call) {
     const std::uint32_t routineAddress = read.DWord(record + 4);
     const std::string library = read.NameAt(libraryAddress);
     const std::string routine = read.NameAt(routineAddress);
-    w.TextLine("'Call is to NativeCode routine at &h" + Hex(call.stubAddress) + ".");
-    w.TextLine("'NativeCode routine accesses Parent library \"" + library + "\".");
-    w.TextLine("'NativeCode routine accesses Library function \"" + routine + "\".");
+    w.TextLine("'Call is to NativeCode routine at &h", Hex(call.stubAddress), ".");
+    w.TextLine("'NativeCode routine accesses Parent library \"", library, "\".");
+    w.TextLine("'NativeCode routine accesses Library function \"", routine, "\".");
     call.Result(call.rule.Native);
-    w.Description().SetDatum("'Call procedure: \"" + library + "_" + routine + "\".");
+    w.TextDatum("'Call procedure: \"", library, "_", routine, "\".");
 }
 
 // Lines 2 to 6 of a call by pool index and stack bytes, and lines 2 to 9 of one that also names the
@@ -194,7 +198,7 @@ constexpr Sentences kMemoryOffsetHead =
 std::uint16_t Head(const Call& call) {
     BlockWriter& w = call.w;
     w.Lines(call.rule.MemoryOffset ? kMemoryOffsetHead.Text() : kPoolIndexHead.Text());
-    w.TextLine("'Number of additional stack bytes = &h" + Hex(call.stackBytes) + " (= " + call.Pops() + " pops).");
+    w.TextLine("'Number of additional stack bytes = &h", Hex(call.stackBytes), " (= ", call.Pops(), " pops).");
     w.Line("'Data pool location = &h{pool}.");
     return call.rule.MemoryOffset ? w.P2() : w.P1();
 }
@@ -215,7 +219,7 @@ void DescribeImpAdCall(BlockWriter& w, const ImpAdCallRule& rule) {
     const std::int64_t stubOffset = DataPoolSlotFileOffset(pcode, 4u * index);
     if (pcode.ReadOutside) return;
     call.stubAddress = static_cast<std::uint32_t>(stubOffset + pcode.Model.ImageBase);
-    w.TextLine("'Pointer at index = &h" + Hex(call.stubAddress) + ".");
+    w.TextLine("'Pointer at index = &h", Hex(call.stubAddress), ".");
     // An empty slot: nothing to follow.
     if (stubOffset == 0) return;
 

@@ -53,9 +53,9 @@ void DescribeLateMemCall(BlockWriter& w) {
     VariantsPopped(w, count);
     w.Lines("@PoolSlot1");
     const std::string name = ReadTargetName(w.Pcode(), w.Slot1());
-    w.TextLine("'Pointer value at index references \"" + name + "\" method.");
+    w.TextLine("'Pointer value at index references \"", name, "\" method.");
     w.Lines(kOnCurrentObject.Text());
-    w.TextLine("'Method \"" + name + "\" is applied to CurrentObject.");
+    w.TextLine("'Method \"", name, "\" is applied to CurrentObject.");
     StackCorrection(w, count);
     w.Line("'Stack operations: Pop x" + Pops(count));
 }
@@ -66,24 +66,24 @@ void DescribeLateMemCallLdVar(BlockWriter& w) {
     VariantsPopped(w, count);
     w.Lines("'Data pool location = &h{pool}.\n'Data value from data pool location = &h{V2}.");
     const std::string name = ReadTargetName(w.Pcode(), w.Slot2());
-    w.TextLine("'Pointer value at index references \"" + name + "\" method.");
+    w.TextLine("'Pointer value at index references \"", name, "\" method.");
     w.Lines(kOnCurrentObject.Text());
-    w.TextLine("'Method \"" + name + "\" is applied to CurrentObject.");
+    w.TextLine("'Method \"", name, "\" is applied to CurrentObject.");
     w.Lines(
         "'Method return value is typed as Variant.\n"
         "'VariantDescriptor of Method return value is stored into memory at offset location.\n"
         "'Address of offset location is pushed onto stack.");
     StackCorrection(w, count);
     w.Line("'Stack operations: Pop x" + Pops(count) + ", push x1.");
-    w.Description().SetDatum("'Call procedure: Object Method (\"" + name + "\").");
+    w.TextDatum("'Call procedure: Object Method (\"", name, "\").");
 }
 
 // LateMemLdVar: the property named in the slot of Parameter 2.
 void DescribeLateMemLdVar(BlockWriter& w) {
     const std::string name = ReadTargetName(w.Pcode(), w.Slot2());
-    w.TextLine("'Pointer value at index references \"" + name + "\" property.");
+    w.TextLine("'Pointer value at index references \"", name, "\" property.");
     w.Lines(kOnCurrentObject.Text());
-    w.TextLine("'PropertyValue of \"" + name + "\" property is retrieved from CurrentObject.");
+    w.TextLine("'PropertyValue of \"", name, "\" property is retrieved from CurrentObject.");
     w.Lines(
         "'PropertyValue is typed as Variant.\n"
         "'VariantDescriptor of PropertyValue is stored into memory at offset location.\n"
@@ -93,7 +93,7 @@ void DescribeLateMemLdVar(BlockWriter& w) {
 
 // LateMemSt: the property named in the slot of Parameter 1.
 void DescribeLateMemSt(BlockWriter& w) {
-    w.TextLine("'Propery at index = \"" + ReadTargetName(w.Pcode(), w.Slot1()) + "\".");
+    w.TextLine("'Propery at index = \"", ReadTargetName(w.Pcode(), w.Slot1()), "\".");
     w.Lines(
         "'VariantDescriptor of PropertyValue is popped off stack.\n"
         "'PropertyValue is assigned to CurrentObject.\n"
@@ -104,7 +104,7 @@ void DescribeLateMemSt(BlockWriter& w) {
 // Variants besides the value.
 void DescribeLateMemAssignment(BlockWriter& w) {
     const std::uint16_t count = w.P2();
-    w.TextLine("'Pointer value at index references \"" + ReadTargetName(w.Pcode(), w.Slot1()) + "\" property.");
+    w.TextLine("'Pointer value at index references \"", ReadTargetName(w.Pcode(), w.Slot1()), "\" property.");
     w.Line("'Number of VariantDescriptors popped off stack = &h{P2}(= " + Pops(count) + " pops).");
     w.Line("'Property value at index is assigned to CurrentObject.");
     StackCorrection(w, count);
@@ -193,9 +193,9 @@ void DescribeVarIndexSt(BlockWriter& w) {
 // LitStr: the text is written as read, line breaks included.
 void DescribeLitStr(BlockWriter& w) {
     const std::string text = ReadTargetName(w.Pcode(), w.Slot1());
-    w.TextLine("'StringText at Pointer = \"" + text + "\".");
+    w.TextLine("'StringText at Pointer = \"", text, "\".");
     w.Lines(kPushOne.Text());
-    w.Description().SetDatum("'String data: \"" + text + "\".");
+    w.TextDatum("'String data: \"", text, "\".");
 }
 
 // The integer literals: the value shown, then pushed.

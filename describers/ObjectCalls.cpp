@@ -37,7 +37,7 @@ std::optional<InterfacePlace> InterfacePlaceOf(BlockWriter& w) {
 
 void InterfaceLines(BlockWriter& w, std::uint32_t address) {
     w.Line("'Data pool location = &h{pool}.");
-    w.Line("'Pointer value at index = &h" + Hex(address) + ".");
+    w.TextLine("'Pointer value at index = &h", Hex(address), ".");
     w.Line("'Pointer points to object InterfaceID.");
     w.Line("'Method at offset in CurrentObject's VTable is called.");
 }
@@ -66,7 +66,7 @@ bool NameObjectCall(BlockWriter& w) {
     interface.ClassName = *className;
 
     // The object's name counts only straight after the NewIfNullPr that named it.
-    const std::string object = state.PreviousOpcode == kNewIfNullPr ? state.CurrentObject : std::string(kUnknown);
+    const std::string_view object = state.PreviousOpcode == kNewIfNullPr ? state.CurrentObject : kUnknown;
     std::string_view method = kUnknown;
     if (*className == kUnknown) {
         state.MemberStackEffect = "Method dependent";
@@ -74,10 +74,9 @@ bool NameObjectCall(BlockWriter& w) {
         method = MemberNameOfClass(*className, w.P1(), 1);
         state.MemberStackEffect = method == kUnknown ? kUnknown : StackEffectOfMember(*className, method);
     }
-    const std::string name(method);
-    w.TextLine("'Class:object:method referenced is \"" + *className + ":" + object + ":" + name + "\".");
-    w.TextLine("'Stack operations: " + state.MemberStackEffect + ".");
-    w.Description().SetDatum("'Call Type_Name_Method: \"" + *className + "_" + object + "_" + name + "\".");
+    w.TextLine("'Class:object:method referenced is \"", *className, ":", object, ":", method, "\".");
+    w.TextLine("'Stack operations: ", state.MemberStackEffect, ".");
+    w.TextDatum("'Call Type_Name_Method: \"", *className, "_", object, "_", method, "\".");
     return true;
 }
 
@@ -104,7 +103,7 @@ void DescribeLeadVCallHresult(BlockWriter& w) { NameObjectCall(w); }
 void DescribeNewIfNullPr(BlockWriter& w) {
     std::optional<std::string> object = ReferencedObject(w);
     if (!object) return;
-    w.TextLine("'Object being referenced is \"" + *object + "\".");
+    w.TextLine("'Object being referenced is \"", *object, "\".");
     w.Lines(
         "'Pointer to object is popped off stack.\n"
         "'If pointer references null object, create new object and new pointer.\n"
@@ -117,7 +116,7 @@ void NameReferencedObject(BlockWriter& w) {
     const std::optional<std::string> object = ReferencedObject(w);
     if (!object) return;
     w.SetNextLine(8);
-    w.TextLine("'CurrentObject being referenced is \"" + *object + "\".");
+    w.TextLine("'CurrentObject being referenced is \"", *object, "\".");
 }
 
 void DescribeThisVCallHresult(BlockWriter& w) {

@@ -50,12 +50,10 @@ void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> 
 }
 
 void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t length, DescriptionSinks sinks,
-                       WalkControl& control) {
+                       WalkControl& control, Description& formed) {
     PcodeState& state = pcode.State;
     ResetOpcodeState(state);
     state.ProcedureEndSeen = false;
-    Description description;
-
     std::uint32_t walked = 0;
     while (walked < length) {
         const std::uint32_t bytesLeft = length - walked;
@@ -71,17 +69,17 @@ void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t
             if (EndsProcedureTail(lead ? first : 0, opcode)) {
                 // Real programs hold filler here that reads as an exit: it never makes a Function.
                 const bool function = state.ProcedureIsFunction;
-                DescribeNextInstruction(pcode, code, description);
+                DescribeNextInstruction(pcode, code, formed);
                 state.ProcedureIsFunction = function;
-                Deliver(description, sinks);
+                Deliver(formed, sinks);
                 state.OpcodeAddress += 1;
             }
             break;
         }
         state.ProcedureEndSeen = false;
         state.LastReadValue = PeekByte(code, 0);
-        DescribeNextInstruction(pcode, code, description);
-        Deliver(description, sinks);
+        DescribeNextInstruction(pcode, code, formed);
+        Deliver(formed, sinks);
         if (!state.CurrentOpcode.Whole) break;
         walked += state.CurrentOpcode.Length;
         if (!control.Yield()) return;

@@ -29,7 +29,8 @@ void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> 
 // by the procedure's end or the file's end is described as INVALID CODE FLOW and ends the walk.
 // Tells the control its progress before each instruction and yields after each; returns at once
 // when the control says stop. Leaves OpcodeAddress at the address the closing banner belongs to.
+// Every instruction is formed in `formed`, whose texts keep their storage from walk to walk.
 void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t length, DescriptionSinks sinks,
-                       WalkControl& control);
+                       WalkControl& control, Description& formed);
 
 }  // namespace redere6

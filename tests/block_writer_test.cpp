@@ -216,9 +216,10 @@ TEST(BlockIndex, FindsTheFirstBlockOfEachOpcodeAndNoneForTheRest) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(blocks.FindPlanned(0x40), first);
     EXPECT_NE(blocks.FindPlanned(0x00), first);
-    ASSERT_EQ(first->Lines.size(), 2u);
-    EXPECT_EQ(first->Lines[1].Text, "'First.");
-    EXPECT_EQ(blocks.FindPlanned(0xFF)->Lines[1].Text, "'Last.");
+    // A line without values is one step, its opening joined to its text.
+    ASSERT_EQ(first->Lines.size(), 1u);
+    EXPECT_EQ(first->Lines[0].Text, "    'First.");
+    EXPECT_EQ(blocks.FindPlanned(0xFF)->Lines[0].Text, "    'Last.");
     EXPECT_FALSE(first->HasDatum);
     EXPECT_EQ(blocks.FindPlanned(0x01), nullptr);
 }

@@ -208,6 +208,19 @@ TEST(PcodeNumberText, DecimalOfWritesNumbersAsTheRunTimeDoes) {
     for (const auto& [value, text] : cases) EXPECT_EQ(DecimalOf(value), text) << value;
 }
 
+TEST(PcodeNumberText, AWholeNumberIsAppendedAsDecimalOfWritesIt) {
+    // The ends of the operand widths the describers append, and the largest size DecimalOf
+    // writes without an exponent.
+    const std::int64_t cases[] = {
+        0,      1,      -1,          -128,       127,        65535,           65536,
+        131071, 262140, -2147483648, 2147483647, 4294967295, 999999999999999, -999999999999999};
+    for (const std::int64_t value : cases) {
+        std::string text = "x";
+        AppendDecimal(text, value);
+        EXPECT_EQ(text, "x" + DecimalOf(static_cast<double>(value))) << value;
+    }
+}
+
 struct CommaDecimals : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
@@ -224,6 +237,8 @@ TEST(PcodeNumberText, LabelsAreEightDecimalDigits) {
     EXPECT_EQ(OpcodeLabelOf(12), "L00000012: ");
     EXPECT_EQ(LabelOf(300), "L00000300");
     EXPECT_EQ(LabelOf(123456789), "L23456789") << "of a longer number the rightmost eight digits";
+    EXPECT_EQ(LabelOf(99999999), "L99999999");
+    EXPECT_EQ(LabelOf(4294967301), "L94967301") << "of a number past 32 bits too";
 }
 
 }  // namespace

@@ -242,7 +242,8 @@ struct WalkRecord final : WalkControl {
         PcodeContext pcode = run.Pcode();
         Sink first(*this, "details"), second(*this, "source");
         const std::array<DescriptionSink*, 2> sinks{&first, &second};
-        WalkProcedureCode(pcode, FileOffset(0), length, sinks, *this);
+        Description formed;
+        WalkProcedureCode(pcode, FileOffset(0), length, sinks, *this, formed);
         return events;
     }
 
@@ -261,6 +262,41 @@ TEST(PcodeWalk, EachDescriptionGoesToEverySinkInTurnBetweenProgressAndYield) {
               (std::vector<std::string>{"progress 0.000000", "details L00000000: ", "source L00000000: ", "yield",
                                         "progress 0.500000",
                                         "details L00000001: ", "source L00000001: ", "progress 0.000000"}));
+}
+
+// Every text and mark of each description a walk hands on.
+struct FullRecord final : DescriptionSink, WalkControl {
+    void Take(const Description& d) override {
+        std::string text = d.Label + "|" + d.HeadLine + "|" + d.Datum + "|" + (d.Failed ? "failed" : "") +
+                           (d.SetApart ? "apart" : "") + "|" + std::to_string(static_cast<int>(d.Exit)) + "|" +
+                           std::to_string(d.Script.LeadBytes) + std::string(d.Script.Name) +
+                           std::to_string(d.Script.ListLength);
+        for (const std::string& line : d.Lines) text += "|" + line;
+        texts.push_back(text);
+    }
+    void Progress(double) override {}
+    bool Yield() override { return true; }
+
+    std::vector<std::string> texts;
+};
+
+TEST(PcodeWalk, ADescriptionFormedAgainHoldsNothingOfTheInstructionBefore) {
+    // Each procedure is walked after another one in the same description, and alone in a new one:
+    // a failed LitStr (every line and a datum), a lead-byte exit, a one-byte exit, an opcode list.
+    const std::vector<std::uint8_t> bytes{0x1B, 0x0A, 0x00, 0xFC, 0xC8, 0x14, 0xFE, 0x9E, 0x02, 0x00, 0x00, 0x00};
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> procedures{{0, 2}, {3, 2}, {5, 1}, {6, 6}, {0, 2}};
+    pcodetest::PcodeRun run(bytes, 0);
+    Description formed;
+    for (const auto& [start, length] : procedures) {
+        FullRecord reused, fresh;
+        const std::array<DescriptionSink*, 1> toReused{&reused}, toFresh{&fresh};
+        PcodeContext pcode = run.Pcode();
+        WalkProcedureCode(pcode, FileOffset(start), length, toReused, reused, formed);
+        Description own;
+        WalkProcedureCode(pcode, FileOffset(start), length, toFresh, fresh, own);
+        ASSERT_FALSE(fresh.texts.empty());
+        EXPECT_EQ(reused.texts, fresh.texts) << start;
+    }
 }
 
 TEST(PcodeWalk, AControlThatSaysStopEndsTheWalkAtOnce) {

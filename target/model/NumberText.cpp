@@ -28,6 +28,12 @@ std::string DecimalOf(double value) {
     return text;
 }
 
+void AppendDecimal(std::string& out, std::int64_t value) {
+    std::array<char, 24> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
 namespace {
 
 void AppendDigits8(std::string& out, std::uint64_t value) {

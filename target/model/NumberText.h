@@ -15,6 +15,8 @@ std::string HexOf(double value);
 // Decimal as the run time writes a number: at most 15 significant digits, "." before a fraction,
 // the exponent form ("1E+15", "1E-05") for very large and very small values; minus zero is "0".
 std::string DecimalOf(double value);
+// DecimalOf of a whole number below 10^15 in size, appended in place.
+void AppendDecimal(std::string& out, std::int64_t value);
 
 // The value as eight decimal digits with leading zeros; of a longer number the rightmost eight.
 std::string Digits8(std::uint64_t value);

@@ -139,7 +139,7 @@ void WalkUnshown(RunContext& ctx, std::uint64_t codeStart, std::uint32_t length)
     RunWalkControl control(ctx);
     PcodeContext pcode{ctx.Target.View(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset),
                        ctx.Walk.WalkedFormClass};
-    WalkProcedureCode(pcode, FileOffset(codeStart), length, {}, control);
+    WalkProcedureCode(pcode, FileOffset(codeStart), length, {}, control, ctx.FormedDescription);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void RunProcedureWalk(RunContext& ctx, std::uint32_t codeOffset, std::uint32_t l
     RunWalkControl control(ctx);
     PcodeContext pcode{ctx.Target.View(), ctx.Model, ctx.Pcode, FileOffset(ctx.ObjectInfoOffset),
                        ctx.Walk.WalkedFormClass};
-    WalkProcedureCode(pcode, FileOffset(codeOffset), length, sinks, control);
+    WalkProcedureCode(pcode, FileOffset(codeOffset), length, sinks, control, ctx.FormedDescription);
 }
 
 std::int64_t CodeStartOfDescriptor(RunContext& ctx, std::uint64_t descriptorOffset) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apicatalogue/ApiCatalogue.h"
+#include "describers/Description.h"
 #include "formdata/ExternalControls.h"
 #include "formdata/FormState.h"
 #include "pcode/PcodeState.h"
@@ -59,6 +60,9 @@ struct RunContext : TargetContext, OutputContext {
     // The event files of the Library folder, read as the handlers of library controls ask for them.
     std::optional<LibraryEventFiles> LibraryEvents;
     PcodeState Pcode;
+    // The description each instruction of a procedure walk is formed in: one for the run, so that
+    // its texts' storage serves every procedure.
+    Description FormedDescription;
 
     std::uint64_t ErrorFilePosition = 0;
     bool TargetOpen = false;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/FileStore.h"
 #include "sourcefiles/SafeFileNames.h"
+#include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"
 
 using namespace redere6;
@@ -100,6 +102,57 @@ TEST(OutputList, WaitingLinesAreInPlaceForEveryReaderAndChange) {
     OutputList moved(std::move(list));
     expected.emplace_back("eight");
     EXPECT_EQ(moved.Lines(), expected);
+}
+
+// Waiting lines are stored in chunks: lines on either side of a chunk's end, a line longer than a
+// chunk, and lines replaced where they wait read back in order, are written marked clean only
+// when they are, and are counted by the budget as they stand.
+TEST(OutputList, WaitingLinesAcrossChunksReadBackReplacedAndCounted) {
+    OutputBudget budget;
+    budget.Start(1u << 20);
+    OutputList list;
+    list.Meter(&budget);
+    std::vector<std::string> expected;
+    auto add = [&](std::string line) {
+        list.AddCopy(line);
+        expected.push_back(std::move(line));
+    };
+    // 40-byte lines: a 64 KiB chunk ends after 1,638 of them.
+    for (int i = 0; i < 4000; ++i) add(std::string(39, static_cast<char>('a' + i % 26)) + "|");
+    add(std::string(100'000, 'L'));
+    add("after the long line");
+    add("a CR\r in a later chunk");
+    for (int i = 0; i < 2000; ++i) add("tail " + std::to_string(i));
+
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1637}, std::size_t{1638}, std::size_t{1639},
+                                 std::size_t{4000}, std::size_t{4001}, expected.size() - 1}) {
+        std::string line = "replaced " + std::to_string(at) + (at == 1638 ? std::string(70'000, 'R') : "");
+        list.Set(at, line);
+        expected[at] = std::move(line);
+    }
+    list.Set(1638, "replaced twice");
+    expected[1638] = "replaced twice";
+    list.Set(expected.size(), "past the end");
+
+    std::uint64_t held = 0;
+    for (const std::string& line : expected) held += OutputList::HeldBytes(line.size());
+    EXPECT_EQ(budget.Held(), held);
+
+    std::vector<std::string> walked;
+    list.ForEachMarkedLine([&](std::string_view line, bool clean) {
+        if (clean) EXPECT_FALSE(ChangedByOneLine(line)) << line.substr(0, 40);
+        walked.emplace_back(line);
+    });
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(list.Lines(), expected);
+
+    list.Recycle();
+    EXPECT_EQ(budget.Held(), 0u);
+    list.AddCopy("after recycling");
+    list.Set(0, "replaced after recycling");
+    EXPECT_EQ(list.Lines(), std::vector<std::string>{"replaced after recycling"});
+    list.Meter(nullptr);
+    EXPECT_EQ(budget.Held(), 0u);
 }
 
 TEST(OutputList, RecycledStorageHoldsExactlyTheNewTexts) {

@@ -30,7 +30,9 @@ OutputList::OutputList(OutputList&& other) noexcept
       lines_(std::move(other.lines_)),
       spare_(std::move(other.spare_)),
       waiting_(std::move(other.waiting_)),
+      chunksUsed_(std::exchange(other.chunksUsed_, 0)),
       waitingEnds_(std::move(other.waitingEnds_)),
+      replacements_(std::move(other.replacements_)),
       selected_(other.selected_),
       generation_(other.generation_),
       budget_(std::exchange(other.budget_, nullptr)),
@@ -50,7 +52,9 @@ void OutputList::Take(OutputList&& other) {
     lines_ = std::move(other.lines_);
     spare_ = std::move(other.spare_);
     waiting_ = std::move(other.waiting_);
+    chunksUsed_ = std::exchange(other.chunksUsed_, 0);
     waitingEnds_ = std::move(other.waitingEnds_);
+    replacements_ = std::move(other.replacements_);
     selected_ = other.selected_;
     generation_ = other.generation_;
     Meter(budget);
@@ -76,12 +80,12 @@ void OutputList::CountSome(std::uint64_t bytes) {
 void OutputList::ReleaseAll() { ReleaseSome(held_); }
 
 void OutputList::Meter(OutputBudget* budget) {
-    Settle();
     ReleaseAll();
     budget_ = budget;
     if (!budget_) return;
+    // Waiting lines are counted where they wait: a list let go at the end of a run is not settled.
     std::uint64_t bytes = 0;
-    for (const std::string& line : lines_) bytes += HeldBytes(line.size());
+    ForEachLine([&](std::string_view line) { bytes += HeldBytes(line.size()); });
     CountSome(bytes);
 }
 
@@ -97,40 +101,81 @@ void OutputList::AddCopy(std::string_view text) {
 }
 
 void OutputList::Wait(std::string_view text) {
-    waiting_.append(text);
-    waitingEnds_.push_back(waiting_.size());
+    if (chunksUsed_ == 0 ||
+        text.size() > waiting_[chunksUsed_ - 1].Text.capacity() - waiting_[chunksUsed_ - 1].Text.size())
+        NextChunk(text.size());
+    WaitingChunk& chunk = waiting_[chunksUsed_ - 1];
+    chunk.Text.append(text);
+    ++chunk.Lines;
+    waitingEnds_.push_back(chunk.Text.size());
+}
+
+void OutputList::NextChunk(std::size_t length) {
+    if (chunksUsed_ == waiting_.size()) waiting_.emplace_back();
+    WaitingChunk& chunk = waiting_[chunksUsed_++];
+    chunk.Text.reserve(std::max(kChunkBytes, length));
+}
+
+void OutputList::EmptyChunks(std::size_t keptBytes) const {
+    // A chunk made for one long line, and chunks past what is kept, let their storage go.
+    std::size_t kept = 0;
+    std::size_t ordinary = 0;
+    for (WaitingChunk& chunk : waiting_) {
+        chunk.Text.clear();
+        chunk.Lines = 0;
+        if (chunk.Text.capacity() <= kChunkBytes && kept + chunk.Text.capacity() <= keptBytes) {
+            kept += chunk.Text.capacity();
+            if (&waiting_[ordinary] != &chunk) waiting_[ordinary] = std::move(chunk);
+            ++ordinary;
+        }
+    }
+    waiting_.resize(ordinary);
+    chunksUsed_ = 0;
+    waitingEnds_.clear();
+    replacements_.clear();
 }
 
 void OutputList::Settle() const {
-    std::size_t start = 0;
-    for (const std::size_t end : waitingEnds_) {
-        const std::string_view text = std::string_view(waiting_).substr(start, end - start);
-        start = end;
+    if (waitingEnds_.empty()) return;
+    auto settle = [&](std::string_view text, bool) {
         if (spare_.empty()) {
             lines_.emplace_back(text);
-            continue;
+            return;
         }
         lines_.push_back(std::move(spare_.back()));
         spare_.pop_back();
         lines_.back().assign(text);
-    }
-    waiting_.clear();
-    waitingEnds_.clear();
+    };
+    ForEachWaitingLine(settle);
+    EmptyChunks(kWaitingKept);
 }
 
 void OutputList::Set(std::size_t index, std::string line) {
-    Settle();
     // A line the budget left out is not there to be replaced.
-    if (index >= lines_.size()) return;
-    std::string& at = lines_[index];
+    if (index >= Count()) return;
+    std::string* settled = index < lines_.size() ? &lines_[index] : nullptr;
+    const std::size_t waitingIndex = index - (settled ? 0 : lines_.size());
+    const std::size_t length = settled ? settled->size() : WaitingLength(waitingIndex);
     // The line replaced is let go first; when the new one is not admitted, it stays.
-    const std::size_t replaced = budget_ ? HeldBytes(at.size()) : 0;
+    const std::size_t replaced = budget_ ? HeldBytes(length) : 0;
     ReleaseSome(replaced);
-    if (Admit(line.size()))
-        at = std::move(line);
-    else
+    if (!Admit(line.size()))
         CountSome(replaced);
+    else if (settled)
+        *settled = std::move(line);
+    else
+        replacements_[waitingIndex] = std::move(line);
     ++generation_;
+}
+
+std::size_t OutputList::WaitingLength(std::size_t waitingIndex) const {
+    if (const auto replaced = replacements_.find(waitingIndex); replaced != replacements_.end())
+        return replaced->second.size();
+    std::size_t first = 0;  // the first line of the chunk that holds it
+    for (std::size_t c = 0; c < chunksUsed_ && waitingIndex >= first + waiting_[c].Lines; ++c)
+        first += waiting_[c].Lines;
+    const std::size_t start = waitingIndex == first ? 0 : waitingEnds_[waitingIndex - 1];
+    return waitingEnds_[waitingIndex] - start;
 }
 
 void OutputList::Clear() {
@@ -138,7 +183,9 @@ void OutputList::Clear() {
     lines_.clear();
     spare_.clear();
     waiting_.clear();
+    chunksUsed_ = 0;
     waitingEnds_.clear();
+    replacements_.clear();
     selected_ = -1;
     ++generation_;
 }
@@ -153,11 +200,8 @@ void OutputList::Recycle() {
     for (std::string& line : spare_)
         if (line.capacity() > kLongestKept) std::string().swap(line);
     lines_.reserve(spare_.size());
-    // The waiting copies' buffer is kept too, unless long lines made it large.
-    constexpr std::size_t kWaitingKept = std::size_t{16} << 20;
-    if (waiting_.capacity() > kWaitingKept) std::string().swap(waiting_);
-    waiting_.clear();
-    waitingEnds_.clear();
+    // The waiting copies' storage is kept too, unless long lines made it large.
+    EmptyChunks(kWaitingKept);
     selected_ = -1;
     ++generation_;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,24 +35,14 @@ public:
     // they wait, so that a list written out and recycled never makes them strings of their own.
     template <typename Each>
     void ForEachLine(Each each) const {
-        for (const std::string& line : lines_) each(std::string_view(line));
-        std::size_t start = 0;
-        for (const std::size_t end : waitingEnds_) {
-            each(std::string_view(waiting_).substr(start, end - start));
-            start = end;
-        }
+        ForEachMarkedLine([&](std::string_view line, bool) { each(line); });
     }
     // ForEachLine that also tells `each` whether the line is known to hold no CR, LF or NUL: the
-    // waiting lines are searched at once, as one text, so that a file need not search each.
+    // waiting lines are searched a chunk at a time, so that a file need not search each.
     template <typename Each>
     void ForEachMarkedLine(Each each) const {
         for (const std::string& line : lines_) each(std::string_view(line), false);
-        const bool clean = !ChangedByOneLine(waiting_);
-        std::size_t start = 0;
-        for (const std::size_t end : waitingEnds_) {
-            each(std::string_view(waiting_).substr(start, end - start), clean);
-            start = end;
-        }
+        ForEachWaitingLine(each);
     }
 
     // Writes every line but those `skip` names to the file; a line known clean goes as it stands.
@@ -76,6 +67,7 @@ public:
     // Inserts the lines before index, in their order, moving the lines after it once.
     void Insert(std::size_t index, std::vector<std::string> lines);
     // Replaces the line at index; nothing when the list holds none there (the budget left it out).
+    // A waiting line is replaced where it waits.
     void Set(std::size_t index, std::string line);
     void Clear();
     // Clear that keeps the lines' storage (short lines only) for AddCopy: a list that is filled
@@ -109,12 +101,55 @@ private:
     // Makes the waiting lines lines of their own, behind the others.
     void Settle() const;
 
+    // Waiting lines are stored one after another in chunks of about kChunkBytes, so that adding
+    // never moves the lines already added and the storage comes in pieces a run can reuse.
+    static constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+    struct WaitingChunk {
+        std::string Text;
+        std::size_t Lines = 0;
+    };
+    // The waiting storage kept when the list is recycled, unless long lines made it larger.
+    static constexpr std::size_t kWaitingKept = std::size_t{16} << 20;
+    // Calls `each` with every waiting line and whether its chunk is free of CR, LF and NUL.
+    template <typename Each>
+    void ForEachWaitingLine(Each& each) const {
+        std::size_t line = 0;
+        auto replaced = replacements_.begin();
+        for (std::size_t c = 0; c < chunksUsed_; ++c) {
+            const WaitingChunk& chunk = waiting_[c];
+            const std::string_view text(chunk.Text);
+            const bool clean = !ChangedByOneLine(text);
+            std::size_t start = 0;
+            for (std::size_t n = 0; n < chunk.Lines; ++n, ++line) {
+                const std::size_t end = waitingEnds_[line];
+                if (replaced != replacements_.end() && replaced->first == line) {
+                    each(std::string_view(replaced->second), false);
+                    ++replaced;
+                } else {
+                    each(text.substr(start, end - start), clean);
+                }
+                start = end;
+            }
+        }
+    }
+    // The length of a waiting line, by its place among the waiting lines.
+    std::size_t WaitingLength(std::size_t waitingIndex) const;
+    // Starts a chunk that holds at least `length` bytes.
+    void NextChunk(std::size_t length);
+    // Empties the chunks, keeping the storage of at most `keptBytes` of ordinary ones.
+    void EmptyChunks(std::size_t keptBytes) const;
+
     mutable std::vector<std::string> lines_;
     // Recycled lines kept for their storage, at most as many as the list held when last recycled.
     mutable std::vector<std::string> spare_;
-    // The lines added since the list was last settled, one after another, and where each ends.
-    mutable std::string waiting_;
+    // The lines added since the list was last settled: the chunks in use come first, and where
+    // each line ends in its chunk.
+    mutable std::vector<WaitingChunk> waiting_;
+    mutable std::size_t chunksUsed_ = 0;
     mutable std::vector<std::size_t> waitingEnds_;
+    // Waiting lines replaced by Set, by their place among the waiting lines: a header rewritten
+    // after its body was added does not settle the body.
+    mutable std::map<std::size_t, std::string> replacements_;
     long selected_ = -1;
     std::size_t generation_ = 0;
     OutputBudget* budget_ = nullptr;

@@ -1,6 +1,7 @@
 // The Declare lookup over the real catalogues, as a run asks it (twice for every declared routine):
 // every entry's own export once (exact hits), routines that only a longer text holds (substring
-// hits) and routines that no entry holds (a full scan of the catalogue). Reports time per lookup.
+// hits), routines that no entry holds (a full scan of the catalogue) and routines of a library that
+// no catalogue holds. Reports time per lookup.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,7 +82,16 @@ void BM_DeclareLookupAbsent(benchmark::State& state) {
     AskAll(state, Misses([](std::string key) { return key + "Qz9"; }));
 }
 
+// Every Key asked of a library that no catalogue is named for and no Lib text names (a program's
+// Winsock routines): no entry can answer, and the comment line comes back.
+void BM_DeclareLookupUncatalogued(benchmark::State& state) {
+    std::vector<Question> questions = EveryKey();
+    for (Question& q : questions) q.Library = "ws2_32.dll";
+    AskAll(state, questions);
+}
+
 BENCHMARK(BM_DeclareLookupEveryKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeclareLookupUncatalogued)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeclareLookupSubstringHits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeclareLookupAbsent)->Unit(benchmark::kMicrosecond);
 

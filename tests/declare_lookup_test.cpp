@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "apicatalogue/ApiCatalogue.h"
 #include "apicatalogue/DeclareLookup.h"
 #include "platform/AsciiCase.h"
+#include "platform/LibraryNames.h"
 
 namespace {
 
@@ -220,6 +223,140 @@ TEST(DeclareLookup, DefaultCatalogueAnswersFromEveryLibraryTable) {
         }
     }
     EXPECT_EQ(DefaultCatalogue().LookupApiDeclare("winspool", "OpenPrinterA"), "'Declare winspool:OpenPrinterA");
+}
+
+TEST(DeclareLookup, CatalogueNamesSelectAsWrittenInLowerCaseAndTheFirstNamedWins) {
+    constexpr DeclareEntry kUpper[] = {{"Declare Function Tick Lib \"lower\" () As Long", "Tick"}};
+    constexpr DeclareEntry kFirst[] = {{"Declare Function Tock Lib \"twin\" () As Long", "Tock"}};
+    constexpr DeclareEntry kSecond[] = {
+        {"Declare Function Tock Lib \"twin.dll\" (ByVal Second As Long) As Long", "Tock"},
+        {"Declare Function Tuck Lib \"elsewhere\" () As Long", "Tuck"},
+        {"Declare Function Tack Lib \"twin\" () As Long", "Tack"},
+    };
+    const std::array<DeclareCatalogue, 4> catalogues = {{
+        {"Upper.dll", "UPPER", kUpper},
+        {"twin.dll", "", kFirst},
+        {"other.dll", "twin", kSecond},
+        {"", "blank", kSecond},
+    }};
+    const struct {
+        std::string Library;
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        // A name with an upper-case letter selects nothing; the entry still answers for its Lib text.
+        {"Upper.dll", "Tick", "'Declare Upper.dll:Tick"},
+        {"UPPER", "Tick", "'Declare UPPER:Tick"},
+        {"upper", "Tick", "'Declare upper:Tick"},
+        {"Lower.DLL", "Tick", std::string(kUpper[0].Statement)},
+        // "twin.dll" is the first catalogue's name, "twin" the second's: each selects its own, and its own
+        // entry answers before an earlier catalogue's entry that names the library too.
+        {"TWIN.DLL", "Tock", std::string(kFirst[0].Statement)},
+        {"twin", "Tock", std::string(kSecond[0].Statement)},
+        {"twin", "Second", std::string(kSecond[0].Statement)},
+        {"twin.dll", "Tack", std::string(kSecond[2].Statement)},
+        {"twin.dll", "Tuck", "'Declare twin.dll:Tuck"},
+        {"blank", "Tuck", std::string(kSecond[1].Statement)},
+        // An empty name with its extension selects an empty library name.
+        {"", "Tuck", std::string(kSecond[1].Statement)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Library + ":" + c.Routine);
+        EXPECT_EQ(LookupDeclare(catalogues, c.Library, c.Routine), c.Answer);
+    }
+}
+
+// The lookup rule read entry by entry, as DeclareLookup.h states it, over every catalogue.
+class PlainLookup {
+public:
+    PlainLookup(std::span<const DeclareCatalogue> catalogues, const std::string& library) : library_(library) {
+        const std::string lower = AsciiLower(library);
+        const DeclareCatalogue* own = nullptr;
+        for (const DeclareCatalogue& catalogue : catalogues) {
+            if (lower == catalogue.NameWithExtension || (!catalogue.BareName.empty() && lower == catalogue.BareName)) {
+                own = &catalogue;
+                break;
+            }
+        }
+        if (own)
+            for (const DeclareEntry& entry : own->Entries) candidates_.push_back(&entry);
+        for (const DeclareCatalogue& catalogue : catalogues) {
+            if (&catalogue == own) continue;
+            for (const DeclareEntry& entry : catalogue.Entries)
+                if (NamesLibrary(entry.Statement, library)) candidates_.push_back(&entry);
+        }
+        for (const DeclareEntry* entry : candidates_)
+            lowerStatements_.push_back(AsciiLower(std::string(entry->Statement)));
+    }
+
+    const std::vector<const DeclareEntry*>& Candidates() const { return candidates_; }
+
+    std::string Answer(const std::string& routine) const {
+        if (!routine.empty()) {
+            for (const DeclareEntry* entry : candidates_)
+                if (EqualIgnoringAsciiCase(entry->Key, routine)) return std::string(entry->Statement);
+            const std::string lower = AsciiLower(routine);
+            for (std::size_t i = 0; i < candidates_.size(); ++i)
+                if (lowerStatements_[i].find(lower) != std::string::npos) return std::string(candidates_[i]->Statement);
+        }
+        return FallbackDeclareLine(library_, routine);
+    }
+
+private:
+    static bool NamesLibrary(std::string_view statement, std::string_view library) {
+        const std::size_t at = statement.find(" Lib \"");
+        if (at == std::string_view::npos) return false;
+        std::string_view lib = statement.substr(at + 6);
+        lib = lib.substr(0, lib.find('"'));
+        return !lib.empty() && EqualIgnoringAsciiCase(WithoutDllExtension(lib), WithoutDllExtension(library));
+    }
+
+    std::string library_;
+    std::vector<const DeclareEntry*> candidates_;
+    std::vector<std::string> lowerStatements_;
+};
+
+TEST(DeclareLookup, RealCataloguesAnswerAsThePlainRuleForEveryLibraryNameTheyHold) {
+    // Every name that selects a catalogue or that a Lib text gives, in other cases and with or without
+    // ".dll", and names no catalogue holds.
+    std::set<std::string> libraries = {"ws2_32.dll", "winspool", "kernel32.dll.dll", ".dll", "", "KERNEL32 "};
+    for (const DeclareCatalogue& catalogue : DeclareCatalogues()) {
+        for (const std::string_view name : {catalogue.NameWithExtension, catalogue.BareName}) {
+            libraries.insert(std::string(name));
+            libraries.insert(AsciiUpper(std::string(name)));
+        }
+        for (const DeclareEntry& entry : catalogue.Entries) {
+            const std::size_t at = entry.Statement.find(" Lib \"") + 6;
+            const std::string lib(entry.Statement.substr(at, entry.Statement.find('"', at) - at));
+            libraries.insert(lib);
+            libraries.insert(std::string(WithoutDllExtension(lib)));
+            libraries.insert(std::string(WithoutDllExtension(lib)) + ".DLL");
+        }
+    }
+    // Of every catalogue, a few Keys: for most libraries the exact rule misses them and the text decides.
+    std::vector<std::string> elsewhere;
+    for (const DeclareCatalogue& catalogue : DeclareCatalogues())
+        for (std::size_t i = 0; i < catalogue.Entries.size(); i += 37) elsewhere.emplace_back(catalogue.Entries[i].Key);
+    std::set<const DeclareEntry*> reached;
+    for (const std::string& library : libraries) {
+        const PlainLookup plain(DeclareCatalogues(), library);
+        std::vector<std::string> routines = elsewhere;
+        routines.push_back("NoSuchRoutineQz9");
+        for (const DeclareEntry* entry : plain.Candidates()) {
+            reached.insert(entry);
+            const std::string key(entry->Key);
+            routines.push_back(key);
+            routines.push_back(AsciiUpper(key));
+            if (key.size() > 1) routines.push_back(key.substr(1));
+        }
+        for (const std::string& routine : routines) {
+            SCOPED_TRACE(library + ":" + routine);
+            ASSERT_EQ(DefaultCatalogue().LookupApiDeclare(library, routine), plain.Answer(routine));
+        }
+    }
+    // Every entry was a candidate of some library, so every Key was asked.
+    for (const DeclareCatalogue& catalogue : DeclareCatalogues())
+        for (const DeclareEntry& entry : catalogue.Entries) EXPECT_TRUE(reached.count(&entry)) << entry.Statement;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
         return {FolderClaim::Status::Held, std::make_unique<FolderHold>()};
     }
     std::unique_ptr<TextFile> Open(const std::string&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
-    bool WriteBytes(const std::string&, std::span<const std::uint8_t> bytes) override {
-        Bytes += bytes.size();
+    bool WritePieces(const std::string&, BytePieces pieces) override {
+        for (const std::span<const std::uint8_t> piece : pieces) Bytes += piece.size();
         return true;
     }
 

@@ -225,12 +225,18 @@ std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode
     return std::make_unique<DiskTextFile>(file);
 }
 
-bool DiskFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool DiskFileStore::WritePieces(const std::string& path, BytePieces pieces) {
     std::string reason;
     std::FILE* file = OpenRegularFile(path, Mode::Create, reason);
     if (!file) return Fail({"write", path, reason});
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeError = errno;
+    bool written = true;
+    int writeError = 0;
+    for (const std::span<const std::uint8_t> piece : pieces) {
+        if (std::fwrite(piece.data(), 1, piece.size(), file) == piece.size()) continue;
+        written = false;
+        writeError = errno;
+        break;
+    }
     if (std::fclose(file) != 0) return Fail({"write", path, SystemReason(errno)});
     return written || Fail({"write", path, SystemReason(writeError)});
 }
@@ -276,9 +282,11 @@ std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mo
     return std::make_unique<MemoryTextFile>(sink);
 }
 
-bool MemoryFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool MemoryFileStore::WritePieces(const std::string& path, BytePieces pieces) {
     if (refused_.count(path)) return Fail({"write", path, SystemReason(EACCES)});
-    files_[path].assign(bytes.begin(), bytes.end());
+    std::string& file = files_[path];
+    file.clear();
+    for (const std::span<const std::uint8_t> piece : pieces) file.append(piece.begin(), piece.end());
     return true;
 }
 

@@ -54,6 +54,9 @@ struct FolderClaim {
     std::optional<StoreFailure> Failure;
 };
 
+// The bytes of one file as pieces that follow one another, written without joining them first.
+using BytePieces = std::span<const std::span<const std::uint8_t>>;
+
 // Where a run writes its files.
 class FileStore {
 public:
@@ -72,9 +75,14 @@ public:
     // Null when the file cannot be opened. A link at the file's place is never followed, and only a
     // regular file is ever written: Create replaces whatever stands at the place by a new file.
     virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
-    // Writes the bytes as they are into a new file at `path`, replacing whatever stands there as
-    // Open's Create does. False when the file cannot be made or not every byte was stored.
-    virtual bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Writes the pieces' bytes as they are, one piece after the other, into a new file at `path`,
+    // replacing whatever stands there as Open's Create does. False when the file cannot be made or
+    // not every byte was stored.
+    virtual bool WritePieces(const std::string& path, BytePieces pieces) = 0;
+    // WritePieces of the bytes as one piece.
+    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+        return WritePieces(path, BytePieces(&bytes, 1));
+    }
     // The first failure since the last call, then none: a folder that could not be made, opened,
     // locked or emptied, or a file that could not be opened or written, with the system's reason.
     virtual std::optional<StoreFailure> TakeFailure() { return std::exchange(failure_, std::nullopt); }
@@ -100,7 +108,7 @@ public:
     // Holds the folder by a lock on the folder itself, which keeps out the runs of other processes too.
     FolderClaim ClaimFolder(const std::string& folder) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
-    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    bool WritePieces(const std::string& path, BytePieces pieces) override;
 };
 
 // Keeps the files in memory: for tests and for fuzzing whole runs.
@@ -109,7 +117,7 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     FolderClaim ClaimFolder(const std::string& folder) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
-    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    bool WritePieces(const std::string& path, BytePieces pieces) override;
 
     const std::map<std::string, std::string>& Files() const { return files_; }
     // Paths that refuse to open ("Permission denied"), to test write failures.

@@ -67,20 +67,35 @@ void CompanionFiles::Begin(std::string_view sourceFileName) {
     if (open_) files_.push_back({std::move(name), {}});
 }
 
-std::string CompanionFiles::Add(std::span<const std::uint8_t> entry) {
+std::string CompanionFiles::Take(std::uint64_t size) {
     if (!open_) return {};
     // An entry the budget does not let the run hold is left out, and so is its reference.
-    if (budget_ && !budget_->Hold(entry.size())) return {};
+    if (budget_ && !budget_->Hold(size)) return {};
     File& file = files_.back();
-    std::string reference = EntryReference(file.Name, file.Bytes.size());
-    file.Bytes.insert(file.Bytes.end(), entry.begin(), entry.end());
+    std::string reference = EntryReference(file.Name, file.Size);
+    file.Size += size;
+    return reference;
+}
+
+std::string CompanionFiles::AddInPlace(std::span<const std::uint8_t> entry) {
+    std::string reference = Take(entry.size());
+    if (!reference.empty()) files_.back().Pieces.push_back(entry);
+    return reference;
+}
+
+std::string CompanionFiles::Add(std::vector<std::uint8_t> entry) {
+    std::string reference = Take(entry.size());
+    if (reference.empty()) return reference;
+    File& file = files_.back();
+    file.Built.push_back(std::move(entry));
+    file.Pieces.emplace_back(file.Built.back());
     return reference;
 }
 
 bool SaveCompanionFiles(OutputContext& ctx) {
     bool written = true;
     for (const CompanionFiles::File& file : ctx.Companions.Files())
-        if (!file.Bytes.empty()) written = WriteOutputBytes(ctx, file.Name, file.Bytes) && written;
+        if (file.Size != 0) written = WriteOutputPieces(ctx, file.Name, file.Pieces) && written;
     return written;
 }
 

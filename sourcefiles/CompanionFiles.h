@@ -28,24 +28,37 @@ std::span<const std::uint8_t> EmptyPictureEntry();
 std::vector<std::uint8_t> CompanionTextEntry(std::string_view text);
 
 // The companion files of a run, their entries kept in memory until the source files are saved.
+// A file is the list of its entries' bytes, written in one go: an entry of bytes that outlast the
+// save (the run's target, which stays mapped for the whole run, or a constant) is kept where it
+// lies, so a megabyte of pictures is never copied; an entry built for the file is kept whole.
 class CompanionFiles {
 public:
     // The source file being rebuilt from now on; entries go to its companion file, none when it
     // has none.
     void Begin(std::string_view sourceFileName);
-    // Appends an entry to the current companion file and gives its reference; "" when the current
-    // source file has no companion file or the budget does not let the run hold the entry.
-    std::string Add(std::span<const std::uint8_t> entry);
+    // Appends an entry whose bytes stay where they are until the files are saved, and gives its
+    // reference; "" when the current source file has no companion file or the budget does not let
+    // the run hold the entry.
+    std::string AddInPlace(std::span<const std::uint8_t> entry);
+    // Appends an entry built for the file, as AddInPlace does.
+    std::string Add(std::vector<std::uint8_t> entry);
     // The budget the entries count against from now on.
     void Meter(OutputBudget* budget) { budget_ = budget; }
 
     struct File {
         std::string Name;
-        std::vector<std::uint8_t> Bytes;
+        // The entries' bytes in file order; those of built entries lie in Built.
+        std::vector<std::span<const std::uint8_t>> Pieces;
+        // Each built entry in a buffer of its own, which stays put as the list grows.
+        std::vector<std::vector<std::uint8_t>> Built;
+        std::uint64_t Size = 0;
     };
     const std::vector<File>& Files() const { return files_; }
 
 private:
+    // The reference of an entry of `size` bytes at the current file's end, which takes it; "" as Add.
+    std::string Take(std::uint64_t size);
+
     std::vector<File> files_;
     bool open_ = false;  // the last of files_ takes entries
     OutputBudget* budget_ = nullptr;

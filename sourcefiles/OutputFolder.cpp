@@ -29,8 +29,12 @@ std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& 
 }
 
 bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    return WriteOutputPieces(ctx, fileName, BytePieces(&bytes, 1));
+}
+
+bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePieces pieces) {
     if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return false;
-    return ctx.Files.WriteBytes(ctx.Paths.OutputFolder() + fileName, bytes);
+    return ctx.Files.WritePieces(ctx.Paths.OutputFolder() + fileName, pieces);
 }
 
 }  // namespace redere6

@@ -315,7 +315,7 @@ void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int
     constexpr std::string_view kIcon = "Icon";
     if (kind != LineKind::Form && kind != LineKind::MdiForm) return;
     if (!record.Entry(kIcon).empty() || record.Text(kIcon) == kDefaultIcon) return;
-    record.SetEntry(kIcon, ctx.Companions.Add(EmptyPictureEntry()));
+    record.SetEntry(kIcon, ctx.Companions.AddInPlace(EmptyPictureEntry()));
     Refill(ctx, kind, kIcon, record, depth);
 }
 

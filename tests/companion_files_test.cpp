@@ -141,6 +141,40 @@ TEST(CompanionFiles, AMultiLineTextIsAnEntryAndAOneLineTextStaysOnItsLine) {
     EXPECT_NE(std::find(frm.begin(), frm.end(), "        Text            =  \"one\""), frm.end());
 }
 
+// Entries kept as the target holds them (lists, pictures) and entries built for the file (the
+// texts of multi-line TextBoxes) alternate many times in one file: each reference names its own
+// bytes, and the file is the icon (None) and then every entry in the order the controls were read.
+TEST(CompanionFiles, EntriesTakenAndEntriesBuiltFollowOneAnotherInReadingOrder) {
+    std::vector<ControlSpec> controls;
+    std::string expected = Bytes({8, 0, 0, 0, 'l', 't', 0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 24; ++i) {
+        const std::string n = std::to_string(i);
+        const PropertyItem list = List(comboid::List, {"item " + n, std::string(static_cast<std::size_t>(i), 'x')});
+        const PropertyItem icon = Picture(comboid::DragIcon, TinyIcon());
+        controls.push_back({.name = "cbo" + n, .kind = controlkind::ComboBox, .properties = {list, icon}});
+        const std::string text =
+            "line " + n + "\r\n" + std::string(static_cast<std::size_t>(10 * i), static_cast<char>('a' + i % 26));
+        controls.push_back({.name = "txt" + n, .kind = controlkind::TextBox, .properties = {Text(11, text), Flag(23)}});
+        expected += Bytes(list.value) + Bytes(icon.value) + Bytes(redere6::CompanionTextEntry(text));
+    }
+    const auto run = testrun::Extract(ListFormTargetSpec(controls), "ListKinds.exe");
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    ASSERT_TRUE(run.Files.contains("frmLists.frx"));
+    const std::string& frx = run.Files.at("frmLists.frx");
+    EXPECT_EQ(frx, expected);
+    const Lines frm = TextLines(run.Files.at("frmLists.frm"));
+    std::size_t texts = 0;
+    for (const std::string& line : frm) {
+        if (!line.starts_with("        Text            =  \"frmLists.frx\":")) continue;
+        ASSERT_TRUE(EntryOf(line).has_value()) << line;
+        const std::string n = std::to_string(texts++);
+        const auto text = testcorpus::FrxText(frx, EntryOf(line)->Offset);
+        ASSERT_TRUE(text.has_value()) << line;
+        EXPECT_TRUE(text->starts_with("line " + n + "\r\n")) << line;
+    }
+    EXPECT_EQ(texts, 24u);
+}
+
 // An OLE container's embedded object is an entry of the companion file, the value's bytes as the
 // target holds them (its lengths, then the object), named by the OleObjectBlob line; a control
 // that keeps no object has no line and no entry. The object's own file stays for Object Details.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,28 @@ TEST_F(DiskFileStoreTest, BytesAreWrittenAsTheyAreOverWhateverWasPlanted) {
     fs::create_directory(out + "/folder.wmf");
     EXPECT_FALSE(store.WriteBytes(out + "/folder.wmf", bytes));
     EXPECT_FALSE(store.WriteBytes(out + "/missing/x.emf", bytes));
+}
+
+// A file given as pieces is their bytes one after the other, on disk and in memory: empty pieces,
+// a piece larger than the disk store's buffer, and a file that stood there before it, replaced.
+TEST_F(DiskFileStoreTest, PiecesAreWrittenAsOneFileInTheirOrder) {
+    const std::vector<std::uint8_t> large(100000, 0xAB);
+    const std::vector<std::uint8_t> head{0, 1, 2};
+    const std::vector<std::uint8_t> tail{'\r', '\n', 0};
+    const std::span<const std::uint8_t> pieces[] = {{}, head, large, {}, tail, head};
+    std::string expected(head.begin(), head.end());
+    expected += std::string(large.begin(), large.end()) + std::string(tail.begin(), tail.end());
+    expected += std::string(head.begin(), head.end());
+
+    MemoryFileStore memory;
+    for (FileStore* files : {static_cast<FileStore*>(&store), static_cast<FileStore*>(&memory)}) {
+        const std::string path = out + "/pieces.frx";
+        ASSERT_TRUE(files->WriteBytes(path, large));
+        ASSERT_TRUE(files->WritePieces(path, pieces));
+        EXPECT_EQ(files == &store ? ReadFile(path) : memory.Files().at(path), expected);
+        ASSERT_TRUE(files->WritePieces(path, {}));
+        EXPECT_EQ(files == &store ? ReadFile(path) : memory.Files().at(path), "") << "no piece: an empty file";
+    }
 }
 
 TEST_F(DiskFileStoreTest, AppendRefusesAnythingButItsOwnRegularFile) {

@@ -171,8 +171,8 @@ public:
         if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
         return file;
     }
-    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override {
-        return files_.WriteBytes(path, bytes);
+    bool WritePieces(const std::string& path, redere6::BytePieces pieces) override {
+        return files_.WritePieces(path, pieces);
     }
     const std::map<std::string, std::string>& Files() const { return files_.Files(); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,23 @@ TEST(OutputBudget, FilesStopAtTheWriteBoundByWholeLines) {
     EXPECT_EQ(memory.Files().count("/out/b.bin"), 0u);
     EXPECT_TRUE(files.WriteBytes("/out/c.bin", std::span(two).first(1)));
     EXPECT_EQ(memory.Files().at("/out/c.bin"), std::string(1, '\1'));
+    EXPECT_EQ(budget.Written(), 64 * kMiB);
+}
+
+// A file of pieces counts as the sum of its pieces: each fits what is left, together they do not,
+// and the file is left out whole; pieces that fit together are written whole.
+TEST(OutputBudget, AFileOfPiecesIsWrittenOrLeftOutWhole) {
+    MemoryFileStore memory;
+    OutputBudget budget;
+    BudgetedFileStore files(memory, budget);
+    ASSERT_TRUE(budget.Store(64 * kMiB - 5));
+    const std::vector<std::uint8_t> three{1, 2, 3};
+    const std::span<const std::uint8_t> six[] = {three, three};
+    EXPECT_TRUE(files.WritePieces("/out/six.frx", six)) << "left out, as if written";
+    EXPECT_EQ(memory.Files().count("/out/six.frx"), 0u);
+    const std::span<const std::uint8_t> five[] = {three, std::span(three).first(2)};
+    EXPECT_TRUE(files.WritePieces("/out/five.frx", five));
+    EXPECT_EQ(memory.Files().at("/out/five.frx"), std::string("\1\2\3\1\2", 5));
     EXPECT_EQ(budget.Written(), 64 * kMiB);
 }
 

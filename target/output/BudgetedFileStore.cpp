@@ -48,9 +48,11 @@ std::unique_ptr<TextFile> BudgetedFileStore::Open(const std::string& path, Mode 
     return std::make_unique<AdmittedTextFile>(std::move(file), budget_, &OutputBudget::Store);
 }
 
-bool BudgetedFileStore::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (!budget_.Store(bytes.size())) return true;
-    if (!files_.WriteBytes(path, bytes)) return false;
+bool BudgetedFileStore::WritePieces(const std::string& path, BytePieces pieces) {
+    std::uint64_t size = 0;
+    for (const std::span<const std::uint8_t> piece : pieces) size += piece.size();
+    if (!budget_.Store(size)) return true;
+    if (!files_.WritePieces(path, pieces)) return false;
     written_.insert(path);
     return true;
 }

@@ -20,7 +20,7 @@ public:
     FolderClaim ClaimFolder(const std::string& folder) override { return files_.ClaimFolder(folder); }
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     // A file left out counts as written: the run goes on as when the bound had not been met.
-    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    bool WritePieces(const std::string& path, BytePieces pieces) override;
     std::optional<StoreFailure> TakeFailure() override { return files_.TakeFailure(); }
 
     // The files opened or written whole, each once however often it was opened.

@@ -132,7 +132,8 @@ bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& prope
 std::string ShownFormData::CompanionEntryRead(StreamPlace&, FileOffset start, std::uint64_t size) {
     const TargetView& file = ctx_.Target.View();
     if (!file.Holds(start, size)) return {};
-    return ctx_.Companions.Add(file.Slice(start, size).Bytes());
+    // The target stays mapped until the run has saved its files: the entry is kept where it lies.
+    return ctx_.Companions.AddInPlace(file.Slice(start, size).Bytes());
 }
 
 std::string ShownFormData::ObjectDataRead(StreamPlace& place, const ObjectData& object) {

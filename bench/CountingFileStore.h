@@ -30,6 +30,9 @@ private:
     public:
         explicit CountedFile(std::uint64_t& bytes) : bytes_(bytes) {}
         void WriteLine(std::string_view line) override { bytes_ += line.size() + 2; }
+        void WriteCleanLines(std::string_view, std::size_t start, std::span<const std::size_t> ends) override {
+            if (!ends.empty()) bytes_ += ends.back() - start + 2 * ends.size();
+        }
         bool Close() override { return true; }
 
     private:

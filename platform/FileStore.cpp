@@ -40,24 +40,20 @@ void AppendOneLine(std::string& out, std::string_view line) {
 }
 
 bool ChangedByOneLine(std::string_view line) {
-    // Only a byte below 14 can be CR, LF or NUL, and nearly no line holds one: eight bytes are
-    // tested at a time, and only a line that holds such a byte is searched.
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    const auto holdsLowByte = [](const char* bytes) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        return ((word - 14 * kOnes) & ~word & kHighBits) != 0;
-    };
-    bool low = false;
-    if (line.size() >= 8) {
-        for (std::size_t at = 0; at + 8 <= line.size(); at += 8) low |= holdsLowByte(line.data() + at);
-        low |= holdsLowByte(line.data() + line.size() - 8);  // the last bytes, some read twice
-    } else {
-        for (const char c : line) low |= static_cast<unsigned char>(c) < 14;
-    }
+    // Only a byte below 14 can be CR, LF or NUL, and nearly no line holds one: the least byte is
+    // found first, in a loop the compiler runs many bytes at a time, and only a line that holds
+    // such a byte is searched.
+    unsigned char least = 0xFF;
+    for (const char c : line) least = std::min(least, static_cast<unsigned char>(c));
     const auto holds = [line](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
-    return low && (holds('\r') || holds('\n') || holds('\0'));
+    return least < 14 && (holds('\r') || holds('\n') || holds('\0'));
+}
+
+void TextFile::WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) {
+    for (const std::size_t end : ends) {
+        WriteCleanLine(text.substr(start, end - start));
+        start = end;
+    }
 }
 
 namespace {
@@ -83,6 +79,13 @@ public:
     void WriteCleanLine(std::string_view line) override {
         AppendCleanLine(buffer_, line);
         if (buffer_.size() >= kBlockBytes) Flush();
+    }
+    void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) override {
+        for (const std::size_t end : ends) {
+            AppendCleanLine(buffer_, text.substr(start, end - start));
+            if (buffer_.size() >= kBlockBytes) Flush();
+            start = end;
+        }
     }
     bool Close() override {
         if (!file_) return !failed_;
@@ -111,6 +114,12 @@ public:
     explicit MemoryTextFile(std::string& sink) : sink_(sink) {}
     void WriteLine(std::string_view line) override { AppendLine(sink_, line); }
     void WriteCleanLine(std::string_view line) override { AppendCleanLine(sink_, line); }
+    void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) override {
+        for (const std::size_t end : ends) {
+            AppendCleanLine(sink_, text.substr(start, end - start));
+            start = end;
+        }
+    }
     bool Close() override { return true; }
 
 private:

@@ -19,6 +19,9 @@ public:
     virtual void WriteLine(std::string_view line) = 0;
     // A line the caller knows to hold no CR, LF or NUL (see ChangedByOneLine): written as it stands.
     virtual void WriteCleanLine(std::string_view line) { WriteLine(line); }
+    // Clean lines stored one after another in `text`, the first from `start`, each ending where
+    // `ends` says: written as WriteCleanLine writes each, in one call.
+    virtual void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends);
     // Closes the file; false when anything written could not be stored.
     virtual bool Close() = 0;
 };

@@ -208,3 +208,35 @@ TEST(OutputBudget, AFileOfPiecesIsWrittenOrLeftOutWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list written to a file of the run, its lines asked of the budget one by one: where the write
+// bound cuts in the middle of the lines, the lines that still fit are written and the others are
+// not, and the budget's notice, added to the very list being written, is not.
+TEST(OutputBudget, LinesWrittenTogetherAreEachAdmittedAsAlone) {
+    OutputBudget budget;
+    budget.Start(0);
+    ASSERT_TRUE(budget.Store(budget.WriteLimit() - 100));
+    MemoryFileStore memory;
+    BudgetedFileStore files(memory, budget);
+    OutputList list;
+    budget.NoticeTo(&list);
+    // With their line ends: 32 and 32 fit, 52 does not, 12 and 12 fit, 62 does not, 7 fits.
+    const std::vector<std::string> lines{std::string(30, 'a'), std::string(30, 'b'), std::string(50, 'c'),
+                                         std::string(10, 'd'), std::string(10, 'e'), std::string(60, 'f'),
+                                         std::string(5, 'g')};
+    for (const std::string& line : lines) list.AddCopy(line);
+    auto file = files.Open("report.txt", FileStore::Mode::Create);
+    ASSERT_TRUE(file);
+    list.WriteTo(*file);
+    ASSERT_TRUE(file->Close());
+    std::string expected;
+    for (const std::size_t at : {0u, 1u, 3u, 4u, 6u}) expected += lines[at] + "\r\n";
+    EXPECT_EQ(memory.Files().at("report.txt"), expected);
+    EXPECT_TRUE(budget.Cut());
+    EXPECT_EQ(list.Lines().back(), OutputBudget::kWriteNotice);
+    EXPECT_EQ(list.Count(), lines.size() + 1);
+}
+
+}  // namespace

@@ -140,7 +140,9 @@ TEST(OutputList, WaitingLinesAcrossChunksReadBackReplacedAndCounted) {
 
     std::vector<std::string> walked;
     list.ForEachMarkedLine([&](std::string_view line, bool clean) {
-        if (clean) EXPECT_FALSE(ChangedByOneLine(line)) << line.substr(0, 40);
+        if (clean) {
+            EXPECT_FALSE(ChangedByOneLine(line)) << line.substr(0, 40);
+        }
         walked.emplace_back(line);
     });
     EXPECT_EQ(walked, expected);
@@ -153,6 +155,50 @@ TEST(OutputList, WaitingLinesAcrossChunksReadBackReplacedAndCounted) {
     EXPECT_EQ(list.Lines(), std::vector<std::string>{"replaced after recycling"});
     list.Meter(nullptr);
     EXPECT_EQ(budget.Held(), 0u);
+}
+
+// A file's budget may add its notice to the list being written: the walk goes on over the lines
+// that were there, wherever the new ones are stored.
+TEST(OutputList, ALineAddedWhileTheListIsWalkedIsNotWalkedAndMovesNothing) {
+    OutputList list;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) lines.push_back(std::string(60, 'w') + std::to_string(i));
+    for (const std::string& line : lines) list.AddCopy(line);
+    std::vector<std::string> walked;
+    list.ForEachLine([&](std::string_view line) {
+        walked.emplace_back(line);
+        list.AddUnmetered(std::string(200, 'n'));
+    });
+    EXPECT_EQ(walked, lines);
+    EXPECT_EQ(list.Count(), 2 * lines.size());
+    EXPECT_EQ(list.Lines().back(), std::string(200, 'n'));
+}
+
+// Written whole, the lines of a clean chunk go a block at a time: the file holds what writing
+// them one by one gives, a line with CR, LF or NUL and a replaced line included.
+TEST(OutputList, WrittenWholeTheListGivesWhatLineByLineGives) {
+    OutputList list;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i)
+        lines.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 50), '.'));
+    lines[100] = "a CR\r";
+    lines[4000] = std::string("a NUL\0 and an LF\n", 18);
+    for (const std::string& line : lines) list.AddCopy(line);
+    list.Set(2, "replaced in a clean chunk");
+    list.Set(3000, "replaced\r\nwith a line end");
+    list.Insert(0, "settled");
+    list.AddCopy("waiting after the settled ones");
+
+    MemoryFileStore files;
+    auto whole = files.Open("whole", FileStore::Mode::Create);
+    auto oneByOne = files.Open("one by one", FileStore::Mode::Create);
+    list.WriteTo(*whole);
+    list.WriteTo(*oneByOne, [](std::string_view) { return false; });
+    ASSERT_TRUE(whole->Close() && oneByOne->Close());
+    std::string expected;
+    for (const std::string& line : list.Lines()) expected += OneLine(line) + "\r\n";
+    EXPECT_EQ(files.Files().at("whole"), expected);
+    EXPECT_EQ(files.Files().at("one by one"), expected);
 }
 
 TEST(OutputList, RecycledStorageHoldsExactlyTheNewTexts) {

@@ -18,6 +18,19 @@ public:
     void WriteCleanLine(std::string_view line) override {
         if ((budget_.*admits_)(line.size() + 2)) file_->WriteCleanLine(line);
     }
+    // Each line is asked of the budget as WriteCleanLine asks it; the admitted lines go on
+    // together, a run at a time.
+    void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) override {
+        std::size_t first = 0;  // the first line of the run being admitted
+        std::size_t runStart = start;
+        for (std::size_t i = 0; i < ends.size(); start = ends[i], ++i) {
+            if ((budget_.*admits_)(ends[i] - start + 2)) continue;
+            if (i > first) file_->WriteCleanLines(text, runStart, ends.subspan(first, i - first));
+            first = i + 1;
+            runStart = ends[i];
+        }
+        if (ends.size() > first) file_->WriteCleanLines(text, runStart, ends.subspan(first));
+    }
     bool Close() override { return file_->Close(); }
 
 private:

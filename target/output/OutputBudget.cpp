@@ -9,12 +9,6 @@ void OutputBudget::Start(std::uint64_t targetLength) {
     holdLimit_ = kHeldPerTargetByte * targetLength + kHeldBase;
 }
 
-bool OutputBudget::Hold(std::uint64_t bytes) {
-    if (!Admits(0, bytes)) return false;
-    held_ += bytes;
-    return true;
-}
-
 bool OutputBudget::MayWrite(std::uint64_t bytes) { return Admits(bytes, 0); }
 
 bool OutputBudget::Store(std::uint64_t bytes) {
@@ -23,21 +17,6 @@ bool OutputBudget::Store(std::uint64_t bytes) {
         return false;
     }
     written_ += bytes;
-    return true;
-}
-
-bool OutputBudget::Admits(std::uint64_t written, std::uint64_t held) {
-    if (contentEnded_) return true;
-    if (cut_) return false;
-    if (held_ + held > holdLimit_) {
-        CutWith(kHoldNotice);
-        return false;
-    }
-    // Whatever is held is written later: it counts against the write bound now.
-    if (written_ + written + kWrittenPerHeldByte * (held_ + held) + kClosingReserve > writeLimit_) {
-        CutWith(kWriteNotice);
-        return false;
-    }
     return true;
 }
 

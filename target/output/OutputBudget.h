@@ -34,7 +34,11 @@ public:
 
     // Whether bytes may be held for writing: a line of a list, an entry of a companion file. They
     // are counted when so; once a bound cut, nothing is until the content ends.
-    bool Hold(std::uint64_t bytes);
+    bool Hold(std::uint64_t bytes) {
+        if (!Admits(0, bytes)) return false;
+        held_ += bytes;
+        return true;
+    }
     // Counts bytes held whatever the bounds: lines already there, the notice itself.
     void Count(std::uint64_t bytes) { held_ += bytes; }
     // Held bytes let go: written out or dropped.
@@ -56,7 +60,20 @@ public:
 private:
     // Whether bytes more to write, beside what is held, stay below the write bound's reserve and
     // the held ones below the hold bound; when not, the run's one notice.
-    bool Admits(std::uint64_t written, std::uint64_t held);
+    bool Admits(std::uint64_t written, std::uint64_t held) {
+        if (contentEnded_) return true;
+        if (cut_) return false;
+        if (held_ + held > holdLimit_) {
+            CutWith(kHoldNotice);
+            return false;
+        }
+        // Whatever is held is written later: it counts against the write bound now.
+        if (written_ + written + kWrittenPerHeldByte * (held_ + held) + kClosingReserve > writeLimit_) {
+            CutWith(kWriteNotice);
+            return false;
+        }
+        return true;
+    }
     void CutWith(const char* notice);
 
     std::uint64_t writeLimit_ = kWrittenBase;

@@ -1,6 +1,7 @@
 #include "target/output/OutputList.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -133,6 +134,42 @@ void OutputList::EmptyChunks(std::size_t keptBytes) const {
     chunksUsed_ = 0;
     waitingEnds_.clear();
     replacements_.clear();
+}
+
+void OutputList::WriteTo(TextFile& file) const {
+    for (const std::string& line : lines_) file.WriteLine(line);
+    // The ends are copied a block at a time: the file's budget may add its notice to this very
+    // list while it is written, which may move the list's own ends but never a chunk's text.
+    constexpr std::size_t kBlockLines = 256;
+    std::array<std::size_t, kBlockLines> ends{};
+    std::size_t first = 0;  // the chunk's first line among the waiting lines
+    const std::size_t total = waitingEnds_.size();
+    for (std::size_t c = 0; first < total; ++c) {
+        const std::string_view text(waiting_[c].Text);
+        const std::size_t lines = std::min(waiting_[c].Lines, total - first);
+        const auto replaced = replacements_.lower_bound(first);
+        if ((replaced != replacements_.end() && replaced->first < first + lines) || ChangedByOneLine(text)) {
+            std::size_t start = 0;
+            for (std::size_t line = first; line < first + lines; ++line) {
+                const std::size_t end = waitingEnds_[line];
+                if (const auto with = replacements_.find(line); with != replacements_.end())
+                    file.WriteLine(with->second);
+                else
+                    file.WriteLine(text.substr(start, end - start));
+                start = end;
+            }
+        } else {
+            std::size_t start = 0;
+            for (std::size_t done = 0; done < lines;) {
+                const std::size_t count = std::min(kBlockLines, lines - done);
+                std::copy_n(waitingEnds_.begin() + static_cast<std::ptrdiff_t>(first + done), count, ends.begin());
+                file.WriteCleanLines(text, start, std::span(ends.data(), count));
+                start = ends[count - 1];
+                done += count;
+            }
+        }
+        first += lines;
+    }
 }
 
 void OutputList::Settle() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -45,6 +46,8 @@ public:
         ForEachWaitingLine(each);
     }
 
+    // Writes every line to the file; the lines of a chunk known clean go a block at a time.
+    void WriteTo(TextFile& file) const;
     // Writes every line but those `skip` names to the file; a line known clean goes as it stands.
     template <typename Skip>
     void WriteTo(TextFile& file, Skip skip) const {
@@ -113,14 +116,17 @@ private:
     // Calls `each` with every waiting line and whether its chunk is free of CR, LF and NUL.
     template <typename Each>
     void ForEachWaitingLine(Each& each) const {
+        // The lines waiting when the walk starts: a line added meanwhile (the budget's notice, while
+        // the list is written) moves no line walked and is not walked.
         std::size_t line = 0;
         auto replaced = replacements_.begin();
-        for (std::size_t c = 0; c < chunksUsed_; ++c) {
-            const WaitingChunk& chunk = waiting_[c];
-            const std::string_view text(chunk.Text);
+        const std::size_t total = waitingEnds_.size();
+        for (std::size_t c = 0; line < total; ++c) {
+            const std::string_view text(waiting_[c].Text);
+            const std::size_t lines = std::min(waiting_[c].Lines, total - line);
             const bool clean = !ChangedByOneLine(text);
             std::size_t start = 0;
-            for (std::size_t n = 0; n < chunk.Lines; ++n, ++line) {
+            for (std::size_t n = 0; n < lines; ++n, ++line) {
                 const std::size_t end = waitingEnds_[line];
                 if (replaced != replacements_.end() && replaced->first == line) {
                     each(std::string_view(replaced->second), false);

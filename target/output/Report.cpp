@@ -71,7 +71,7 @@ void WriteObjectDetails(OutputContext& ctx) {
         ctx.ErrorStatus = kFileError;
         return;
     }
-    ctx.Out.ObjectDetails.WriteTo(*ctx.Report, [](std::string_view) { return false; });
+    ctx.Out.ObjectDetails.WriteTo(*ctx.Report);
 }
 
 void WriteExternalList(OutputContext& ctx, const PeModel& pe) {

@@ -61,13 +61,6 @@ void OutputList::Take(OutputList&& other) {
     Meter(budget);
 }
 
-bool OutputList::Admit(std::size_t length) {
-    if (!budget_) return true;
-    if (!budget_->Hold(HeldBytes(length))) return false;
-    held_ += HeldBytes(length);
-    return true;
-}
-
 void OutputList::ReleaseSome(std::uint64_t bytes) {
     if (budget_) budget_->Release(bytes);
     held_ -= bytes;
@@ -97,14 +90,8 @@ void OutputList::AddUnmetered(std::string line) {
     Wait(line);
 }
 
-void OutputList::AddCopy(std::string_view text) {
-    if (Admit(text.size())) Wait(text);
-}
-
-void OutputList::Wait(std::string_view text) {
-    if (chunksUsed_ == 0 ||
-        text.size() > waiting_[chunksUsed_ - 1].Text.capacity() - waiting_[chunksUsed_ - 1].Text.size())
-        NextChunk(text.size());
+void OutputList::WaitInNextChunk(std::string_view text) {
+    NextChunk(text.size());
     WaitingChunk& chunk = waiting_[chunksUsed_ - 1];
     chunk.Text.append(text);
     ++chunk.Lines;

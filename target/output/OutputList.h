@@ -63,7 +63,9 @@ public:
     // An added line waits in one buffer with the lines added after it until the list is next read
     // or changed otherwise, and then takes the storage of a line Recycle kept.
     void Add(std::string line);
-    void AddCopy(std::string_view text);
+    void AddCopy(std::string_view text) {
+        if (Admit(text.size())) Wait(text);
+    }
     // Adds the line whatever the budget: the budget's own notice.
     void AddUnmetered(std::string line);
     void Insert(std::size_t index, std::string line);
@@ -94,13 +96,31 @@ public:
 
 private:
     // Whether the budget lets the list hold a line of that length; counted when so.
-    bool Admit(std::size_t length);
+    bool Admit(std::size_t length) {
+        if (!budget_) return true;
+        if (!budget_->Hold(HeldBytes(length))) return false;
+        held_ += HeldBytes(length);
+        return true;
+    }
     void Take(OutputList&& other);
     void ReleaseSome(std::uint64_t bytes);
     void CountSome(std::uint64_t bytes);
     void ReleaseAll();
     // Appends the line to the waiting ones.
-    void Wait(std::string_view text);
+    void Wait(std::string_view text) {
+        if (chunksUsed_ != 0) {
+            WaitingChunk& chunk = waiting_[chunksUsed_ - 1];
+            if (text.size() <= chunk.Text.capacity() - chunk.Text.size()) {
+                chunk.Text.append(text);
+                ++chunk.Lines;
+                waitingEnds_.push_back(chunk.Text.size());
+                return;
+            }
+        }
+        WaitInNextChunk(text);
+    }
+    // Wait, in a chunk started for the line.
+    void WaitInNextChunk(std::string_view text);
     // Makes the waiting lines lines of their own, behind the others.
     void Settle() const;
 

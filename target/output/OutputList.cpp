@@ -91,11 +91,9 @@ void OutputList::AddUnmetered(std::string line) {
 }
 
 void OutputList::WaitInNextChunk(std::string_view text) {
+    // The chunk started holds the line: Wait puts it there.
     NextChunk(text.size());
-    WaitingChunk& chunk = waiting_[chunksUsed_ - 1];
-    chunk.Text.append(text);
-    ++chunk.Lines;
-    waitingEnds_.push_back(chunk.Text.size());
+    Wait(text);
 }
 
 void OutputList::NextChunk(std::size_t length) {

@@ -187,6 +187,7 @@ BlockIndex::BlockIndex(BlockTable table) {
 const PlannedBlock* BlockIndex::FindPlanned(std::uint8_t opcode) const {
     const OpcodeBlock* block = blocks_[opcode];
     if (!block) return nullptr;
+    if (const PlannedBlock* made = planned_[opcode].load(std::memory_order_acquire)) return made;
     std::call_once(planOnce_[opcode], [&] {
         auto planned = std::make_unique<PlannedBlock>();
         for (const Sentences& group : block->Lines) {
@@ -198,6 +199,7 @@ const PlannedBlock* BlockIndex::FindPlanned(std::uint8_t opcode) const {
         planned->HasDatum = !block->Datum.Empty();
         if (planned->HasDatum) planned->Datum = PlanSentence(block->Datum.Text());
         plans_[opcode] = std::move(planned);
+        planned_[opcode].store(plans_[opcode].get(), std::memory_order_release);
     });
     return plans_[opcode].get();
 }

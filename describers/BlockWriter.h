@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -116,6 +117,8 @@ private:
     std::array<const OpcodeBlock*, 256> blocks_{};
     mutable std::array<std::unique_ptr<const PlannedBlock>, 256> plans_;
     mutable std::array<std::once_flag, 256> planOnce_;
+    // The plans made, for finding one without entering call_once: every instruction asks.
+    mutable std::array<std::atomic<const PlannedBlock*>, 256> planned_{};
 };
 
 // Describes an instruction by the block of its opcode: the script operand items, the lines and

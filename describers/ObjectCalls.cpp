@@ -56,10 +56,10 @@ bool NameObjectCall(BlockWriter& w) {
 
     InterfaceReference& interface = state.CurrentInterface;
     interface.Address = place->Address;
-    interface.GuidText = FormatGuid(pcode, place->Offset);
+    FormatGuid(pcode, place->Offset, interface.GuidText);
     if (pcode.ReadOutside) return false;
     FileOffset guidOffset = place->Offset;
-    const std::optional<std::string> className =
+    const std::optional<std::string_view> className =
         ClassNameOfGuid(pcode.File, interface.GuidText, guidOffset, {state.PreviousOpcode, state.CurrentObject},
                         pcode.Model, pcode.WalkedFormClass);
     if (!className) throw DescriptionFailure("a GUID after the interface's lies outside the file");

@@ -12,11 +12,17 @@ class DescriptionLines {
 public:
     static constexpr int kCount = 22;
 
-    std::string& operator[](int number) { return lines_[Index(number)]; }
+    std::string& operator[](int number) {
+        const std::size_t index = Index(number);
+        if (index >= touched_) touched_ = index + 1;
+        return lines_[index];
+    }
     const std::string& operator[](int number) const { return lines_[Index(number)]; }
 
+    // Empties the lines written since the last Clear; the others are empty already.
     void Clear() {
-        for (std::string& line : lines_) line.clear();
+        for (std::size_t k = 0; k < touched_; ++k) lines_[k].clear();
+        touched_ = 0;
     }
 
     auto begin() const { return lines_.begin(); }
@@ -29,6 +35,8 @@ private:
     }
 
     std::array<std::string, kCount> lines_;
+    // Lines past this many were not handed out for writing: they are empty.
+    std::size_t touched_ = 0;
 };
 
 }  // namespace redere6

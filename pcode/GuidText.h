@@ -12,5 +12,7 @@ namespace redere6 {
 // by "-" ("33AD4ED1-6699-11CF-B70C00AA0060D393"). Bytes past the end of the file mark the
 // context's ReadOutside.
 std::string FormatGuid(PcodeContext& pcode, FileOffset at);
+// The same text in place of `text`'s, which keeps its storage.
+void FormatGuid(PcodeContext& pcode, FileOffset at, std::string& text);
 
 }  // namespace redere6

@@ -200,9 +200,9 @@ TEST(ClassOfGuid, TheGuidAfterAFormsOwnInterfacesNamesTheWalkedFormKind) {
     };
     for (const Case& c : cases) {
         FileOffset offset(0);
-        const std::optional<std::string> key =
+        const std::optional<std::string_view> key =
             ClassNameOfGuid(c.File.View(), kForeign, offset, c.Previous, model, c.Walked);
-        EXPECT_EQ(key, std::string(c.Key)) << c.Walked;
+        EXPECT_EQ(key, std::string_view(c.Key)) << c.Walked;
     }
     FileOffset offset(0);
     EXPECT_EQ(ClassNameOfGuid(file.View(), kLabel, offset, {}, model, "SDIForm"), "Label") << "a control's interface";

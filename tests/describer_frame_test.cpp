@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "describers/DescriberFrame.h"
@@ -308,3 +309,19 @@ TEST(DescriberFrame, TheItemThatMakes25001SpillsTheListIntoTheReport) {
 }
 
 }  // namespace
+
+TEST(DescriptionLinesReuse, ClearEmptiesEveryLineWrittenSinceTheLastClear) {
+    // Each round writes these line numbers, clears, and expects every line empty again; the
+    // rounds share one set of lines, as a walk's instructions share one Description.
+    const std::vector<std::vector<int>> rounds{{1, 2, 3}, {22}, {5, 1}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                               {3}};
+    DescriptionLines lines;
+    for (const std::vector<int>& written : rounds) {
+        for (int number : written) lines[number] = "    line " + std::to_string(number);
+        for (int number : written) EXPECT_FALSE(std::as_const(lines)[number].empty()) << number;
+        lines.Clear();
+        for (int number = 1; number <= DescriptionLines::kCount; ++number)
+            EXPECT_TRUE(std::as_const(lines)[number].empty())
+                << "line " << number << " after writing " << written.size();
+    }
+}

@@ -33,6 +33,32 @@ TEST(CursorReads, ReadPastTheEndYieldsZeroAndMarksTheCursor) {
     EXPECT_TRUE(r.cursor.Failed());
 }
 
+TEST(CursorReads, NumbersStraddlingASliceEndKeepTheBytesInsideAndMarkWhereTheReadStopped) {
+    // A slice of bytes 2 to 6 of the file: reads are checked against the slice, not the file.
+    const std::vector<std::uint8_t> file{0xA0, 0xA1, 0x11, 0x22, 0x33, 0x44, 0x55, 0xA7};
+    struct Case {
+        std::uint64_t at;
+        bool dword;
+        std::uint32_t value;
+        bool failed;
+    };
+    for (const Case c :
+         {Case{2, true, 0x44332211u, false}, Case{3, true, 0x55443322u, false}, Case{4, true, 0x00554433u, true},
+          Case{6, true, 0x55u, true}, Case{1, true, 0x33221100u, true}, Case{5, false, 0x5544u, false},
+          Case{6, false, 0x0055u, true}, Case{7, false, 0u, true}, Case{1, false, 0x1100u, true}}) {
+        ReadMark mark;
+        const TargetView slice = TargetView(file, &mark).Slice(FileOffset(2), 5);
+        Cursor cursor(slice, FileOffset(c.at));
+        const std::uint32_t value = c.dword ? cursor.ReadDWord() : cursor.ReadWord();
+        const std::uint64_t width = c.dword ? 4 : 2;
+        EXPECT_EQ(value, c.value) << c.at << (c.dword ? " dword" : " word");
+        EXPECT_EQ(cursor.Failed(), c.failed) << c.at;
+        EXPECT_EQ(cursor.Offset().Value(), c.at + width) << c.at;
+        EXPECT_EQ(mark.End.Value(), c.at + width) << c.at;
+        static_cast<void>(cursor.Ok());
+    }
+}
+
 TEST(CursorReads, AnsiTextEndsAtZeroWhichIsConsumed) {
     Over r{'V', 'B', 0, 'X'};
     EXPECT_EQ(r.cursor.ReadAnsiZ(), "VB");

@@ -88,15 +88,14 @@ std::string_view FormClassOfCurrentObject(const PreviousInstruction& previous, c
     return kUnknown;
 }
 
-// Letters compared without regard to case; the suffix is written in upper case.
-bool HasRuntimeSuffix(const std::string& guidText) {
-    return AsciiUpper(guidText).find(kRuntimeSuffix) != std::string::npos;
-}
+// The GUID's text is written in upper case, as the suffix is.
+bool HasRuntimeSuffix(std::string_view guidText) { return guidText.find(kRuntimeSuffix) != std::string_view::npos; }
 
 // A user control, property page or user document: its class GUID follows the interface's. The
 // first following GUID of the run-time's own decides, known to the designer table or not.
 std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOffset& guidOffset,
                                                   std::string_view walkedFormClass) {
+    std::string text;  // one storage for every GUID scanned
     for (int scanned = 0; scanned < kScannedGuids; ++scanned) {
         // An offset past the file already would only wrap around.
         if (guidOffset >= file.End()) return std::nullopt;
@@ -104,7 +103,7 @@ std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOf
         Cursor cursor(file, guidOffset);
         const std::array<std::uint8_t, 16> bytes = cursor.ReadGuid();
         if (!cursor.Ok()) return std::nullopt;
-        const std::string text = GuidText(bytes);
+        AssignGuidText(text, bytes);
         if (!HasRuntimeSuffix(text)) continue;
         if (text == kOwnFormFollower && !walkedFormClass.empty()) return walkedFormClass;
         return ClassOfRow(kDesigners, text);
@@ -114,9 +113,9 @@ std::optional<std::string_view> ScanBaseClassGuid(const TargetView& file, FileOf
 
 }  // namespace
 
-std::optional<std::string> ClassNameOfGuid(const TargetView& file, std::string_view guidText, FileOffset& guidOffset,
-                                           const PreviousInstruction& previous, const ProjectModel& model,
-                                           std::string_view walkedFormClass) {
+std::optional<std::string_view> ClassNameOfGuid(const TargetView& file, std::string_view guidText,
+                                                FileOffset& guidOffset, const PreviousInstruction& previous,
+                                                const ProjectModel& model, std::string_view walkedFormClass) {
     std::string_view key = ClassOfRow(kIntrinsicControls, guidText);
     if (key == kUnknown) key = ClassOfRow(kHyperlink, guidText);
     if (key == kUnknown) key = FormClassOfCurrentObject(previous, model);
@@ -125,7 +124,7 @@ std::optional<std::string> ClassNameOfGuid(const TargetView& file, std::string_v
         if (!scanned) return std::nullopt;
         key = *scanned;
     }
-    return std::string(key);
+    return key;
 }
 
 }  // namespace redere6

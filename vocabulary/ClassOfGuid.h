@@ -24,9 +24,10 @@ struct PreviousInstruction {
 // target, which advance guidOffset by 16 each. nullopt when one of those GUIDs lies outside the
 // file: the calling describer fails as on any other read outside the file. walkedFormClass is the
 // class key of the form-kind object whose code is walked ("SDIForm" .. "UserDocument"), empty
-// outside one: a call the scan finds on that object's own interface is named by it.
-std::optional<std::string> ClassNameOfGuid(const TargetView& file, std::string_view guidText, FileOffset& guidOffset,
-                                           const PreviousInstruction& previous, const ProjectModel& model,
-                                           std::string_view walkedFormClass = {});
+// outside one: a call the scan finds on that object's own interface is named by it. The key is a
+// view of a constant text or of walkedFormClass.
+std::optional<std::string_view> ClassNameOfGuid(const TargetView& file, std::string_view guidText,
+                                                FileOffset& guidOffset, const PreviousInstruction& previous,
+                                                const ProjectModel& model, std::string_view walkedFormClass = {});
 
 }  // namespace redere6

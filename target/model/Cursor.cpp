@@ -19,13 +19,30 @@ std::uint8_t Cursor::ReadByte() {
     return view_.Bytes()[static_cast<std::size_t>(at - view_.Begin())];
 }
 
+// A word or double word the view holds whole is read with one check; one that runs past the view
+// is read byte by byte, so that its bytes inside the view count and the rest read as 0.
 std::uint16_t Cursor::ReadWord() {
+    const FileOffset at(at_);
+    if (view_.Holds(at, 2)) {
+        const std::uint8_t* bytes = view_.Bytes().data() + (at - view_.Begin());
+        at_ += 2;
+        view_.MarkRead(FileOffset(at_));
+        return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    }
     const std::uint16_t low = ReadByte();
     const std::uint16_t high = ReadByte();
     return static_cast<std::uint16_t>(low | (high << 8));
 }
 
 std::uint32_t Cursor::ReadDWord() {
+    const FileOffset at(at_);
+    if (view_.Holds(at, 4)) {
+        const std::uint8_t* bytes = view_.Bytes().data() + (at - view_.Begin());
+        at_ += 4;
+        view_.MarkRead(FileOffset(at_));
+        return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+               static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    }
     const std::uint32_t low = ReadWord();
     const std::uint32_t high = ReadWord();
     return low | (high << 16);

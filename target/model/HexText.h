@@ -27,5 +27,7 @@ void AppendHexByte(std::string& text, std::uint8_t byte);
 // The text of a GUID's 16 bytes: 8, 4 and 4 upper-case hexadecimal digits of the little-endian
 // fields, then the last eight bytes in file order, joined by "-" ("33AD4ED1-6699-11CF-B70C00AA0060D393").
 std::string GuidText(const std::array<std::uint8_t, 16>& bytes);
+// The same text in place of `text`'s, which keeps its storage.
+void AssignGuidText(std::string& text, const std::array<std::uint8_t, 16>& bytes);
 
 }  // namespace redere6

@@ -241,7 +241,8 @@ bool DiskFileStore::WritePieces(const std::string& path, BytePieces pieces) {
     bool written = true;
     int writeError = 0;
     for (const std::span<const std::uint8_t> piece : pieces) {
-        if (std::fwrite(piece.data(), 1, piece.size(), file) == piece.size()) continue;
+        // An empty piece may have no storage at all: nothing is handed to fwrite for it.
+        if (piece.empty() || std::fwrite(piece.data(), 1, piece.size(), file) == piece.size()) continue;
         written = false;
         writeError = errno;
         break;

@@ -79,13 +79,10 @@ std::string GuidText(const std::array<std::uint8_t, 16>& bytes) {
 void AssignGuidText(std::string& text, const std::array<std::uint8_t, 16>& bytes) {
     // The three little-endian fields, then the last eight bytes as they stand.
     static constexpr std::array<std::size_t, 16> kTextOrder{3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    text.resize(35);
-    char* at = text.data();
+    text.clear();
     for (std::size_t k = 0; k < kTextOrder.size(); ++k) {
-        if (k == 4 || k == 6 || k == 8) *at++ = '-';
-        const std::uint8_t byte = bytes[kTextOrder[k]];
-        *at++ = kHexDigits[byte >> 4];
-        *at++ = kHexDigits[byte & 0xF];
+        if (k == 4 || k == 6 || k == 8) text += '-';
+        AppendHexByte(text, bytes[kTextOrder[k]]);
     }
 }
 

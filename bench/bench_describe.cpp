@@ -6,7 +6,8 @@
 // instructions described and written per second, the whole run's time included; the outputs go to
 // a store that only counts their bytes. The heap peak is the runs' own, above the target's bytes.
 // The corpus programs also run with the default options (pcode_lines:0), under which every
-// instruction is still described but none is shown: the time between the two is the lines' own.
+// procedure is still walked to tell a Function from a Sub, but only its exits are described: the
+// time a run takes apart from its P-code lines.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,9 +26,8 @@ namespace {
 
 using namespace redere6;
 
-// withLines false: the default options, under which every instruction is still described but no
-// P-code line is shown; the time a run takes apart from its P-code lines. `image` gives each run
-// its target as the command line would have it.
+// withLines false: the default options, under which no P-code line is shown and only the exits
+// count as described. `image` gives each run its target as the command line would have it.
 template <typename Image>
 void DescribeAndWrite(benchmark::State& state, Image image, bool withLines = true) {
     const HeapPeak peak;

@@ -34,24 +34,49 @@ void Deliver(const Description& description, DescriptionSinks sinks) {
     for (DescriptionSink* sink : sinks) sink->Take(description);
 }
 
+// Remembers the opcode byte of the instruction just decoded and moves Offset past it.
+void MovePastInstruction(PcodeState& state) {
+    DecodedInstruction& instruction = state.CurrentOpcode;
+    // A lead byte without its opcode byte leaves no opcode behind.
+    if (instruction.Row) state.PreviousOpcode = instruction.Opcode;
+    instruction.Offset += instruction.Length;
+}
+
+void DescribeDecoded(PcodeContext& pcode, Description& out) {
+    const DecodedInstruction& instruction = pcode.State.CurrentOpcode;
+    DescribeInstruction(pcode, instruction, DescriberFor(instruction.Lead, instruction.Opcode), out);
+    ++pcode.State.InstructionsDescribed;
+    ApplyExit(pcode.State, out.Exit);
+    MovePastInstruction(pcode.State);
+}
+
+// The next instruction as a walk without sinks needs it, which reads nothing of a description but
+// its exit kind. Only an exit's description gives one, and it reads nothing but the exit's own
+// bytes: the exits alone are described, so that one that fails still ends nothing, as it would
+// with every line shown. Any other instruction is only decoded, which tells the walk its length
+// and whether it is whole.
+void StepUnshown(PcodeContext& pcode, std::span<const std::uint8_t> code, Description& out) {
+    DecodedInstruction& instruction = pcode.State.CurrentOpcode;
+    DecodeInstruction(code, instruction);
+    if (ExitKindOf(instruction.Lead, instruction.Opcode) != ExitKind::None)
+        DescribeDecoded(pcode, out);
+    else
+        MovePastInstruction(pcode.State);
+}
+
 }  // namespace
 
 void ResetOpcodeState(PcodeState& state) { state.CurrentOpcode = DecodedInstruction(); }
 
 void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> code, Description& out) {
-    DecodedInstruction& instruction = pcode.State.CurrentOpcode;
-    DecodeInstruction(code, instruction);
-    DescribeInstruction(pcode, instruction, DescriberFor(instruction.Lead, instruction.Opcode), out);
-    ++pcode.State.InstructionsDescribed;
-    ApplyExit(pcode.State, out.Exit);
-    // A lead byte without its opcode byte leaves no opcode behind.
-    if (instruction.Row) pcode.State.PreviousOpcode = instruction.Opcode;
-    instruction.Offset += instruction.Length;
+    DecodeInstruction(code, pcode.State.CurrentOpcode);
+    DescribeDecoded(pcode, out);
 }
 
 void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t length, DescriptionSinks sinks,
                        WalkControl& control, Description& formed) {
     PcodeState& state = pcode.State;
+    const bool shown = !sinks.empty();
     ResetOpcodeState(state);
     state.ProcedureEndSeen = false;
     std::uint32_t walked = 0;
@@ -78,8 +103,12 @@ void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t
         }
         state.ProcedureEndSeen = false;
         state.LastReadValue = PeekByte(code, 0);
-        DescribeNextInstruction(pcode, code, formed);
-        Deliver(formed, sinks);
+        if (shown) {
+            DescribeNextInstruction(pcode, code, formed);
+            Deliver(formed, sinks);
+        } else {
+            StepUnshown(pcode, code, formed);
+        }
         if (!state.CurrentOpcode.Whole) break;
         walked += state.CurrentOpcode.Length;
         if (!control.Yield()) return;

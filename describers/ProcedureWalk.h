@@ -30,6 +30,9 @@ void DescribeNextInstruction(PcodeContext& pcode, std::span<const std::uint8_t> 
 // Tells the control its progress before each instruction and yields after each; returns at once
 // when the control says stop. Leaves OpcodeAddress at the address the closing banner belongs to.
 // Every instruction is formed in `formed`, whose texts keep their storage from walk to walk.
+// Without sinks the walk only tells where the procedure ends and whether it returns a value: it
+// decodes each instruction and describes only the exits, with the same flags, progress, yields
+// and end as a walk that describes every instruction.
 void WalkProcedureCode(PcodeContext& pcode, FileOffset codeOffset, std::uint32_t length, DescriptionSinks sinks,
                        WalkControl& control, Description& formed);
 

@@ -299,6 +299,79 @@ TEST(PcodeWalk, ADescriptionFormedAgainHoldsNothingOfTheInstructionBefore) {
     }
 }
 
+// What a walk leaves behind and asks of the run: its control calls in order, the flags and the
+// decoding state it hands on, and the instructions it described.
+struct WalkOutcome {
+    std::vector<std::string> control;
+    bool function = false;
+    bool endSeen = false;
+    std::uint64_t closingAddress = 0;
+    int previousOpcode = -1;
+    std::uint32_t nextOffset = 0;
+    std::uint64_t described = 0;
+    bool operator==(const WalkOutcome&) const = default;
+};
+
+struct ControlRecord final : WalkControl {
+    void Progress(double fraction) override { calls.push_back("progress " + std::to_string(fraction)); }
+    bool Yield() override {
+        calls.push_back("yield");
+        return --yieldsLeft > 0;
+    }
+    std::vector<std::string> calls;
+    int yieldsLeft = 100;
+};
+
+struct IgnoringSink final : DescriptionSink {
+    void Take(const Description&) override {}
+};
+
+WalkOutcome WalkWith(const std::vector<std::uint8_t>& bytes, std::uint32_t length, bool withSink, int yields) {
+    pcodetest::PcodeRun run(bytes, 0);
+    PcodeContext pcode = run.Pcode();
+    ControlRecord control;
+    control.yieldsLeft = yields;
+    IgnoringSink sink;
+    const std::array<DescriptionSink*, 1> sinks{&sink};
+    Description formed;
+    WalkProcedureCode(pcode, FileOffset(0), length, withSink ? DescriptionSinks(sinks) : DescriptionSinks(), control,
+                      formed);
+    const PcodeState& state = run.ctx.Pcode;
+    return {control.calls,        state.ProcedureIsFunction,  state.ProcedureEndSeen,     state.OpcodeAddress,
+            state.PreviousOpcode, state.CurrentOpcode.Offset, state.InstructionsDescribed};
+}
+
+TEST(PcodeWalk, AWalkWithoutSinksDescribesOnlyItsExitsAndEndsAsAWalkThatShowsEverything) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> code;
+        std::uint64_t exitsDescribed;
+        bool function;
+        int yields = 100;
+    };
+    const std::vector<Case> cases{
+        {"a value exit after ordinary code", {0xF4, 0x05, 0xFC, 0xCE}, 1, true},
+        {"an exit, then filler that reads as a value exit", {0xF4, 0x05, 0x14, 0x16}, 2, false},
+        {"a string read outside the file fails, and the walk goes on", {0x1B, 0x0A, 0x00, 0x16}, 1, true},
+        {"a value exit cut off by the procedure's end still counts", {0xF4, 0x05, 0xFD, 0x95, 0x04}, 1, true},
+        {"an ordinary instruction cut off ends the walk", {0xF4, 0x05, 0x1B, 0x0A}, 0, false},
+        {"a lead byte alone at the end", {0xF4, 0x05, 0xFC}, 0, false},
+        {"FF 31 in order ends nothing once code follows", {0xFF, 0x31, 0xF4, 0x05, 0xF4, 0x05, 0x14}, 2, false},
+        {"an opcode list is passed whole", {0xFE, 0xB2, 0x04, 0x00, 0x78, 0xFF, 0x74, 0xFF, 0x17}, 1, true},
+        {"a stop after the first instruction", {0xF4, 0x05, 0x16, 0x14}, 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        const auto length = static_cast<std::uint32_t>(c.code.size());
+        const WalkOutcome shown = WalkWith(c.code, length, true, c.yields);
+        const WalkOutcome unshown = WalkWith(c.code, length, false, c.yields);
+        EXPECT_EQ(unshown.function, c.function) << c.what;
+        EXPECT_EQ(unshown.described, c.exitsDescribed) << c.what;
+        WalkOutcome expected = shown;
+        expected.described = c.exitsDescribed;
+        EXPECT_EQ(unshown, expected) << c.what;
+    }
+}
+
 TEST(PcodeWalk, AControlThatSaysStopEndsTheWalkAtOnce) {
     WalkRecord record;
     record.yieldsLeft = 1;

@@ -307,7 +307,7 @@ struct WalkOutcome {
     bool endSeen = false;
     std::uint64_t closingAddress = 0;
     int previousOpcode = -1;
-    std::uint32_t nextOffset = 0;
+    std::uint64_t nextOffset = 0;
     std::uint64_t described = 0;
     bool operator==(const WalkOutcome&) const = default;
 };
@@ -356,7 +356,10 @@ TEST(PcodeWalk, AWalkWithoutSinksDescribesOnlyItsExitsAndEndsAsAWalkThatShowsEve
         {"a value exit cut off by the procedure's end still counts", {0xF4, 0x05, 0xFD, 0x95, 0x04}, 1, true},
         {"an ordinary instruction cut off ends the walk", {0xF4, 0x05, 0x1B, 0x0A}, 0, false},
         {"a lead byte alone at the end", {0xF4, 0x05, 0xFC}, 0, false},
-        {"FF 31 in order ends nothing once code follows", {0xFF, 0x31, 0xF4, 0x05, 0xF4, 0x05, 0x14}, 2, false},
+        {"FF 31 in order ends nothing once code follows",
+         {0xFF, 0x31, 0x00, 0x00, 0xF4, 0x05, 0xF4, 0x05, 0x14},
+         2,
+         false},
         {"an opcode list is passed whole", {0xFE, 0xB2, 0x04, 0x00, 0x78, 0xFF, 0x74, 0xFF, 0x17}, 1, true},
         {"a stop after the first instruction", {0xF4, 0x05, 0x16, 0x14}, 0, false, 1},
     };

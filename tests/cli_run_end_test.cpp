@@ -179,8 +179,9 @@ TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnStandardError) {
         {"notes.exe", "Error #201 Not an executable file.\n"},
         {"vb5.exe", "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n"},
         {"control.ocx", "Error #204 Not a VB6 executable file.\n"},
-        {"sample.bin", "Error #204 Not a VB6 executable file.\n(REDERE6 analyzes a program only when its name ends in "
-                       ".exe)\n"},
+        {"sample.bin",
+         "Error #204 Not a VB6 executable file.\n(REDERE6 analyzes a program only when its name ends in "
+         ".exe)\n"},
     };
     Save("sample.bin", MakeSampleTargetSpec());
     Save("control.ocx", [] {
@@ -248,9 +249,8 @@ TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
         const CliRun run = RunCli(temp.Path(), {"--app-folder", c.App, "sample.exe"}, err);
         EXPECT_EQ(run.Exit, 1) << c.Name;
         EXPECT_EQ(run.Out, "") << c.Name;
-        EXPECT_TRUE(run.Err.ends_with(RefusalLines(c.Failure) + "Error #290 Unknown File Error\n"))
-            << c.Name << ":\n"
-            << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(RefusalLines(c.Failure) + "Error #290 Unknown File Error\n")) << c.Name << ":\n"
+                                                                                                    << run.Err;
         EXPECT_EQ(run.Err.find("redere6-cli:"), run.Err.find(RefusalLines(c.Failure))) << c.Name << ": told once";
     }
 }

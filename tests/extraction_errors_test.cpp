@@ -199,8 +199,7 @@ TEST(ExtractionErrors, ARefusalSaysWhenThePackingOrTheNameIsTheReason) {
                   messages[i] + "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
     }
     const ErrorCase plain[] = {
-        {"entry without push", 204,
-         [] { return WithSpec([](TargetSpec& s) { s.overrides.entryPushOpcode = 0x90; }); }},
+        {"entry without push", 204, [] { return WithSpec([](TargetSpec& s) { s.overrides.entryPushOpcode = 0x90; }); }},
         {"a DLL named .dll", 204,
          [] {
              return WithSpec([](TargetSpec& s) {
@@ -209,8 +208,8 @@ TEST(ExtractionErrors, ARefusalSaysWhenThePackingOrTheNameIsTheReason) {
              });
          },
          "target.dll"},
-        {"no run time, named .bin", 206, [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "KERNEL32.DLL"; }); },
-         "target.bin"},
+        {"no run time, named .bin", 206,
+         [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "KERNEL32.DLL"; }); }, "target.bin"},
     };
     for (const ErrorCase& c : plain) {
         SCOPED_TRACE(c.Name);

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "cli/TerminalText.h"
 #include "platform/CodePage.h"
 
 namespace redere6 {
@@ -26,10 +27,12 @@ bool ParseDeadline(const std::string& text, int& value) {
     return true;
 }
 
+constexpr const char* kUsageLine = "Usage: redere6-cli [options] [--] TARGET\n";
+
 }  // namespace
 
 std::string CliUsage() {
-    return "Usage: redere6-cli [options] [--] TARGET\n"
+    return std::string(kUsageLine) +
            "Analyses a program compiled by Visual Basic 6 and writes its rebuilt project,\n"
            "report and script into APP_FOLDER/Extract/<target name>/.\n"
            "\n"
@@ -65,9 +68,15 @@ std::string CliUsage() {
            "  --                  ends the options: a TARGET that starts with - follows\n"
            "\n"
            "After Done it prints one line: the objects by kind, the files written and the\n"
-           "output folder; after a numbered error, the error's number and message.\n"
+           "output folder. A numbered error goes to standard error: its number and\n"
+           "message, and what was refused and why.\n"
            "Exit status: 0 when the extraction is done, 1 with a numbered error, 2 on a\n"
            "usage error.\n";
+}
+
+std::string UsageErrorLines(const std::string& error) {
+    return "redere6-cli: " + TerminalSafe(error) + "\n" + kUsageLine +
+           "Try 'redere6-cli --help' for more information.\n";
 }
 
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {

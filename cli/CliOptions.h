@@ -20,4 +20,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
 
 std::string CliUsage();
 
+// What a usage error prints on standard error: the error, the usage line and where the help is.
+std::string UsageErrorLines(const std::string& error);
+
 }  // namespace redere6

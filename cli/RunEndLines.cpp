@@ -46,6 +46,11 @@ std::string ErrorLines(const RunSummary& summary) {
     return TerminalLines("Error #" + std::to_string(summary.Status) + " " + summary.ErrorMessage) + "\n";
 }
 
+std::string OpenFailureLines(const std::string& target, const OpenResult& opened) {
+    return "redere6-cli: cannot open " + TerminalSafe(target) + ": " + opened.Reason + "\n" + opened.Caption() + " " +
+           TerminalLines(opened.Message()) + "\n";
+}
+
 std::string OutputFailureLines(const RunSummary& summary) {
     if (!summary.OutputFailure) return {};
     return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.OutputFailure)) +

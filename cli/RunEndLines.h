@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/model/RunSummary.h"
+#include "shell/model/Session.h"
 
 namespace redere6 {
 
@@ -12,9 +13,13 @@ namespace redere6 {
 // After Done, on standard output: "Done: 2 forms, 1 module, 1 class; 10 files written to FOLDER".
 std::string DoneLine(const RunSummary& summary, const std::string& outputFolder);
 
-// After a numbered error, on standard output: "Error #290 Unknown File Error"; a message of two
+// After a numbered error, on standard error: "Error #290 Unknown File Error"; a message of two
 // lines keeps its second line.
 std::string ErrorLines(const RunSummary& summary);
+
+// On standard error, when the target cannot be opened: the path and the system's reason, then the
+// numbered error.
+std::string OpenFailureLines(const std::string& target, const OpenResult& opened);
 
 // On standard error, when the file store refused something: what, where and why, and the option
 // that puts Library/ and Extract/ elsewhere. Empty otherwise.

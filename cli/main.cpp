@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "redere6-cli: %s\n\n%s", TerminalSafe(error).c_str(), CliUsage().c_str());
+        std::fputs(UsageErrorLines(error).c_str(), stderr);
         return 2;
     }
     if (options->Help) {
@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     session.StartUp(options->AppFolder.empty() ? ProgramFolder() : options->AppFolder);
     session.Window().Options = options->Run;
     if (const OpenResult opened = session.Open(options->Target); !opened) {
-        std::fprintf(stderr, "File error: cannot open %s\n", TerminalSafe(options->Target).c_str());
-        std::printf("%s %s\n", opened.Caption().c_str(), opened.Message().c_str());
+        std::fputs(OpenFailureLines(options->Target, opened).c_str(), stderr);
         return 1;
     }
     TerminalProgress progress(isatty(fileno(stderr)) != 0);
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
     std::fputs(NoticeLines(window.Notices).c_str(), stderr);
     std::fputs(OutputFailureLines(window.Summary).c_str(), stderr);
     if (status != 0) {
-        std::fputs(ErrorLines(window.Summary).c_str(), stdout);
+        std::fputs(ErrorLines(window.Summary).c_str(), stderr);
         return 1;
     }
     std::fputs(DoneLine(window.Summary, session.OutputFolder()).c_str(), stdout);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
 #include "tests/CliRun.h"
 #include "tests/ExtractionRun.h"
@@ -166,7 +167,8 @@ TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
         << "the report, the project, four form files, a module, a class, two pictures";
 }
 
-TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnly) {
+// Standard output holds the Done line only: a numbered error goes to standard error.
+TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnStandardError) {
     WriteFile(temp.Path() + "/notes.exe", "plain text, no program");
     Save("vb5.exe", [] {
         TargetSpec spec = MakeSampleTargetSpec();
@@ -177,7 +179,11 @@ TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnly) {
         {"notes.exe", "Error #201 Not an executable file.\n"},
         {"vb5.exe", "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n"},
         {"control.ocx", "Error #204 Not a VB6 executable file.\n"},
+        {"sample.bin",
+         "Error #204 Not a VB6 executable file.\n(REDERE6 analyzes a program only when its name ends in "
+         ".exe)\n"},
     };
+    Save("sample.bin", MakeSampleTargetSpec());
     Save("control.ocx", [] {
         TargetSpec spec = MakeSampleTargetSpec();
         spec.entry = EntryKind::Dll;
@@ -187,9 +193,29 @@ TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnly) {
     for (const auto& [target, expected] : cases) {
         const CliRun run = RunCli(temp.Path(), {"--app-folder", app, target}, err);
         EXPECT_EQ(run.Exit, 1) << target;
-        EXPECT_EQ(run.Out, expected) << target;
-        EXPECT_EQ(run.Err.find("redere6-cli:"), std::string::npos) << target << ": " << run.Err;
+        EXPECT_EQ(run.Out, "") << target;
+        EXPECT_EQ(run.Err, expected) << target;
     }
+}
+
+// A usage error is told in three lines, not the whole help.
+TEST_F(CliRunEnd, AUsageErrorPrintsTheUsageLineAndWhereTheHelpIs) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus", "sample.exe"}, "unknown option --bogus"},
+        {{}, "no target given"},
+        {{"--composite", "9", "sample.exe"}, "--composite takes 0 to 4"},
+    };
+    for (const auto& [args, error] : cases) {
+        const CliRun run = RunCli(temp.Path(), args, err);
+        EXPECT_EQ(run.Exit, 2) << error;
+        EXPECT_EQ(run.Out, "") << error;
+        EXPECT_EQ(run.Err, "redere6-cli: " + error +
+                               "\nUsage: redere6-cli [options] [--] TARGET\n"
+                               "Try 'redere6-cli --help' for more information.\n");
+    }
+    const CliRun help = RunCli(temp.Path(), {"--help"}, err);
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_EQ(help.Out, redere6::CliUsage());
 }
 
 // The refusal line and the way out, as the command line prints them on standard error.
@@ -222,8 +248,9 @@ TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
         }
         const CliRun run = RunCli(temp.Path(), {"--app-folder", c.App, "sample.exe"}, err);
         EXPECT_EQ(run.Exit, 1) << c.Name;
-        EXPECT_EQ(run.Out, "Error #290 Unknown File Error\n") << c.Name;
-        EXPECT_TRUE(run.Err.ends_with(RefusalLines(c.Failure))) << c.Name << ":\n" << run.Err;
+        EXPECT_EQ(run.Out, "") << c.Name;
+        EXPECT_TRUE(run.Err.ends_with(RefusalLines(c.Failure) + "Error #290 Unknown File Error\n")) << c.Name << ":\n"
+                                                                                                    << run.Err;
         EXPECT_EQ(run.Err.find("redere6-cli:"), run.Err.find(RefusalLines(c.Failure))) << c.Name << ": told once";
     }
 }
@@ -339,8 +366,10 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     for (std::size_t i = 0; i < std::size(failures); ++i) {
         const CliRun& run = (*runs)[i];
         EXPECT_EQ(run.Exit, 1) << failures[i];
-        EXPECT_EQ(run.Out, "Error #290 Unknown File Error\n") << failures[i];
-        EXPECT_TRUE(run.Err.ends_with(RefusalLines(failures[i]))) << failures[i] << ":\n" << run.Err;
+        EXPECT_EQ(run.Out, "") << failures[i];
+        EXPECT_TRUE(run.Err.ends_with(RefusalLines(failures[i]) + "Error #290 Unknown File Error\n"))
+            << failures[i] << ":\n"
+            << run.Err;
     }
 }
 

@@ -27,3 +27,30 @@ TEST(ErrorMessages, ChosenByReasonAlone) {
 TEST(ErrorMessages, Vb5RuntimeAddsItsLine) {
     EXPECT_EQ(ErrorMessage(206, "MSVBVM50.DLL"), "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)");
 }
+
+// Only the refusals a packed program or a name can cause take their line; VB5 says its own first.
+TEST(ErrorMessages, PackingAndTheNameAddTheirLineToTheirRefusalsOnly) {
+    const std::string packed = "(The program is packed with UPX: unpack it first, as upx -d does)";
+    const std::string named = "(REDERE6 analyzes a program only when its name ends in .exe)";
+    const ErrorCircumstances packedVb5{.RuntimeDllName = "MSVBVM50.DLL", .PackedByUpx = true};
+    const ErrorCircumstances packedOnly{.PackedByUpx = true};
+    const ErrorCircumstances unreadEntry{.EntryLeftUnread = true};
+    const ErrorCircumstances both{.PackedByUpx = true, .EntryLeftUnread = true};
+    struct Case {
+        int Status;
+        ErrorCircumstances Seen;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {206, packedOnly, "Not proper VB interpreter.\r\n" + packed},
+        {204, packedOnly, "Not a VB6 executable file.\r\n" + packed},
+        {206, packedVb5, "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"},
+        {204, unreadEntry, "Not a VB6 executable file.\r\n" + named},
+        {204, both, "Not a VB6 executable file.\r\n" + packed},
+        {206, unreadEntry, "Not proper VB interpreter."},
+        {205, both, "Not proper VB version."},
+        {278, both, "Section Data Not Valid.\r\nPossible Obfuscation."},
+        {238, both, "Not a VB6 executable file."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorMessage(c.Status, c.Seen), c.Message) << c.Status;
+}

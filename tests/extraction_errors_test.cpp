@@ -50,6 +50,16 @@ TargetSpec StartingWithForm() {
     return spec;
 }
 
+// A program packed by UPX: its sections are UPX's, its entry starts the unpacker (pushad) and its
+// import descriptors name no lookup table, only address tables.
+TargetSpec PackedByUpx(TargetSpec spec = Sample()) {
+    spec.codeSectionName = "UPX0";
+    spec.dataSectionName = "UPX1";
+    spec.importLookupTables = false;
+    spec.overrides.entryPushOpcode = 0x60;
+    return spec;
+}
+
 const std::vector<ErrorCase>& Cases() {
     static const std::vector<ErrorCase> cases = {
         {"no MZ", 201, [] { return WithSpec([](TargetSpec& s) { s.overrides.dosMagic = 0x4D5B; }); }},
@@ -157,6 +167,57 @@ TEST(ExtractionErrors, Vb5RunTimeSaysSo) {
     EXPECT_EQ(result.Window.Error.Text,
               "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)\r\n\r\n"
               "Data currently displayed in \"...Details\" window will not be saved.");
+}
+
+// A refusal whose first line alone would mislead says why in its second line: a packed program
+// is no program without the VB6 run time, and a VB6 program named .bin is refused by its name.
+TEST(ExtractionErrors, ARefusalSaysWhenThePackingOrTheNameIsTheReason) {
+    const std::string packed = "(The program is packed with UPX: unpack it first, as upx -d does)";
+    const std::string named = "(REDERE6 analyzes a program only when its name ends in .exe)";
+    const ErrorCase cases[] = {
+        {"packed by UPX", 206, [] { return Built(PackedByUpx()); }},
+        {"packed, its lookup tables kept", 204,
+         [] {
+             TargetSpec spec = PackedByUpx();
+             spec.importLookupTables = true;
+             return Built(spec);
+         }},
+        {"packed and named .bin", 206, [] { return Built(PackedByUpx()); }, "target.bin"},
+        {"named .bin", 204, [] { return Built(Sample()); }, "target.bin"},
+        {"named without an ending", 204, [] { return Built(Sample()); }, "target"},
+    };
+    const std::string messages[] = {
+        "Not proper VB interpreter.\r\n" + packed, "Not a VB6 executable file.\r\n" + packed,
+        "Not proper VB interpreter.\r\n" + packed, "Not a VB6 executable file.\r\n" + named,
+        "Not a VB6 executable file.\r\n" + named,
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        const auto result = Extract(cases[i].Target(), cases[i].FileTitle);
+        EXPECT_EQ(result.Status, cases[i].Status);
+        EXPECT_EQ(result.Window.Error.Text,
+                  messages[i] + "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
+    }
+    const ErrorCase plain[] = {
+        {"entry without push", 204, [] { return WithSpec([](TargetSpec& s) { s.overrides.entryPushOpcode = 0x90; }); }},
+        {"a DLL named .dll", 204,
+         [] {
+             return WithSpec([](TargetSpec& s) {
+                 s.entry = EntryKind::Dll;
+                 s.exports = {"DllCanUnloadNow", "DllGetClassObject"};
+             });
+         },
+         "target.dll"},
+        {"no run time, named .bin", 206,
+         [] { return WithSpec([](TargetSpec& s) { s.runtimeDllName = "KERNEL32.DLL"; }); }, "target.bin"},
+    };
+    for (const ErrorCase& c : plain) {
+        SCOPED_TRACE(c.Name);
+        const auto result = Extract(c.Target(), c.FileTitle);
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_EQ(result.Window.Summary.ErrorMessage.find("\r\n"), std::string::npos)
+            << "neither packed nor refused by its name: " << result.Window.Summary.ErrorMessage;
+    }
 }
 
 TEST(ExtractionErrors, ReportThatCannotBeCreatedIs290) {

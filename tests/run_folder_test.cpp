@@ -207,8 +207,9 @@ TEST_F(RunFolder, TheCommandLineSaysTheFolderIsHeldByAnotherRun) {
 
     const CliRun refused = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");
     EXPECT_EQ(refused.Exit, 1);
-    EXPECT_EQ(refused.Out, "Error #290 Unknown File Error\n");
-    EXPECT_TRUE(refused.Err.ends_with("\nredere6-cli: " + kInUseNotice + "\n")) << refused.Err;
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_TRUE(refused.Err.ends_with("\nredere6-cli: " + kInUseNotice + "\nError #290 Unknown File Error\n"))
+        << refused.Err;
     EXPECT_TRUE(FolderOf(app).empty());
 
     held.Hold.reset();

@@ -43,17 +43,30 @@ TEST_F(TargetOpen, WhatIsNoRegularFileIsRefusedWithErrorNumber290) {
     Session session(files, beeper);
     session.StartUp("/app");
     ASSERT_TRUE(session.Open(sample));
-    const std::string refused[] = {temp.Path() + "/folder.exe",  fifo, "/dev/null", temp.Path() + "/dangling.exe",
-                                   temp.Path() + "/missing.exe", ""};
-    for (const std::string& path : refused) {
+    const std::pair<std::string, const char*> refused[] = {
+        {temp.Path() + "/folder.exe", "Is a directory"},
+        {fifo, "Not a regular file"},
+        {"/dev/null", "Not a regular file"},
+        {temp.Path() + "/dangling.exe", "No such file or directory"},
+        {temp.Path() + "/missing.exe", "No such file or directory"},
+        {"", "No such file or directory"},
+    };
+    for (const auto& [path, reason] : refused) {
         const OpenResult result = session.Open(path);
         EXPECT_FALSE(result) << path;
+        EXPECT_EQ(result.Reason, reason) << path;
         EXPECT_EQ(result.Status, 290) << path;
         EXPECT_EQ(result.Caption(), "Error #290");
         EXPECT_EQ(result.Message(), "Unknown File Error");
         EXPECT_EQ(FileErrorText(result), "File error\n\nError #290\nUnknown File Error");
         EXPECT_EQ(session.TargetPath(), sample) << "the window stays as it was";
         EXPECT_TRUE(session.Window().ExtractEnabled);
+    }
+    if (::geteuid() != 0) {  // root reads any file
+        const std::string locked = temp.Path() + "/locked.exe";
+        WriteFile(locked, "x");
+        ::chmod(locked.c_str(), 0);
+        EXPECT_EQ(session.Open(locked).Reason, "Permission denied");
     }
     EXPECT_TRUE(session.Open(temp.Path() + "/link.exe")) << "a link to a regular file is a target like any";
     EXPECT_EQ(FileErrorText(OpenResult{}), "File error") << "nothing chosen";
@@ -62,12 +75,19 @@ TEST_F(TargetOpen, WhatIsNoRegularFileIsRefusedWithErrorNumber290) {
 TEST_F(TargetOpen, CommandLinePrintsTheNumberedErrorAndTakesATargetAfterDashDash) {
     const std::string app = temp.Path() + "/app";
     const std::string err = temp.Path() + "/stderr.txt";
-    for (const std::string& target :
-         {temp.Path() + "/folder.exe", fifo, std::string("/dev/null"), temp.Path() + "/dangling.exe"}) {
+    // On standard error: the path and the system's reason, then the numbered error.
+    const std::pair<std::string, const char*> refused[] = {
+        {temp.Path() + "/folder.exe", "Is a directory"},
+        {fifo, "Not a regular file"},
+        {"/dev/null", "Not a regular file"},
+        {temp.Path() + "/dangling.exe", "No such file or directory"},
+        {"missing.exe", "No such file or directory"},
+    };
+    for (const auto& [target, reason] : refused) {
         const CliRun run = RunCli(temp.Path(), {"--app-folder", app, target}, err);
         EXPECT_EQ(run.Exit, 1) << target;
-        EXPECT_EQ(run.Out, "Error #290 Unknown File Error\n") << target;
-        EXPECT_NE(run.Err.find("File error"), std::string::npos) << target;
+        EXPECT_EQ(run.Out, "") << target;
+        EXPECT_EQ(run.Err, "redere6-cli: cannot open " + target + ": " + reason + "\nError #290 Unknown File Error\n");
     }
 
     const CliRun unknown = RunCli(temp.Path(), {"--app-folder", app, "-sample.exe"}, err);

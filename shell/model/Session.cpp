@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/CodePage.h"
@@ -55,15 +57,23 @@ private:
 // The file error of a target that cannot be opened for reading.
 constexpr int kTargetFileError = ErrorNumber(RunError::FileError);
 
-// True for a regular file that opens for reading. O_NONBLOCK: a FIFO opens at once and is then
+// Empty for a regular file that opens for reading; else the system's reason, or what the path is
+// when it opens as something other than a file. O_NONBLOCK: a FIFO opens at once and is then
 // refused, rather than waiting for a writer.
-bool OpensAsRegularFile(const std::string& path) {
+std::string RegularFileRefusal(const std::string& path) {
+    if (path.empty()) return std::strerror(ENOENT);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return std::strerror(errno);
     struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        refusal = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        refusal = "Not a regular file";
     ::close(fd);
-    return regular;
+    return refusal;
 }
 
 // The Library folder of a run, whose programs answer within the deadline of the run's options.
@@ -82,7 +92,7 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
 
 std::string OpenResult::Caption() const { return "Error #" + std::to_string(Status); }
 
-std::string OpenResult::Message() const { return ErrorMessage(Status, {}); }
+std::string OpenResult::Message() const { return ErrorMessage(Status, std::string_view{}); }
 
 std::string FileErrorText(const OpenResult& result) {
     if (result) return "File error";
@@ -90,7 +100,8 @@ std::string FileErrorText(const OpenResult& result) {
 }
 
 OpenResult Session::Open(const std::string& path) {
-    if (path.empty() || !OpensAsRegularFile(path)) return OpenResult{kTargetFileError};
+    if (std::string refusal = RegularFileRefusal(path); !refusal.empty())
+        return OpenResult{kTargetFileError, std::move(refusal)};
     targetPath_ = path;
     targetFileTitle_ = std::filesystem::path(path).filename().string();
     ResetMainWindow(window_);

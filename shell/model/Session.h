@@ -22,6 +22,7 @@ struct RunContext;
 // What File > Open gives back: 0 when the target is chosen, else the number of its file error.
 struct OpenResult {
     int Status = 0;
+    std::string Reason;  // the system's reason when refused: "No such file or directory"
     explicit operator bool() const { return Status == 0; }
     std::string Caption() const;  // "Error #290"
     std::string Message() const;  // "Unknown File Error"

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kFlawed = "Displayed data may be flawed.";
 constexpr std::string_view kObfuscation = "Possible Obfuscation.";
+constexpr std::string_view kPacked = "(The program is packed with UPX: unpack it first, as upx -d does)";
+constexpr std::string_view kNotNamedExe = "(REDERE6 analyzes a program only when its name ends in .exe)";
 
 struct MessageRow {
     int Reason;
@@ -74,6 +76,22 @@ std::string Join(std::string_view first, std::string_view second) {
     return text;
 }
 
+const MessageRow* RowOf(int reason) {
+    for (const MessageRow& row : kMessages)
+        if (row.Reason == reason) return &row;
+    return nullptr;
+}
+
+// The second line of a refusal (reasons 4 and 6, whose rows have none) that says why the target
+// was refused: a VB5 program, a packed one, or one whose name kept its entry from being read.
+std::string_view RefusalDetail(int reason, const ErrorCircumstances& seen) {
+    if (reason != 4 && reason != 6) return {};
+    if (reason == 6 && seen.RuntimeDllName == "MSVBVM50.DLL") return "(REDERE6 will not analyze VB5 files)";
+    if (seen.PackedByUpx) return kPacked;
+    if (reason == 4 && seen.EntryLeftUnread) return kNotNamedExe;
+    return {};
+}
+
 }  // namespace
 
 std::span<const NamedRunError> NamedRunErrors() { return kNamedErrors; }
@@ -83,10 +101,14 @@ std::string ErrorMessage(RunError error, std::string_view runtimeDllName) {
 }
 
 std::string ErrorMessage(int status, std::string_view runtimeDllName) {
+    return ErrorMessage(status, ErrorCircumstances{.RuntimeDllName = runtimeDllName});
+}
+
+std::string ErrorMessage(int status, const ErrorCircumstances& seen) {
     const int place = status / 100;
     const int reason = status - 100 * place;
-    if (reason == 6 && runtimeDllName == "MSVBVM50.DLL")
-        return Join("Not proper VB interpreter.", "(REDERE6 will not analyze VB5 files)");
+    if (const std::string_view detail = RefusalDetail(reason, seen); !detail.empty())
+        return Join(RowOf(reason)->First, detail);
     // The version-entry step's code names its own failure; reason 10 has no row of its own.
     if (status == ErrorNumber(RunError::VersionResourceData)) return Join("Resource Data Not Valid.", kObfuscation);
     if (reason == 99) return Join("Unknown EXTERNAL LIBRARY command or bad EXTERNAL LIBRARY data.", kFlawed);
@@ -94,8 +116,7 @@ std::string ErrorMessage(int status, std::string_view runtimeDllName) {
         const std::string_view word = kKindWords[static_cast<std::size_t>(reason - 11)];
         return Join("Unknown " + std::string(word) + " command or bad " + std::string(word) + " data.", kFlawed);
     }
-    for (const MessageRow& row : kMessages)
-        if (row.Reason == reason) return Join(row.First, row.Second);
+    if (const MessageRow* row = RowOf(reason)) return Join(row->First, row->Second);
     return Join("Unknown error.", kFlawed);
 }
 

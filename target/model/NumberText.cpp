@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <ranges>
 
 #include "target/model/HexText.h"
 
@@ -38,8 +37,8 @@ namespace {
 
 void AppendDigits8(std::string& out, std::uint64_t value) {
     std::array<char, 8> digits;
-    for (char& digit : digits | std::views::reverse) {
-        digit = static_cast<char>('0' + value % 10);
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        *digit = static_cast<char>('0' + value % 10);
         value /= 10;
     }
     out.append(digits.data(), digits.size());

@@ -1,5 +1,6 @@
 #include "target/read/PeReader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/AsciiCase.h"
@@ -357,6 +358,19 @@ RunError RecognizeEntryStub(const TargetView& file, ProjectModel& model, std::st
         model.ProjectType = ending == "dll" ? 3 : 4;
     }
     return RunError::None;
+}
+
+bool EntryStubReadFor(std::string_view targetPath) {
+    const std::string ending = FileEnding(targetPath);
+    return ending == "exe" || ending == "dll" || ending == "ocx";
+}
+
+bool PackedByUpx(const PeModel& pe) {
+    const auto named = [&](std::string_view name) {
+        return std::any_of(pe.Sections.begin(), pe.Sections.end(),
+                           [&](const SectionEntry& section) { return section.Name == name; });
+    };
+    return named("UPX0") && named("UPX1");
 }
 
 RunError LocateVbHeader(const TargetView& file, ProjectModel& model) {

@@ -28,6 +28,12 @@ namespace redere6 {
 // Where the VB header lies; NotStandardExe for any but a standard EXE.
 [[nodiscard]] RunError LocateVbHeader(const TargetView& file, ProjectModel& model);
 
+// True when the target's name ends in one of the endings whose entry stub is read (EXE, DLL, OCX).
+bool EntryStubReadFor(std::string_view targetPath);
+// True when the section table holds UPX0 and UPX1: a program packed by UPX, whose code and VB6
+// structures lie compressed until it is unpacked.
+bool PackedByUpx(const PeModel& pe);
+
 inline constexpr int kMaxSections = 96;
 
 // The file offset of an import or export RVA: through the section that holds it; an RVA that no

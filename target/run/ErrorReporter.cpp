@@ -2,6 +2,7 @@
 
 #include "idc/ScriptWriter.h"
 #include "target/model/ErrorMessages.h"
+#include "target/read/PeReader.h"
 
 namespace redere6 {
 
@@ -10,7 +11,10 @@ std::string ErrorDialogText(const std::string& message) {
 }
 
 void ReportError(RunContext& ctx) {
-    ctx.ErrorText = ErrorMessage(ctx.ErrorStatus, ctx.Model.Pe.Signatures.RuntimeDllName);
+    ctx.ErrorText =
+        ErrorMessage(ctx.ErrorStatus, ErrorCircumstances{.RuntimeDllName = ctx.Model.Pe.Signatures.RuntimeDllName,
+                                                         .PackedByUpx = PackedByUpx(ctx.Model.Pe),
+                                                         .EntryLeftUnread = !EntryStubReadFor(ctx.Paths.TargetPath)});
     ctx.Budget.EndContent();
     OutputList& current = ctx.Out.CurrentSourceList().Lines;
     for (const std::string& line : {std::string(" "), std::string(">>BEGIN ERROR DATA<<"), ctx.ErrorText,

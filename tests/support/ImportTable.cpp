@@ -80,7 +80,10 @@ void WriteImportDirectory(BuildContext& ctx) {
     ctx.layout.importDirectory = text.Offset();
     std::vector<DllView> dlls = Dlls(ctx);
     for (const DllView& dll : dlls) {
-        text.Rva(dll.labels.lookupTable);
+        if (ctx.spec.importLookupTables)
+            text.Rva(dll.labels.lookupTable);
+        else
+            out.U32(0);
         out.U32(ctx.spec.boundImports ? 0xFFFFFFFFu : 0);  // TimeDateStamp: -1 once bound
         out.U32(0);                                        // ForwarderChain
         text.Rva(dll.labels.dllName);

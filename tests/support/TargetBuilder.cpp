@@ -172,10 +172,10 @@ BuiltTarget BuildTarget(const TargetSpec& spec) {
 
     Placement place;
     const uint32_t codeSize = ctx.text.Offset() - kCodeSectionRva;
-    place.Add(".text", codeSize, codeSize, kCodeCharacteristics);
+    place.Add(spec.codeSectionName, codeSize, codeSize, kCodeCharacteristics);
     const uint32_t dataSize = ctx.text.DataSize();
     const SectionLayout data =
-        place.Add(".data", dataSize, spec.dataSectionHasRawData ? dataSize : 0, kDataCharacteristics);
+        place.Add(spec.dataSectionName, dataSize, spec.dataSectionHasRawData ? dataSize : 0, kDataCharacteristics);
     ctx.text.Resolve(spec.imageBase, data.virtualAddress);
     ByteBuffer& code = ctx.text.Out();
     code.PatchU32(ctx.text.OffsetOf(ctx.projectInfo) - kCodeSectionRva + kProjectInfoDataSizeOffset, dataSize);

@@ -274,12 +274,17 @@ struct TargetSpec {
     // A bound image: the import address tables hold the routines' addresses in their libraries,
     // and only the lookup tables name them.
     bool boundImports = false;
+    // False: the import descriptors name no lookup table (OriginalFirstThunk 0), only their address
+    // tables, as a packer such as UPX writes them.
+    bool importLookupTables = true;
     std::vector<std::string> exports{};  // names of an export directory; none by default
     std::string exportDllName = "TARGET.DLL";
 
     std::optional<VersionInfo> version{};
     uint32_t vbHeaderLcid = 0x409;  // the language of the IDE that built the target
     std::vector<ResourceSpec> extraResources{};
+    std::string codeSectionName = ".text";
+    std::string dataSectionName = ".data";
     std::string resourceSectionName = ".rsrc";
     bool dataSectionHasRawData = false;
     std::vector<SectionSpec> extraSections{};  // after the resource section

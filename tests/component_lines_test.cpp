@@ -294,13 +294,14 @@ TEST(ComponentLines, ADataFormatBlockRefersToTheDataFormattingLibraryWhateverThe
     std::string projects[2];
     for (const int composite : {0, 4}) {
         SCOPED_TRACE(composite);
-        const auto run = testrun::Extract(target, "target.exe",
-                                          [&](redere6::Session& session, redere6::MemoryFileStore&) {
-                                              session.Window().Options.CompositeOption = composite;
-                                          });
+        const auto run =
+            testrun::Extract(target, "target.exe", [&](redere6::Session& session, redere6::MemoryFileStore&) {
+                session.Window().Options.CompositeOption = composite;
+            });
         ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
         const auto form = TextLines(run.Files.at("frmMain.frm"));
-        EXPECT_EQ(composite == 4, form.size() > redere6::kSpillThreshold) << form.size() << " lines: the form's list was spilled in pass #1";
+        EXPECT_EQ(composite == 4, form.size() > redere6::kSpillThreshold)
+            << form.size() << " lines: the form's list was spilled in pass #1";
         EXPECT_TRUE(std::ranges::any_of(
             form, [](const std::string& line) { return line.find("BeginProperty DataFormat ") != std::string::npos; }));
         projects[composite / 4] = run.Files.at("target.vbp");

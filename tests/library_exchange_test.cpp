@@ -510,11 +510,12 @@ TEST(LibraryBounds, AResultNamingOnePictureOnEveryLineWritesItOnce) {
 // Two controls whose results name two picture files each, under a bound of three files a run: the
 // fourth is left out with one note, and its property line with it.
 TEST(LibraryBounds, ARunWritesABoundedNumberOfPictureFiles) {
-    FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("A: KORUGRAPHICFILE1.bmp\nB: KORUGRAPHICFILE2.gif\n")},
-                                       {"KORUGRAPHICFILE1.TMP", TinyBitmap()},
-                                       {"KORUGRAPHICFILE2.TMP", TinyGif()},
-                                       {"ROZARERAROR2.TMP", BytesOf("LibraryVersion 003\nA KORUGRAPHICFILE\n"
-                                                                    "B KORUGRAPHICFILE\n")}});
+    FakeLibrary library =
+        LibraryWith({{"ROZARERAROR.TMP", BytesOf("A: KORUGRAPHICFILE1.bmp\nB: KORUGRAPHICFILE2.gif\n")},
+                     {"KORUGRAPHICFILE1.TMP", TinyBitmap()},
+                     {"KORUGRAPHICFILE2.TMP", TinyGif()},
+                     {"ROZARERAROR2.TMP", BytesOf("LibraryVersion 003\nA KORUGRAPHICFILE\n"
+                                                  "B KORUGRAPHICFILE\n")}});
     LibraryBench bench(library);
     bench.ctx.LibraryWork.Bounds.PictureFilesPerRun = 3;
     ASSERT_EQ(bench.Run(TargetWith({Tab("tabOne"), Tab("tabTwo")})), 0);

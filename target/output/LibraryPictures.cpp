@@ -39,8 +39,8 @@ namespace {
 
 // Reads, writes and enters one picture file of the exchange, for the line that names it first.
 std::optional<WrittenLibraryPicture> WritePictureFile(OutputContext& ctx, ExchangeFiles& files,
-                                                      const LibraryPictureLine& parsed, const LibraryControlPlace& place,
-                                                      LibraryBudget& budget) {
+                                                      const LibraryPictureLine& parsed,
+                                                      const LibraryControlPlace& place, LibraryBudget& budget) {
     if (budget.PictureFiles >= budget.Bounds.PictureFilesPerRun) {
         budget.SayOnce(ctx, "Library pictures left out: this run's library pictures reached " +
                                 std::to_string(budget.Bounds.PictureFilesPerRun) + " files");

@@ -89,6 +89,9 @@ struct FormState {
 
     FontBlock Font;
     DataFormatBlock DataFormat;
+    // A control of any form of the run held a DataFormat block: the project then needs the Data
+    // Formatting library. Kept across forms, so that it never depends on what a list still holds.
+    bool DataFormatRead = false;
 
     PropertyRecord FormRecord;
     // One record per control kind with a reader.

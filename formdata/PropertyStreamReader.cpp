@@ -107,7 +107,10 @@ bool StoreValue(const PropertyRow& row, const EncodedValue& value, FormState& st
                                                                        value.TwipsPerUnitX, value.TwipsPerUnitY};
             return true;
         case Encoding::Font: StoreFont(record, state.Font); return true;
-        case Encoding::DataFormat: StoreDataFormat(record, state.DataFormat); return true;
+        case Encoding::DataFormat:
+            StoreDataFormat(record, state.DataFormat);
+            state.DataFormatRead = true;
+            return true;
         case Encoding::Picture:
         case Encoding::FormIcon: {
             record.SetText(row.Field, std::string(PictureText(value.Picture)));

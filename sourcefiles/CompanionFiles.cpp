@@ -44,6 +44,20 @@ std::span<const std::uint8_t> EmptyPictureEntry() {
     return kEntry;
 }
 
+std::vector<std::uint8_t> CompanionPictureEntry(std::span<const std::uint8_t> picture) {
+    constexpr std::size_t kHead = 12;
+    const auto dword = [](std::vector<std::uint8_t>& out, std::uint64_t value) {
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+    };
+    std::vector<std::uint8_t> entry;
+    entry.reserve(kHead + picture.size());
+    dword(entry, picture.size() + 8);
+    entry.insert(entry.end(), {'l', 't', 0, 0});
+    dword(entry, picture.size());
+    entry.insert(entry.end(), picture.begin(), picture.end());
+    return entry;
+}
+
 std::vector<std::uint8_t> CompanionTextEntry(std::string_view text) {
     constexpr std::size_t kLongText = 0xFF;
     // A text is read from a length word: it never holds more than 0xFFFF bytes.

@@ -23,6 +23,10 @@ std::string EntryReference(std::string_view companionFile, std::uint64_t offset)
 // The entry of an empty picture, the IDE's (None): the entry's length, "lt\0\0", no picture bytes.
 std::span<const std::uint8_t> EmptyPictureEntry();
 
+// A picture's entry, as the IDE keeps a picture it was given: the length of what follows, "lt\0\0",
+// the picture's length and its bytes. The empty picture gives EmptyPictureEntry's bytes.
+std::vector<std::uint8_t> CompanionPictureEntry(std::span<const std::uint8_t> picture);
+
 // A text's entry: its length in a byte and its bytes; a text of 255 bytes or more has the byte
 // 255 and then its length in a word.
 std::vector<std::uint8_t> CompanionTextEntry(std::string_view text);

@@ -71,6 +71,17 @@ TEST(CompanionFiles, ATextEntryCountsItsBytesInAByteOrPast254InAWord) {
     EXPECT_EQ(Bytes(redere6::CompanionTextEntry(longer)), std::string("\xFF\x2C\x01", 3) + longer);
 }
 
+// A picture given as bytes (a library program's) is kept as the target keeps a picture value, and
+// the empty one as the IDE's (None).
+TEST(CompanionFiles, APictureEntryIsLaidOutAsTheTargetKeepsAPicture) {
+    for (const std::vector<uint8_t>& picture : {TinyBitmap(), TinyIcon(), std::vector<uint8_t>{}}) {
+        SCOPED_TRACE(picture.size());
+        EXPECT_EQ(Bytes(redere6::CompanionPictureEntry(picture)), Bytes(PictureValueBytes(picture)));
+    }
+    const auto none = redere6::EmptyPictureEntry();
+    EXPECT_EQ(Bytes(redere6::CompanionPictureEntry({})), Bytes(std::vector<uint8_t>(none.begin(), none.end())));
+}
+
 // A ComboBox and a ListBox: each picture, List and ItemData line names an entry that holds the
 // value's bytes as the target holds them, an empty list and an empty picture included.
 TEST(CompanionFiles, ListsAndPicturesAreEntriesOfTheirOwnBytes) {

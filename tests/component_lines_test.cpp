@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sourcefiles/KnownComponents.h"
+#include "target/output/Report.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/SampleTargets.h"
@@ -269,3 +270,43 @@ TEST(KnownComponents, TableRowsAndLookUp) {
 }
 
 }  // namespace
+
+// The Data Formatting library follows a DataFormat block the form data held, whatever the lists
+// hold when the project's lines are written: with P-code shown, the form's list is spilled into
+// its file before then, and the project file stays the same.
+TEST(ComponentLines, ADataFormatBlockRefersToTheDataFormattingLibraryWhateverTheDisplay) {
+    const std::string dataFormatting =
+        "Reference=*\\G{6B263850-900B-11D0-9484-00A0C91110ED}#1.0#0#C:\\WINDOWS\\system32\\MSSTDFMT.DLL#Microsoft "
+        "Data Formatting Object Library";
+    constexpr std::uint8_t kTextBoxDataFormat = 56;
+    TargetSpec spec = MakeSampleTargetSpec();
+    // Two procedures of a P-code line per statement: the list passes the spill threshold.
+    for (const char* name : {"Fill", "Refill"})
+        spec.objects[0].methods.push_back({name, PcodeBody(redere6::kSpillThreshold / 2 + 500)});
+    spec.guiForms[0] =
+        FormWith("frmMain", {{.name = "txtPrice",
+                              .kind = controlkind::TextBox,
+                              .properties = {prop::DataFormat(kTextBoxDataFormat, {.type = 1, .format = "0.00"})}}});
+    // Bytes after the image give the output budget room for the P-code lines: it grows with the
+    // target's length.
+    std::vector<std::uint8_t> target = BuildTarget(spec).bytes;
+    target.resize(target.size() + (std::size_t{1} << 20));
+    std::string projects[2];
+    for (const int composite : {0, 4}) {
+        SCOPED_TRACE(composite);
+        const auto run =
+            testrun::Extract(target, "target.exe", [&](redere6::Session& session, redere6::MemoryFileStore&) {
+                session.Window().Options.CompositeOption = composite;
+            });
+        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+        const auto form = TextLines(run.Files.at("frmMain.frm"));
+        EXPECT_EQ(composite == 4, form.size() > redere6::kSpillThreshold)
+            << form.size() << " lines: the form's list was spilled in pass #1";
+        EXPECT_TRUE(std::ranges::any_of(
+            form, [](const std::string& line) { return line.find("BeginProperty DataFormat ") != std::string::npos; }));
+        projects[composite / 4] = run.Files.at("target.vbp");
+        const auto project = TextLines(projects[composite / 4]);
+        EXPECT_EQ(std::count(project.begin(), project.end(), dataFormatting), 1);
+    }
+    EXPECT_EQ(projects[0], projects[1]);
+}

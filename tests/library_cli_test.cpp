@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "sourcefiles/CompanionFiles.h"
 #include "tests/CliRun.h"
+#include "tests/CompanionEntries.h"
 #include "tests/PlantedEntries.h"
 #include "tests/TextLines.h"
 #include "tests/support/FormStream.h"
@@ -127,30 +129,52 @@ TEST_F(LibraryCli, PicturesOfTheResultsAreWrittenAndNamedOnTheirOwnLines) {
     const std::vector<std::uint8_t> bitmap = TinyBitmap(), gif = TinyGif();
     EXPECT_EQ(Output("frmMain_tabMain[Picture(-1)].bmp"), std::string(bitmap.begin(), bitmap.end()));
     EXPECT_EQ(Output("frmMain_tabMain[MouseIcon(-1)].gif"), std::string(gif.begin(), gif.end()));
+    // Each picture line names the picture's entry of the form's companion file, at the entry's start.
+    const std::string frx = Output("frmMain.frx");
     const Lines block = Block();
-    EXPECT_NE(std::find(block.begin(), block.end(), "        Picture           = \"frmMain_tabMain[Picture(-1)].bmp\""),
-              block.end());
-    EXPECT_NE(
-        std::find(block.begin(), block.end(), "        MouseIcon           = \"frmMain_tabMain[MouseIcon(-1)].gif\""),
-        block.end());
+    const struct {
+        std::string Start;
+        std::vector<std::uint8_t> Picture;
+    } pictures[] = {{"        Picture         =   \"frmMain.frx\":", bitmap},
+                    {"        MouseIcon       =   \"frmMain.frx\":", gif}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.Start);
+        const auto line = std::find_if(block.begin(), block.end(),
+                                       [&](const std::string& l) { return l.starts_with(picture.Start); });
+        ASSERT_NE(line, block.end());
+        const auto entry = EntryOf(*line);
+        ASSERT_TRUE(entry);
+        const std::vector<std::uint8_t> expected = redere6::CompanionPictureEntry(picture.Picture);
+        EXPECT_EQ(frx.substr(entry->Offset, expected.size()), std::string(expected.begin(), expected.end()));
+    }
+    // The form's icon (None), then the two pictures: nothing else is kept.
+    EXPECT_EQ(frx.size(), 12 + 2 * 12 + bitmap.size() + gif.size());
     const Lines report = TextLines(Output("target.txt"));
     EXPECT_NE(std::find(report.begin(), report.end(), "Picture: (BITMAP)"), report.end());
     EXPECT_NE(std::find(report.begin(), report.end(), "MouseIcon: (GIF)"), report.end());
     ExpectNothingLeft(runs);
 }
 
-TEST_F(LibraryCli, AProgramNamingOnePictureOnEveryLineWritesABoundedNumberOfFiles) {
+TEST_F(LibraryCli, AProgramNamingOnePictureOnEveryLineWritesItOnce) {
     const CliRun run = Run(doublemode::kFlood);
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(app + "/Extract/target")) ++files;
-    EXPECT_LE(files, 256u + 16u);
+    Lines pictures;
+    for (const auto& entry : fs::directory_iterator(app + "/Extract/target"))
+        if (entry.path().filename().string().find("_tabMain[") != std::string::npos)
+            pictures.push_back(entry.path().filename());
+    EXPECT_EQ(pictures, Lines{"frmMain_tabMain[Picture(-1)].bmp"});
+    const auto none = redere6::EmptyPictureEntry();
+    const std::vector<std::uint8_t> entry = redere6::CompanionPictureEntry(TinyBitmap());
+    EXPECT_EQ(Output("frmMain.frx"), std::string(none.begin(), none.end()) + std::string(entry.begin(), entry.end()))
+        << "the form's icon (None) and the one picture";
     const Lines report = TextLines(Output("target.txt"));
     EXPECT_EQ(std::count(report.begin(), report.end(), "Picture: (BITMAP)"), 256);
     EXPECT_EQ(
         std::count(report.begin(), report.end(), "Library pictures left out: a result names more than 256 pictures"),
         1);
-    EXPECT_EQ(Block().size(), 2u + 2u + 256u) << "the two normal lines and one line per picture";
+    const Lines block = Block();
+    EXPECT_EQ(block.size(), 2u + 2u + 256u) << "the two normal lines and one line per picture";
+    EXPECT_EQ(std::count(block.begin(), block.end(), "        Picture         =   \"frmMain.frx\":000C"), 256);
     ExpectNothingLeft(ReadDoubleLog(log));
 }
 

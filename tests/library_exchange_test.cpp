@@ -12,10 +12,12 @@
 
 #include "platform/FileStore.h"
 #include "shell/model/WindowModel.h"
+#include "sourcefiles/CompanionFiles.h"
 #include "target/output/LibraryPictures.h"
 #include "target/output/LibraryResults.h"
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"
+#include "tests/CompanionEntries.h"
 #include "tests/TextLines.h"
 #include "tests/support/FakeLibrary.h"
 #include "tests/support/FormStream.h"
@@ -231,8 +233,16 @@ TEST(LibraryExchange, EachPictureLineNamesItsOwnPictureWrittenUnderTheControlsNa
         const std::string begin = "    Begin TabDlg.SSTab tabPics";
         Lines block = bench.Block(begin);
         if (c.Index) block.erase(block.begin() + 1);  // the Index line
-        EXPECT_EQ(block, (Lines{begin, "        Style = 1", "        Picture           = \"" + first + "\"",
-                                "        ../Icon           = \"" + second + "\"", "        End of it", "    End"}));
+        // Each names its entry of the form's companion file, after the form's icon (None).
+        const std::string secondEntry = redere6::EntryReference("frmMain.frx", 2 * 12 + bitmap.size());
+        EXPECT_EQ(block, (Lines{begin, "        Style = 1", "        Picture         =   \"frmMain.frx\":000C",
+                                "        ../Icon         =   " + secondEntry, "        End of it", "    End"}));
+        const auto none = redere6::EmptyPictureEntry();
+        const FileBytes bitmapEntry = redere6::CompanionPictureEntry(bitmap);
+        const FileBytes iconEntry = redere6::CompanionPictureEntry(icon);
+        EXPECT_EQ(bench.File("frmMain.frx"), std::string(none.begin(), none.end()) +
+                                                 std::string(bitmapEntry.begin(), bitmapEntry.end()) +
+                                                 std::string(iconEntry.begin(), iconEntry.end()));
     }
     EXPECT_EQ(library.Reads[1], (std::pair<std::string, std::uint64_t>{"KORUGRAPHICFILE1.TMP", 32u << 20}));
 }
@@ -256,7 +266,7 @@ TEST(LibraryExchange, APictureThatCannotBeTakenLeavesNoTrace) {
     EXPECT_EQ(bench.Window().ImageNames.Lines(), Lines{kept});
     EXPECT_EQ(bench.DetailsAfterLibraryLine("tabPics"), Lines{"Kept: (GIF)"});
     EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabPics"),
-              (Lines{"    Begin TabDlg.SSTab tabPics", "        Kept           = \"" + kept + "\"", "    End"}));
+              (Lines{"    Begin TabDlg.SSTab tabPics", "        Kept            =   \"frmMain.frx\":000C", "    End"}));
     for (const auto& [name, cap] : library.Reads) EXPECT_EQ(name.find('/'), std::string::npos) << name;
     EXPECT_EQ(bench.File("frmMain_tabPics[Huge(-1)].bmp"), "<none>");
 }
@@ -477,7 +487,7 @@ TEST(LibraryBounds, SlowProgramsStopWhenTheRunsExchangeTimeIsSpent) {
     EXPECT_EQ(CountOf(bench.Details(), "Library programs not started: this run's library exchanges took 250 ms"), 1u);
 }
 
-TEST(LibraryBounds, AResultNamingOnePictureOnEveryLineWritesABoundedNumberOfPictures) {
+TEST(LibraryBounds, AResultNamingOnePictureOnEveryLineWritesItOnce) {
     FakeLibrary library =
         LibraryWith({{"ROZARERAROR.TMP", RepeatedLines("Picture: KORUGRAPHICFILE1.bmp", 100'000)},
                      {"ROZARERAROR2.TMP", RepeatedLines("KORUGRAPHICFILE", 100'000, "LibraryVersion 003\r\n")},
@@ -486,10 +496,37 @@ TEST(LibraryBounds, AResultNamingOnePictureOnEveryLineWritesABoundedNumberOfPict
     ASSERT_EQ(bench.Run(TargetWith({Tab("tabMain")})), 0);
     const std::size_t bound = bench.ctx.LibraryWork.Bounds.PicturesPerExchange;
     EXPECT_EQ(CountOf(bench.Details(), "Picture: (BITMAP)"), bound);
-    EXPECT_EQ(bench.Window().ImageNames.Lines().size(), bound);
-    EXPECT_LE(bench.FilesWritten(), bound + 16);
-    EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabMain").size(), bound + 2);
+    EXPECT_EQ(bench.Window().ImageNames.Lines(), Lines{"frmMain_tabMain[Picture(-1)].bmp"});
+    EXPECT_EQ(bench.ctx.LibraryWork.PictureFiles, 1u);
+    EXPECT_EQ(bench.ctx.LibraryWork.PictureBytes, TinyBitmap().size());
+    const FileBytes entry = redere6::CompanionPictureEntry(TinyBitmap());
+    EXPECT_EQ(bench.File("frmMain.frx").size(), 12 + entry.size()) << "the form's icon (None) and one entry";
+    const Lines block = bench.Block("    Begin TabDlg.SSTab tabMain");
+    EXPECT_EQ(block.size(), bound + 2);
+    EXPECT_EQ(CountOf(block, "        Picture         =   \"frmMain.frx\":000C"), bound);
     EXPECT_EQ(CountOf(bench.Details(), "Library pictures left out: a result names more than 256 pictures"), 1u);
+}
+
+// Two controls whose results name two picture files each, under a bound of three files a run: the
+// fourth is left out with one note, and its property line with it.
+TEST(LibraryBounds, ARunWritesABoundedNumberOfPictureFiles) {
+    FakeLibrary library =
+        LibraryWith({{"ROZARERAROR.TMP", BytesOf("A: KORUGRAPHICFILE1.bmp\nB: KORUGRAPHICFILE2.gif\n")},
+                     {"KORUGRAPHICFILE1.TMP", TinyBitmap()},
+                     {"KORUGRAPHICFILE2.TMP", TinyGif()},
+                     {"ROZARERAROR2.TMP", BytesOf("LibraryVersion 003\nA KORUGRAPHICFILE\n"
+                                                  "B KORUGRAPHICFILE\n")}});
+    LibraryBench bench(library);
+    bench.ctx.LibraryWork.Bounds.PictureFilesPerRun = 3;
+    ASSERT_EQ(bench.Run(TargetWith({Tab("tabOne"), Tab("tabTwo")})), 0);
+    EXPECT_EQ(bench.Window().ImageNames.Lines(),
+              (Lines{"frmMain_tabOne[A(-1)].bmp", "frmMain_tabOne[B(-1)].gif", "frmMain_tabTwo[A(-1)].bmp"}));
+    const std::string notice = "Library pictures left out: this run's library pictures reached 3 files";
+    EXPECT_EQ(bench.DetailsAfterLibraryLine("tabTwo"), (Lines{"A: (BITMAP)", notice}));
+    EXPECT_EQ(CountOf(bench.Details(), notice), 1u);
+    EXPECT_EQ(WithoutEntryOffsets(bench.Block("    Begin TabDlg.SSTab tabTwo")),
+              (Lines{"    Begin TabDlg.SSTab tabTwo", "        A               =   \"frmMain.frx\":@", "    End"}));
+    EXPECT_EQ(bench.File("frmMain_tabTwo[B(-1)].gif"), "<none>");
 }
 
 TEST(LibraryBounds, AResultFileOfManyLinesIsCutWithOneNote) {

@@ -108,6 +108,7 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "| pictures one result file names | " + Thousands(bounds.PicturesPerExchange) + " |",
         "| result lines a run keeps | " + std::to_string(bounds.LineBytesPerRun >> 20) +
             " MiB, each line counted with " + std::to_string(kLibraryLineOverhead) + " bytes more |",
+        "| picture files a run writes | " + Thousands(bounds.PictureFilesPerRun) + " |",
         "| picture bytes a run writes | " + std::to_string(bounds.PictureBytesPerRun >> 20) + " MiB |",
         "| exchanges of a run | " + Thousands(bounds.ExchangesPerRun) + " |",
         "| time the exchanges of a run take | " + std::to_string(bounds.ExchangeTimePerRun.count() / 1000) +

@@ -22,6 +22,8 @@ struct LibraryBounds {
     std::uint64_t LineBytesPerRun = 64ull << 20;
     std::size_t PicturesPerExchange = 256;
     std::uint64_t PictureBytesPerRun = 128ull << 20;
+    // Picture files a run writes for its libraries, each of them also a companion entry.
+    std::size_t PictureFilesPerRun = 4096;
 };
 
 // What a kept line costs beside its bytes: the lists, the report and the source lines hold it.
@@ -34,6 +36,7 @@ struct LibraryBudget {
     std::chrono::milliseconds ExchangeTime{0};
     std::uint64_t LineBytes = 0;
     std::uint64_t PictureBytes = 0;
+    std::size_t PictureFiles = 0;
     std::set<std::string, std::less<>> Said;
 
     // Adds `text` to Object Details unless this run has said it already.

@@ -1,6 +1,7 @@
 #include "target/output/LibraryPictures.h"
 
 #include "formdata/PictureKinds.h"
+#include "sourcefiles/CompanionFiles.h"
 #include "sourcefiles/OutputFolder.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/output/PictureExport.h"
@@ -34,11 +35,18 @@ std::string_view LibraryPictureExtension(PictureKind kind) {
     return kind == PictureKind::Unknown ? "unk" : PictureExtension(kind);
 }
 
-std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
-                                                    const LibraryControlPlace& place, LibraryBudget& budget) {
-    const std::optional<LibraryPictureLine> parsed = ParseLibraryPictureLine(line);
-    if (!parsed) return std::nullopt;
-    const std::optional<std::vector<std::uint8_t>> bytes = files.Read(parsed->SourceFile, kLibraryPictureCap);
+namespace {
+
+// Reads, writes and enters one picture file of the exchange, for the line that names it first.
+std::optional<WrittenLibraryPicture> WritePictureFile(OutputContext& ctx, ExchangeFiles& files,
+                                                      const LibraryPictureLine& parsed,
+                                                      const LibraryControlPlace& place, LibraryBudget& budget) {
+    if (budget.PictureFiles >= budget.Bounds.PictureFilesPerRun) {
+        budget.SayOnce(ctx, "Library pictures left out: this run's library pictures reached " +
+                                std::to_string(budget.Bounds.PictureFilesPerRun) + " files");
+        return std::nullopt;
+    }
+    const std::optional<std::vector<std::uint8_t>> bytes = files.Read(parsed.SourceFile, kLibraryPictureCap);
     if (!bytes) return std::nullopt;
     if (budget.PictureBytes + bytes->size() > budget.Bounds.PictureBytesPerRun) {
         budget.SayOnce(ctx, "Library pictures left out: this run's library pictures reached " +
@@ -49,14 +57,29 @@ std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, Exchange
 
     const PictureKind kind = SniffPictureType(*bytes);
     // The property comes from the library: it names a file only once made safe.
-    const std::string safeProperty = CleanStem(parsed->Property, SafeFileNames::kMaxStem);
+    const std::string safeProperty = CleanStem(parsed.Property, SafeFileNames::kMaxStem);
     const PictureOwner owner{place.Form, place.Control, safeProperty, place.Index};
     ExportedPicture exported = ExportPictureBytes(ctx, *bytes, owner, LibraryPictureExtension(kind));
     if (exported.FileName.empty()) return std::nullopt;
+    ++budget.PictureFiles;
+    ctx.Out.ImagePropertyBox = OneLine(parsed.Property) + "(" + std::to_string(place.Index) + ")";
+    // A refused entry leaves the property without its line.
+    return WrittenLibraryPicture{kind, std::move(exported.FileName), ctx.Companions.Add(CompanionPictureEntry(*bytes))};
+}
 
-    LibraryPicture picture{OneLine(parsed->Property), kind, std::move(exported.FileName)};
-    ctx.Out.ImagePropertyBox = picture.Property + "(" + std::to_string(place.Index) + ")";
-    return picture;
+}  // namespace
+
+std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
+                                                    const LibraryControlPlace& place, LibraryBudget& budget,
+                                                    LibraryPictureFiles& taken) {
+    const std::optional<LibraryPictureLine> parsed = ParseLibraryPictureLine(line);
+    if (!parsed) return std::nullopt;
+    auto found = taken.find(parsed->SourceFile);
+    if (found == taken.end())
+        found = taken.emplace(parsed->SourceFile, WritePictureFile(ctx, files, *parsed, place, budget)).first;
+    if (!found->second) return std::nullopt;
+    const WrittenLibraryPicture& written = *found->second;
+    return LibraryPicture{OneLine(parsed->Property), written.Kind, written.FileName, written.Entry};
 }
 
 }  // namespace redere6

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +25,26 @@ struct LibraryControlPlace {
     int Depth = 1;   // the nesting depth of its Begin line
 };
 
+// A picture file of an exchange as the run wrote it: its kind, the file of the output folder and
+// the reference to its entry in the form's companion file ("" when the budget refused the entry).
+struct WrittenLibraryPicture {
+    PictureKind Kind = PictureKind::Unknown;
+    std::string FileName;
+    std::string Entry;
+};
+
 // A picture taken from a library's results: the property it belongs to (as the library wrote
-// it), its kind and the file of the output folder it was written to.
+// it) and the picture file it names.
 struct LibraryPicture {
     std::string Property;
     PictureKind Kind = PictureKind::Unknown;
     std::string FileName;
+    std::string Entry;
 };
+
+// The picture files one exchange has taken, by their name in the exchange folder; nullopt for one
+// that could not be taken. A file named on many lines is read and written once.
+using LibraryPictureFiles = std::map<std::string, std::optional<WrittenLibraryPicture>, std::less<>>;
 
 // A result line that reports a picture: the property is the text before its first ":"; the text
 // after it, trimmed of blanks and without its last four characters (an extension), + ".TMP" names
@@ -45,11 +59,13 @@ std::optional<LibraryPictureLine> ParseLibraryPictureLine(std::string_view line)
 // The extension a library picture is written with: its kind's, "unk" for a kind not known.
 std::string_view LibraryPictureExtension(PictureKind kind);
 
-// Reads the picture a result line reports from the exchange files (at most kLibraryPictureCap
-// bytes), writes it as Form_Control[Property(Index)].ext to the output folder and adds it to the
-// Image Pool. nullopt when any step fails or the run's picture bytes would pass their bound (said
-// once): nothing of it is shown then.
+// The picture a result line reports. The first line that names a picture file of the exchange
+// reads it (at most kLibraryPictureCap bytes), writes it as Form_Control[Property(Index)].ext to
+// the output folder, adds it to the Image Pool and makes it an entry of the form's companion file;
+// a later line naming the same file takes what the first did. nullopt when any step fails or the
+// run's picture files or bytes would pass their bounds (said once): nothing of it is shown then.
 std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
-                                                    const LibraryControlPlace& place, LibraryBudget& budget);
+                                                    const LibraryControlPlace& place, LibraryBudget& budget,
+                                                    LibraryPictureFiles& taken);
 
 }  // namespace redere6

@@ -38,6 +38,15 @@ std::string Indentation(const LibraryControlPlace& place) {
     return std::string(static_cast<std::size_t>(4 * std::max(place.Depth, 0)), ' ');
 }
 
+// A picture property as the IDE writes one kept in the companion file: the name in 16 columns,
+// "=", three blanks and the entry's reference.
+std::string EntryLine(const LibraryPicture& picture) {
+    constexpr std::size_t kNameColumns = 16;
+    std::string line = picture.Property;
+    if (line.size() < kNameColumns) line.append(kNameColumns - line.size(), ' ');
+    return line + "=   " + picture.Entry;
+}
+
 void AddSourceLine(OutputContext& ctx, const std::string& line) {
     OutputList& source = ctx.Out.CurrentSourceList().Lines;
     source.Add(OneLine(line));
@@ -91,6 +100,7 @@ std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles
     const std::optional<LibraryLines> lines = ResultLines(ctx, files, kLibraryDetailsFile, budget, bytes);
     if (!lines) return pictures;
     std::size_t pictureLines = 0;
+    LibraryPictureFiles taken;
     for (std::string_view line : lines->Lines) {
         if (!IsPictureLine(line)) {
             if (!budget.TakeLine(ctx, line.size())) break;
@@ -103,7 +113,7 @@ std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles
             continue;
         }
         if (!budget.TakeLine(ctx, line.size())) break;
-        std::optional<LibraryPicture> picture = ExtractLibraryPicture(ctx, files, line, place, budget);
+        std::optional<LibraryPicture> picture = ExtractLibraryPicture(ctx, files, line, place, budget, taken);
         if (!picture) continue;
         AddObjectDetails(ctx, {picture->Property + ": " + std::string(PictureKindText(picture->Kind))});
         pictures.push_back(std::move(*picture));
@@ -134,9 +144,10 @@ void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const Libra
             continue;
         }
         if (nextPicture == pictures.size()) continue;
-        if (!budget.TakeLine(ctx, line.size())) return;
         const LibraryPicture& picture = pictures[nextPicture++];
-        AddSourceLine(ctx, indentation + picture.Property + "           = \"" + picture.FileName + "\"");
+        if (picture.Entry.empty()) continue;
+        if (!budget.TakeLine(ctx, line.size())) return;
+        AddSourceLine(ctx, indentation + EntryLine(picture));
     }
 }
 

@@ -33,15 +33,18 @@ LibraryLines LibraryResultLines(std::span<const std::uint8_t> bytes, std::size_t
 // "LibraryVersion" and its last three characters read as a number of 3 or more.
 bool IsLibraryVersionHeader(std::string_view line);
 
-// Result file 1 into Object Details, each picture it reports written to the output folder and
-// added to the Image Pool (`yield` runs after each). Gives the pictures written, in order. What
+// Result file 1 into Object Details, each picture file it reports written once to the output
+// folder, added to the Image Pool and made an entry of the form's companion file (`yield` runs
+// after each picture line). Gives the pictures the lines name, in order. What
 // goes past the budget's bounds is left out, and Object Details says so once a run.
 std::vector<LibraryPicture> ShowLibraryDetails(OutputContext& ctx, ExchangeFiles& files,
                                                const LibraryControlPlace& place, LibraryBudget& budget,
                                                const std::function<void()>& yield);
 
 // Result file 2 into the current source list, one level deeper than the control's Begin line; its
-// i-th picture line names the i-th picture. Bounded as the details are.
+// i-th picture line becomes the i-th picture's property line, naming its companion entry as the IDE
+// writes it (Picture         =   "Form1.frx":0000); a picture without an entry gives no line.
+// Bounded as the details are.
 void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const LibraryControlPlace& place,
                            std::span<const LibraryPicture> pictures, LibraryBudget& budget);
 

@@ -30,13 +30,6 @@ bool HoldsObjectOf(const ProjectModel& model, std::uint32_t type) {
                        [type](const ObjectRecord& object) { return object.TypeFlags == type; });
 }
 
-bool HoldsDataFormatBlock(const RunOutputs& out, std::size_t forms) {
-    for (std::size_t i = 1; i <= forms && i < out.CompositeFiles.size(); ++i)
-        for (const std::string& line : out.CompositeFiles[i].Lines.Lines())
-            if (line.find("BeginProperty DataFormat ") != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 void WriteReferenceLines(RunContext& ctx) {
@@ -47,8 +40,7 @@ void WriteReferenceLines(RunContext& ctx) {
     std::vector<std::string> lines{std::string(kOleAutomation)};
     if (HoldsObjectOf(ctx.Model, ObjectType::DataReport)) lines.emplace_back(kDataReportDesigner);
     if (HoldsObjectOf(ctx.Model, ObjectType::DataEnvironment)) lines.emplace_back(kDataEnvironmentInstance);
-    const auto forms = static_cast<std::size_t>(std::max(0, out.CompositeIndex));
-    if (HoldsDataFormatBlock(out, std::min(forms, ctx.Model.FormCount()))) lines.emplace_back(kDataFormatting);
+    if (ctx.Form.DataFormatRead) lines.emplace_back(kDataFormatting);
     project.Insert(typed ? 1 : 0, std::move(lines));
 }
 

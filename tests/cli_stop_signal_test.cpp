@@ -42,6 +42,8 @@ protected:
             ::dup2(outFd, STDOUT_FILENO);
             ::dup2(err[1], STDERR_FILENO);
             ::close(err[0]);
+            // As a shell starts a job in the foreground, whatever this test's own parent ignores.
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
             ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", (temp.Path() + "/app").c_str(),
                     "--object-details", "3", "--composite", "4", target.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);

@@ -77,6 +77,16 @@ TEST_F(TargetFile, AnEmptyFileIsAnEmptyImage) {
     EXPECT_EQ(image.size(), 0u);
 }
 
+// A stand-in for read(2) that moves over the file's bytes without copying them: the memory of a
+// 2 GiB image is set aside but never touched.
+ssize_t SkipBytes(int fd, void*, std::size_t count) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    const auto moved = static_cast<off_t>(std::min<std::uint64_t>(count, static_cast<std::uint64_t>(end - at)));
+    ::lseek(fd, at + moved, SEEK_SET);
+    return static_cast<ssize_t>(moved);
+}
+
 TEST_F(TargetFile, ALargerFileThanA32BitImageIsRefusedByItsSize) {
     const std::pair<std::uint64_t, Result> cases[] = {
         {TargetImage::kMaxTargetSize, Result::Loaded},
@@ -85,7 +95,7 @@ TEST_F(TargetFile, ALargerFileThanA32BitImageIsRefusedByItsSize) {
     };
     for (const auto& [length, expected] : cases) {
         TargetImage image;
-        EXPECT_EQ(image.Load(Sparse("big.exe", length)), expected) << length;
+        EXPECT_EQ(image.Load(Sparse("big.exe", length), SkipBytes), expected) << length;
     }
 }
 

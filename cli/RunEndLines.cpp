@@ -57,4 +57,9 @@ std::string OutputFailureLines(const RunSummary& summary) {
            "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
 }
 
+std::string TargetFailureLine(const RunSummary& summary) {
+    if (!summary.TargetFailure) return {};
+    return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.TargetFailure)) + "\n";
+}
+
 }  // namespace redere6

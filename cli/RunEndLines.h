@@ -25,4 +25,8 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
 // that puts Library/ and Extract/ elsewhere. Empty otherwise.
 std::string OutputFailureLines(const RunSummary& summary);
 
+// On standard error, when the target could not be read as the run started: "redere6-cli: cannot
+// read PATH: its size changed while it was read". Empty otherwise.
+std::string TargetFailureLine(const RunSummary& summary);
+
 }  // namespace redere6

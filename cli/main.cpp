@@ -5,10 +5,11 @@
 
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
+#include "cli/StopOnSignal.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
-#include "platform/ExchangeInterrupts.h"
 #include "platform/ProgramFolder.h"
+#include "platform/StopSignals.h"
 #include "shell/model/Session.h"
 
 using namespace redere6;
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    CatchExchangeInterrupts();
+    CatchStopSignals();
     DiskFileStore files;
     SilentBeeper beeper;
     Session session(files, beeper);
@@ -36,17 +37,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     TerminalProgress progress(isatty(fileno(stderr)) != 0);
-    const int status = session.Extract(progress);
+    StopOnSignal stop(session, progress);
+    const int status = session.Extract(stop);
     progress.Finish();
 
     // The window's dialogs are the window's: the command line tells the run's end in its own words.
     const WindowModel& window = session.Window();
     std::fputs(NoticeLines(window.Notices).c_str(), stderr);
+    std::fputs(TargetFailureLine(window.Summary).c_str(), stderr);
     std::fputs(OutputFailureLines(window.Summary).c_str(), stderr);
     if (status != 0) {
         std::fputs(ErrorLines(window.Summary).c_str(), stderr);
+        // A run stopped by a signal ends by that signal, for the usual exit status.
+        RaiseCaughtStopSignal();
         return 1;
     }
     std::fputs(DoneLine(window.Summary, session.OutputFolder()).c_str(), stdout);
+    RaiseCaughtStopSignal();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/ExchangeFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,9 @@ void RemoveFolder(int rootFd, const std::string& name, int fd) {
 
 constexpr std::string_view kFolderPrefix = "redere6-library-";
 
+// Linux's largest process id (PID_MAX_LIMIT).
+constexpr std::uint64_t kMaxPid = 4'194'304;
+
 // The start of process `pid` in clock ticks since boot (field 22 of its stat); nullopt when there
 // is no such process.
 std::optional<std::uint64_t> StartTimeOf(long pid) {
@@ -77,35 +81,57 @@ std::optional<std::uint64_t> StartTimeOf(long pid) {
     return std::nullopt;
 }
 
-// The owner a folder name holds: "<prefix><pid>-<start>-XXXXXX"; nullopt for any other name.
-std::optional<std::pair<long, std::uint64_t>> OwnerOf(std::string_view name) {
-    if (name.substr(0, kFolderPrefix.size()) != kFolderPrefix) return std::nullopt;
-    const std::string rest(name.substr(kFolderPrefix.size()));
-    const char* at = rest.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long pid = std::strtol(at, &end, 10);
-    if (end == at || *end != '-' || pid <= 0 || errno != 0) return std::nullopt;
-    at = end + 1;
-    const std::uint64_t start = std::strtoull(at, &end, 10);
-    if (end == at || *end != '-' || errno != 0 || std::string_view(end + 1).size() != 6) return std::nullopt;
-    return std::pair{pid, start};
+// A decimal number as this process writes one: digits only, no sign, blank or leading zero.
+std::optional<std::uint64_t> PlainNumber(std::string_view text) {
+    if (text.empty() || text.size() > 19 || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
 }
 
 }  // namespace
 
+std::optional<ExchangeFolderOwner> ExchangeFolderOwnerOf(std::string_view name) {
+    if (name.substr(0, kFolderPrefix.size()) != kFolderPrefix) return std::nullopt;
+    name.remove_prefix(kFolderPrefix.size());
+    // "<pid>-<start>-XXXXXX", the last part as mkdtemp makes it.
+    const std::size_t firstDash = name.find('-');
+    if (firstDash == std::string_view::npos) return std::nullopt;
+    const std::size_t secondDash = name.find('-', firstDash + 1);
+    if (secondDash == std::string_view::npos) return std::nullopt;
+    const auto pid = PlainNumber(name.substr(0, firstDash));
+    const auto start = PlainNumber(name.substr(firstDash + 1, secondDash - firstDash - 1));
+    const std::string_view unique = name.substr(secondDash + 1);
+    if (!pid || *pid == 0 || *pid > kMaxPid || !start || unique.size() != 6) return std::nullopt;
+    for (const char c : unique)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
+    return ExchangeFolderOwner{static_cast<long>(*pid), *start};
+}
+
+namespace {
+
+// True while the folder open as `fd` is held by a run: its lock cannot be taken at once. Taken
+// here, the lock is held until `fd` is closed.
+bool HeldByARun(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0; }
+
+}  // namespace
+
 void RemoveStaleExchangeFolders(const std::string& root) {
-    // Without the process table no folder can be told gone.
-    if (!StartTimeOf(::getpid())) return;
     const UniqueFd rootFd(::open(TempRootOf(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!rootFd.Valid()) return;
     for (const std::string& name : EntryNamesAt(rootFd.Get())) {
-        const auto owner = OwnerOf(name);
-        if (!owner || StartTimeOf(owner->first) == owner->second) continue;
+        const auto owner = ExchangeFolderOwnerOf(name);
+        // The name of a process seen alive keeps its folder whatever its lock says (a folder is
+        // made before it is locked); a run of another PID namespace is told alive by its lock alone.
+        if (!owner || StartTimeOf(owner->Pid) == owner->Start) continue;
         const UniqueFd fd(
             ::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat folder {};
-        if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid()) continue;
+        if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid() || HeldByARun(fd.Get()))
+            continue;
         RemoveFolder(rootFd.Get(), name, fd.Get());
     }
 }
@@ -120,8 +146,14 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
     if (!::mkdtemp(path.data())) return nullptr;
     std::string name = path.substr(path.rfind('/') + 1);
     UniqueFd fd(::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.Valid()) {
-        ::unlinkat(rootFd.Get(), name.c_str(), AT_REMOVEDIR);
+    // Locked for the folder's life: a sweep of another run leaves it alone. A sweep that came
+    // between the making and the lock has removed it, and the name no longer leads to it.
+    struct stat made {};
+    struct stat named {};
+    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.Get(), &made) != 0 ||
+        ::fstatat(rootFd.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || made.st_dev != named.st_dev ||
+        made.st_ino != named.st_ino) {
+        if (fd.Valid()) RemoveFolder(rootFd.Get(), name, fd.Get());
         return nullptr;
     }
     return std::unique_ptr<ExchangeFolder>(

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/LibraryPrograms.h"
 #include "platform/UniqueFd.h"
@@ -9,7 +12,8 @@
 namespace redere6 {
 
 // The private folder (mode 0700) one exchange with a library program works in, made under a
-// temporary root and removed with everything in it when this goes away, never following a link.
+// temporary root, locked (flock, exclusive) on its own descriptor while it lasts, and removed with
+// everything in it when this goes away, never following a link.
 class ExchangeFolder final : public ExchangeFiles {
 public:
     // Makes `<root>/redere6-library-<pid>-<start>-XXXXXX`, named for this process (its id and its
@@ -33,9 +37,19 @@ private:
     std::string path_;
 };
 
-// Removes the exchange folders under `root` (as Make chooses it) whose process is gone: a run
-// that was killed leaves its folder behind. Only folders of this user, named as Make names them,
-// are removed, and no link is followed.
+// Removes the exchange folders under `root` (as Make chooses it) that no run holds: a run that was
+// killed leaves its folder behind. A run holds an exclusive lock on its folder while it lasts, so
+// a folder is removed only when its lock is taken at once; and only folders of this user, named
+// as Make names them, whose named process is not seen alive, are removed, never through a link.
 void RemoveStaleExchangeFolders(const std::string& root);
+
+// The process a name as Make gives it holds: "redere6-library-<pid>-<start>-XXXXXX", each number
+// digits alone without a leading zero. nullopt for any other name.
+struct ExchangeFolderOwner {
+    long Pid = 0;
+    std::uint64_t Start = 0;
+    bool operator==(const ExchangeFolderOwner&) const = default;
+};
+std::optional<ExchangeFolderOwner> ExchangeFolderOwnerOf(std::string_view name);
 
 }  // namespace redere6

@@ -14,7 +14,7 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/ExchangeInterrupts.h"
+#include "platform/StopSignals.h"
 
 extern char** environ;
 

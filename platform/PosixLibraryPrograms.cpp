@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/ExchangeFolder.h"
-#include "platform/ExchangeInterrupts.h"
 #include "platform/LibraryListing.h"
 #include "platform/LibraryProcess.h"
+#include "platform/StopSignals.h"
 
 namespace redere6 {
 
@@ -76,7 +76,8 @@ private:
                 return ExchangeOutcome::Refused;
             case ProgramState::Gone: return ExchangeOutcome::NotStarted;
         }
-        // A signal that stops this process meanwhile ends the exchange, then takes its course.
+        // A signal that stops this process meanwhile ends the exchange; once one waits, none begins.
+        if (ExchangeInterrupted()) return ExchangeOutcome::Aborted;
         const LiveExchange live;
         // Declared first, removed last: the folder outlives every process that works in it.
         const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);

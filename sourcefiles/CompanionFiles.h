@@ -33,7 +33,7 @@ std::vector<std::uint8_t> CompanionTextEntry(std::string_view text);
 
 // The companion files of a run, their entries kept in memory until the source files are saved.
 // A file is the list of its entries' bytes, written in one go: an entry of bytes that outlast the
-// save (the run's target, which stays mapped for the whole run, or a constant) is kept where it
+// save (the run's target, read into memory for the whole run, or a constant) is kept where it
 // lies, so a megabyte of pictures is never copied; an entry built for the file is kept whole.
 class CompanionFiles {
 public:

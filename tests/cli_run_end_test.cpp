@@ -135,6 +135,10 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     EXPECT_EQ(ErrorLines(summary), "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n");
     EXPECT_EQ(OutputFailureLines(summary), "");
 
+    EXPECT_EQ(TargetFailureLine(summary), "");
+    summary.TargetFailure = StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"};
+    EXPECT_EQ(TargetFailureLine(summary), "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n");
+
     summary.OutputFailure = StoreFailure{"create", "/usr/lib/redere6/Extract/T\x1B", "Permission denied"};
     EXPECT_EQ(OutputFailureLines(summary),
               "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n"

@@ -1,10 +1,12 @@
 // The command line stopped during a library exchange: Ctrl-C, TERM and HUP end the program's process
-// group and remove its exchange folder before the signal takes its course; a program whose tool is
-// killed dies with it, and a later run removes the folder the killed one left.
+// group and remove its exchange folder, the run stops as the window's Abort stops it, then the signal
+// takes its course; a program whose tool is killed dies with it, and a later run removes the folder
+// the killed one left, but never the folder of a run that still holds it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ExchangeFolder.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "tests/CliRun.h"
 #include "tests/PlantedEntries.h"
@@ -74,6 +77,7 @@ protected:
         app = temp.Path() + "/app";
         tmp = temp.Path() + "/tmp";
         log = temp.Path() + "/double.log";
+        out = temp.Path() + "/out.txt";
         target = temp.Path() + "/target.exe";
         fs::create_directories(tmp);
         ASSERT_FALSE(InstallLibraryDouble(app + "/Library", kClass).empty());
@@ -100,9 +104,10 @@ protected:
             ::setenv(kDoubleModeVariable, mode.c_str(), 1);
             ::setenv(kDoubleLogVariable, log.c_str(), 1);
             const int null = ::open("/dev/null", O_RDWR);
+            const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(null, STDIN_FILENO);
-            ::dup2(null, STDOUT_FILENO);
-            ::dup2(null, STDERR_FILENO);
+            ::dup2(outFd, STDOUT_FILENO);
+            ::dup2(outFd, STDERR_FILENO);
             ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", app.c_str(), target.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);
@@ -124,12 +129,12 @@ protected:
     }
 
     TempFolder temp;
-    std::string app, tmp, log, target;
+    std::string app, tmp, log, out, target;
     pid_t cli = -1;
     DoubleRun program;
 };
 
-TEST_F(LibraryInterrupt, AStopSignalEndsTheProgramsGroupAndRemovesItsFolderThenTakesItsCourse) {
+TEST_F(LibraryInterrupt, AStopSignalEndsTheProgramsGroupAndRemovesItsFolderThenTheRunAsUserAbort) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         fs::remove(log);
@@ -144,6 +149,8 @@ TEST_F(LibraryInterrupt, AStopSignalEndsTheProgramsGroupAndRemovesItsFolderThenT
             << "the program's process group outlived the tool";
         EXPECT_TRUE(fs::is_empty(tmp)) << "the exchange folder was left";
         EXPECT_EQ(ReadDoubleLog(log).size(), 1u) << "no further exchange began";
+        EXPECT_NE(ReadFile(out).find("Error #492 User Abort\n"), std::string::npos)
+            << "the run stopped as the window's Abort stops it";
     }
 }
 
@@ -191,6 +198,54 @@ TEST(StaleExchangeFolders, OnlyFoldersOfRunsThatAreGoneAreRemovedAndNoLinkIsFoll
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_TRUE(fs::is_directory(foreign));
     EXPECT_EQ(ReadFile(victims + "/keep.txt"), "victim") << "a link was followed";
+}
+
+TEST(StaleExchangeFolders, AFolderWhoseRunHoldsItsLockStaysWhateverItsNameSays) {
+    const TempFolder temp;
+    const std::string root = temp.Path() + "/tmp";
+    // A run of another PID namespace: the process its name gives is none seen here.
+    const std::string live = root + "/redere6-library-" + std::to_string(::getpid()) + "-1-Ab12Cd";
+    fs::create_directories(live);
+    WriteFile(live + "/ROZARERAROR.TMP", "busy");
+    redere6::LibrarySettings settings;
+    settings.Folder = temp.Path() + "/Library";
+    settings.TempRoot = root;
+    {
+        const int held = ::open(live.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        redere6::OpenLibraryFolder(settings);
+        EXPECT_EQ(ReadFile(live + "/ROZARERAROR.TMP"), "busy") << "a held folder was swept";
+        ::close(held);
+    }
+    // Its run gone, its lock is let go: the next sweep removes it.
+    redere6::OpenLibraryFolder(settings);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(live)));
+}
+
+TEST(StaleExchangeFolders, OnlyNamesAsARunMakesThemTellAnOwner) {
+    using redere6::ExchangeFolderOwner;
+    const std::pair<const char*, std::optional<ExchangeFolderOwner>> cases[] = {
+        {"redere6-library-4242-98765-Ab12Cd", ExchangeFolderOwner{4242, 98765}},
+        {"redere6-library-1-0-zzzzzz", ExchangeFolderOwner{1, 0}},
+        {"redere6-library-+4242-98765-Ab12Cd", std::nullopt},
+        {"redere6-library- 4242-98765-Ab12Cd", std::nullopt},
+        {"redere6-library-04242-98765-Ab12Cd", std::nullopt},
+        {"redere6-library-4242-+98765-Ab12Cd", std::nullopt},
+        {"redere6-library-4242-098765-Ab12Cd", std::nullopt},
+        {"redere6-library-4242- 98765-Ab12Cd", std::nullopt},
+        {"redere6-library-0-98765-Ab12Cd", std::nullopt},
+        {"redere6-library--1-98765-Ab12Cd", std::nullopt},
+        {"redere6-library-99999999999-98765-Ab12Cd", std::nullopt},
+        {"redere6-library-4242-98765-Ab12C", std::nullopt},
+        {"redere6-library-4242-98765-Ab12Cd7", std::nullopt},
+        {"redere6-library-4242-98765-Ab.2Cd", std::nullopt},
+        {"redere6-library-4242-98765", std::nullopt},
+        {"redere6-library-0x10-98765-Ab12Cd", std::nullopt},
+        {"redere6-library-4242-98765-Ab12Cd/", std::nullopt},
+        {"Redere6-library-4242-98765-Ab12Cd", std::nullopt},
+    };
+    for (const auto& [name, owner] : cases) EXPECT_EQ(redere6::ExchangeFolderOwnerOf(name), owner) << name;
 }
 
 }  // namespace

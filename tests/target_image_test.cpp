@@ -1,17 +1,26 @@
-// The target file on disk: mapped read-only, refused by its size before a byte is read, and never
-// waited on when it is not a regular file.
+// The target file on disk: read once into memory, refused by its size before a byte is read, never
+// waited on when it is not a regular file, and refused when its size changes while it is read; a
+// file changed or cut during the run changes nothing of it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "platform/FileStore.h"
 #include "platform/TargetImage.h"
 #include "shell/model/Session.h"
+#include "tests/ExtractionRun.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
 
 using redere6::TargetImage;
 using Result = TargetImage::LoadResult;
@@ -43,13 +52,18 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(TargetFile, MapsTheBytesOfARegularFile) {
+TEST_F(TargetFile, HoldsTheBytesOfARegularFileWhateverBecomesOfTheFile) {
     TargetImage image;
-    ASSERT_EQ(image.Load(Write("t.exe", std::string("MZ\0\x90xyz", 7))), Result::Loaded);
+    const std::string path = Write("t.exe", std::string("MZ\0\x90xyz", 7));
+    ASSERT_EQ(image.Load(path), Result::Loaded);
     ASSERT_EQ(image.size(), 7u);
+    EXPECT_TRUE(image.FailureReason().empty());
+    // Cut, then written over: the image keeps what was read.
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    Write("t.exe", "changed");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), std::string("MZ\0\x90xyz", 7));
 
-    // Moving keeps the mapping alive in its new owner; the moved-from image is empty.
+    // Moving keeps the bytes in their new owner; the moved-from image is empty.
     TargetImage moved = std::move(image);
     EXPECT_TRUE(image.empty());
     ASSERT_EQ(moved.size(), 7u);
@@ -63,6 +77,16 @@ TEST_F(TargetFile, AnEmptyFileIsAnEmptyImage) {
     EXPECT_EQ(image.size(), 0u);
 }
 
+// A stand-in for read(2) that moves over the file's bytes without copying them: the memory of a
+// 2 GiB image is set aside but never touched.
+ssize_t SkipBytes(int fd, void*, std::size_t count) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    const auto moved = static_cast<off_t>(std::min<std::uint64_t>(count, static_cast<std::uint64_t>(end - at)));
+    ::lseek(fd, at + moved, SEEK_SET);
+    return static_cast<ssize_t>(moved);
+}
+
 TEST_F(TargetFile, ALargerFileThanA32BitImageIsRefusedByItsSize) {
     const std::pair<std::uint64_t, Result> cases[] = {
         {TargetImage::kMaxTargetSize, Result::Loaded},
@@ -71,7 +95,7 @@ TEST_F(TargetFile, ALargerFileThanA32BitImageIsRefusedByItsSize) {
     };
     for (const auto& [length, expected] : cases) {
         TargetImage image;
-        EXPECT_EQ(image.Load(Sparse("big.exe", length)), expected) << length;
+        EXPECT_EQ(image.Load(Sparse("big.exe", length), SkipBytes), expected) << length;
     }
 }
 
@@ -84,6 +108,90 @@ TEST_F(TargetFile, OnlyARegularFileIsLoaded) {
         TargetImage image;
         EXPECT_EQ(image.Load(path), Result::Unreadable) << path;
         EXPECT_TRUE(image.empty()) << path;
+    }
+}
+
+// The stand-in for read(2): the file changes after the first 4 bytes are read, cut to 2 bytes or
+// grown by 2 bytes.
+std::string changedPath;
+bool changeIsCut = true;
+bool changePending = false;
+ssize_t ReadAndChange(int fd, void* buffer, std::size_t count) {
+    const ssize_t got = ::read(fd, buffer, std::min<std::size_t>(count, 4));
+    if (std::exchange(changePending, false)) {
+        if (changeIsCut) {
+            if (::truncate(changedPath.c_str(), 2) != 0) ADD_FAILURE() << "truncate";
+        } else {
+            std::ofstream(changedPath, std::ios::binary | std::ios::app) << "MZ";
+        }
+    }
+    return got;
+}
+
+TEST_F(TargetFile, AFileWhoseSizeChangesWhileItIsReadIsRefusedWithItsReason) {
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut" : "grown");
+        changedPath = Write(cut ? "cut.exe" : "grown.exe", "MZ0123456789abcdef");
+        changeIsCut = cut;
+        changePending = true;
+        TargetImage image;
+        EXPECT_EQ(image.Load(changedPath, ReadAndChange), Result::Changed);
+        EXPECT_TRUE(image.empty());
+        EXPECT_EQ(image.FailureReason(), "its size changed while it was read");
+    }
+    // Unchanged, the same reads give the whole file.
+    TargetImage image;
+    EXPECT_EQ(image.Load(changedPath, ReadAndChange), Result::Loaded);
+    EXPECT_EQ(image.size(), 20u);
+}
+
+// Cuts the target to 4 KiB at the run's first yield, as a download or an unpacker still at work
+// would.
+class CutAtFirstYield final : public redere6::RunObserver {
+public:
+    explicit CutAtFirstYield(std::string path) : path_(std::move(path)) {}
+    void OnYield(const redere6::WindowModel&) override {
+        if (std::exchange(cut_, true)) return;
+        if (::truncate(path_.c_str(), 4096) != 0) std::_Exit(3);
+    }
+
+private:
+    std::string path_;
+    bool cut_ = false;
+};
+
+TEST_F(TargetFile, ATargetCutDuringTheRunNeverKillsIt) {
+    const auto sample = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
+    ASSERT_GT(sample.size(), 4096u * 2);
+    const std::string path = Write("sample.exe", std::string(sample.begin(), sample.end()));
+    const std::string app = (folder_ / "app").string();
+    // In a process of its own: the run may not take this one with it.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        redere6::DiskFileStore files;
+        redere6::SilentBeeper beeper;
+        redere6::Session session(files, beeper);
+        session.StartUp(app);
+        if (!session.Open(path)) std::_Exit(4);
+        CutAtFirstYield observer(path);
+        const int status = session.Extract(observer);
+        std::_Exit(status == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the run died of signal " << WTERMSIG(status);
+    // The bytes were read before the cut: the run is complete, and its companion files hold the
+    // target's pictures as they were.
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto expected = testrun::Extract(sample, "sample.exe");
+    ASSERT_TRUE(expected.Files.contains("frmMain.frx"));
+    for (const auto& [name, bytes] : expected.Files) {
+        // The report names the target by its path, which differs.
+        if (name.ends_with(".txt")) continue;
+        std::ifstream written(app + "/Extract/sample/" + name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), bytes) << name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "shell/model/RunSummary.h"
 
+#include <cctype>
+
 namespace redere6 {
 
 ObjectCounts CountObjects(const ProjectModel& model) {
@@ -16,6 +18,14 @@ ObjectCounts CountObjects(const ProjectModel& model) {
     for (const ObjectEntry& module : model.Modules)
         ++(module.TypeFlags == ObjectType::ClassModule ? counts.Classes : counts.Modules);
     return counts;
+}
+
+std::string FileFailureSentence(const RunSummary& summary) {
+    const std::optional<StoreFailure>& failure = summary.TargetFailure ? summary.TargetFailure : summary.OutputFailure;
+    if (!failure) return {};
+    std::string sentence = StoreFailureText(*failure);
+    sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+    return sentence + ".";
 }
 
 }  // namespace redere6

@@ -34,6 +34,13 @@ struct RunSummary {
     // The first thing the file store refused during the run (a folder on the way to the output
     // folder, the folder itself or a file in it), with the system's reason.
     std::optional<StoreFailure> OutputFailure;
+    // Why the target could not be read when the run started (gone, unreadable, its size changed
+    // while it was read), with the system's reason.
+    std::optional<StoreFailure> TargetFailure;
 };
+
+// The sentence that tells the user what failed, where and why ("Cannot create PATH: Permission
+// denied."), the target's failure first; empty when nothing failed.
+std::string FileFailureSentence(const RunSummary& summary);
 
 }  // namespace redere6

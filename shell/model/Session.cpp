@@ -57,6 +57,8 @@ private:
 // The file error of a target that cannot be opened for reading.
 constexpr int kTargetFileError = ErrorNumber(RunError::FileError);
 
+constexpr const char* kPreviousOutputKept = "The previous output is kept as it was.";
+
 // Empty for a regular file that opens for reading; else the system's reason, or what the path is
 // when it opens as something other than a file. O_NONBLOCK: a FIFO opens at once and is then
 // refused, rather than waiting for a writer.
@@ -86,6 +88,17 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
     settings.Folder = (folder / "Library").string();
     settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
     return settings;
+}
+
+// The Error dialog's message: a file error names what failed, where and why, as the command line
+// does; a user's stop says that the output folder keeps what it held.
+std::string ErrorDialogMessage(int status, const std::string& message, const RunSummary& summary) {
+    if (status == kTargetFileError) {
+        const std::string failure = FileFailureSentence(summary);
+        if (!failure.empty()) return message + "\r\n" + failure;
+    }
+    if (status == ErrorNumber(RunError::UserAbort)) return message + "\r\n" + kPreviousOutputKept;
+    return message;
 }
 
 }  // namespace
@@ -153,9 +166,11 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         RunExtraction(ctx);
     } else {
         // Too large to be an executable of this kind; otherwise the target can no longer be read
-        // (removed or locked since it was opened).
+        // (removed or locked since it was opened) or changed size while it was read.
         ctx.ErrorStatus =
             load == TargetImage::LoadResult::TooLarge ? ErrorNumber(RunError::NotExecutable) : kTargetFileError;
+        if (ctx.ErrorStatus == kTargetFileError)
+            window_.Summary.TargetFailure = StoreFailure{"read", targetPath_, image.FailureReason()};
         ReportError(ctx);
     }
     TakeLibraryNotices(ctx);
@@ -189,7 +204,7 @@ void Session::ShowError(const RunContext& ctx, RunObserver& observer) {
     if (ctx.ErrorStatus % 100 == 92) ShowLastPicture(window_);
     window_.ErrorFilePosition = ctx.ErrorFilePosition;
     window_.Error.Caption = "Error #" + std::to_string(ctx.ErrorStatus);
-    window_.Error.Text = ErrorDialogText(ctx.ErrorText);
+    window_.Error.Text = ErrorDialogText(ErrorDialogMessage(ctx.ErrorStatus, ctx.ErrorText, window_.Summary));
     window_.Summary.ErrorMessage = ctx.ErrorText;
     beeper_.Beep(400, 300);
     beeper_.Beep(200, 300);

@@ -132,7 +132,7 @@ bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& prope
 std::string ShownFormData::CompanionEntryRead(StreamPlace&, FileOffset start, std::uint64_t size) {
     const TargetView& file = ctx_.Target.View();
     if (!file.Holds(start, size)) return {};
-    // The target stays mapped until the run has saved its files: the entry is kept where it lies.
+    // The target's bytes stay in memory until the run has saved its files: the entry is kept where it lies.
     return ctx_.Companions.AddInPlace(file.Slice(start, size).Bytes());
 }
 

@@ -1,8 +1,9 @@
-#include "platform/ExchangeInterrupts.h"
+#include "platform/StopSignals.h"
 
 #include <signal.h>
 
 #include <atomic>
+#include <cstdio>
 
 namespace redere6 {
 
@@ -24,38 +25,43 @@ void RaiseWithUsualAction(int signal) {
     ::raise(signal);
 }
 
-void OnInterrupt(int signal) {
-    if (liveExchanges.load() > 0) {
-        pendingSignal.store(signal);
-        return;
-    }
-    // Blocked while this handler runs: it takes its usual action when the handler returns.
+void OnStopSignal(int signal) {
+    int none = 0;
+    if (pendingSignal.compare_exchange_strong(none, signal) || liveExchanges.load() > 0) return;
+    // Asked again before the run reached its check: blocked while this handler runs, the signal
+    // takes its usual action when the handler returns.
     RaiseWithUsualAction(signal);
 }
 
 }  // namespace
 
-void CatchExchangeInterrupts() {
+void CatchStopSignals() {
     for (const int signal : kCaught) {
         struct sigaction action {};
-        action.sa_handler = OnInterrupt;
+        action.sa_handler = OnStopSignal;
         ::sigemptyset(&action.sa_mask);
         for (const int other : kCaught) ::sigaddset(&action.sa_mask, other);
+        // A read or wait it interrupts goes on: the run looks at the signal at its next check.
+        action.sa_flags = SA_RESTART;
         struct sigaction before {};
-        // A signal the caller's parent set to be ignored stays ignored (nohup).
         if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         ::sigaction(signal, &action, nullptr);
     }
 }
 
+int CaughtStopSignal() { return pendingSignal.load(); }
+
 bool ExchangeInterrupted() { return pendingSignal.load() != 0; }
+
+void RaiseCaughtStopSignal() {
+    const int signal = pendingSignal.load();
+    if (signal == 0) return;
+    std::fflush(nullptr);
+    RaiseWithUsualAction(signal);
+}
 
 LiveExchange::LiveExchange() { liveExchanges.fetch_add(1); }
 
-LiveExchange::~LiveExchange() {
-    if (liveExchanges.fetch_sub(1) != 1) return;
-    const int signal = pendingSignal.exchange(0);
-    if (signal != 0) RaiseWithUsualAction(signal);
-}
+LiveExchange::~LiveExchange() { liveExchanges.fetch_sub(1); }
 
 }  // namespace redere6

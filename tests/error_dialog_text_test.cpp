@@ -1,0 +1,81 @@
+// The window's Error dialog after a file error names what failed, where and why, as the command line
+// does; after a user's stop it says that the previous output is kept.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/FileStore.h"
+#include "shell/model/Session.h"
+#include "tests/ExtractionRun.h"
+#include "tests/PlantedEntries.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testsupport;
+
+const std::string kRemark = "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.";
+
+TEST(ErrorDialogText, AFileErrorNamesThePathAndReasonAndAStopKeepsThePreviousOutput) {
+    const auto sample = BuildTarget(MakeSampleTargetSpec()).bytes;
+    struct Case {
+        const char* Name;
+        std::function<void(Session&, MemoryFileStore&)> Prepare;
+        bool Abort;
+        int Status;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {"a refused output file", [](Session&, MemoryFileStore& files) { files.Refuse("/app/Extract/prog/prog.txt"); },
+         false, 290, "Unknown File Error\r\nCannot write /app/Extract/prog/prog.txt: Permission denied." + kRemark},
+        {"a user's stop", {}, true, 492, "User Abort\r\nThe previous output is kept as it was." + kRemark},
+        {"a complete run", {}, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Session* running = nullptr;
+        testrun::HookedObserver observer;
+        observer.OnEachYield = [&] {
+            if (c.Abort && running) running->RequestAbort();
+        };
+        const auto run = testrun::Extract(
+            sample, "prog.exe",
+            [&](Session& session, MemoryFileStore& files) {
+                running = &session;
+                if (c.Prepare) c.Prepare(session, files);
+            },
+            &observer);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Window.Error.Text, c.Text);
+    }
+}
+
+TEST(ErrorDialogText, ATargetThatCannotBeReadWhenTheRunStartsIsNamedWithItsReason) {
+    const testplant::TempFolder temp;
+    const std::string target = temp.Path() + "/prog.exe";
+    const auto sample = BuildTarget(MakeSampleTargetSpec()).bytes;
+    testplant::WriteFile(target, std::string(sample.begin(), sample.end()));
+    MemoryFileStore files;
+    SilentBeeper beeper;
+    RunObserver observer;
+    Session session(files, beeper);
+    session.StartUp("/app");
+    ASSERT_TRUE(session.Open(target));
+    // Gone between File > Open and Extract.
+    std::filesystem::remove(target);
+
+    EXPECT_EQ(session.Extract(observer), 290);
+    const WindowModel& window = session.Window();
+    ASSERT_TRUE(window.Summary.TargetFailure.has_value());
+    EXPECT_EQ(*window.Summary.TargetFailure, (StoreFailure{"read", target, "No such file or directory"}));
+    EXPECT_EQ(window.Error.Text,
+              "Unknown File Error\r\nCannot read " + target + ": No such file or directory." + kRemark);
+}
+
+}  // namespace

@@ -17,13 +17,13 @@ using Layout = ProcedureDescriptorLayout;
 constexpr std::uint16_t kStringLocal = 1;
 constexpr std::uint16_t kVariantLocal = 2;
 constexpr std::uint16_t kObjectLocal = 3;
-constexpr std::uint16_t kTypedObjectLocal = 0x105;
-constexpr std::uint8_t kStoreLong = 0x71;  // FStR4
+constexpr std::uint16_t kArrayLocal = 0x105;  // its entry carries 6 bytes more
+constexpr std::uint8_t kStoreLong = 0x71;     // FStR4
 constexpr std::uint32_t kStoreLongLength = 3;
 
 bool IsReturnSlot(std::int16_t offset, std::uint16_t type) {
     if (type == kVariantLocal) return offset == kVariantReturnSlot;
-    return offset == kReturnSlot && (type == kStringLocal || type == kObjectLocal || type == kTypedObjectLocal);
+    return offset == kReturnSlot && (type == kStringLocal || type == kObjectLocal || type == kArrayLocal);
 }
 
 // The P-code before the descriptor, when the file holds it and the descriptor.

@@ -12,12 +12,12 @@
 namespace redere6 {
 
 // Frame offsets of the return slot: locals begin right below -0x84, so a returned value takes the
-// first slot, 4 bytes (a Long, String or object) or 16 (a Variant).
+// first slot, 4 bytes (a Long, String, object or array) or 16 (a Variant).
 inline constexpr std::int16_t kReturnSlot = -0x88;
 inline constexpr std::int16_t kVariantReturnSlot = -0x94;
 
 // True when the descriptor's flags hand the first local of its clean-up table back to the caller
-// and that local is a return slot: a String or object at -0x88, a Variant at -0x94.
+// and that local is a return slot: a String, object or array at -0x88, a Variant at -0x94.
 bool DescriptorHandsBackItsFirstLocal(const TargetView& file, FileOffset descriptor);
 
 // True when the procedure has a frame of at least 4 bytes and every instruction that names frame

@@ -150,7 +150,7 @@ TEST(ProcedureKinds, TheDescriptorsReturnFlagMakesAModuleProcedureAFunction) {
         {"a String at -0x88", {4, 1, {{-0x88, 1}}}, true},
         {"a Variant at -0x94", {16, 1, {{-0x94, 2}}}, true},
         {"an object at -0x88", {4, 1, {{-0x88, 3}}}, true},
-        {"an object of a class at -0x88", {4, 1, {{-0x88, 0x105}}}, true},
+        {"an array at -0x88", {4, 1, {{-0x88, 0x105}, {-0x8C, 1}}}, true},
         {"flag bit 4 beside the return flag", {4, 0x11, {{-0x88, 1}, {-0x8C, 1}}}, true},
         {"an object local freed: no flag", {4, 0, {{-0x88, 3}}}, false},
         {"the flag on a String at another slot", {8, 1, {{-0x8C, 1}}}, false},

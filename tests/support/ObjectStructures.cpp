@@ -214,8 +214,11 @@ void WritePcodeProcedure(BuildContext& ctx, Label info, const MethodSpec& method
         return;
     }
     const auto& locals = method.frame->locals;
+    constexpr uint16_t kArray = 0x105;
+    const auto arrays =
+        std::count_if(locals.begin(), locals.end(), [](const auto& local) { return local.second == kArray; });
     out.Zeros(12);
-    out.U16(static_cast<uint16_t>(0x0C + 4 * locals.size()));  // the table's length, its head included
+    out.U16(static_cast<uint16_t>(0x0C + 4 * locals.size() + 6 * arrays));  // the table's length, its head included
     out.Zeros(4);
     out.U16(static_cast<uint16_t>(locals.size()));
     out.Zeros(3);
@@ -223,6 +226,7 @@ void WritePcodeProcedure(BuildContext& ctx, Label info, const MethodSpec& method
     for (const auto& [offset, type] : locals) {
         out.U16(static_cast<uint16_t>(offset));
         out.U16(type);
+        if (type == kArray) out.Zeros(6);
     }
 }
 

@@ -49,7 +49,7 @@ struct DeclareSpec {
 // What a procedure's descriptor says of its frame as the compiler writes it: the bytes of its
 // locals (+6) and the table of the locals it frees on its way out (+0x18 on): the flags byte
 // (+0x23, bit 0: the first entry is the return value, handed back) and each entry's frame offset
-// and type (1 String, 2 Variant, 3 or 0x105 object).
+// and type (1 String, 2 Variant, 3 object, 0x105 array, whose entry carries 6 bytes more).
 struct FrameSpec {
     uint16_t frameSize = 8;
     uint8_t flags = 0;

@@ -7,6 +7,7 @@ namespace redere6 {
 // The ObjectInfo of an object, and the optional part that follows it in objects with events:
 // the fields the procedure passes and the Declare scan read, at their offsets from its start.
 struct ObjectInfoLayout {
+    static constexpr std::uint64_t PrivateObjectAddress = 12;
     // A word for a form-kind object, a double word for a module or class.
     static constexpr std::uint64_t MethodCount = 32;
     static constexpr std::uint64_t MethodTableAddress = 36;
@@ -19,6 +20,21 @@ struct ObjectInfoLayout {
     static constexpr std::uint64_t EventTableAddress = 104;
     // Through the last field read.
     static constexpr std::uint64_t Span = 108;
+};
+
+// The private descriptor an ObjectInfo points to: the address of that ObjectInfo, and the address
+// of an array of one member record per method (0 for a method that is not public).
+struct PrivateObjectLayout {
+    static constexpr std::uint64_t ObjectInfoAddress = 4;
+    static constexpr std::uint64_t MemberRecords = 0x18;
+    static constexpr std::uint64_t Size = 0x1C;
+};
+
+// A public member's record: byte 0 holds its parameter count (a return value included) above
+// the invoke kind in its low two bits.
+struct MemberRecordLayout {
+    static constexpr std::uint64_t KindByte = 0;
+    static constexpr std::uint8_t KindMask = 0x03;
 };
 
 // A control record of a form-kind object: one per object whose events the form handles (the form
@@ -71,12 +87,24 @@ struct ConstantPoolLayout {
 };
 
 // A procedure's descriptor starts with the image address of its owner's ObjectInfo; the word at
-// CodeLength counts the P-code bytes that stand right before the descriptor.
+// CodeLength counts the P-code bytes that stand right before the descriptor. The word at FrameSize
+// counts the bytes of its locals. At LocalsTable begins the table of the locals the procedure frees
+// on its way out: its length in bytes (head included), the entry count, the flags whose ReturnsValue
+// bit hands the first entry back to the caller instead of freeing it, then the entries, each a
+// signed frame offset and a type word (an array's or a record's entry carries more bytes).
 struct ProcedureDescriptorLayout {
     static constexpr std::uint64_t OwnerInfoAddress = 0;
     static constexpr std::uint64_t Size = 4;
+    static constexpr std::uint64_t FrameSize = 6;
     static constexpr std::uint64_t CodeLength = 8;
     static constexpr std::uint64_t CodeLengthEnd = 10;
+    static constexpr std::uint64_t LocalsTable = 0x18;
+    static constexpr std::uint64_t LocalsTableHead = 0x0C;
+    static constexpr std::uint64_t LocalsCount = 0x1E;
+    static constexpr std::uint64_t LocalsFlags = 0x23;
+    static constexpr std::uint8_t ReturnsValue = 0x01;
+    static constexpr std::uint64_t FirstLocal = 0x24;
+    static constexpr std::uint64_t LocalEntrySize = 4;
 };
 
 // An event stub holds the image address of its procedure's descriptor.
@@ -89,6 +117,14 @@ struct EventStubLayout {
 struct TestedByte {
     std::uint64_t At;
     std::uint8_t Value;
+};
+
+// The native stub through which P-code calls a procedure of a standard module: BA, the image
+// address of the procedure's descriptor, B9, the run-time's call engine, FF E1.
+struct ModuleProcedureStubLayout {
+    static constexpr TestedByte Tested[] = {{0, 0xBA}, {5, 0xB9}, {10, 0xFF}, {11, 0xE1}};
+    static constexpr std::uint64_t DescriptorAddress = 1;
+    static constexpr std::uint64_t Size = 12;
 };
 
 // The native stub that calls a WithEvents variable's handler: mov eax, 66 ..., mov edx, push, ret.

@@ -14,6 +14,8 @@
 #include "target/output/ObjectDetailsSink.h"
 #include "target/output/Report.h"
 #include "target/output/SourceDatumSink.h"
+#include "target/read/MemberKinds.h"
+#include "target/run/ReturnValueSignals.h"
 
 namespace redere6 {
 
@@ -107,12 +109,30 @@ bool SharesItsName(RunContext& ctx, const ProcedureSlot& slot) {
     return named > 1;
 }
 
-// The kind of a property procedure: the one that returns a value is its Get, the others its Let,
-// then its Set; each kind is written once per name, so that no two procedures of a file share one.
-std::string PropertyKind(RunContext& ctx, const std::string& name, bool returnsValue) {
+// What the object's member record says of a public method.
+MemberKind MemberKindOf(RunContext& ctx, const ProcedureSlot& slot) {
+    const auto& slots = ctx.Model.ObjectRecords[ctx.Procedures.CurrentObjectIndex - 1].Procedures;
+    const auto method = static_cast<std::uint32_t>(&slot - slots.data());
+    return ReadMemberKind(TargetView(ctx.Target.View().Bytes()), ctx.Model.ImageBase, FileOffset(ctx.ObjectInfoOffset),
+                          method - 1);
+}
+
+bool IsProperty(MemberKind kind) {
+    return kind == MemberKind::PropertyGet || kind == MemberKind::PropertyLet || kind == MemberKind::PropertySet;
+}
+
+// The kind of a property procedure: the one its member record names; else the one that returns a
+// value is its Get, the others its Let, then its Set. Each kind is written once per name, so that
+// no two procedures of a file share one.
+std::string PropertyKind(RunContext& ctx, const std::string& name, bool returnsValue, MemberKind member) {
     static constexpr std::array<const char*, 3> kGetFirst{"Get", "Let", "Set"};
     static constexpr std::array<const char*, 3> kLetFirst{"Let", "Set", "Get"};
     std::set<std::string>& written = ctx.Procedures.PropertiesWritten;
+    const char* named = member == MemberKind::PropertyGet   ? "Get"
+                        : member == MemberKind::PropertyLet ? "Let"
+                        : member == MemberKind::PropertySet ? "Set"
+                                                            : nullptr;
+    if (named && written.insert(AsciiLower(named + (" " + name))).second) return named;
     for (const char* kind : returnsValue ? kGetFirst : kLetFirst)
         if (written.insert(AsciiLower(kind + (" " + name))).second) return kind;
     return returnsValue ? kGetFirst.front() : kLetFirst.front();
@@ -228,6 +248,7 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     std::string scope;
     std::string name;
     std::string propertyName;  // the name a public method shares with another: a property's
+    MemberKind member = MemberKind::Unknown;
     std::size_t headerIndex = 0;
     auto header = [&](const std::string& details, const std::string& line) {
         AddObjectDetails(ctx, {" "});
@@ -271,7 +292,9 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
                 header("Public Proc " + slot->Name + "( )", "Public Proc " + headName + "( )");
                 ctx.Walk.CurrentProcedureName = slot->Name;
                 name = headName + "()";
-                if (SharesItsName(ctx, *slot)) propertyName = slot->Name;
+                member = MemberKindOf(ctx, *slot);
+                // A property without a Let or Set shares its name with no method: its record tells it.
+                if (SharesItsName(ctx, *slot) || IsProperty(member)) propertyName = slot->Name;
             }
             closing = Closing::Rewrite;
         }
@@ -295,9 +318,11 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
         }
     }
 
-    const bool function = ctx.Pcode.ProcedureIsFunction;
+    const bool function = ctx.Pcode.ProcedureIsFunction ||
+                          (closing == Closing::Rewrite &&
+                           BytesSayItReturnsAValue(ctx, descriptorOffset, type == ObjectType::StandardModule));
     if (!propertyName.empty()) {
-        const std::string kind = PropertyKind(ctx, propertyName, function);
+        const std::string kind = PropertyKind(ctx, propertyName, function, member);
         source.Set(headerIndex, scope + " Property " + kind + " " + PropertyHeaderName(name, kind));
         source.Add("End Property");
     } else {

@@ -13,6 +13,7 @@
 #include "formdata/ExternalControls.h"
 #include "formdata/FormState.h"
 #include "pcode/PcodeState.h"
+#include "pcode/ValueCallIndex.h"
 #include "platform/LibraryPrograms.h"
 #include "target/model/ProcedurePassState.h"
 #include "target/model/TargetContext.h"
@@ -82,6 +83,10 @@ struct RunContext : TargetContext, OutputContext {
     // (ProcedureEmitter).
     std::uint64_t CodeBytesWalked = 0;
     std::uint64_t ProceduresWalked = 0;
+    // The module procedures called for a value, indexed before the first procedure's kind is
+    // decided, and the bytes the return-value signals may still decode.
+    std::optional<ValueCallIndex> ValueCalls;
+    std::uint64_t SignalBytesLeft = 0;
     bool HandlersCutNoted = false;
 
     // Lets the window catch up; an Abort pressed meanwhile becomes the run status 492.

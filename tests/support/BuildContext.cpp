@@ -39,13 +39,15 @@ BuildContext::BuildContext(const TargetSpec& s) : spec(s) {
     components = NewLabels(text, spec.components.size());
     for (const ObjectSpec& object : spec.objects) {
         ObjectLabels labels;
-        for (Label* label : {&labels.info, &labels.descriptor, &labels.name, &labels.methodNameTable,
-                             &labels.methodTable, &labels.pool, &labels.guids, &labels.eventTable})
+        for (Label* label :
+             {&labels.info, &labels.descriptor, &labels.name, &labels.methodNameTable, &labels.methodTable,
+              &labels.pool, &labels.guids, &labels.eventTable, &labels.privateObject})
             *label = text.NewLabel();
         labels.methodNames = NewLabels(text, object.methods.size());
         labels.procedures = NewLabels(text, object.methods.size());
         labels.declareRecords = NewLabels(text, object.declares.size());
         labels.declareStubs = NewLabels(text, object.declares.size());
+        labels.procedureStubs = NewLabels(text, object.procedureStubs.size());
         labels.eventStubs = NewLabels(text, object.eventStubs.size());
         labels.controlRecords = text.NewLabel();
         for (const SinkSpec& sink : object.sinks)

@@ -24,6 +24,8 @@ struct ObjectLabels {
     std::vector<Label> methodNames;
     std::vector<Label> procedures;  // procedure descriptors (P-code) or native bodies
     std::vector<Label> declareRecords, declareStubs;
+    std::vector<Label> procedureStubs;  // one per procedure stub of the constant pool
+    Label privateObject;
     Label eventTable;
     std::vector<Label> eventStubs;  // one per event-stub slot
     Label controlRecords;

@@ -20,7 +20,7 @@ uint16_t ConstantCapacity(uint16_t count) {
 uint16_t ConstantCount(const ObjectSpec& object) {
     if (object.constantCount) return *object.constantCount;
     return static_cast<uint16_t>(object.declares.size() + object.extraPoolEntries.size() + object.importCalls.size() +
-                                 object.pooledGuids);
+                                 object.procedureStubs.size() + object.pooledGuids);
 }
 
 // The optional info of forms and classes (ObjectInfo +56 to +119). Its +104 points to the
@@ -63,9 +63,43 @@ void WriteConstantPool(BuildContext& ctx, size_t index) {
     for (Label stub : labels.declareStubs) ctx.text.Address(stub);
     for (uint32_t entry : object.extraPoolEntries) ctx.text.Out().U32(entry);
     for (const ImportedRoutine& routine : object.importCalls) ctx.text.Address(ctx.ImportThunk(routine));
+    for (Label stub : labels.procedureStubs) ctx.text.Address(stub);
     for (size_t i = 0; i < object.pooledGuids; ++i) ctx.text.Address(labels.guids, static_cast<uint32_t>(16 * i));
     ctx.text.Bind(labels.guids);
     for (const Guid& guid : object.guids) ctx.text.Out().Append(guid);
+}
+
+bool HasMemberRecords(const ObjectSpec& object) {
+    return std::any_of(object.methods.begin(), object.methods.end(),
+                       [](const MethodSpec& method) { return method.memberKind.has_value(); });
+}
+
+// The private descriptor: the ObjectInfo's address at +4, the member records' array at +0x18, then
+// the array and a record of 16 bytes per method that has a member kind.
+void WritePrivateObject(BuildContext& ctx, const ObjectSpec& object, const ObjectLabels& labels) {
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    const Label array = text.NewLabel();
+    std::vector<Label> records;
+    text.Bind(labels.privateObject);
+    out.U32(0);
+    text.Address(labels.info);
+    out.Zeros(0x10);
+    text.Address(array);
+    text.Bind(array);
+    for (const MethodSpec& method : object.methods) {
+        records.push_back(text.NewLabel());
+        if (method.memberKind)
+            text.Address(records.back());
+        else
+            out.U32(0);
+    }
+    for (size_t k = 0; k < object.methods.size(); ++k) {
+        if (!object.methods[k].memberKind) continue;
+        text.Bind(records[k]);
+        out.U8(*object.methods[k].memberKind);
+        out.Zeros(15);
+    }
 }
 
 void WriteObjectInfo(BuildContext& ctx, size_t index) {
@@ -81,7 +115,9 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
     out.U16(static_cast<uint16_t>(index));
     text.Address(ctx.objectTable);
     out.U32(0);
-    if (optional)
+    if (HasMemberRecords(object))
+        text.Address(labels.privateObject);
+    else if (optional)
         text.Address(ctx.zeroBlock);
     else
         out.U32(0xFFFFFFFF);
@@ -112,6 +148,7 @@ void WriteObjectInfo(BuildContext& ctx, size_t index) {
         else
             WriteSinkTable(ctx, index);
     }
+    if (HasMemberRecords(object)) WritePrivateObject(ctx, object, labels);
 }
 
 void WriteDescriptor(BuildContext& ctx, size_t index) {
@@ -169,10 +206,48 @@ void WritePcodeProcedure(BuildContext& ctx, Label info, const MethodSpec& method
     ctx.text.Bind(descriptor);
     ctx.text.Address(info);
     out.U16(0);
-    out.U16(kProcedureFrameSize);
+    out.U16(method.frame ? method.frame->frameSize : kProcedureFrameSize);
     out.U16(static_cast<uint16_t>(method.pcode.size()));
     out.U16(static_cast<uint16_t>(method.pcode.size()));
-    out.Zeros(20);
+    if (!method.frame) {
+        out.Zeros(20);
+        return;
+    }
+    const auto& locals = method.frame->locals;
+    constexpr uint16_t kArray = 0x105;
+    const auto arrays =
+        std::count_if(locals.begin(), locals.end(), [](const auto& local) { return local.second == kArray; });
+    out.Zeros(12);
+    out.U16(static_cast<uint16_t>(0x0C + 4 * locals.size() + 6 * arrays));  // the table's length, its head included
+    out.Zeros(4);
+    out.U16(static_cast<uint16_t>(locals.size()));
+    out.Zeros(3);
+    out.U8(method.frame->flags);
+    for (const auto& [offset, type] : locals) {
+        out.U16(static_cast<uint16_t>(offset));
+        out.U16(type);
+        if (type == kArray) out.Zeros(6);
+    }
+}
+
+// Each procedure stub of the constant pools: mov edx, the descriptor; mov ecx, the call engine; jmp ecx.
+void WriteProcedureStubs(BuildContext& ctx) {
+    CodeSection& text = ctx.text;
+    ByteBuffer& out = text.Out();
+    for (size_t i = 0; i < ctx.spec.objects.size(); ++i) {
+        const ObjectSpec& object = ctx.spec.objects[i];
+        for (size_t k = 0; k < object.procedureStubs.size(); ++k) {
+            const ProcedureStubSpec& stub = object.procedureStubs[k];
+            text.Bind(ctx.objects[i].procedureStubs[k]);
+            out.U8(0xBA);
+            text.Address(ctx.objects[ctx.ObjectIndex(stub.object)].procedures.at(stub.method));
+            out.U8(0xB9);
+            text.Address(ctx.RuntimeThunk("ProcCallEngine"));
+            out.U8(0xFF);
+            out.U8(0xE1);
+            out.AlignTo(4);
+        }
+    }
 }
 
 void WriteSubMainStub(BuildContext& ctx) {
@@ -229,6 +304,7 @@ void WriteProcedures(BuildContext& ctx) {
     }
     text.Bind(ctx.codeEnd);
     if (ctx.spec.pcode && ctx.spec.startup.kind == StartupSpec::Kind::SubMain) WriteSubMainStub(ctx);
+    WriteProcedureStubs(ctx);
 }
 
 }  // namespace testsupport

@@ -46,9 +46,31 @@ struct DeclareSpec {
     std::optional<std::string> routine{};  // nullopt: the record holds no routine name
 };
 
+// What a procedure's descriptor says of its frame as the compiler writes it: the bytes of its
+// locals (+6) and the table of the locals it frees on its way out (+0x18 on): the flags byte
+// (+0x23, bit 0: the first entry is the return value, handed back) and each entry's frame offset
+// and type (1 String, 2 Variant, 3 object, 0x105 array, whose entry carries 6 bytes more).
+struct FrameSpec {
+    uint16_t frameSize = 8;
+    uint8_t flags = 0;
+    std::vector<std::pair<int16_t, uint16_t>> locals{};
+};
+
 struct MethodSpec {
     std::optional<std::string> publicName{};  // nullopt: the name table holds 0xFFFFFFFF
     std::vector<uint8_t> pcode{0x14};         // the procedure's P-code; EndProc alone by default
+    // nullopt: a frame of 8 bytes and a descriptor whose bytes from +0x0C to +0x1F are 0.
+    std::optional<FrameSpec> frame{};
+    // The invoke kind of the member record that the object's private descriptor keeps for the
+    // method (0 method, 1 Property Get, 2 Let, 3 Set); an object none of whose methods has one
+    // gets no private descriptor, a method without one a record address of 0.
+    std::optional<uint8_t> memberKind{};
+};
+
+// A module procedure as P-code calls it: the native stub BA <descriptor> B9 <call engine> FF E1.
+struct ProcedureStubSpec {
+    std::string object{};
+    size_t method = 0;
 };
 
 // What a form's handler slot points to.
@@ -105,6 +127,8 @@ struct ObjectSpec {
     // Constant-pool entries after the raw ones: each the address of the jump through an imported
     // routine's import-address-table entry, as a P-code call reaches it.
     std::vector<ImportedRoutine> importCalls{};
+    // Constant-pool entries after the imported calls: each the address of a module procedure's stub.
+    std::vector<ProcedureStubSpec> procedureStubs{};
     // GUIDs written one after another behind the constant pool, as the linker writes an object's
     // own interface GUIDs and what follows them; the pool's last entries point to the first
     // pooledGuids of them, the interfaces the object's code calls through.

@@ -165,7 +165,9 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override {
         return files_.MakeFolders(root, relative);
     }
-    redere6::FolderClaim ClaimFolder(const std::string& folder) override { return files_.ClaimFolder(folder); }
+    redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
+        return files_.ClaimFolder(appFolder, owner);
+    }
     std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
         if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));

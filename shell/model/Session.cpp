@@ -148,6 +148,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         ReportError(ctx);
     }
     TakeLibraryNotices(ctx);
+    // The folder the claim gave: "<name>_2" when another target file's runs write "<name>".
+    outputFolder_ = ctx.Paths.OutputFolder();
     window_.Summary.Status = ctx.ErrorStatus;
     window_.Summary.Objects = CountObjects(ctx.Model);
     window_.Summary.FilesWritten = ctx.FilesWritten();

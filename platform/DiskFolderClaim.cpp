@@ -205,8 +205,7 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
     if (!app.Valid()) return Refused(StoreFailure{"open", appFolder, SystemReason(errno)});
     const std::string extractPath = appFolder + "/Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
-    if (!extract.Valid())
-        return Refused(StoreFailure{"create", extractPath, MakeFailureReason(errno)});
+    if (!extract.Valid()) return Refused(StoreFailure{"create", extractPath, MakeFailureReason(errno)});
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
 
@@ -214,18 +213,15 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
         const std::string name = FolderNameAt(owner.FolderName, index);
         const std::string path = extractPath + "/" + name;
         UniqueFd output = MakeFolderAt(extract.Get(), name);
-        if (!output.Valid())
-            return Refused(StoreFailure{"create", path, MakeFailureReason(errno)});
+        if (!output.Valid()) return Refused(StoreFailure{"create", path, MakeFailureReason(errno)});
         if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true); !notice.empty())
             return Refused(std::nullopt, std::move(notice));
         UniqueFd lock = OpenLockFile(output.Get());
-        if (!lock.Valid())
-            return Refused(std::nullopt, SafetyNotice("its lock file is not this user's alone", path));
+        if (!lock.Valid()) return Refused(std::nullopt, SafetyNotice("its lock file is not this user's alone", path));
         if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int failed = errno;
-            DiskClaim claim = Refused(failed == EWOULDBLOCK
-                                          ? std::nullopt
-                                          : std::optional(StoreFailure{"lock", path, SystemReason(failed)}));
+            DiskClaim claim = Refused(
+                failed == EWOULDBLOCK ? std::nullopt : std::optional(StoreFailure{"lock", path, SystemReason(failed)}));
             if (failed == EWOULDBLOCK) claim.State = FolderClaim::Status::InUse;
             claim.FolderName = name;
             return claim;
@@ -258,8 +254,8 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
                                                        std::move(run), path, name, owner, steps);
         return claim;
     }
-    return Refused(StoreFailure{"create", extractPath + "/" + owner.FolderName + "_" +
-                                              std::to_string(kMaxFoldersOfOneName + 1),
+    return Refused(StoreFailure{"create",
+                                extractPath + "/" + owner.FolderName + "_" + std::to_string(kMaxFoldersOfOneName + 1),
                                 "too many folders of one name"});
 }
 

@@ -230,7 +230,9 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
          [&] { return store.MakeFolders(plain + "/root", "Extract"); },
          {"create", plain, "Not a directory"}},
         {"a claim in a missing app folder",
-         [&] { return store.ClaimFolder(temp.Path() + "/none", {"t", "t.exe", {}}).State == FolderClaim::Status::Held; },
+         [&] {
+             return store.ClaimFolder(temp.Path() + "/none", {"t", "t.exe", {}}).State == FolderClaim::Status::Held;
+         },
          {"open", temp.Path() + "/none", "No such file or directory"}},
     };
     for (const Case& c : cases) {

@@ -112,14 +112,14 @@ protected:
         ASSERT_FALSE(temp.Path().empty());
         // The script's header is dated: one day for every run.
         ::setenv("SOURCE_DATE_EPOCH", "86400", 1);
-        const Bytes previousTarget = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec(
-                                                                  {.forms = 2,
-                                                                   .modules = 2,
-                                                                   .classes = 1,
-                                                                   .methodsPerObject = 3,
-                                                                   .declaresPerModule = 1,
-                                                                   .statementsPerMethod = 2}))
-                                         .bytes;
+        const Bytes previousTarget =
+            testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
+                                                                       .modules = 2,
+                                                                       .classes = 1,
+                                                                       .methodsPerObject = 3,
+                                                                       .declaresPerModule = 1,
+                                                                       .statementsPerMethod = 2}))
+                .bytes;
         const Bytes newTarget = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
         // The template: the earlier program's complete output, and a file of the user's beside it.
         WriteFile(target, std::string(previousTarget.begin(), previousTarget.end()));

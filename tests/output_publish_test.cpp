@@ -48,7 +48,9 @@ const Bytes& OtherTarget() {
     return bytes;
 }
 
-void WriteTarget(const std::string& path, const Bytes& bytes) { WriteFile(path, std::string(bytes.begin(), bytes.end())); }
+void WriteTarget(const std::string& path, const Bytes& bytes) {
+    WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
 
 class OutputPublish : public ::testing::Test {
 protected:
@@ -140,9 +142,9 @@ TEST_F(OutputPublish, AFolderOthersMayWriteIsRefusedForSafety) {
 
         const FolderRun run = RunTargetFile(files, app, temp.Path() + "/prog.exe");
         EXPECT_EQ(run.Status, 290) << c.Name;
-        EXPECT_EQ(run.Notices,
-                  std::vector<std::string>{"Output folder refused for safety (writable by group or others): " +
-                                           c.Folder})
+        EXPECT_EQ(
+            run.Notices,
+            std::vector<std::string>{"Output folder refused for safety (writable by group or others): " + c.Folder})
             << c.Name;
         EXPECT_FALSE(run.OutputFailure) << c.Name << ": no folder to pick instead is suggested";
         EXPECT_EQ(FilesIn(folder, true), (FolderFiles{{"prog.txt", "earlier"}})) << c.Name;
@@ -209,13 +211,13 @@ TEST_F(OutputPublish, EachTargetFileNameKeepsAFolderOfItsOwn) {
     struct NameCase {
         std::string File, Folder;
     };
-    for (const NameCase& c : {NameCase{"코드.exe", "코드"}, NameCase{"日本.exe", "日本"},
-                              NameCase{"Image Levels.exe", "Image_Levels"}, NameCase{"naïve-café.exe", "naïve_café"},
-                              NameCase{"a\xe2\x80\x94z.exe", "a___z"}, NameCase{"\xff\xfe.exe", "__"},
-                              NameCase{"CON.exe", "CON_"}, NameCase{".exe", "_"},
-                              NameCase{std::string(70, 'x') + ".exe", std::string(64, 'x')},
-                              NameCase{std::string(30, 'x') + "日本日本日本.exe", std::string(30, 'x') + "日本日本日本"},
-                              NameCase{std::string(60, 'x') + "日本.exe", std::string(60, 'x') + "日"}})
+    for (const NameCase& c :
+         {NameCase{"코드.exe", "코드"}, NameCase{"日本.exe", "日本"}, NameCase{"Image Levels.exe", "Image_Levels"},
+          NameCase{"naïve-café.exe", "naïve_café"}, NameCase{"a\xe2\x80\x94z.exe", "a___z"},
+          NameCase{"\xff\xfe.exe", "__"}, NameCase{"CON.exe", "CON_"}, NameCase{".exe", "_"},
+          NameCase{std::string(70, 'x') + ".exe", std::string(64, 'x')},
+          NameCase{std::string(30, 'x') + "日本日本日本.exe", std::string(30, 'x') + "日本日本日本"},
+          NameCase{std::string(60, 'x') + "日本.exe", std::string(60, 'x') + "日"}})
         EXPECT_EQ(OutputFolderNameOf(c.File), c.Folder) << c.File;
 
     DiskFileStore files;

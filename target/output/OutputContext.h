@@ -24,7 +24,9 @@ struct RunPaths {
     std::string FolderName;      // names the output folder, once it is held; TargetBaseName until then
 
     std::string ExtractFolder() const { return AppFolder + "/Extract/"; }
-    std::string OutputFolder() const { return ExtractFolder() + (FolderName.empty() ? TargetBaseName : FolderName) + "/"; }
+    std::string OutputFolder() const {
+        return ExtractFolder() + (FolderName.empty() ? TargetBaseName : FolderName) + "/";
+    }
 };
 
 // Where one run writes: the lists it shows, its output folder and the files open in it. What the

@@ -146,9 +146,12 @@ DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) 
     return claim;
 }
 
-// Why a folder could not be made or opened: a link planted in its place is named as such.
-std::string MakeFailureReason(int error) {
-    return error == ELOOP ? std::string("a link stands in its place") : SystemReason(error);
+// Why the folder `name` could not be made or opened: a link planted in its place is named as such.
+std::string MakeFailureReason(int parentFd, const std::string& name, int error) {
+    struct stat info {};
+    if (::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+        return "a link stands in its place";
+    return SystemReason(error);
 }
 
 std::string FolderNameAt(const std::string& wanted, int index) {
@@ -205,7 +208,8 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
     if (!app.Valid()) return Refused(StoreFailure{"open", appFolder, SystemReason(errno)});
     const std::string extractPath = appFolder + "/Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
-    if (!extract.Valid()) return Refused(StoreFailure{"create", extractPath, MakeFailureReason(errno)});
+    if (!extract.Valid())
+        return Refused(StoreFailure{"create", extractPath, MakeFailureReason(app.Get(), "Extract", errno)});
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
 
@@ -213,7 +217,8 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
         const std::string name = FolderNameAt(owner.FolderName, index);
         const std::string path = extractPath + "/" + name;
         UniqueFd output = MakeFolderAt(extract.Get(), name);
-        if (!output.Valid()) return Refused(StoreFailure{"create", path, MakeFailureReason(errno)});
+        if (!output.Valid())
+            return Refused(StoreFailure{"create", path, MakeFailureReason(extract.Get(), name, errno)});
         if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true); !notice.empty())
             return Refused(std::nullopt, std::move(notice));
         UniqueFd lock = OpenLockFile(output.Get());

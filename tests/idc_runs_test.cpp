@@ -44,10 +44,13 @@ std::size_t CountStarting(const Lines& lines, const std::string& start) {
 TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesNoneOfAnEarlierRun) {
     const testrun::ExtractionResult none =
         Scripted(BuildTarget(HandlersAndProceduresSpec()), 0, [&](redere6::MemoryFileStore& files) {
+            // An earlier run's script, published as a run publishes it.
+            redere6::FolderClaim earlier = files.ClaimFolder("/app", {"target", "target.exe", std::nullopt});
             files.Open("/app/Extract/target/" + kScript, redere6::FileStore::Mode::Create)->WriteLine("old script");
+            ASSERT_TRUE(files.Publish(*earlier.Hold));
         });
     ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
-    EXPECT_EQ(none.Files.count(kScript), 0u) << "the run starts with an empty folder";
+    EXPECT_EQ(none.Files.count(kScript), 0u) << "an earlier run's script is gone";
     EXPECT_EQ(Scripted(BuildTarget(HandlersAndProceduresSpec()), 0).Files.count(kScript), 0u);
 
     for (const int option : {1, 2}) {

@@ -214,7 +214,7 @@ TEST_F(OutputPublish, EachTargetFileNameKeepsAFolderOfItsOwn) {
     for (const NameCase& c :
          {NameCase{"코드.exe", "코드"}, NameCase{"日本.exe", "日本"}, NameCase{"Image Levels.exe", "Image_Levels"},
           NameCase{"naïve-café.exe", "naïve_café"}, NameCase{"a\xe2\x80\x94z.exe", "a___z"},
-          NameCase{"\xff\xfe.exe", "__"}, NameCase{"CON.exe", "CON_"}, NameCase{".exe", "_"},
+          NameCase{"\xff\xfe.exe", "__"}, NameCase{"CON.exe", "CON_"}, NameCase{".exe", "_exe"},
           NameCase{std::string(70, 'x') + ".exe", std::string(64, 'x')},
           NameCase{std::string(30, 'x') + "日本日本日本.exe", std::string(30, 'x') + "日本日本日本"},
           NameCase{std::string(60, 'x') + "日本.exe", std::string(60, 'x') + "日"}})

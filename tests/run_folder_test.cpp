@@ -162,6 +162,7 @@ TEST_F(RunFolder, TheMemoryStoreStartsEachRunEmptyToo) {
 
 TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) {
     DiskFileStore files;
+    ASSERT_TRUE(files.MakeFolders(app, "Extract"));
     FolderClaim held = files.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
     ASSERT_EQ(held.State, FolderClaim::Status::Held);
     WriteFile(folder + "/prog.txt", "the holder's report");
@@ -210,6 +211,7 @@ TEST_F(RunFolder, TheCommandLineSaysTheFolderIsHeldByAnotherRun) {
     const std::string target = temp.Path() + "/prog.exe";
     WriteFile(target, std::string(OtherTarget().begin(), OtherTarget().end()));
     DiskFileStore files;
+    ASSERT_TRUE(files.MakeFolders(app, "Extract"));
     FolderClaim held = files.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
     ASSERT_EQ(held.State, FolderClaim::Status::Held);
 

@@ -131,6 +131,8 @@ std::string RefusalOf(int fd, int parentFd, const std::string& path, bool output
 UniqueFd OpenLockFile(int outputFd) {
     UniqueFd lock(::openat(outputFd, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat info {};
+    // A link planted as the lock file is refused as one not this user's alone.
+    if (!lock.Valid() && errno == ELOOP) errno = EPERM;
     if (!lock.Valid() || ::fstat(lock.Get(), &info) != 0) return {};
     if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0 || info.st_nlink != 1) {
         errno = EPERM;
@@ -222,6 +224,8 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
         if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true); !notice.empty())
             return Refused(std::nullopt, std::move(notice));
         UniqueFd lock = OpenLockFile(output.Get());
+        if (!lock.Valid() && errno != EPERM)
+            return Refused(StoreFailure{"create", path + "/" + kLockFileName, SystemReason(errno)});
         if (!lock.Valid()) return Refused(std::nullopt, SafetyNotice("its lock file is not this user's alone", path));
         if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int failed = errno;

@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "platform/CodePage.h"
+#include "platform/OutputRecords.h"
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/OutputFolder.h"
 #include "target/model/ErrorMessages.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/LibraryExchange.h"
@@ -136,7 +138,9 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     basKoruCompositeFiles::ResetCompositeFiles(ctx);
     ResetProjectStrings(ctx);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
-    outputFolder_ = ctx.Paths.OutputFolder();
+    // While the run writes, its files (the pictures the window shows among them) stand in its own
+    // folder beside the output folder; once it ends, in the output folder.
+    outputFolder_ = ctx.Paths.ExtractFolder() + RunFolderName(OutputFolderNameOf(targetFileTitle_)) + "/";
     if (load == TargetImage::LoadResult::Loaded) {
         ctx.Image = std::move(image);
         RunExtraction(ctx);

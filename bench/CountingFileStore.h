@@ -16,8 +16,11 @@ public:
     std::uint64_t Bytes = 0;
 
     bool MakeFolders(const std::string&, const std::string&) override { return true; }
-    FolderClaim ClaimFolder(const std::string&) override {
-        return {FolderClaim::Status::Held, std::make_unique<FolderHold>()};
+    FolderClaim ClaimFolder(const std::string&, const FolderOwner& owner) override {
+        FolderClaim claim;
+        claim.State = FolderClaim::Status::Held;
+        claim.Hold = std::make_unique<NamedFolderHold>(owner.FolderName);
+        return claim;
     }
     std::unique_ptr<TextFile> Open(const std::string&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
     bool WritePieces(const std::string&, BytePieces pieces) override {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/FileAt.h"
+
 namespace redere6 {
 
 namespace {
@@ -30,6 +32,10 @@ Distrust DistrustOf(const struct stat& info) {
     if (info.st_uid != 0 && info.st_uid != ::geteuid()) return Distrust::OtherOwner;
     if ((info.st_mode & kWritableByOthers) != 0) return Distrust::WritableByOthers;
     return Distrust::None;
+}
+
+std::string_view DistrustText(Distrust why) {
+    return why == Distrust::OtherOwner ? "owned by another user" : "writable by group or others";
 }
 
 ClosedFolder OpenClosedFolder(const std::string& path) {
@@ -56,7 +62,7 @@ ClosedFolder OpenClosedFolder(const std::string& path) {
         const std::string name(rest.substr(0, slash));
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         // A link here was not there when the path was resolved: the walk ends as if it were missing.
-        fd = UniqueFd(::openat(fd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        fd = OpenFolderAt(fd.Get(), name);
         walked += (walked.size() > 1 ? "/" : "") + name;
     }
     folder.Fd = std::move(fd);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/UniqueFd.h"
 
@@ -19,6 +20,9 @@ enum class Distrust {
 // What stands against a folder or file, by its status: closed is owned by this process's
 // effective user or root, and writable by no one else.
 Distrust DistrustOf(const struct stat& info);
+
+// The reason as a notice gives it: "writable by group or others", "owned by another user".
+std::string_view DistrustText(Distrust why);
 
 // A folder opened at the end of a walk from the root along its resolved path, each folder opened
 // from the one before without following a link, so the folder checked is the folder used.

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/DiskFolderClaim.h"
+#include "platform/FileAt.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -138,12 +139,6 @@ int MakeFolder(const std::string& path) {
 
 }  // namespace
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
-std::string StoreFailureText(const StoreFailure& failure) {
-    return "cannot " + failure.Verb + " " + failure.Path + ": " + failure.Reason;
-}
-
 bool FileStore::Fail(StoreFailure failure) {
     if (!failure_) failure_ = std::move(failure);
     return false;
@@ -181,52 +176,91 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
 
 namespace {
 
-// Opens the file for writing without following a link, and only when it is a regular file of one
-// name; null otherwise, with the reason.
-std::FILE* OpenRegularFile(const std::string& path, FileStore::Mode mode, std::string& reason) {
-    // O_NONBLOCK: a FIFO at the place fails or opens at once instead of waiting for a reader.
-    constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = -1;
-    if (mode == FileStore::Mode::Create) {
-        // What stands at the place (a link, a FIFO, a second name of a file elsewhere) is removed,
-        // never written through; O_EXCL refuses anything planted again in between.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+// The file of a held run folder as the run made it: a name made again since is not written.
+UniqueFd OpenRunFile(DiskRunFolder& run, const std::string& name, WriteAt how, std::string& reason) {
+    const auto made = run.MadeAs(name);
+    UniqueFd fd = OpenFileAt(run.RunFd(), name, made ? how : WriteAt::Create, reason);
+    if (!fd.Valid()) return fd;
+    const auto identity = IdentityOf(fd.Get());
+    if (!identity || (made && *made != *identity)) {
+        reason = "replaced since the run made it";
+        return {};
+    }
+    run.Made(name, *identity);
+    return fd;
+}
+
+// The folder part of a path ("A/B/") and its file name.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"./", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// Opens the file for writing, never through a link: in the run's folder when the path lies in a
+// held folder, else through its folder opened by path. Null with the reason otherwise.
+std::FILE* OpenRegularFile(DiskFileStore::HeldFolders& held, const std::string& path, FileStore::Mode mode,
+                           std::string& reason) {
+    const auto [folder, name] = SplitPath(path);
+    const WriteAt how = mode == FileStore::Mode::Create ? WriteAt::Create : WriteAt::Append;
+    UniqueFd fd;
+    if (const auto found = held.find(folder); found != held.end()) {
+        fd = OpenRunFile(*found->second, name, how, reason);
+    } else {
+        const UniqueFd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent.Valid()) {
             reason = SystemReason(errno);
             return nullptr;
         }
-        fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-    } else {
-        fd = ::open(path.c_str(), kFlags | O_CREAT | O_APPEND, 0666);
+        fd = OpenFileAt(parent.Get(), name, how, reason);
     }
-    if (fd < 0) {
-        reason = SystemReason(errno);
-        return nullptr;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
-        reason = "not a regular file of one name";
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, mode == FileStore::Mode::Create ? "wb" : "ab");
+    if (!fd.Valid()) return nullptr;
+    std::FILE* file = ::fdopen(fd.Get(), mode == FileStore::Mode::Create ? "wb" : "ab");
     if (!file) {
         reason = SystemReason(errno);
-        ::close(fd);
+        return nullptr;
     }
+    fd.Release();
     return file;
 }
 
+// A held disk folder, known to its store by its path while it is held.
+class DiskFolderHold final : public FolderHold {
+public:
+    DiskFolderHold(std::unique_ptr<DiskRunFolder> folder, std::shared_ptr<DiskFileStore::HeldFolders> held,
+                   std::string path)
+        : folder_(std::move(folder)), held_(std::move(held)), path_(std::move(path)) {
+        (*held_)[path_] = folder_.get();
+    }
+    ~DiskFolderHold() override { held_->erase(path_); }
+    const std::string& FolderName() const override { return folder_->FolderName(); }
+    std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
+
+private:
+    std::unique_ptr<DiskRunFolder> folder_;
+    std::shared_ptr<DiskFileStore::HeldFolders> held_;
+    std::string path_;
+};
+
 }  // namespace
 
-FolderClaim DiskFileStore::ClaimFolder(const std::string& folder) {
-    FolderClaim claim = ClaimDiskFolder(folder);
+FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
+    DiskClaim disk = ClaimDiskOutputFolder(appFolder, owner, steps_);
+    FolderClaim claim;
+    claim.State = disk.State;
+    claim.Failure = disk.Failure;
+    claim.Notice = std::move(disk.Notice);
+    claim.FolderName = disk.FolderName;
+    if (disk.Folder)
+        claim.Hold = std::make_unique<DiskFolderHold>(std::move(disk.Folder), held_,
+                                                      appFolder + "/Extract/" + disk.FolderName + "/");
     if (claim.Failure) Fail(*claim.Failure);
     return claim;
 }
 
 std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
     std::string reason;
-    std::FILE* file = OpenRegularFile(path, mode, reason);
+    std::FILE* file = OpenRegularFile(*held_, path, mode, reason);
     if (!file) {
         Fail({"write", path, reason});
         return nullptr;
@@ -236,7 +270,7 @@ std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode
 
 bool DiskFileStore::WritePieces(const std::string& path, BytePieces pieces) {
     std::string reason;
-    std::FILE* file = OpenRegularFile(path, Mode::Create, reason);
+    std::FILE* file = OpenRegularFile(*held_, path, Mode::Create, reason);
     if (!file) return Fail({"write", path, reason});
     bool written = true;
     int writeError = 0;
@@ -257,46 +291,74 @@ namespace {
 
 class HeldMemoryFolder final : public FolderHold {
 public:
-    HeldMemoryFolder(std::shared_ptr<std::set<std::string>> held, std::string folder)
-        : held_(std::move(held)), folder_(std::move(folder)) {}
-    ~HeldMemoryFolder() override { held_->erase(folder_); }
+    HeldMemoryFolder(std::shared_ptr<MemoryFileStore::State> state, std::string path, std::string name,
+                     std::string owner)
+        : state_(std::move(state)), path_(std::move(path)), name_(std::move(name)), owner_(std::move(owner)) {
+        state_->Held[path_];
+    }
+    ~HeldMemoryFolder() override { state_->Held.erase(path_); }
+    const std::string& FolderName() const override { return name_; }
+    std::optional<StoreFailure> Publish() override {
+        std::map<std::string, std::string>& run = state_->Held[path_];
+        auto& [owner, written] = state_->Records[path_];
+        for (const std::string& name : written)
+            if (!run.count(name)) state_->Files.erase(path_ + name);
+        owner = owner_;
+        written.clear();
+        for (auto& [name, bytes] : run) {
+            written.insert(name);
+            state_->Files[path_ + name] = std::move(bytes);
+        }
+        run.clear();
+        return std::nullopt;
+    }
 
 private:
-    std::shared_ptr<std::set<std::string>> held_;
-    std::string folder_;
+    std::shared_ptr<MemoryFileStore::State> state_;
+    std::string path_, name_, owner_;
 };
 
 }  // namespace
 
-FolderClaim MemoryFileStore::ClaimFolder(const std::string& folder) {
+FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
     FolderClaim claim;
-    if (!held_->insert(folder).second) {
-        claim.State = FolderClaim::Status::InUse;
+    for (int index = 1;; ++index) {
+        claim.FolderName = index == 1 ? owner.FolderName : owner.FolderName + "_" + std::to_string(index);
+        const std::string path = appFolder + "/Extract/" + claim.FolderName + "/";
+        if (state_->Held.count(path)) {
+            claim.State = FolderClaim::Status::InUse;
+            return claim;
+        }
+        const auto record = state_->Records.find(path);
+        if (record != state_->Records.end() && record->second.first != owner.TargetFileName) continue;
+        claim.State = FolderClaim::Status::Held;
+        claim.Hold = std::make_unique<HeldMemoryFolder>(state_, path, claim.FolderName, owner.TargetFileName);
         return claim;
     }
-    // The files directly in the folder; those of its subfolders stay.
-    for (auto it = files_.lower_bound(folder); it != files_.end() && it->first.starts_with(folder);)
-        it = it->first.find('/', folder.size()) == std::string::npos ? files_.erase(it) : std::next(it);
-    claim.State = FolderClaim::Status::Held;
-    claim.Hold = std::make_unique<HeldMemoryFolder>(held_, folder);
-    return claim;
 }
 
-std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
-    if (refused_.count(path)) {
+std::string* MemoryFileStore::FileOf(const std::string& path) {
+    if (state_->Refused.count(path)) {
         Fail({"write", path, SystemReason(EACCES)});
         return nullptr;
     }
-    std::string& sink = files_[path];
-    if (mode == Mode::Create) sink.clear();
-    return std::make_unique<MemoryTextFile>(sink);
+    const auto [folder, name] = SplitPath(path);
+    if (const auto held = state_->Held.find(folder); held != state_->Held.end()) return &held->second[name];
+    return &state_->Files[path];
+}
+
+std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
+    std::string* sink = FileOf(path);
+    if (!sink) return nullptr;
+    if (mode == Mode::Create) sink->clear();
+    return std::make_unique<MemoryTextFile>(*sink);
 }
 
 bool MemoryFileStore::WritePieces(const std::string& path, BytePieces pieces) {
-    if (refused_.count(path)) return Fail({"write", path, SystemReason(EACCES)});
-    std::string& file = files_[path];
-    file.clear();
-    for (const std::span<const std::uint8_t> piece : pieces) file.append(piece.begin(), piece.end());
+    std::string* file = FileOf(path);
+    if (!file) return false;
+    file->clear();
+    for (const std::span<const std::uint8_t> piece : pieces) file->append(piece.begin(), piece.end());
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/FolderClaim.h"
+#include "platform/StoreFailure.h"
+
 namespace redere6 {
 
 // An output text file: every line is written with CR LF; a line never breaks inside.
@@ -26,35 +29,15 @@ public:
     virtual bool Close() = 0;
 };
 
-// What the store could not do, on which path, and the system's reason: "cannot create PATH: Permission
-// denied" tells the user where the output failed and why.
-struct StoreFailure {
-    std::string Verb;  // "create", "open", "lock", "remove" or "write"
-    std::string Path;
-    std::string Reason;
-
-    bool operator==(const StoreFailure&) const = default;
-};
-
-// "cannot <verb> <path>: <reason>".
-std::string StoreFailureText(const StoreFailure& failure);
-
-// The system's text for an error number ("Permission denied").
-std::string SystemReason(int error);
-
-// A folder held for one run alone; the hold ends when it goes away.
-class FolderHold {
+// A hold that keeps nothing apart: for stores that write nowhere (counting, measuring).
+class NamedFolderHold final : public FolderHold {
 public:
-    virtual ~FolderHold() = default;
-};
+    explicit NamedFolderHold(std::string name) : name_(std::move(name)) {}
+    const std::string& FolderName() const override { return name_; }
+    std::optional<StoreFailure> Publish() override { return std::nullopt; }
 
-// What claiming a run's folder gave: the hold, or why there is none.
-struct FolderClaim {
-    enum class Status { Held, InUse, Refused };
-    Status State = Status::Refused;
-    std::unique_ptr<FolderHold> Hold;
-    // Why the system refused it, when it did.
-    std::optional<StoreFailure> Failure;
+private:
+    std::string name_;
 };
 
 // The bytes of one file as pieces that follow one another, written without joining them first.
@@ -70,13 +53,16 @@ public:
     // Every folder made has mode 0755, whatever the umask. False when a folder cannot be made or one
     // under root is a link or no folder.
     virtual bool MakeFolders(const std::string& root, const std::string& relative) = 0;
-    // Claims the existing folder `folder` (a path ending in "/") for one run, without waiting: InUse
-    // while another claim holds it, Refused when it is a link or no folder, or cannot be emptied.
-    // A held folder starts empty: every file and link directly in it is removed (a link as a link,
-    // never what it names); its subfolders stay as they are.
-    virtual FolderClaim ClaimFolder(const std::string& folder) = 0;
-    // Null when the file cannot be opened. A link at the file's place is never followed, and only a
-    // regular file is ever written: Create replaces whatever stands at the place by a new file.
+    // Claims the output folder of the owner, APP/Extract/<name>/, for one run, without waiting (see
+    // ClaimDiskOutputFolder): InUse while another claim holds it, Refused when it cannot be made,
+    // is a link or no folder, or is refused for safety (the claim's notice says why). Held, the
+    // run's files go to a folder of the run's own until the hold publishes them; the output folder
+    // keeps every file it holds until then, and let go unpublished it stays as it was.
+    virtual FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) = 0;
+    // Null when the file cannot be opened. A file of a held output folder is made in the run's own
+    // folder, relative to its descriptor, and reopened only as the very file made. A link at the
+    // file's place is never followed, and only a regular file is ever written: Create replaces
+    // whatever stands at the place by a new file.
     virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
     // Writes the pieces' bytes as they are, one piece after the other, into a new file at `path`,
     // replacing whatever stands there as Open's Create does. False when the file cannot be made or
@@ -85,6 +71,12 @@ public:
     // WritePieces of the bytes as one piece.
     bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
         return WritePieces(path, BytePieces(&bytes, 1));
+    }
+    // Publishes what the run wrote in the held folder (FolderHold::Publish); false, with the failure
+    // kept, when it could not.
+    virtual bool Publish(FolderHold& hold) {
+        if (auto failed = hold.Publish()) return Fail(std::move(*failed));
+        return true;
     }
     // The first failure since the last call, then none: a folder that could not be made, opened,
     // locked or emptied, or a file that could not be opened or written, with the system's reason.
@@ -105,32 +97,55 @@ void AppendOneLine(std::string& out, std::string_view line);
 // Whether OneLine changes the line: it holds a CR, an LF or a NUL.
 bool ChangedByOneLine(std::string_view line);
 
+class DiskRunFolder;
+
 class DiskFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
-    // Holds the folder by a lock on the folder itself, which keeps out the runs of other processes too.
-    FolderClaim ClaimFolder(const std::string& folder) override;
+    // Holds the folder by a lock file inside it, which keeps out the runs of other processes too.
+    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
+    // A path outside every held folder (a test's) is reached through its folder, opened by path.
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     bool WritePieces(const std::string& path, BytePieces pieces) override;
+    // Told each step of the claims and publishings that follow.
+    void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
+
+    // The held folders by path ("APP/Extract/<name>/"); shared with the holds, which may outlive the store.
+    using HeldFolders = std::map<std::string, DiskRunFolder*>;
+
+private:
+    std::shared_ptr<HeldFolders> held_ = std::make_shared<HeldFolders>();
+    FolderSteps steps_;
 };
 
-// Keeps the files in memory: for tests and for fuzzing whole runs.
+// Keeps the files in memory, with the disk store's rules for output folders (a run's files apart
+// until published, one folder per target file name, only recorded files removed): for tests and
+// for fuzzing whole runs. A path outside every held folder is written at once (a test's).
 class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
-    FolderClaim ClaimFolder(const std::string& folder) override;
+    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     bool WritePieces(const std::string& path, BytePieces pieces) override;
 
-    const std::map<std::string, std::string>& Files() const { return files_; }
+    // The files published, and those written outside a held folder.
+    const std::map<std::string, std::string>& Files() const { return state_->Files; }
     // Paths that refuse to open ("Permission denied"), to test write failures.
-    void Refuse(const std::string& path) { refused_[path] = true; }
+    void Refuse(const std::string& path) { state_->Refused.insert(path); }
+
+    // What the store holds; shared with the holds, which may outlive the store.
+    struct State {
+        std::map<std::string, std::string> Files;
+        std::set<std::string> Refused;
+        // Per held folder ("APP/Extract/<name>/"): the run's files, by name, until published.
+        std::map<std::string, std::map<std::string, std::string>> Held;
+        // Per folder a run published: the target file name and the names it wrote.
+        std::map<std::string, std::pair<std::string, std::set<std::string>>> Records;
+    };
 
 private:
-    std::map<std::string, std::string> files_;
-    std::map<std::string, bool> refused_;
-    // The folders held now; shared with the holds, which may outlive the store.
-    std::shared_ptr<std::set<std::string>> held_ = std::make_shared<std::set<std::string>>();
+    std::string* FileOf(const std::string& path);
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace redere6

@@ -20,10 +20,6 @@ namespace {
 // target by it, so no byte of the target's own path can break the request's framing.
 constexpr std::string_view kTargetLinkName = "TARGET";
 
-std::string_view DistrustText(Distrust why) {
-    return why == Distrust::OtherOwner ? "owned by another user" : "writable by group or others";
-}
-
 std::string FolderNotice(const FolderRefusal& refusal) {
     return "Library folder refused (" + std::string(refusal.OnTheWay ? "a folder on its way is " : "") +
            std::string(DistrustText(refusal.Why)) + "): " + refusal.Folder;

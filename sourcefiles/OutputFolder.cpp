@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "platform/FileAt.h"
+#include "platform/Utf8Names.h"
+#include "sourcefiles/SafeFileNames.h"
+
 namespace redere6 {
 
 bool StaysInFolder(const std::string& fileName) {
@@ -9,18 +13,49 @@ bool StaysInFolder(const std::string& fileName) {
     return fileName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+std::string OutputFolderNameOf(const std::string& fileTitle) {
+    std::string_view base = fileTitle;
+    if (base.size() > 4 && base[base.size() - 4] == '.') base.remove_suffix(4);
+    const auto characters = Utf8Characters(base);
+    if (!characters) {
+        std::string stem = CleanStem(base, SafeFileNames::kMaxStem);
+        return IsDeviceName(stem) ? stem + "_" : stem;
+    }
+    // Whole characters up to the byte limit, so the name stays valid UTF-8.
+    std::string name;
+    for (const Utf8Character& c : *characters) {
+        if (name.size() + c.Bytes.size() > SafeFileNames::kMaxStem) break;
+        if (c.CodePoint == '_' || IsLetterOrDigit(c.CodePoint))
+            name.append(c.Bytes);
+        else
+            name.append(c.Bytes.size(), '_');
+    }
+    if (name.empty()) name = "_";
+    return IsDeviceName(name) ? name + "_" : name;
+}
+
 bool MakeOutputFolder(OutputContext& ctx) {
-    if (!StaysInFolder(ctx.Paths.TargetBaseName) ||
-        !ctx.Files.MakeFolders(ctx.Paths.AppFolder, "Extract/" + ctx.Paths.TargetBaseName))
-        return false;
+    // The app folder and its missing parents are made as they are: the user chose it.
+    if (!StaysInFolder(ctx.Paths.TargetBaseName) || !ctx.Files.MakeFolders(ctx.Paths.AppFolder, "")) return false;
     // A context run again lets go of its own hold first.
     ctx.OutputFolderHold.reset();
-    FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.OutputFolder());
+    const FolderOwner owner{OutputFolderNameOf(ctx.Paths.TargetFileTitle), ctx.Paths.TargetFileTitle,
+                            IdentityOfPath(ctx.Paths.TargetPath)};
+    FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.AppFolder, owner);
     if (claim.State == FolderClaim::Status::InUse)
-        ctx.Out.Notices.push_back("The output folder Extract/" + ctx.Paths.TargetBaseName +
+        ctx.Out.Notices.push_back("The output folder Extract/" + claim.FolderName +
                                   "/ is in use by another run; this run wrote nothing.");
+    if (!claim.Notice.empty()) ctx.Out.Notices.push_back(claim.Notice);
+    if (claim.Hold) ctx.Paths.FolderName = claim.Hold->FolderName();
     ctx.OutputFolderHold = std::move(claim.Hold);
     return claim.State == FolderClaim::Status::Held;
+}
+
+bool EndOutputFolder(OutputContext& ctx, bool publish) {
+    if (!ctx.OutputFolderHold) return true;
+    const bool published = !publish || ctx.Files.Publish(*ctx.OutputFolderHold);
+    ctx.OutputFolderHold.reset();
+    return published;
 }
 
 std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode) {

@@ -20,10 +20,21 @@ bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span
 // WriteOutputBytes of the pieces' bytes, one after the other.
 bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePieces pieces);
 
-// Makes the run's output folder APP/Extract/<target name>/ and holds it, emptied, for the run
-// alone. False when it cannot be made, a folder of it under the app folder is a link, or another
-// run holds it (the run's notices then say so).
+// Makes the run's output folder APP/Extract/<folder name>/ and holds it for the run alone, the
+// run's files kept apart until it is published; the folder name the claim gave goes into the
+// context's paths. False when it cannot be made, a folder of it under the app folder is a link, it
+// is refused for safety or another run holds it (the run's notices then say so).
 bool MakeOutputFolder(OutputContext& ctx);
+
+// Lets go of the run's output folder, its files closed: published first when `publish` says so,
+// else left as it was and the run's files discarded. False when publishing failed.
+bool EndOutputFolder(OutputContext& ctx, bool publish);
+
+// The output folder's name from the target's file name as the file system gives it, without its
+// extension: when the name is valid UTF-8, its letters and digits of any script and "_" stay and
+// every other character becomes "_" (one a byte); otherwise every byte outside [A-Za-z0-9_] does.
+// Never empty, at most 64 bytes (whole characters), never a device name of Windows.
+std::string OutputFolderNameOf(const std::string& fileTitle);
 
 // True when the file name names a file directly inside a folder: no separator, not "." or "..".
 bool StaysInFolder(const std::string& fileName);

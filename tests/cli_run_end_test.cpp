@@ -165,10 +165,11 @@ TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
     const CliRun run = RunCli(temp.Path(), {"--app-folder", app, "sample.exe"}, err);
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     const std::string folder = app + "/Extract/sample/";
-    EXPECT_EQ(run.Out, "Done: 2 forms, 1 module, 1 class; " + std::to_string(Snapshot(folder).size()) +
-                           " files written to " + folder + "\n");
-    EXPECT_EQ(Snapshot(folder).size(), 10u)
-        << "the report, the project, four form files, a module, a class, two pictures";
+    // The folder's lock file and its record of the files written are the tool's, no output.
+    const std::size_t outputs = Snapshot(folder).size() - 2;
+    EXPECT_EQ(run.Out,
+              "Done: 2 forms, 1 module, 1 class; " + std::to_string(outputs) + " files written to " + folder + "\n");
+    EXPECT_EQ(outputs, 10u) << "the report, the project, four form files, a module, a class, two pictures";
 }
 
 // Standard output holds the Done line only: a numbered error goes to standard error.
@@ -364,8 +365,8 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     const std::string failures[] = {
         "cannot create " + a + "/Extract: Permission denied",
         "cannot create " + b + "/Extract/sample: Permission denied",
-        "cannot remove " + c + "/Extract/sample/sample.txt: Permission denied",
-        "cannot write " + d + "/Extract/sample/sample.txt: Permission denied",
+        "cannot create " + c + "/Extract/sample/.redere6-lock: Permission denied",
+        "cannot create " + d + "/Extract/sample/.redere6-lock: Permission denied",
     };
     for (std::size_t i = 0; i < std::size(failures); ++i) {
         const CliRun& run = (*runs)[i];

@@ -137,7 +137,7 @@ TEST(ExtractionStatus, AnAbortAtAnObjectsFirstYieldIsReportedIntoItsOwnSourceLis
         ASSERT_NE(aborted, nullptr) << "the object's source list was begun";
         EXPECT_FALSE(HoldsErrorBlock(*previous));
         EXPECT_TRUE(HoldsErrorBlock(*aborted));
-        EXPECT_EQ(result.Files.count(c.Aborted), 1u) << "its file was created empty";
+        EXPECT_EQ(result.Files.count(c.Aborted), 0u) << "a stopped run publishes none of its files";
     }
     // The module's Declare lines and their closing blank were written before the status was reported.
     const auto result = RunWithAbort(t.bytes, [](const redere6::WindowModel& w, int) {

@@ -39,6 +39,7 @@ protected:
 
     TempFolder temp;
     DiskFileStore store;
+    const std::string app = temp.Path() + "/app";
     const std::string out = temp.Path() + "/app/Extract/t";
     const std::string outside = temp.Path() + "/outside";
     const std::string victim = outside + "/victim.txt";
@@ -179,7 +180,6 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
          "Not a directory"},
         {"a way out", "", Case::Nothing, "Extract/../../outside", false, "Extract/..", "Invalid argument"},
     };
-    const std::string app = temp.Path() + "/app";
     for (const Case& c : cases) {
         const std::string planted = app + "/" + c.Planted;
         if (c.Plant == Case::LinkOutside) fs::create_directory_symlink(outside, planted);
@@ -229,9 +229,11 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
         {"a file on the root's way",
          [&] { return store.MakeFolders(plain + "/root", "Extract"); },
          {"create", plain, "Not a directory"}},
-        {"a claim of a missing folder",
-         [&] { return store.ClaimFolder(temp.Path() + "/app/Extract/none/").State == FolderClaim::Status::Held; },
-         {"open", temp.Path() + "/app/Extract/none", "No such file or directory"}},
+        {"a claim in a missing app folder",
+         [&] {
+             return store.ClaimFolder(temp.Path() + "/none", {"t", "t.exe", {}}).State == FolderClaim::Status::Held;
+         },
+         {"open", temp.Path() + "/none", "No such file or directory"}},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.Attempt()) << c.Name;
@@ -275,41 +277,66 @@ TEST_F(DiskFileStoreTest, FoldersMadeTakeTheirModeWhateverTheUmask) {
     EXPECT_EQ(ModeOf(temp.Path() + "/own/Extract"), 0700u) << "a folder found is left as it is";
 }
 
-TEST_F(DiskFileStoreTest, AClaimEmptiesTheFolderOfItsFilesAndLinksWithoutFollowingAny) {
+// The owner of the folder "t" of the fixture's app folder.
+const FolderOwner kOwnerOfT{"t", "t.exe", std::nullopt};
+
+TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhole) {
     WriteFile(out + "/stale.frm", "old form");
-    WriteFile(out + "/empty.bas", "");
     fs::create_hard_link(victim, out + "/second.cls");
     fs::create_symlink(victim, out + "/link.frx");
     fs::create_directory_symlink(outside, out + "/folderlink");
-    fs::create_symlink(outside + "/gone", out + "/dangling.txt");
     fs::create_directories(out + "/sub");
     WriteFile(out + "/sub/kept.txt", "kept");
     const auto before = Snapshot(outside);
+    const auto planted = NamesBelow(out);
 
-    const FolderClaim claim = store.ClaimFolder(out + "/");
-    EXPECT_EQ(claim.State, FolderClaim::Status::Held);
-    EXPECT_NE(claim.Hold, nullptr);
-    EXPECT_EQ(NamesBelow(out), (std::vector<std::string>{"sub", "sub/kept.txt"}))
-        << "a run writes no subfolders: one found is not the run's to remove";
+    FolderClaim claim = store.ClaimFolder(app, kOwnerOfT);
+    ASSERT_EQ(claim.State, FolderClaim::Status::Held);
+    ASSERT_NE(claim.Hold, nullptr);
+    EXPECT_EQ(claim.Hold->FolderName(), "t");
+    for (const char* name : {"stale.frm", "link.frx", "new.bas"}) EXPECT_TRUE(Write(name, FileStore::Mode::Create));
+    EXPECT_TRUE(Write("new.bas", FileStore::Mode::Append));
+    std::vector<std::string> held = planted;
+    held.insert(held.begin(), ".redere6-lock");
+    EXPECT_EQ(NamesBelow(out), held) << "nothing is seen before publishing";
+
+    ASSERT_TRUE(store.Publish(*claim.Hold));
+    claim.Hold.reset();
+    EXPECT_EQ(ReadFile(out + "/stale.frm"), "new\r\n");
+    EXPECT_EQ(ReadFile(out + "/link.frx"), "new\r\n") << "a link at an output's place is replaced, not followed";
+    EXPECT_EQ(ReadFile(out + "/new.bas"), "new\r\nnew\r\n");
+    EXPECT_TRUE(fs::is_symlink(out + "/folderlink"));
+    EXPECT_EQ(ReadFile(out + "/sub/kept.txt"), "kept");
     EXPECT_EQ(Snapshot(outside), before) << "no link was followed";
     EXPECT_EQ(ReadFile(victim), "keep");
+    EXPECT_FALSE(fs::exists(temp.Path() + "/app/Extract/.t.redere6-run"));
+
+    // The next run removes what the record says the last one wrote, and nothing else.
+    FolderClaim next = store.ClaimFolder(app, kOwnerOfT);
+    ASSERT_EQ(next.State, FolderClaim::Status::Held);
+    EXPECT_TRUE(Write("other.bas", FileStore::Mode::Create));
+    ASSERT_TRUE(store.Publish(*next.Hold));
+    next.Hold.reset();
+    EXPECT_FALSE(fs::exists(out + "/stale.frm"));
+    EXPECT_FALSE(fs::exists(out + "/new.bas"));
+    EXPECT_TRUE(IsRegularFile(out + "/other.bas"));
+    EXPECT_EQ(ReadFile(out + "/second.cls"), "keep") << "a file the tool never wrote stays";
 }
 
-TEST_F(DiskFileStoreTest, AFolderIsHeldByOneClaimAtATime) {
-    FolderClaim first = store.ClaimFolder(out + "/");
+TEST_F(DiskFileStoreTest, AFolderIsHeldByOneClaimAtATimeAndLetGoUnpublishedStaysAsItWas) {
+    FolderClaim first = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
-    WriteFile(out + "/first.txt", "first run");
-    for (const std::string& path : {out + "/", out}) {
-        const FolderClaim second = DiskFileStore().ClaimFolder(path);
-        EXPECT_EQ(second.State, FolderClaim::Status::InUse) << path;
-        EXPECT_EQ(second.Hold, nullptr) << path;
-    }
-    EXPECT_EQ(ReadFile(out + "/first.txt"), "first run") << "a claim refused empties nothing";
+    EXPECT_TRUE(Write("first.txt", FileStore::Mode::Create));
+    const FolderClaim second = DiskFileStore().ClaimFolder(app, kOwnerOfT);
+    EXPECT_EQ(second.State, FolderClaim::Status::InUse);
+    EXPECT_EQ(second.Hold, nullptr);
+    EXPECT_EQ(second.FolderName, "t");
 
     first.Hold.reset();
-    const FolderClaim third = store.ClaimFolder(out + "/");
-    EXPECT_EQ(third.State, FolderClaim::Status::Held) << "the hold ends with its run";
     EXPECT_FALSE(fs::exists(out + "/first.txt"));
+    EXPECT_FALSE(fs::exists(temp.Path() + "/app/Extract/.t.redere6-run")) << "the run's own folder is removed";
+    const FolderClaim third = store.ClaimFolder(app, kOwnerOfT);
+    EXPECT_EQ(third.State, FolderClaim::Status::Held) << "the hold ends with its run";
 }
 
 TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
@@ -317,36 +344,48 @@ TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
     fs::create_directory_symlink(outside, temp.Path() + "/app/Extract/linked");
     WriteFile(temp.Path() + "/app/Extract/file", "x");
     const auto before = Snapshot(outside);
-    const std::pair<const char*, const char*> refusals[] = {
-        {"linked", "Not a directory"}, {"file", "Not a directory"}, {"missing", "No such file or directory"}};
+    const std::pair<const char*, const char*> refusals[] = {{"linked", "a link stands in its place"},
+                                                            {"file", "Not a directory"}};
     for (const auto& [name, reason] : refusals) {
         const std::string folder = temp.Path() + "/app/Extract/" + name;
-        const FolderClaim claim = store.ClaimFolder(folder + "/");
+        const FolderClaim claim = store.ClaimFolder(app, {name, "x.exe", std::nullopt});
         EXPECT_EQ(claim.State, FolderClaim::Status::Refused) << name;
         EXPECT_EQ(claim.Hold, nullptr) << name;
-        EXPECT_EQ(claim.Failure, (StoreFailure{"open", folder, reason})) << name;
+        EXPECT_EQ(claim.Failure, (StoreFailure{"create", folder, reason})) << name;
     }
     EXPECT_EQ(Snapshot(outside), before);
 }
 
-TEST(MemoryFileStore, AClaimEmptiesItsFolderOnlyAndHoldsItForOneRun) {
+TEST(MemoryFileStore, KeepsTheDiskStoresRulesForOutputFolders) {
     MemoryFileStore store;
-    for (const char* path : {"/app/Extract/t/old.frm", "/app/Extract/t/empty.bas", "/app/Extract/t/sub/kept.txt",
-                             "/app/Extract/t2/other.frm", "/app/Extract/s/other.frm", "/app/t.txt"})
+    for (const char* path : {"/app/Extract/t/user.txt", "/app/Extract/t2/other.frm", "/app/t.txt"})
         store.WriteBytes(path, {});
-    FolderClaim first = store.ClaimFolder("/app/Extract/t/");
+    const FolderOwner owner{"t", "t.exe", std::nullopt};
+    FolderClaim first = store.ClaimFolder("/app", owner);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
+    store.WriteBytes("/app/Extract/t/first.frm", {});
+    store.WriteBytes("/app/Extract/t/both.bas", {});
+    EXPECT_EQ(store.Files().count("/app/Extract/t/first.frm"), 0u) << "apart until published";
+    EXPECT_EQ(store.ClaimFolder("/app", owner).State, FolderClaim::Status::InUse);
+    ASSERT_TRUE(store.Publish(*first.Hold));
+    first.Hold.reset();
+
+    FolderClaim stopped = store.ClaimFolder("/app", owner);
+    store.WriteBytes("/app/Extract/t/stopped.frm", {});
+    stopped.Hold.reset();
+
+    FolderClaim second = store.ClaimFolder("/app", owner);
+    store.WriteBytes("/app/Extract/t/both.bas", {});
+    ASSERT_TRUE(store.Publish(*second.Hold));
+    second.Hold.reset();
     std::vector<std::string> left;
     for (const auto& [path, bytes] : store.Files()) left.push_back(path);
-    EXPECT_EQ(left, (std::vector<std::string>{"/app/Extract/s/other.frm", "/app/Extract/t/sub/kept.txt",
+    EXPECT_EQ(left, (std::vector<std::string>{"/app/Extract/t/both.bas", "/app/Extract/t/user.txt",
                                               "/app/Extract/t2/other.frm", "/app/t.txt"}));
 
-    store.WriteBytes("/app/Extract/t/first.txt", {});
-    EXPECT_EQ(store.ClaimFolder("/app/Extract/t/").State, FolderClaim::Status::InUse);
-    EXPECT_EQ(store.Files().count("/app/Extract/t/first.txt"), 1u);
-    EXPECT_EQ(store.ClaimFolder("/app/Extract/t2/").State, FolderClaim::Status::Held) << "another folder is free";
-    first.Hold.reset();
-    EXPECT_EQ(store.ClaimFolder("/app/Extract/t/").State, FolderClaim::Status::Held);
+    const FolderClaim another = store.ClaimFolder("/app", {"t", "t!.exe", std::nullopt});
+    ASSERT_EQ(another.State, FolderClaim::Status::Held);
+    EXPECT_EQ(another.Hold->FolderName(), "t_2") << "another target file's folder is not taken";
 }
 
 }  // namespace

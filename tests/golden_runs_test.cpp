@@ -73,7 +73,9 @@ void CompareRun(const testsupport::GoldenTarget& golden) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << command;
 
     const std::string stem = fs::path(golden.fileName).stem().string();
-    const auto actual = FilesBelow(fs::path(temp.Path()) / "app" / "Extract" / stem);
+    auto actual = FilesBelow(fs::path(temp.Path()) / "app" / "Extract" / stem);
+    // The tool's own state files (its lock file, its record of the files written) are no output.
+    std::erase_if(actual, [](const auto& file) { return file.first.starts_with('.'); });
     const auto expected = FilesBelow(fs::path(REDERE6_TEST_DATA_DIR) / "golden" / golden.caseName);
     ASSERT_FALSE(expected.empty()) << "no golden folder: run scripts/rebase-golden";
     EXPECT_EQ(Names(actual), Names(expected));

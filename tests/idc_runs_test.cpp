@@ -44,10 +44,13 @@ std::size_t CountStarting(const Lines& lines, const std::string& start) {
 TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesNoneOfAnEarlierRun) {
     const testrun::ExtractionResult none =
         Scripted(BuildTarget(HandlersAndProceduresSpec()), 0, [&](redere6::MemoryFileStore& files) {
+            // An earlier run's script, published as a run publishes it.
+            redere6::FolderClaim earlier = files.ClaimFolder("/app", {"target", "target.exe", std::nullopt});
             files.Open("/app/Extract/target/" + kScript, redere6::FileStore::Mode::Create)->WriteLine("old script");
+            ASSERT_TRUE(files.Publish(*earlier.Hold));
         });
     ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
-    EXPECT_EQ(none.Files.count(kScript), 0u) << "the run starts with an empty folder";
+    EXPECT_EQ(none.Files.count(kScript), 0u) << "an earlier run's script is gone";
     EXPECT_EQ(Scripted(BuildTarget(HandlersAndProceduresSpec()), 0).Files.count(kScript), 0u);
 
     for (const int option : {1, 2}) {
@@ -165,7 +168,9 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override {
         return files_.MakeFolders(root, relative);
     }
-    redere6::FolderClaim ClaimFolder(const std::string& folder) override { return files_.ClaimFolder(folder); }
+    redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
+        return files_.ClaimFolder(appFolder, owner);
+    }
     std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
         if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));

@@ -1,5 +1,6 @@
 // Whole runs into an output folder that an earlier run filled or another run holds: each run
-// starts with an empty folder, and two runs on one folder never mix their files.
+// leaves its own files and none of an earlier run's, and two runs on one folder never mix their
+// files.
 #include <gtest/gtest.h>
 
 #include <barrier>
@@ -65,11 +66,13 @@ RunEnd RunOnce(FileStore& files, const std::string& app, const Bytes& bytes,
     return {status, session.Window().Notices};
 }
 
-// The output folder's entries below it, with their bytes ("<other>" for a folder or link).
+// The output folder's entries below it, with their bytes ("<other>" for a folder or link); the
+// tool's own state files (a lock, a record) left out.
 Files FolderOf(const std::string& app) {
     const std::string folder = app + "/Extract/prog";
     Files files;
-    for (const auto& [path, bytes] : Snapshot(folder)) files[path.substr(folder.size() + 1)] = bytes;
+    for (const auto& [path, bytes] : Snapshot(folder))
+        if (const std::string name = path.substr(folder.size() + 1); !name.starts_with('.')) files[name] = bytes;
     return files;
 }
 
@@ -99,10 +102,11 @@ protected:
     Files solo;  // what a run of the other target writes into a fresh folder
 };
 
-TEST_F(RunFolder, EachRunStartsWithAnEmptyFolderWhateverTheLastLeft) {
+TEST_F(RunFolder, EachRunLeavesItsOwnFilesAndNoneOfAnEarlierRuns) {
     struct Case {
         const char* Name;
         std::function<void(const std::string& appFolder)> Before;
+        bool PlantedStay;  // files the tool did not write are there before the run, and stay
     };
     const Case cases[] = {
         {"a whole run of a target with other forms",
@@ -110,28 +114,34 @@ TEST_F(RunFolder, EachRunStartsWithAnEmptyFolderWhateverTheLastLeft) {
              DiskFileStore files;
              ASSERT_EQ(RunOnce(files, appFolder, SampleTarget()).Status, 0);
              ASSERT_TRUE(IsRegularFile(appFolder + "/Extract/prog/frmAbout.frm"));
-         }},
-        {"a run aborted after its first pictures",
+         },
+         false},
+        {"a run aborted after its first yields",
          [](const std::string& appFolder) {
              DiskFileStore files;
-             // Once the folder holds more than the report.
-             const auto abortOnPicture = [&](Session& session) {
-                 if (FolderOf(appFolder).size() > 1) session.RequestAbort();
+             int yields = 0;
+             const auto abortSoon = [&](Session& session) {
+                 if (++yields == 3) session.RequestAbort();
              };
-             ASSERT_EQ(RunOnce(files, appFolder, SampleTarget(), abortOnPicture).Status, 492);
-             ASSERT_GT(FolderOf(appFolder).size(), 1u);
-         }},
+             ASSERT_EQ(RunOnce(files, appFolder, SampleTarget(), abortSoon).Status, 492);
+             ASSERT_TRUE(FolderOf(appFolder).empty()) << "a stopped run publishes nothing";
+         },
+         false},
         {"empty files and links planted",
-         [this](const std::string& appFolder) { PlantStaleOutput(appFolder + "/Extract/prog", victim, outside); }},
+         [this](const std::string& appFolder) { PlantStaleOutput(appFolder + "/Extract/prog", victim, outside); },
+         true},
     };
     int index = 0;
     for (const Case& c : cases) {
         const std::string caseApp = app + std::to_string(index++);
         c.Before(caseApp);
         const auto before = Snapshot(outside);
+        const Files planted = FolderOf(caseApp);
         DiskFileStore files;
         EXPECT_EQ(RunOnce(files, caseApp, OtherTarget()).Status, 0) << c.Name;
-        EXPECT_EQ(FolderOf(caseApp), solo) << c.Name << ": the folder holds this run's files alone";
+        Files expected = solo;
+        if (c.PlantedStay) expected.insert(planted.begin(), planted.end());
+        EXPECT_EQ(FolderOf(caseApp), expected) << c.Name;
         EXPECT_EQ(Snapshot(outside), before) << c.Name;
         EXPECT_EQ(ReadFile(victim), "keep") << c.Name;
     }
@@ -152,8 +162,8 @@ TEST_F(RunFolder, TheMemoryStoreStartsEachRunEmptyToo) {
 
 TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) {
     DiskFileStore files;
-    ASSERT_TRUE(files.MakeFolders(app, "Extract/prog"));
-    FolderClaim held = files.ClaimFolder(folder + "/");
+    ASSERT_TRUE(files.MakeFolders(app, "Extract"));
+    FolderClaim held = files.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
     ASSERT_EQ(held.State, FolderClaim::Status::Held);
     WriteFile(folder + "/prog.txt", "the holder's report");
 
@@ -201,8 +211,8 @@ TEST_F(RunFolder, TheCommandLineSaysTheFolderIsHeldByAnotherRun) {
     const std::string target = temp.Path() + "/prog.exe";
     WriteFile(target, std::string(OtherTarget().begin(), OtherTarget().end()));
     DiskFileStore files;
-    ASSERT_TRUE(files.MakeFolders(app, "Extract/prog"));
-    FolderClaim held = files.ClaimFolder(folder + "/");
+    ASSERT_TRUE(files.MakeFolders(app, "Extract"));
+    FolderClaim held = files.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
     ASSERT_EQ(held.State, FolderClaim::Status::Held);
 
     const CliRun refused = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");

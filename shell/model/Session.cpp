@@ -10,9 +10,11 @@
 #include <filesystem>
 
 #include "platform/CodePage.h"
+#include "platform/OutputRecords.h"
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
+#include "sourcefiles/OutputFolder.h"
 #include "target/model/ErrorMessages.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/LibraryExchange.h"
@@ -160,7 +162,9 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     basKoruCompositeFiles::ResetCompositeFiles(ctx);
     ResetProjectStrings(ctx);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
-    outputFolder_ = ctx.Paths.OutputFolder();
+    // While the run writes, its files (the pictures the window shows among them) stand in its own
+    // folder beside the output folder; once it ends, in the output folder.
+    outputFolder_ = ctx.Paths.ExtractFolder() + RunFolderName(OutputFolderNameOf(targetFileTitle_)) + "/";
     if (load == TargetImage::LoadResult::Loaded) {
         ctx.Image = std::move(image);
         RunExtraction(ctx);
@@ -174,6 +178,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         ReportError(ctx);
     }
     TakeLibraryNotices(ctx);
+    // The folder the claim gave: "<name>_2" when another target file's runs write "<name>".
+    outputFolder_ = ctx.Paths.OutputFolder();
     window_.Summary.Status = ctx.ErrorStatus;
     window_.Summary.Objects = CountObjects(ctx.Model);
     window_.Summary.FilesWritten = ctx.FilesWritten();

@@ -17,7 +17,10 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override {
         return files_.MakeFolders(root, relative);
     }
-    FolderClaim ClaimFolder(const std::string& folder) override { return files_.ClaimFolder(folder); }
+    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override {
+        return files_.ClaimFolder(appFolder, owner);
+    }
+    bool Publish(FolderHold& hold) override { return files_.Publish(hold); }
     std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
     // A file left out counts as written: the run goes on as when the bound had not been met.
     bool WritePieces(const std::string& path, BytePieces pieces) override;

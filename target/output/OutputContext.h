@@ -20,10 +20,13 @@ struct RunPaths {
     std::string AppFolder;  // without a trailing separator
     std::string TargetPath;
     std::string TargetFileTitle;
-    std::string TargetBaseName;  // names the output folder and files
+    std::string TargetBaseName;  // names the output files
+    std::string FolderName;      // names the output folder, once it is held; TargetBaseName until then
 
     std::string ExtractFolder() const { return AppFolder + "/Extract/"; }
-    std::string OutputFolder() const { return ExtractFolder() + TargetBaseName + "/"; }
+    std::string OutputFolder() const {
+        return ExtractFolder() + (FolderName.empty() ? TargetBaseName : FolderName) + "/";
+    }
 };
 
 // Where one run writes: the lists it shows, its output folder and the files open in it. What the
@@ -46,8 +49,8 @@ struct OutputContext : virtual RunState {
     SafeFileNames FileNames;
     PropertyLineRecords PropertyLines;
     CompanionFiles Companions;
-    // The output folder, held for this run alone from before its first file until the run's end;
-    // declared before the files, so that they are closed before it is let go.
+    // The output folder, held for this run alone from before its first file until the run's end,
+    // when it is published or let go; declared before the files, so that they are closed before.
     std::unique_ptr<FolderHold> OutputFolderHold;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;

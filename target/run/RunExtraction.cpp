@@ -245,7 +245,10 @@ void ResetProjectStrings(RunContext& ctx) {
     ctx.Model.Map.Code = CodeKind::Unknown;
 }
 
-void RunExtraction(RunContext& ctx) {
+namespace {
+
+// The run from its target's headers to its last file.
+void RunParts(RunContext& ctx) {
     ctx.Target.Attach(&ctx.Image);
     ctx.TargetOpen = true;
     ctx.Budget.Start(ctx.Target.Length());
@@ -263,6 +266,23 @@ void RunExtraction(RunContext& ctx) {
         WriteEmptyCodeFiles(ctx);
     }
     FinishRun(ctx);
+}
+
+// The run's files, all closed now, go into the output folder unless the user stopped the run:
+// then the folder stays as the run found it. A publishing that fails is the run's file error.
+void PublishOutputs(RunContext& ctx) {
+    const bool stopped = ctx.ErrorStatus == ErrorNumber(RunError::UserAbort);
+    if (!EndOutputFolder(ctx, !stopped) && ctx.ErrorStatus == 0) {
+        ctx.ErrorStatus = ErrorNumber(RunError::FileError);
+        ReportError(ctx);
+    }
+}
+
+}  // namespace
+
+void RunExtraction(RunContext& ctx) {
+    RunParts(ctx);
+    PublishOutputs(ctx);
 }
 
 }  // namespace redere6

@@ -3,6 +3,9 @@
 // what the run looks like at that moment and then call the hook itself.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +16,59 @@
 
 namespace {
 
+// A memory store that also knows how many bytes each path holds while the run writes it, before
+// the run publishes its files.
+class WatchedStore final : public redere6::FileStore {
+public:
+    bool MakeFolders(const std::string& root, const std::string& relative) override {
+        return files_.MakeFolders(root, relative);
+    }
+    redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
+        return files_.ClaimFolder(appFolder, owner);
+    }
+    std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
+        std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
+        if (!file) return nullptr;
+        std::size_t& size = sizes_[path];
+        if (mode == Mode::Create) size = 0;
+        return std::make_unique<SizedFile>(std::move(file), size);
+    }
+    bool WritePieces(const std::string& path, redere6::BytePieces pieces) override {
+        std::size_t& size = sizes_[path];
+        size = 0;
+        for (const auto piece : pieces) size += piece.size();
+        return files_.WritePieces(path, pieces);
+    }
+    std::optional<redere6::StoreFailure> TakeFailure() override { return files_.TakeFailure(); }
+    const std::map<std::string, std::size_t>& Sizes() const { return sizes_; }
+
+private:
+    class SizedFile final : public redere6::TextFile {
+    public:
+        SizedFile(std::unique_ptr<redere6::TextFile> file, std::size_t& size) : file_(std::move(file)), size_(size) {}
+        void WriteLine(std::string_view line) override {
+            size_ += line.size() + 2;
+            file_->WriteLine(line);
+        }
+        bool Close() override { return file_->Close(); }
+
+    private:
+        std::unique_ptr<redere6::TextFile> file_;
+        std::size_t& size_;
+    };
+
+    redere6::MemoryFileStore files_;
+    std::map<std::string, std::size_t> sizes_;
+};
+
 redere6::RunContext* g_run = nullptr;
-redere6::MemoryFileStore* g_files = nullptr;
+WatchedStore* g_files = nullptr;
 std::vector<std::string> g_calls;
 
 std::string FileState(const std::string& name) {
-    const auto& files = g_files->Files();
-    const auto file = files.find(g_run->Paths.OutputFolder() + name);
-    if (file == files.end()) return "absent";
-    return file->second.empty() ? "empty" : "written";
+    const auto file = g_files->Sizes().find(g_run->Paths.OutputFolder() + name);
+    if (file == g_files->Sizes().end()) return "absent";
+    return file->second == 0 ? "empty" : "written";
 }
 
 }  // namespace
@@ -64,7 +111,7 @@ std::vector<std::string> HookCalls(const testsupport::TargetSpec& spec, int idcO
     const testsupport::BuiltTarget t = testsupport::BuildTarget(spec);
     redere6::WindowModel window = redere6::NewWindowModel();
     window.Options.IDCOption = idcOption;
-    redere6::MemoryFileStore files;
+    WatchedStore files;
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
     redere6::RunContext ctx(window, window.Options, files);

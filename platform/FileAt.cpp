@@ -1,0 +1,85 @@
+#include "platform/FileAt.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace redere6 {
+
+UniqueFd OpenFolderAt(int parentFd, const std::string& name) {
+    return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+UniqueFd MakeFolderAt(int parentFd, const std::string& name) {
+    const bool made = ::mkdirat(parentFd, name.c_str(), S_IRWXU) == 0;
+    if (!made && errno != EEXIST) return UniqueFd();
+    UniqueFd folder = OpenFolderAt(parentFd, name);
+    if (made && folder.Valid() && ::fchmod(folder.Get(), 0755) != 0) return UniqueFd();
+    return folder;
+}
+
+std::optional<FileIdentity> IdentityOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileIdentity> IdentityAt(int folderFd, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileIdentity> IdentityOfPath(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+UniqueFd OpenFileAt(int folderFd, const std::string& name, WriteAt how, std::string& reason) {
+    // O_NONBLOCK: a FIFO at the place fails or opens at once instead of waiting for a reader.
+    constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    UniqueFd fd;
+    if (how == WriteAt::Create) {
+        // What stands at the place (a link, a FIFO, a second name of a file elsewhere) is removed,
+        // never written through; O_EXCL refuses anything planted again in between.
+        if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) {
+            reason = SystemReason(errno);
+            return {};
+        }
+        fd = UniqueFd(::openat(folderFd, name.c_str(), kFlags | O_CREAT | O_EXCL, 0666));
+    } else {
+        fd = UniqueFd(::openat(folderFd, name.c_str(), kFlags | O_CREAT | O_APPEND, 0666));
+    }
+    if (!fd.Valid()) {
+        reason = SystemReason(errno);
+        return {};
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
+        reason = "not a regular file of one name";
+        return {};
+    }
+    // Writes wait for the disk as they always did; only the open had to be kept from waiting.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool WriteAll(int fd, const void* bytes, std::size_t size) {
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    while (size > 0) {
+        const ssize_t wrote = ::write(fd, at, size);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        at += wrote;
+        size -= static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+}  // namespace redere6

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/FolderClaim.h"
+#include "platform/UniqueFd.h"
+
+namespace redere6 {
+
+// Files and folders reached from a held folder descriptor, never by a path and never through a
+// link: the one way the Library and the outputs open what lies below a folder they hold.
+
+// The folder `name` directly inside `parentFd`, opened without following a link. Invalid (errno
+// set) when it is missing, a link or no folder.
+UniqueFd OpenFolderAt(int parentFd, const std::string& name);
+
+// Makes the folder `name` directly inside `parentFd` with mode 0755 whatever the umask (private
+// first, so it is never more open), and opens it as OpenFolderAt does. One standing there already
+// is opened as it is.
+UniqueFd MakeFolderAt(int parentFd, const std::string& name);
+
+// The identity of what `fd` is open on.
+std::optional<FileIdentity> IdentityOf(int fd);
+// The identity of the entry `name` directly inside `folderFd`, a link as the link.
+std::optional<FileIdentity> IdentityAt(int folderFd, const std::string& name);
+
+// The identity of the file a path names, links followed; none when it cannot be reached.
+std::optional<FileIdentity> IdentityOfPath(const std::string& path);
+
+// Opens the regular file `name` inside `folderFd` for writing, never through a link and never
+// waiting on a FIFO. Create removes whatever stands at the place (a link as the link) and makes a
+// new file there; Append adds to the file standing there, or makes it. Invalid, with the reason,
+// when the place holds no regular file of one name after all.
+enum class WriteAt { Create, Append };
+UniqueFd OpenFileAt(int folderFd, const std::string& name, WriteAt how, std::string& reason);
+
+// Writes all the bytes to `fd`; false with errno set when not every byte was stored.
+bool WriteAll(int fd, const void* bytes, std::size_t size);
+
+}  // namespace redere6

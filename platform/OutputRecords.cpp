@@ -1,0 +1,73 @@
+#include "platform/OutputRecords.h"
+
+#include "platform/BareFileName.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr std::string_view kEndLine = "END";
+
+std::string_view HeaderOf(RecordKind kind) {
+    return kind == RecordKind::Written ? "REDERE6 WRITTEN 1" : "REDERE6 PUBLISH 1";
+}
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char c : bytes) {
+        hex.push_back(kDigits[c >> 4]);
+        hex.push_back(kDigits[c & 15]);
+    }
+    return hex;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]);
+        const int low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes.push_back(static_cast<char>(high * 16 + low));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string RunFolderName(std::string_view folderName) { return "." + std::string(folderName) + ".redere6-run"; }
+
+std::string RecordText(RecordKind kind, const OutputRecord& record) {
+    std::string text = std::string(HeaderOf(kind)) + "\ntarget " + Hex(record.TargetFileName) + "\n";
+    for (const std::string& name : record.Names) text += name + "\n";
+    return text + std::string(kEndLine) + "\n";
+}
+
+std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;  // cut inside a line
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (lines.size() < 3 || lines.front() != HeaderOf(kind) || lines.back() != kEndLine ||
+        !lines[1].starts_with("target "))
+        return std::nullopt;
+    const auto target = FromHex(lines[1].substr(7));
+    if (!target) return std::nullopt;
+    OutputRecord record{*target, {}};
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+        if (!IsBareFileName(lines[i])) return std::nullopt;
+        record.Names.emplace_back(lines[i]);
+    }
+    return record;
+}
+
+}  // namespace redere6

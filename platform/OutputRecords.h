@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+// The tool's own state files: names that no output folder or output file can take, since those
+// are made of letters, digits and "_" (with a "." extension) and never start with ".".
+inline constexpr const char* kWrittenRecordName = ".redere6-written";  // in the output folder
+inline constexpr const char* kLockFileName = ".redere6-lock";          // in the output folder
+inline constexpr const char* kPublishRecordName = ".redere6-publish";  // in the run's folder
+// The run's own folder beside the output folder `folderName`, inside Extract/.
+std::string RunFolderName(std::string_view folderName);
+
+// A record of the files a run of this tool wrote into an output folder, or is about to put there
+// (a publishing), and of the target file they belong to.
+struct OutputRecord {
+    std::string TargetFileName;
+    std::vector<std::string> Names;
+    bool operator==(const OutputRecord&) const = default;
+};
+
+enum class RecordKind { Written, Publish };
+
+// The record's text: a header line, the target file name in hex, a name a line, an end line.
+std::string RecordText(RecordKind kind, const OutputRecord& record);
+// The record of the text, when it is one of that kind and whole (cut short, it is none); a name
+// that would leave its folder makes it none too.
+std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text);
+
+}  // namespace redere6

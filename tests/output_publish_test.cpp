@@ -1,0 +1,307 @@
+// Runs that publish their output folder whole: the target and a user's files in the folder stay, a
+// stopped run leaves the last output as it was, a mount point or a folder others may write is
+// refused, each target file name keeps a folder of its own, a link swapped in while the run holds
+// the folder reaches nothing outside it, and no one else can hold a run off the folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/DiskFolderClaim.h"
+#include "sourcefiles/OutputFolder.h"
+#include "tests/OutputFolderRuns.h"
+#include "tests/support/HostileTargets.h"
+#include "tests/support/LibraryDouble.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+using Bytes = std::vector<std::uint8_t>;
+
+// The sample: two forms with pictures, a module and a class, P-code.
+const Bytes& SampleTarget() {
+    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
+    return bytes;
+}
+
+// Other objects than the sample's, with P-code enough that a run yields many times in its walk.
+const Bytes& OtherTarget() {
+    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
+                                                                                          .modules = 4,
+                                                                                          .classes = 2,
+                                                                                          .methodsPerObject = 6,
+                                                                                          .declaresPerModule = 2,
+                                                                                          .statementsPerMethod = 4}))
+                                   .bytes;
+    return bytes;
+}
+
+void WriteTarget(const std::string& path, const Bytes& bytes) {
+    WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+class OutputPublish : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        fs::create_directories(outside);
+        WriteFile(outside + "/frmAbout.frm", "the victim's own");
+        WriteFile(outside + "/prog.txt", "the victim's report");
+    }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string extract = app + "/Extract";
+    const std::string folder = extract + "/prog";
+    const std::string outside = temp.Path() + "/outside";
+};
+
+TEST_F(OutputPublish, TheTargetAndAUsersFilesInTheFolderSurviveWhileStaleOutputsGo) {
+    fs::create_directories(folder);
+    const std::string target = folder + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    WriteFile(folder + "/notes.txt", "notes");
+    DiskFileStore files;
+
+    ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    EXPECT_EQ(ReadFile(target), std::string(SampleTarget().begin(), SampleTarget().end()));
+    EXPECT_EQ(ReadFile(folder + "/notes.txt"), "notes");
+    ASSERT_TRUE(IsRegularFile(folder + "/frmAbout.frm"));
+
+    // Another program under the same file name: the sample's forms are stale and go.
+    WriteTarget(target, OtherTarget());
+    ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    EXPECT_EQ(ReadFile(target), std::string(OtherTarget().begin(), OtherTarget().end()));
+    EXPECT_EQ(ReadFile(folder + "/notes.txt"), "notes");
+    EXPECT_FALSE(fs::exists(folder + "/frmAbout.frm"));
+
+    const TempFolder fresh;
+    WriteTarget(fresh.Path() + "/prog.exe", OtherTarget());
+    ASSERT_EQ(RunTargetFile(files, fresh.Path(), fresh.Path() + "/prog.exe").Status, 0);
+    FolderFiles expected = FilesIn(fresh.Path() + "/Extract/prog");
+    expected["prog.exe"] = ReadFile(target);
+    expected["notes.txt"] = "notes";
+    // The report names the target by its path, which differs.
+    EXPECT_EQ(NamesIn(FilesIn(folder)), NamesIn(expected));
+}
+
+TEST_F(OutputPublish, AMountPointIsRefusedAndItsFilesStay) {
+    struct Case {
+        std::uint64_t Folder, Parent;
+        bool MarkedRoot, Mounted;
+    };
+    for (const Case& c : {Case{5, 5, false, false}, Case{6, 5, false, true}, Case{5, 5, true, true}})
+        EXPECT_EQ(IsMountPoint(c.Folder, c.Parent, c.MarkedRoot), c.Mounted) << c.Folder << c.MarkedRoot;
+
+    fs::create_directories(folder);
+    if (::mount("redere6-test", folder.c_str(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+        GTEST_SKIP() << "no file system can be mounted here (" << SystemReason(errno)
+                     << "); the decision alone was tested";
+    struct Unmount {
+        std::string Path;
+        ~Unmount() { ::umount2(Path.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    WriteFile(folder + "/prog.txt", "on the stick");
+    WriteTarget(temp.Path() + "/prog.exe", SampleTarget());
+    DiskFileStore files;
+
+    const FolderRun run = RunTargetFile(files, app, temp.Path() + "/prog.exe");
+    EXPECT_EQ(run.Status, 290);
+    EXPECT_EQ(run.Notices,
+              std::vector<std::string>{"Output folder refused for safety (a file system is mounted on it): " + folder});
+    EXPECT_EQ(FilesIn(folder, true), (FolderFiles{{"prog.txt", "on the stick"}}));
+}
+
+TEST_F(OutputPublish, AFolderOthersMayWriteIsRefusedForSafety) {
+    struct Case {
+        const char* Name;
+        std::string Folder;
+        mode_t Mode;
+    };
+    for (const Case& c : {Case{"Extract/ writable by others", extract, 0777},
+                          Case{"the output folder writable by its group", folder, 0775}}) {
+        fs::create_directories(folder);
+        WriteFile(folder + "/prog.txt", "earlier");
+        ::chmod(extract.c_str(), 0755);
+        ::chmod(folder.c_str(), 0755);
+        ASSERT_EQ(::chmod(c.Folder.c_str(), c.Mode), 0);
+        WriteTarget(temp.Path() + "/prog.exe", SampleTarget());
+        DiskFileStore files;
+
+        const FolderRun run = RunTargetFile(files, app, temp.Path() + "/prog.exe");
+        EXPECT_EQ(run.Status, 290) << c.Name;
+        EXPECT_EQ(
+            run.Notices,
+            std::vector<std::string>{"Output folder refused for safety (writable by group or others): " + c.Folder})
+            << c.Name;
+        EXPECT_FALSE(run.OutputFailure) << c.Name << ": no folder to pick instead is suggested";
+        EXPECT_EQ(FilesIn(folder, true), (FolderFiles{{"prog.txt", "earlier"}})) << c.Name;
+        ::chmod(c.Folder.c_str(), 0755);
+    }
+}
+
+TEST_F(OutputPublish, AnAbortDuringTheWalkLeavesThePreviousOutputByteForByte) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    const auto previous = Snapshot(extract);
+    ASSERT_GT(FilesIn(folder).size(), 5u);
+
+    WriteTarget(target, OtherTarget());
+    RunOptions every;
+    every.ObjectDetailsOption = 3;
+    every.CompositeOption = 4;
+    every.IDCOption = 2;
+    // At the walk's first yield, and well into it.
+    for (const int walkYield : {1, 20}) {
+        int seen = 0;
+        const FolderRun run = RunTargetFile(files, app, target, every, [&](Session& session) {
+            if (session.Window().Progress.ProcPctVisible && ++seen == walkYield) session.RequestAbort();
+        });
+        ASSERT_GE(seen, walkYield) << "the walk yields";
+        EXPECT_EQ(run.Status, 492) << walkYield;
+        EXPECT_EQ(Snapshot(extract), previous) << walkYield << ": the folder as it was, no run folder left";
+    }
+}
+
+TEST_F(OutputPublish, AnAbortDuringALibraryExchangeLeavesThePreviousOutputByteForByte) {
+    const std::string kClass = "TabDlg.SSTab";
+    ASSERT_FALSE(testsupport::InstallLibraryDouble(app + "/Library", kClass).empty());
+    const std::string target = temp.Path() + "/prog.exe";
+    const testsupport::BuiltTarget built = testsupport::ManyExternalControls(2, kClass, {0x08, 0x00, 0x00, 0x00});
+    WriteTarget(target, built.bytes);
+    const std::string log = temp.Path() + "/double.log";
+    DiskFileStore files;
+    {
+        const testsupport::DoubleEnvironment normal(testsupport::doublemode::kNormal, log);
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    }
+    const auto previous = Snapshot(extract);
+    ASSERT_TRUE(IsRegularFile(folder + "/prog.txt"));
+
+    fs::remove(log);
+    const testsupport::DoubleEnvironment hung(testsupport::doublemode::kHang, log);
+    bool asked = false;
+    const FolderRun run = RunTargetFile(files, app, target, {}, [&](Session& session) {
+        const auto runs = testsupport::ReadDoubleLog(log);
+        if (!asked && !runs.empty() && runs[0].DataHex) {
+            asked = true;
+            session.RequestAbort();
+        }
+    });
+    EXPECT_TRUE(asked) << "the exchange was under way";
+    EXPECT_EQ(run.Status, 492);
+    EXPECT_EQ(Snapshot(extract), previous);
+}
+
+TEST_F(OutputPublish, EachTargetFileNameKeepsAFolderOfItsOwn) {
+    struct NameCase {
+        std::string File, Folder;
+    };
+    for (const NameCase& c :
+         {NameCase{"코드.exe", "코드"}, NameCase{"日本.exe", "日本"}, NameCase{"Image Levels.exe", "Image_Levels"},
+          NameCase{"naïve-café.exe", "naïve_café"}, NameCase{"a\xe2\x80\x94z.exe", "a___z"},
+          NameCase{"\xff\xfe.exe", "__"}, NameCase{"CON.exe", "CON_"}, NameCase{".exe", "_exe"},
+          NameCase{std::string(70, 'x') + ".exe", std::string(64, 'x')},
+          NameCase{std::string(30, 'x') + "日本日本日本.exe", std::string(30, 'x') + "日本日本日本"},
+          NameCase{std::string(60, 'x') + "日本.exe", std::string(60, 'x') + "日"}})
+        EXPECT_EQ(OutputFolderNameOf(c.File), c.Folder) << c.File;
+
+    DiskFileStore files;
+    const auto run = [&](const std::string& name, const Bytes& bytes) {
+        WriteTarget(temp.Path() + "/" + name, bytes);
+        return RunTargetFile(files, app, temp.Path() + "/" + name);
+    };
+    const auto complete = [&](const std::string& name) { return FilesIn(extract + "/" + name).size(); };
+    ASSERT_EQ(run("코드.exe", SampleTarget()).Status, 0);
+    const std::size_t sampleFiles = complete("코드");
+    ASSERT_EQ(run("日本.exe", OtherTarget()).Status, 0);
+    EXPECT_EQ(complete("코드"), sampleFiles);
+    EXPECT_GT(complete("日本"), 5u);
+
+    // Two file names of one folder name: the second gets "_2", and keeps it on its next run.
+    const FolderRun first = run("a b.exe", SampleTarget());
+    const FolderRun second = run("a_b.exe", OtherTarget());
+    ASSERT_EQ(first.Status, 0);
+    ASSERT_EQ(second.Status, 0);
+    EXPECT_EQ(first.OutputFolder, extract + "/a_b/");
+    EXPECT_EQ(second.OutputFolder, extract + "/a_b_2/");
+    const FolderFiles firstFiles = FilesIn(extract + "/a_b");
+    EXPECT_EQ(firstFiles.size(), sampleFiles);
+    EXPECT_EQ(run("a_b.exe", OtherTarget()).OutputFolder, extract + "/a_b_2/");
+    EXPECT_EQ(run("a b.exe", SampleTarget()).OutputFolder, extract + "/a_b/");
+    EXPECT_EQ(NamesIn(FilesIn(extract + "/a_b")), NamesIn(firstFiles));
+}
+
+TEST_F(OutputPublish, ALinkSwappedForTheFolderWhileItIsHeldReachesNothingOutside) {
+    const std::string target = temp.Path() + "/prog.exe";
+    for (const char* step : {"claimed", "rename", "remove"}) {
+        SCOPED_TRACE(step);
+        fs::remove_all(extract);
+        WriteTarget(target, SampleTarget());
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+        const auto before = Snapshot(outside);
+        bool swapped = false;
+        files.WatchFolderSteps([&](std::string_view at) {
+            if (swapped || at != step) return;
+            swapped = true;
+            fs::rename(folder, extract + "/moved");
+            fs::create_directory_symlink(outside, folder);
+        });
+        WriteTarget(target, OtherTarget());
+        RunTargetFile(files, app, target);
+        EXPECT_TRUE(swapped);
+        EXPECT_EQ(Snapshot(outside), before);
+        // The run went on in the folder it held, wherever that now stands.
+        EXPECT_FALSE(fs::exists(extract + "/moved/frmAbout.frm"));
+        EXPECT_TRUE(IsRegularFile(extract + "/moved/prog.vbp"));
+    }
+}
+
+TEST_F(OutputPublish, AnotherProcesssLockOnTheFolderHoldsNoRunOff) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    fs::create_directories(folder);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        const char done = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &done, 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(done, 'y');
+
+    DiskFileStore files;
+    const FolderRun run = RunTargetFile(files, app, target);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(IsRegularFile(folder + "/frmAbout.frm"));
+    struct stat lock {};
+    ASSERT_EQ(::stat((folder + "/.redere6-lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 0777, 0600u) << "only its owner may open the lock file";
+}
+
+}  // namespace

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     const WindowModel& window = session.Window();
     std::fputs(NoticeLines(window.Notices).c_str(), stderr);
     std::fputs(OutputFailureLines(window.Summary).c_str(), stderr);
+    std::fputs(OutputCutLine(window.Summary).c_str(), stderr);
     if (status != 0) {
         std::fputs(ErrorLines(window.Summary).c_str(), stdout);
         return 1;

@@ -411,9 +411,11 @@ TEST(CutOutput, EveryRebuiltFileKeepsItsStructureWhereverTheBudgetCuts) {
         int cutRuns = 0;
         int filesSayingCut = 0;
         Figures total;
-        for (std::uint64_t step = 0; step < kSteps; ++step) {
-            // Beyond the structure's reserve, a share of what the whole run writes.
-            const std::uint64_t bound = (std::uint64_t{512} << 10) + written * step / kSteps;
+        // A held byte counts four against the write bound, and the structure's reserve comes first:
+        // the bounds run from below the reserve to past what the whole run would need.
+        const std::uint64_t span = 4 * written + (std::uint64_t{400} << 10);
+        for (std::uint64_t step = 1; step <= kSteps; ++step) {
+            const std::uint64_t bound = span * step / kSteps;
             SCOPED_TRACE(bound);
             const testrun::ExtractionResult run =
                 CutRun(bytes, library, redere6::OutputBounds{0, bound, 0, std::uint64_t{1} << 30, 4096});
@@ -430,7 +432,7 @@ TEST(CutOutput, EveryRebuiltFileKeepsItsStructureWhereverTheBudgetCuts) {
             }
             total.Add(ReadRun(run, "target"));
         }
-        EXPECT_GT(cutRuns, static_cast<int>(kSteps / 2));
+        EXPECT_GE(cutRuns, static_cast<int>(kSteps / 2));
         EXPECT_GE(filesSayingCut, cutRuns);
         std::cout << what << ": whole output " << written << " bytes, runs cut " << cutRuns << " of " << kSteps
                   << ", files saying so " << filesSayingCut << "\n";

@@ -251,8 +251,7 @@ std::string PropertyLineRecords::Slot(LineKind kind, std::string_view slot) cons
                                                                         : slots[static_cast<std::size_t>(index)];
 }
 
-void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list,
-                                std::vector<std::string> references) const {
+void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list, std::vector<std::string> references) const {
     const LineTable& table = LineTableOf(kind);
     const std::string indent = Indent(table, depth);
     // A line that names an entry held for it is structure: the entry and its reference go together.

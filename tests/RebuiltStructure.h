@@ -4,6 +4,7 @@
 // every Begin and BeginProperty closed by its End, every procedure heading closed by its own end,
 // no placeholder heading, and no line of the system's own notices that is not a comment.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,8 @@ inline std::string HeadingKind(std::string_view line) {
 
 // Whether the line is one of the system's notices or banners left as a bare line.
 inline bool IsBareNotice(std::string_view line) {
-    return line.starts_with("Output stopped:") || line.starts_with("(See output file") ||
-           line.starts_with("******") || line.find("LIST OVERFLOW") == 0;
+    return line.starts_with("Output stopped:") || line.starts_with("(See output file") || line.starts_with("******") ||
+           line.find("LIST OVERFLOW") == 0;
 }
 
 inline bool IsFormKindFile(const std::string& name) {
@@ -49,14 +50,17 @@ inline std::vector<std::string> StructureBreaches(const std::string& name, const
         return breaches;
     }
     const std::string& first = lines.front();
-    if (IsFormKindFile(name) && (first != "VERSION 5.00" || lines.size() < 2 || !lines[1].starts_with("Begin ")))
-        breach("no form header");
+    if (IsFormKindFile(name)) {
+        // The form's own Begin line follows its Object lines.
+        const auto begin = std::find_if(lines.begin() + 1, lines.end(),
+                                        [](const std::string& l) { return !l.starts_with("Object = "); });
+        if (first != "VERSION 5.00" || begin == lines.end() || !begin->starts_with("Begin ")) breach("no form header");
+    }
     if (name.ends_with(".cls") && first != "VERSION 1.0 CLASS") breach("no class header");
     if (name.ends_with(".bas") && !first.starts_with("Attribute VB_Name = ")) breach("no module header");
     if ((IsFormKindFile(name) || name.ends_with(".cls")) &&
-        std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.starts_with("Attribute VB_Name = ");
-        }) == lines.end())
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.starts_with("Attribute VB_Name = "); }) == lines.end())
         breach("no Attribute VB_Name line");
     std::vector<std::string> blocks;  // "Begin" or "BeginProperty"
     std::string procedure;            // the kind of the open procedure
@@ -77,8 +81,7 @@ inline std::vector<std::string> StructureBreaches(const std::string& name, const
             if (!procedure.empty()) breach("a heading inside a procedure: " + line);
             procedure = kind;
         } else if (text == "End Sub" || text == "End Function" || text == "End Property") {
-            if (procedure.empty() || text.substr(4) != procedure)
-                breach("an end of no open procedure: " + line);
+            if (procedure.empty() || text.substr(4) != procedure) breach("an end of no open procedure: " + line);
             procedure.clear();
         }
     }

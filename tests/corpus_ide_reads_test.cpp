@@ -21,8 +21,8 @@
 #include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
-#include "tests/TextLines.h"
 #include "tests/RebuiltStructure.h"
+#include "tests/TextLines.h"
 #include "tests/corpus/FrxEntries.h"
 #include "tests/support/EveryKindFixtures.h"
 #include "tests/support/FakeLibrary.h"
@@ -393,7 +393,8 @@ TEST(CutOutput, EveryRebuiltFileKeepsItsStructureWhereverTheBudgetCuts) {
     library.Listed = {"TabDlg.SSTab.qvk"};
     std::string sourceLines = "LibraryVersion 003\r\n";
     for (int i = 0; i < 40; ++i)
-        sourceLines += "Tab" + std::to_string(i) + " = 1\r\nBeginProperty Font\r\n   Name = \"Arial\"\r\nEndProperty\r\n";
+        sourceLines +=
+            "Tab" + std::to_string(i) + " = 1\r\nBeginProperty Font\r\n   Name = \"Arial\"\r\nEndProperty\r\n";
     library.Results = {{"ROZARERAROR.TMP", std::vector<std::uint8_t>{'T', 'a', 'b', 's', '\r', '\n'}},
                        {"ROZARERAROR2.TMP", std::vector<std::uint8_t>(sourceLines.begin(), sourceLines.end())}};
     const std::pair<const char*, std::vector<std::uint8_t>> targets[] = {

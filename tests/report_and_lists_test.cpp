@@ -95,8 +95,8 @@ TEST_F(ListsTest, SourceListSpillsKeepOneContinuousFile) {
     const std::string banner =
         "'******************************\r\n'         LIST OVERFLOW        \r\n'(See output file for full data)\r\n"
         "'******************************\r\n";
-    EXPECT_EQ(File("M.bas"),
-              "Attribute VB_Name = \"M\"\r\n \r\nfirst part\r\n" + banner + "second part\r\n" + banner + "last part\r\n");
+    EXPECT_EQ(File("M.bas"), "Attribute VB_Name = \"M\"\r\n \r\nfirst part\r\n" + banner + "second part\r\n" + banner +
+                                 "last part\r\n");
 }
 
 TEST_F(ListsTest, OffsetLineOnlyWhenOffsetsAreShown) {

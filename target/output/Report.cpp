@@ -113,8 +113,8 @@ void FlushOutputList(OutputContext& ctx, int index) {
     if (!file->Close()) ctx.ErrorStatus = kFileError;
     list.Lines.Clear();
     // In the source file the banner is a comment.
-    list.Lines.AddBlock({CommentLine(kStarLine), CommentLine(kOverflowLine), CommentLine(kSeeOutputFile),
-                         CommentLine(kStarLine)});
+    list.Lines.AddBlock(
+        {CommentLine(kStarLine), CommentLine(kOverflowLine), CommentLine(kSeeOutputFile), CommentLine(kStarLine)});
 }
 
 void SpillCurrentSourceList(OutputContext& ctx) {

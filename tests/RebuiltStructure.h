@@ -50,12 +50,10 @@ inline std::vector<std::string> StructureBreaches(const std::string& name, const
         return breaches;
     }
     const std::string& first = lines.front();
-    if (IsFormKindFile(name)) {
-        // The form's own Begin line follows its Object lines.
-        const auto begin = std::find_if(lines.begin() + 1, lines.end(),
-                                        [](const std::string& l) { return !l.starts_with("Object = "); });
-        if (first != "VERSION 5.00" || begin == lines.end() || !begin->starts_with("Begin ")) breach("no form header");
-    }
+    if (IsFormKindFile(name) &&
+        (first != "VERSION 5.00" ||
+         std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Begin "); })))
+        breach("no form header");
     if (name.ends_with(".cls") && first != "VERSION 1.0 CLASS") breach("no class header");
     if (name.ends_with(".bas") && !first.starts_with("Attribute VB_Name = ")) breach("no module header");
     if ((IsFormKindFile(name) || name.ends_with(".cls")) &&

@@ -39,7 +39,12 @@ std::string DoneLine(const RunSummary& summary, const std::string& outputFolder)
     }
     if (objects.empty()) objects = "no objects";
     return "Done: " + objects + "; " + Counted(summary.FilesWritten, "file", "files") + " written to " +
-           TerminalSafe(outputFolder) + "\n";
+           TerminalSafe(outputFolder) + (summary.OutputCut.empty() ? "" : "; the output was cut short") + "\n";
+}
+
+std::string OutputCutLine(const RunSummary& summary) {
+    if (summary.OutputCut.empty()) return {};
+    return "redere6-cli: " + summary.OutputCut + "; each file cut short says so in a comment\n";
 }
 
 std::string ErrorLines(const RunSummary& summary) {

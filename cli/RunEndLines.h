@@ -10,8 +10,12 @@ namespace redere6 {
 // What the command line prints when a run has ended, from the run's summary; names from the target
 // and paths are shown without their control bytes.
 
-// After Done, on standard output: "Done: 2 forms, 1 module, 1 class; 10 files written to FOLDER".
+// After Done, on standard output: "Done: 2 forms, 1 module, 1 class; 10 files written to FOLDER", and
+// "; the output was cut short" when the output budget cut it.
 std::string DoneLine(const RunSummary& summary, const std::string& outputFolder);
+
+// On standard error, when the output budget cut the output short: its notice. Empty otherwise.
+std::string OutputCutLine(const RunSummary& summary);
 
 // After a numbered error, on standard error: "Error #290 Unknown File Error"; a message of two
 // lines keeps its second line.

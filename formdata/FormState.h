@@ -60,6 +60,9 @@ struct FormState {
     std::vector<ControlEntry> Controls;  // entry 1 of the control table is Controls[0]
 
     int NestingDepth = 0;
+    // The depth down to which every open block's Begin line went into the source list: the blocks
+    // below it were left out by the output budget, and so are their End lines.
+    int WrittenDepth = 0;
     std::vector<std::string> NestingKinds = std::vector<std::string>(kMaxDepth + 1);
     // Per level: the scale of the object read there last (the form at 1), the twips until its
     // scale block is read.

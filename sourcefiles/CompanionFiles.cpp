@@ -88,6 +88,7 @@ std::string CompanionFiles::Take(std::uint64_t size) {
     File& file = files_.back();
     std::string reference = EntryReference(file.Name, file.Size);
     file.Size += size;
+    references_.push_back(reference);
     return reference;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "target/output/OutputBudget.h"
@@ -46,6 +47,8 @@ public:
     std::string AddInPlace(std::span<const std::uint8_t> entry);
     // Appends an entry built for the file, as AddInPlace does.
     std::string Add(std::vector<std::uint8_t> entry);
+    // The references given since this was last asked, for the lines that name them.
+    std::vector<std::string> TakeReferences() { return std::exchange(references_, {}); }
     // The budget the entries count against from now on.
     void Meter(OutputBudget* budget) { budget_ = budget; }
 
@@ -65,6 +68,7 @@ private:
 
     std::vector<File> files_;
     bool open_ = false;  // the last of files_ takes entries
+    std::vector<std::string> references_;
     OutputBudget* budget_ = nullptr;
 };
 

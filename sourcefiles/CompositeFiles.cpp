@@ -19,7 +19,7 @@ void BeginList(OutputContext& ctx, const std::string& fileName, const std::vecto
     w.CompositeFiles.emplace_back();
     SourceList& list = w.CurrentSourceList();
     list.Lines.Meter(&ctx.Budget);
-    for (const std::string& line : header) list.Lines.Add(line);
+    for (const std::string& line : header) list.Lines.AddStructure(line);
     list.Tag = fileName;
     w.CompositeFileList.Add(fileName);
     w.CompositeFileList.SelectLast();
@@ -34,6 +34,9 @@ void ResetCompositeFiles(OutputContext& ctx) {
     RunOutputs& w = ctx.Out;
     w.CompositeFiles.resize(1);
     w.CompositeFiles[0].Lines.Clear();
+    // The project file is written whole: every line of it is structure.
+    w.CompositeFiles[0].Lines.KeepWhole();
+    w.CompositeFiles[0].CutSaid = false;
     w.CompositeFileList.Clear();
     w.CompositeIndex = 0;
 }
@@ -152,12 +155,20 @@ namespace redere6 {
 
 bool IsBannerLine(std::string_view line) { return line == kStarLine || line == kOverflowLine; }
 
+std::string CommentLine(std::string_view text) { return "'" + std::string(text); }
+
+void SayCutOnce(OutputContext& ctx, SourceList& list, TextFile& file) {
+    if (list.CutSaid || !list.Lines.Shortened() || !ctx.Budget.CutNotice()) return;
+    file.WriteLine("' " + std::string(ctx.Budget.CutNotice()));
+    list.CutSaid = true;
+}
+
 bool CompositeSaveAll(OutputContext& ctx) {
     RunOutputs& w = ctx.Out;
     bool written = true;
     // The project file is written whole; every other file receives what its list holds now.
     for (int i = 0; i <= w.CompositeIndex; ++i) {
-        const SourceList& list = w.CompositeFiles[static_cast<std::size_t>(i)];
+        SourceList& list = w.CompositeFiles[static_cast<std::size_t>(i)];
         if (list.Tag.empty()) continue;
         auto file = OpenOutputFile(ctx, list.Tag, i == 0 ? FileStore::Mode::Create : FileStore::Mode::Append);
         if (!file) {
@@ -165,6 +176,7 @@ bool CompositeSaveAll(OutputContext& ctx) {
             continue;
         }
         list.Lines.WriteTo(*file, [i](std::string_view line) { return i != 0 && IsBannerLine(line); });
+        SayCutOnce(ctx, list, *file);
         written = file->Close() && written;
     }
     return SaveCompanionFiles(ctx) && written;

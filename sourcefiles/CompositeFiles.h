@@ -40,6 +40,12 @@ bool CompositeSaveAll(OutputContext& ctx);
 // The 30-character lines that a saving of a source list leaves out.
 inline constexpr const char* kStarLine = "******************************";
 inline constexpr const char* kOverflowLine = "         LIST OVERFLOW        ";
+inline constexpr const char* kSeeOutputFile = "(See output file for full data)";
 bool IsBannerLine(std::string_view line);
+// A line of text as a comment of a source file: "'" before it.
+std::string CommentLine(std::string_view text);
+// Writes, once per file, the comment that says the output budget cut the list's file short, when
+// it did.
+void SayCutOnce(OutputContext& ctx, SourceList& list, TextFile& file);
 
 }  // namespace redere6

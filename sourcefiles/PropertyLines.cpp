@@ -251,29 +251,46 @@ std::string PropertyLineRecords::Slot(LineKind kind, std::string_view slot) cons
                                                                         : slots[static_cast<std::size_t>(index)];
 }
 
-void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list) const {
+void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list, std::vector<std::string> references) const {
     const LineTable& table = LineTableOf(kind);
     const std::string indent = Indent(table, depth);
+    // A line that names an entry held for it is structure: the entry and its reference go together.
+    auto namesEntry = [&](const std::string& line) {
+        const auto named = std::find_if(references.begin(), references.end(), [&](const std::string& reference) {
+            return line.find(reference) != std::string::npos;
+        });
+        if (named == references.end()) return false;
+        references.erase(named);
+        return true;
+    };
+    std::vector<std::string> block;
     for (const WriteStep& step : table.Order) {
         switch (step.Kind) {
             case Block::Line:
-                if (std::string line = Slot(kind, step.Slot); !line.empty() && Holds(step, line))
-                    list.Add(std::move(line));
+                if (std::string line = Slot(kind, step.Slot); !line.empty() && Holds(step, line)) {
+                    if (namesEntry(line))
+                        list.AddStructure(std::move(line));
+                    else
+                        list.Add(std::move(line));
+                }
                 break;
             case Block::Font:
+                // Each block is added whole or not at all.
                 if (Slot(kind, kFontSlots[0]).empty()) break;
-                list.Add(indent + "    BeginProperty Font");
+                block = {indent + "    BeginProperty Font"};
                 for (const std::string_view slot : kFontSlots)
-                    if (std::string line = Slot(kind, slot); !line.empty()) list.Add(std::move(line));
-                list.Add(indent + "    EndProperty");
+                    if (std::string line = Slot(kind, slot); !line.empty()) block.push_back(std::move(line));
+                block.push_back(indent + "    EndProperty");
+                list.AddBlock(block);
                 break;
             case Block::DataFormat:
                 if (Slot(kind, "DataFormat.Format").empty()) break;
                 // The IDE makes the block's object from the class named here, as it writes it.
-                list.Add(indent + "    BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} ");
+                block = {indent + "    BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED} "};
                 for (const std::string_view slot : kDataFormatSlots)
-                    if (std::string line = Slot(kind, slot); !line.empty()) list.Add(indent + line);
-                list.Add(indent + "    EndProperty");
+                    if (std::string line = Slot(kind, slot); !line.empty()) block.push_back(indent + line);
+                block.push_back(indent + "    EndProperty");
+                list.AddBlock(block);
                 break;
         }
     }
@@ -326,7 +343,7 @@ void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord&
 }
 
 void WriteLines(OutputContext& ctx, LineKind kind, int depth) {
-    ctx.PropertyLines.Write(kind, depth, ctx.Out.CurrentSourceList().Lines);
+    ctx.PropertyLines.Write(kind, depth, ctx.Out.CurrentSourceList().Lines, ctx.Companions.TakeReferences());
 }
 
 }  // namespace redere6

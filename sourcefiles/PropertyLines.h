@@ -62,8 +62,10 @@ public:
     void Clear(LineKind kind);
     // Fills the slots of one property id from the record; an id without a line changes nothing.
     void Format(LineKind kind, int id, const PropertyRecord& record, int depth);
-    // Appends the filled slots in the kind's write order, the Font and DataFormat as blocks.
-    void Write(LineKind kind, int depth, OutputList& list) const;
+    // Appends the filled slots in the kind's write order, the Font and DataFormat as blocks, each
+    // whole or not at all; a line that names one of the companion references is added whatever
+    // the budget, since its entry was held for it.
+    void Write(LineKind kind, int depth, OutputList& list, std::vector<std::string> references) const;
 
     // The slot's text, "" when it is empty or the kind has no such slot.
     std::string Slot(LineKind kind, std::string_view slot) const;

@@ -128,6 +128,18 @@ TEST(RunEndLines, TheDoneLineNamesEachKindFoundInTheRightNumber) {
     EXPECT_EQ(DoneLine(summary, "/o\x1B]0;x\a/"), "Done: no objects; 0 files written to /o?]0;x?/\n");
 }
 
+// A run the output budget cut is still Done: the Done line says the output was cut short, and
+// standard error gives the budget's notice.
+TEST(RunEndLines, ACutRunSaysSoOnBothStreams) {
+    RunSummary summary;
+    EXPECT_EQ(OutputCutLine(summary), "");
+    summary.OutputCut = "Output stopped: the run would write more than the target can justify";
+    EXPECT_EQ(DoneLine(summary, "/o/"), "Done: no objects; 0 files written to /o/; the output was cut short\n");
+    EXPECT_EQ(OutputCutLine(summary),
+              "redere6-cli: Output stopped: the run would write more than the target can justify; each file cut "
+              "short says so in a comment\n");
+}
+
 TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWayOut) {
     RunSummary summary;
     summary.Status = 206;

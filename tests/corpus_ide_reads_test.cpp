@@ -3,7 +3,9 @@
 // GUID, the project refers to OLE Automation and to each designer's library, every procedure is one
 // the IDE compiles, every property value is one line, every companion file reference names the
 // start of an entry of a written companion file, designers are named by the IDE's own key, and
-// every class begins with a header of properties.
+// every class begins with a header of properties; every file keeps its structure (Begin/End and
+// procedure heads and ends balanced, its header), under every output option and on hostile targets
+// whose output the budget cuts in pass #1, in pass #2 and during library results.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +21,13 @@
 #include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"
+#include "tests/RebuiltStructure.h"
 #include "tests/TextLines.h"
 #include "tests/corpus/FrxEntries.h"
+#include "tests/support/EveryKindFixtures.h"
+#include "tests/support/FakeLibrary.h"
+#include "tests/support/HostileTargets.h"
+#include "tests/support/SampleTargets.h"
 
 using namespace testcorpus;
 
@@ -88,6 +95,8 @@ struct Figures {
     int OleAutomationReferences = 0;
     int Designers = 0;
     int DesignersReferenced = 0;
+    int FilesChecked = 0;
+    int StructureBreaches = 0;
 
     void Add(const Figures& other) {
         NamedFiles += other.NamedFiles;
@@ -107,6 +116,8 @@ struct Figures {
         OleAutomationReferences += other.OleAutomationReferences;
         Designers += other.Designers;
         DesignersReferenced += other.DesignersReferenced;
+        FilesChecked += other.FilesChecked;
+        StructureBreaches += other.StructureBreaches;
     }
 
     void Print(const std::string& what) const {
@@ -119,7 +130,9 @@ struct Figures {
                   << CompanionReferencesInside << ", at an entry's start " << CompanionReferencesAtEntries
                   << "), classes " << Classes << " (header of properties the IDE reads " << ClassHeadersRead
                   << "), projects referring to OLE Automation " << OleAutomationReferences << ", designers "
-                  << Designers << " (with their library's reference " << DesignersReferenced << ")\n";
+                  << Designers << " (with their library's reference " << DesignersReferenced
+                  << "), source files whose structure was checked " << FilesChecked << " (breaches "
+                  << StructureBreaches << ")\n";
     }
 };
 
@@ -288,29 +301,144 @@ void ReadClassHeader(Figures& figures, const std::string& name, const std::strin
         ADD_FAILURE() << name << ": a class header the IDE does not write";
 }
 
-TEST_F(CorpusTest, TheIdeReadsEveryRebuiltProject) {
-    Figures total;
-    int programs = 0;
-    for (const CorpusProgram& program : CorpusPrograms()) {
-        if (program.IsNegative()) continue;
-        SCOPED_TRACE(program.LocalPath);
-        const auto run = testrun::ExtractFile(program.ExePath);
-        ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
-        const std::string base =
-            redere6::TargetBaseNameOf(program.ExePath.substr(program.ExePath.find_last_of('/') + 1));
-        ASSERT_TRUE(run.Files.count(base + ".vbp"));
-        Figures figures;
-        ReadProjectFile(figures, run.Files.at(base + ".vbp"), run);
-        for (const auto& [name, bytes] : run.Files) {
-            if (IsSourceFile(name)) ReadSourceFile(figures, name, bytes, run);
-            if (name.ends_with(".cls")) ReadClassHeader(figures, name, bytes);
-        }
-        figures.Print(program.LocalPath);
-        total.Add(figures);
-        ++programs;
+void CheckStructure(Figures& figures, const std::string& name, const std::string& bytes) {
+    ++figures.FilesChecked;
+    for (const std::string& breach : teststructure::StructureBreaches(name, bytes)) {
+        ++figures.StructureBreaches;
+        ADD_FAILURE() << breach;
     }
-    EXPECT_GT(programs, 0);
-    total.Print("all " + std::to_string(programs) + " programs");
+}
+
+// Every check of a whole run's output.
+Figures ReadRun(const testrun::ExtractionResult& run, const std::string& base) {
+    Figures figures;
+    if (!run.Files.count(base + ".vbp")) {
+        ADD_FAILURE() << "no project file";
+        return figures;
+    }
+    ReadProjectFile(figures, run.Files.at(base + ".vbp"), run);
+    for (const auto& [name, bytes] : run.Files) {
+        if (IsSourceFile(name)) {
+            ReadSourceFile(figures, name, bytes, run);
+            CheckStructure(figures, name, bytes);
+        }
+        if (name.ends_with(".cls")) ReadClassHeader(figures, name, bytes);
+    }
+    return figures;
+}
+
+TEST_F(CorpusTest, TheIdeReadsEveryRebuiltProject) {
+    const std::pair<const char*, redere6::RunOptions> optionSets[] = {
+        {"default options", {}},
+        {"every output option",
+         {.ObjectDetailsOption = 3, .CompositeOption = 4, .IDCOption = 2, .ShowOffsets = true, .Verbose = true}},
+    };
+    for (const auto& [what, options] : optionSets) {
+        SCOPED_TRACE(what);
+        Figures total;
+        int programs = 0;
+        for (const CorpusProgram& program : CorpusPrograms()) {
+            if (program.IsNegative()) continue;
+            SCOPED_TRACE(program.LocalPath);
+            const auto run = testrun::ExtractFile(program.ExePath, options);
+            ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+            const std::string base =
+                redere6::TargetBaseNameOf(program.ExePath.substr(program.ExePath.find_last_of('/') + 1));
+            const Figures figures = ReadRun(run, base);
+            figures.Print(program.LocalPath + ", " + what);
+            total.Add(figures);
+            ++programs;
+        }
+        EXPECT_GT(programs, 0);
+        total.Print("all " + std::to_string(programs) + " programs, " + std::string(what));
+    }
+}
+
+// A run of the target with every output option on, its library programs answered by `library`,
+// its output bounds lowered to `bounds` when given.
+testrun::ExtractionResult CutRun(const std::vector<std::uint8_t>& bytes, const testsupport::FakeLibrary& library,
+                                 const std::optional<redere6::OutputBounds>& bounds) {
+    redere6::MemoryFileStore files;
+    redere6::RecordingBeeper beeper;
+    testrun::HookedObserver observer;
+    redere6::Session session(files, beeper, [&](const redere6::LibrarySettings&) {
+        return std::make_unique<testsupport::FakeLibrary>(library);
+    });
+    session.StartUp("/app");
+    session.Window().Options = {
+        .ObjectDetailsOption = 3, .CompositeOption = 4, .IDCOption = 2, .ShowOffsets = true, .Verbose = true};
+    if (bounds) session.UseOutputBounds(*bounds);
+    testrun::ExtractionResult result;
+    result.Status = session.ExtractBytes(bytes, "target.exe", observer);
+    result.Window = session.Window();
+    const std::string folder = session.OutputFolder();
+    for (const auto& [path, content] : files.Files())
+        if (path.rfind(folder, 0) == 0) result.Files[path.substr(folder.size())] = content;
+    return result;
+}
+
+std::uint64_t BytesWritten(const testrun::ExtractionResult& run) {
+    std::uint64_t bytes = 0;
+    for (const auto& [name, content] : run.Files) bytes += content.size();
+    return bytes;
+}
+
+// Hostile targets whose output the budget cuts: the budget's bounds lowered (the target's length
+// no longer counts), its write bound swept over the whole of the output, so that the cut falls
+// in pass #1 (a form of every control kind), in pass #2 (a module of many literals, shown) and
+// during the library results of a form of external controls. Every cut leaves every file whole.
+TEST(CutOutput, EveryRebuiltFileKeepsItsStructureWhereverTheBudgetCuts) {
+    using namespace std::string_literals;
+    testsupport::FakeLibrary library;
+    library.Listed = {"TabDlg.SSTab.qvk"};
+    std::string sourceLines = "LibraryVersion 003\r\n";
+    for (int i = 0; i < 40; ++i)
+        sourceLines +=
+            "Tab" + std::to_string(i) + " = 1\r\nBeginProperty Font\r\n   Name = \"Arial\"\r\nEndProperty\r\n";
+    library.Results = {{"ROZARERAROR.TMP", std::vector<std::uint8_t>{'T', 'a', 'b', 's', '\r', '\n'}},
+                       {"ROZARERAROR2.TMP", std::vector<std::uint8_t>(sourceLines.begin(), sourceLines.end())}};
+    const std::pair<const char*, std::vector<std::uint8_t>> targets[] = {
+        {"pass #1: a form of every control kind", testsupport::BuildTarget(testsupport::EveryKindTargetSpec()).bytes},
+        {"pass #2: a module of many literals", testsupport::LiteralsNamingOneLongString(600, 300, 60).bytes},
+        {"library results: a form of external controls",
+         testsupport::ManyExternalControls(30, "TabDlg.SSTab", {0x08, 0x00, 0x00, 0x00}).bytes},
+    };
+    constexpr std::uint64_t kSteps = 8;
+    for (const auto& [what, bytes] : targets) {
+        SCOPED_TRACE(what);
+        const testrun::ExtractionResult whole = CutRun(bytes, library, std::nullopt);
+        ASSERT_EQ(whole.Status, 0);
+        const std::uint64_t written = BytesWritten(whole);
+        int cutRuns = 0;
+        int filesSayingCut = 0;
+        Figures total;
+        // A held byte counts four against the write bound, and the structure's reserve comes first:
+        // the bounds run from below the reserve to past what the whole run would need.
+        const std::uint64_t span = 4 * written + (std::uint64_t{400} << 10);
+        for (std::uint64_t step = 1; step <= kSteps; ++step) {
+            const std::uint64_t bound = span * step / kSteps;
+            SCOPED_TRACE(bound);
+            const testrun::ExtractionResult run =
+                CutRun(bytes, library, redere6::OutputBounds{0, bound, 0, std::uint64_t{1} << 30, 4096});
+            ASSERT_EQ(run.Status, 0);
+            EXPECT_LE(BytesWritten(run), bound);
+            if (!run.Window.Summary.OutputCut.empty()) ++cutRuns;
+            for (const auto& [name, content] : run.Files) {
+                const std::vector<std::string> lines = TextLines(content);
+                const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                    return line.starts_with("' Output stopped: ");
+                });
+                EXPECT_LE(said, 1) << name;
+                filesSayingCut += said != 0;
+            }
+            total.Add(ReadRun(run, "target"));
+        }
+        EXPECT_GE(cutRuns, static_cast<int>(kSteps / 2));
+        EXPECT_GE(filesSayingCut, cutRuns);
+        std::cout << what << ": whole output " << written << " bytes, runs cut " << cutRuns << " of " << kSteps
+                  << ", files saying so " << filesSayingCut << "\n";
+        total.Print(what);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"
 #include "tests/ExtractionRun.h"
+#include "tests/RebuiltStructure.h"
 #include "tests/TextLines.h"
 #include "tests/support/HostileTargets.h"
 
@@ -44,7 +45,8 @@ std::size_t CountOf(const std::vector<std::string>& lines, const std::string& li
 // file and the script: before, the run wrote 152 MB, where 99 MB are its bound (a 156 kB target of
 // the same with a string of 65,535 characters, of which a name reads 32,768, wrote 299 MB). In
 // procedures of 500 instructions, the cut falls before a procedure's heading, which its end
-// rewrites as a Sub or Function: a heading left out stays out.
+// rewrites as a Sub or Function: a heading left out stays out with its end, a heading let in gets
+// its final text and its end whatever the cut, and the module says where it was cut.
 TEST(OutputBudget, LiteralsNamingOneLongStringStayWithinTheBoundsAndSaySoOnce) {
     for (const std::size_t perProcedure : {std::size_t{3000}, std::size_t{500}}) {
         SCOPED_TRACE(perProcedure);
@@ -87,6 +89,13 @@ TEST(OutputBudget, LiteralsNamingOneLongStringStayWithinTheBoundsAndSaySoOnce) {
         EXPECT_EQ(CountOf(report, OutputBudget::kHoldNotice), 0u);
         // The script still closes its main function.
         EXPECT_TRUE(run.Files.at("target.idc").ends_with("}\r\n"));
+        for (const auto& [name, bytes] : run.Files) {
+            if (!name.ends_with(".bas") && !name.ends_with(".cls") && !name.ends_with(".frm")) continue;
+            EXPECT_EQ(teststructure::StructureBreaches(name, bytes), std::vector<std::string>{});
+        }
+        const std::vector<std::string> module = TextLines(run.Files.at("modLiterals.bas"));
+        EXPECT_EQ(CountOf(module, "' " + std::string(OutputBudget::kWriteNotice)), 1u);
+        EXPECT_EQ(module.front(), "Attribute VB_Name = \"modLiterals\"");
     }
 }
 
@@ -237,6 +246,39 @@ TEST(OutputBudget, LinesWrittenTogetherAreEachAdmittedAsAlone) {
     EXPECT_TRUE(budget.Cut());
     EXPECT_EQ(list.Lines().back(), OutputBudget::kWriteNotice);
     EXPECT_EQ(list.Count(), lines.size() + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Structure is paid before content: once the budget has cut, a line opened before the cut still
+// gets its end and its final heading, a project file kept whole takes every line, and content is
+// left out; the list says it was cut short.
+TEST(OutputBudget, StructureLinesComeWhateverTheCut) {
+    OutputBudget budget;
+    OutputList details;
+    budget.NoticeTo(&details);
+    budget.Start(0, {0, 64 * 1024, 0, 1 << 20, 0});
+    OutputList source;
+    source.Meter(&budget);
+    OutputList project;
+    project.Meter(&budget);
+    project.KeepWhole();
+    ASSERT_TRUE(source.AddOpening("Proc Proc_h1( )", 64));
+    EXPECT_GT(budget.Reserved(), 0u) << "the end is paid with the heading";
+    EXPECT_FALSE(source.Add(std::string(64 * 1024, 'x'))) << "content past the bound";
+    EXPECT_TRUE(budget.Cut());
+    EXPECT_FALSE(source.Add("more"));
+    EXPECT_FALSE(source.AddBlock({"BeginProperty Font", "EndProperty"}));
+    source.SetStructure(0, "Public Function Proc_h1( )");
+    source.AddStructure("End Function");
+    project.Add("Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#stdole2.tlb#OLE Automation");
+    EXPECT_EQ(source.Lines(), (std::vector<std::string>{"Public Function Proc_h1( )", "End Function"}));
+    EXPECT_EQ(project.Count(), 1u);
+    EXPECT_TRUE(source.Shortened());
+    EXPECT_FALSE(project.Shortened());
+    EXPECT_EQ(std::string(budget.CutNotice()), OutputBudget::kWriteNotice);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::vector<std::string> Written(LineKind kind, const std::vector<int>& ids, con
     const PropertyRecord record = RecordOf(kind, values);
     for (const int id : ids) lines.Format(kind, id, record, depth);
     OutputList list;
-    lines.Write(kind, depth, list);
+    lines.Write(kind, depth, list, {});
     return list.Lines();
 }
 
@@ -673,7 +673,7 @@ TEST(PropertyLines, LabelWritesEveryFilledSlotInItsOrder) {
 TEST(PropertyLines, RecordsStartEmptyAndKeepTheLastFormat) {
     PropertyLineRecords lines;
     OutputList list;
-    lines.Write(kLabel, 2, list);
+    lines.Write(kLabel, 2, list, {});
     EXPECT_TRUE(list.Empty()) << "a stream of only the end code gives no lines";
 
     PropertyRecord record = RecordOf(kLabel, {T("Caption", "one")});
@@ -681,12 +681,12 @@ TEST(PropertyLines, RecordsStartEmptyAndKeepTheLastFormat) {
     record.SetText("Caption", "two");
     lines.Format(kLabel, 1, record, 2);
     record.SetText("Caption", "three");  // not formatted again: the line keeps "two"
-    lines.Write(kLabel, 2, list);
+    lines.Write(kLabel, 2, list, {});
     EXPECT_EQ(list.Lines(), std::vector<std::string>{"        Caption         =  \"two\""});
 
     lines.Clear(kLabel);
     list.Clear();
-    lines.Write(kLabel, 2, list);
+    lines.Write(kLabel, 2, list, {});
     EXPECT_TRUE(list.Empty());
 }
 

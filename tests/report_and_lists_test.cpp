@@ -91,9 +91,12 @@ TEST_F(ListsTest, SourceListSpillsKeepOneContinuousFile) {
     FlushOutputList(ctx, 1);
     list.Add("last part");
     ASSERT_TRUE(CompositeSaveAll(ctx));
-    EXPECT_EQ(File("M.bas"),
-              "Attribute VB_Name = \"M\"\r\n \r\nfirst part\r\n(See output file for full data)\r\nsecond part\r\n"
-              "(See output file for full data)\r\nlast part\r\n");
+    // Each spill's banner is a comment in the source file.
+    const std::string banner =
+        "'******************************\r\n'         LIST OVERFLOW        \r\n'(See output file for full data)\r\n"
+        "'******************************\r\n";
+    EXPECT_EQ(File("M.bas"), "Attribute VB_Name = \"M\"\r\n \r\nfirst part\r\n" + banner + "second part\r\n" + banner +
+                                 "last part\r\n");
 }
 
 TEST_F(ListsTest, OffsetLineOnlyWhenOffsetsAreShown) {

@@ -31,6 +31,8 @@ struct RunSummary {
     std::string ErrorMessage;      // the error's message, without the Error dialog's remark
     ObjectCounts Objects;          // those of the object table, as far as it was read
     std::size_t FilesWritten = 0;  // the files the run made in its output folder
+    // The notice of the output budget's cut when a bound cut the output short; empty otherwise.
+    std::string OutputCut;
     // The first thing the file store refused during the run (a folder on the way to the output
     // folder, the folder itself or a file in it), with the system's reason.
     std::optional<StoreFailure> OutputFailure;

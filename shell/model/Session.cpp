@@ -155,6 +155,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     RunContext ctx(window_, window_.Options, files_, &yield);
     ctx.AbortRequested = &abortRequested_;
     ctx.Dates = calendar_;
+    ctx.Bounds = outputBounds_;
     if (library) ctx.Library = library.get();
     ctx.Paths.AppFolder = appFolder_;
     ctx.Paths.TargetPath = targetPath_;
@@ -183,6 +184,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     window_.Summary.Status = ctx.ErrorStatus;
     window_.Summary.Objects = CountObjects(ctx.Model);
     window_.Summary.FilesWritten = ctx.FilesWritten();
+    if (ctx.Budget.Cut()) window_.Summary.OutputCut = ctx.Budget.CutNotice();
     window_.Summary.OutputFailure = files_.TakeFailure();
     // The run is over: while its dialog is up there is nothing left to abort.
     window_.AbortEnabled = false;

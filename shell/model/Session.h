@@ -57,6 +57,8 @@ public:
     void RequestAbort();
     // The day the next runs stamp on their scripts; the system's by default.
     void UseCalendar(const Calendar& calendar) { calendar_ = &calendar; }
+    // The figures of the output budget of the next runs (tests lower them to cut a small target).
+    void UseOutputBounds(const OutputBounds& bounds) { outputBounds_ = bounds; }
 
     WindowModel& Window() { return window_; }
     const WindowModel& Window() const { return window_; }
@@ -75,6 +77,7 @@ private:
     Beeper& beeper_;
     LibraryOpener openLibrary_;
     const Calendar* calendar_ = &SystemCalendar();
+    OutputBounds outputBounds_;
     WindowModel window_ = NewWindowModel();
     std::string appFolder_;
     std::string targetPath_;

@@ -135,20 +135,29 @@ void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const Libra
         AddSourceLine(ctx, indentation + "{Invalid Library Version}");
         return;
     }
+    // The lines go into the source list together, all or none, as the output budget lets them: a
+    // cut never leaves a block of theirs open.
+    std::vector<std::string> block;
+    auto addBlock = [&] {
+        OutputList& source = ctx.Out.CurrentSourceList().Lines;
+        source.AddBlock(block);
+        source.SelectLast();
+    };
     std::size_t nextPicture = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (!IsPictureLine(line)) {
-            if (!budget.TakeLine(ctx, line.size())) return;
-            AddSourceLine(ctx, indentation + std::string(line));
+            if (!budget.TakeLine(ctx, line.size())) return addBlock();
+            block.push_back(OneLine(indentation + std::string(line)));
             continue;
         }
         if (nextPicture == pictures.size()) continue;
         const LibraryPicture& picture = pictures[nextPicture++];
         if (picture.Entry.empty()) continue;
-        if (!budget.TakeLine(ctx, line.size())) return;
-        AddSourceLine(ctx, indentation + EntryLine(picture));
+        if (!budget.TakeLine(ctx, line.size())) return addBlock();
+        block.push_back(OneLine(indentation + EntryLine(picture)));
     }
+    addBlock();
 }
 
 }  // namespace redere6

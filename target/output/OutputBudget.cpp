@@ -4,9 +4,10 @@
 
 namespace redere6 {
 
-void OutputBudget::Start(std::uint64_t targetLength) {
-    writeLimit_ = kWrittenPerTargetByte * targetLength + kWrittenBase;
-    holdLimit_ = kHeldPerTargetByte * targetLength + kHeldBase;
+void OutputBudget::Start(std::uint64_t targetLength, const OutputBounds& bounds) {
+    writeLimit_ = bounds.WrittenPerTargetByte * targetLength + bounds.WrittenBase;
+    holdLimit_ = bounds.HeldPerTargetByte * targetLength + bounds.HeldBase;
+    closingReserve_ = bounds.ClosingReserve;
 }
 
 bool OutputBudget::MayWrite(std::uint64_t bytes) { return Admits(bytes, 0); }
@@ -23,6 +24,7 @@ bool OutputBudget::Store(std::uint64_t bytes) {
 void OutputBudget::CutWith(const char* notice) {
     if (cut_) return;
     cut_ = true;
+    cutNotice_ = notice;
     if (notices_) notices_->AddUnmetered(notice);
 }
 

@@ -43,6 +43,8 @@ struct OutputContext : virtual RunState {
     OutputContext& operator=(const OutputContext&) = delete;
 
     OutputBudget Budget;
+    // The figures the budget starts from, by the target's length.
+    OutputBounds Bounds;
     RunOutputs& Out;
     FileStore& Files;
     RunPaths Paths;

@@ -37,7 +37,9 @@ OutputList::OutputList(OutputList&& other) noexcept
       selected_(other.selected_),
       generation_(other.generation_),
       budget_(std::exchange(other.budget_, nullptr)),
-      held_(std::exchange(other.held_, 0)) {}
+      held_(std::exchange(other.held_, 0)),
+      whole_(other.whole_),
+      shortened_(other.shortened_) {}
 
 OutputList& OutputList::operator=(OutputList&& other) noexcept {
     if (this != &other) Take(std::move(other));
@@ -58,6 +60,8 @@ void OutputList::Take(OutputList&& other) {
     replacements_ = std::move(other.replacements_);
     selected_ = other.selected_;
     generation_ = other.generation_;
+    whole_ = other.whole_;
+    shortened_ = other.shortened_;
     Meter(budget);
 }
 
@@ -83,11 +87,53 @@ void OutputList::Meter(OutputBudget* budget) {
     CountSome(bytes);
 }
 
-void OutputList::Add(std::string line) { AddCopy(line); }
+bool OutputList::Add(std::string line) { return AddCopy(line); }
+
+bool OutputList::AddBlock(const std::vector<std::string>& lines) {
+    std::uint64_t bytes = 0;
+    for (const std::string& line : lines) bytes += HeldBytes(line.size());
+    if (budget_ && !whole_) {
+        if (!budget_->Hold(bytes)) {
+            shortened_ = true;
+            return false;
+        }
+        held_ += bytes;
+    } else if (budget_) {
+        budget_->HoldStructure(bytes);
+        held_ += bytes;
+    }
+    for (const std::string& line : lines) Wait(line);
+    return true;
+}
 
 void OutputList::AddUnmetered(std::string line) {
     if (budget_) CountSome(HeldBytes(line.size()));
     Wait(line);
+}
+
+void OutputList::AddStructure(std::string line) {
+    if (budget_) {
+        budget_->HoldStructure(HeldBytes(line.size()));
+        held_ += HeldBytes(line.size());
+    }
+    Wait(line);
+}
+
+void OutputList::SetStructure(std::size_t index, std::string line) {
+    if (index >= Count()) return;
+    std::string* settled = index < lines_.size() ? &lines_[index] : nullptr;
+    const std::size_t waitingIndex = index - (settled ? 0 : lines_.size());
+    const std::size_t length = settled ? settled->size() : WaitingLength(waitingIndex);
+    if (budget_) {
+        ReleaseSome(HeldBytes(length));
+        budget_->HoldStructure(HeldBytes(line.size()));
+        held_ += HeldBytes(line.size());
+    }
+    if (settled)
+        *settled = std::move(line);
+    else
+        replacements_[waitingIndex] = std::move(line);
+    ++generation_;
 }
 
 void OutputList::WaitInNextChunk(std::string_view text) {

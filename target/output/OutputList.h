@@ -62,12 +62,34 @@ public:
 
     // An added line waits in one buffer with the lines added after it until the list is next read
     // or changed otherwise, and then takes the storage of a line Recycle kept.
-    void Add(std::string line);
-    void AddCopy(std::string_view text) {
-        if (Admit(text.size())) Wait(text);
+    // False when the budget left the line out.
+    bool Add(std::string line);
+    bool AddCopy(std::string_view text) {
+        if (!Admit(text.size())) return false;
+        Wait(text);
+        return true;
     }
+    // Adds the lines all or none, as the budget lets the list hold them together: a block the
+    // reader needs whole (BeginProperty to EndProperty). False when none was added.
+    bool AddBlock(const std::vector<std::string>& lines);
     // Adds the line whatever the budget: the budget's own notice.
     void AddUnmetered(std::string line);
+    // Adds a line that opens a block, and sets aside room for the block's closing line of that
+    // length, which then comes as structure. False when the budget left the line out.
+    bool AddOpening(std::string line, std::size_t closingLength) {
+        if (!AddCopy(line)) return false;
+        if (budget_ && !whole_) budget_->Reserve(HeldBytes(closingLength));
+        return true;
+    }
+    // Adds a line of the file's structure whatever the cut, paid from the budget's reserve: a
+    // header, or the end of a block whose opening line was added.
+    void AddStructure(std::string line);
+    // Set for a line of the file's structure: a procedure's final heading.
+    void SetStructure(std::size_t index, std::string line);
+    // Every line of the list is structure from now on: a file kept whole (the project file).
+    void KeepWhole() { whole_ = true; }
+    // Whether the budget left a line of the list out since it was metered.
+    bool Shortened() const { return shortened_; }
     void Insert(std::size_t index, std::string line);
     // Inserts the lines before index, in their order, moving the lines after it once.
     void Insert(std::size_t index, std::vector<std::string> lines);
@@ -98,7 +120,12 @@ private:
     // Whether the budget lets the list hold a line of that length; counted when so.
     bool Admit(std::size_t length) {
         if (!budget_) return true;
-        if (!budget_->Hold(HeldBytes(length))) return false;
+        if (whole_) {
+            budget_->HoldStructure(HeldBytes(length));
+        } else if (!budget_->Hold(HeldBytes(length))) {
+            shortened_ = true;
+            return false;
+        }
         held_ += HeldBytes(length);
         return true;
     }
@@ -180,6 +207,8 @@ private:
     std::size_t generation_ = 0;
     OutputBudget* budget_ = nullptr;
     std::uint64_t held_ = 0;  // what the budget counts for the lines
+    bool whole_ = false;
+    bool shortened_ = false;
 };
 
 // A list that keeps the lines it is given in order: ASCII case-insensitive, ties in insertion order.

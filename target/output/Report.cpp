@@ -109,12 +109,12 @@ void FlushOutputList(OutputContext& ctx, int index) {
         return;
     }
     list.Lines.WriteTo(*file, IsBannerLine);
+    SayCutOnce(ctx, list, *file);
     if (!file->Close()) ctx.ErrorStatus = kFileError;
     list.Lines.Clear();
-    list.Lines.Add(kStarLine);
-    list.Lines.Add(kOverflowLine);
-    list.Lines.Add("(See output file for full data)");
-    list.Lines.Add(kStarLine);
+    // In the source file the banner is a comment.
+    list.Lines.AddBlock(
+        {CommentLine(kStarLine), CommentLine(kOverflowLine), CommentLine(kSeeOutputFile), CommentLine(kStarLine)});
 }
 
 void SpillCurrentSourceList(OutputContext& ctx) {

@@ -22,6 +22,8 @@ struct ProjectDataPanel {
 struct SourceList {
     std::string Tag;
     OutputList Lines;
+    // Whether its file holds the comment that says the output budget cut it short.
+    bool CutSaid = false;
 };
 
 // Progress labels and bars of a run.

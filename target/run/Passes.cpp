@@ -152,6 +152,19 @@ bool FormProcedurePass(RunContext& ctx, const ObjectEntry* form) {
 
 }  // namespace
 
+void ReserveStructure(RunContext& ctx) {
+    // Per object: its header (a class's is the longest), its End and name lines, its project line
+    // and the cut's comment, each line with what holding it costs; the project file's other lines.
+    constexpr std::uint64_t kPerObject = 1024;
+    constexpr std::uint64_t kProjectFile = std::uint64_t{64} << 10;
+    std::uint64_t bytes = kProjectFile;
+    const ProjectModel& m = ctx.Model;
+    for (const auto* objects : {&m.Forms, &m.Modules})
+        for (const ObjectEntry& object : *objects) bytes += kPerObject + 3 * object.Name.size();
+    for (const FormDataEntry& form : m.FormData) bytes += kPerObject + 3 * form.Name.size();
+    ctx.Budget.Reserve(bytes);
+}
+
 bool PassOne(RunContext& ctx) {
     ProjectModel& m = ctx.Model;
     RunOutputs& w = ctx.Out;
@@ -161,16 +174,17 @@ bool PassOne(RunContext& ctx) {
         ShowFormProgress(ctx, i);
         ResetControlModules(ctx);
         ctx.Form.NestingDepth = 1;
+        ctx.Form.WrittenDepth = 1;
         ctx.Form.NestingKinds[1] = "FORM";
         if (Failed(ctx, BeginForm(ctx, m.FormData[i - 1].Position))) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;
         ctx.Yield();
         OutputList& source = w.CurrentSourceList().Lines;
-        source.Add("End");
+        source.AddStructure("End");
         // The object's own name, as its project line and file name spell it.
         const ObjectEntry* form = owners[i - 1];
-        source.Add(VbNameLine(form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
+        source.AddStructure(VbNameLine(form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();

@@ -4,6 +4,9 @@
 
 namespace redere6 {
 
+// Before the passes: the budget's reserve for the structure of every file the project names, paid
+// before any content.
+void ReserveStructure(RunContext& ctx);
 // Pass #1: every form's data, its controls and, in a P-code target, its procedures.
 bool PassOne(RunContext& ctx);
 // After Pass #1: the components, the object lines, and the blank line that ends the form lists.

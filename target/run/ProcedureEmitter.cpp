@@ -53,6 +53,10 @@ bool WalkWanted(const RunContext& ctx) {
 // twice the file's length; a procedure beyond that is not walked, and one line says so.
 constexpr std::uint64_t kWalkedBytesPerFileByte = 2;
 
+// Room a procedure's heading sets aside beside its own length: what its final heading may add to
+// the placeholder ("Property Get" for "Proc") and its End line.
+constexpr std::size_t kClosingRoom = 64;
+
 bool WithinWalkBudget(RunContext& ctx, std::uint32_t length) {
     const std::uint64_t budget = kWalkedBytesPerFileByte * ctx.Target.Length();
     if (ctx.CodeBytesWalked + length > budget) {
@@ -250,11 +254,16 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     std::string propertyName;  // the name a public method shares with another: a property's
     MemberKind member = MemberKind::Unknown;
     std::size_t headerIndex = 0;
+    // A heading the budget let in is rewritten and closed whatever cuts the output after it; one
+    // it left out stays out with its end.
+    bool headed = false;
+    bool opened = false;
     auto header = [&](const std::string& details, const std::string& line) {
         AddObjectDetails(ctx, {" "});
         AddObjectDetails(ctx, {details});
         headerIndex = source.Count();
-        source.Add(line);
+        headed = true;
+        opened = source.AddOpening(line, kClosingRoom + line.size());
     };
     auto classEvent = [&](const char* slotName, const char* sourceName) {
         scope = ScopeOfSlotNamed(ctx, slotName);
@@ -321,13 +330,23 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     const bool function = ctx.Pcode.ProcedureIsFunction ||
                           (closing == Closing::Rewrite &&
                            BytesSayItReturnsAValue(ctx, descriptorOffset, type == ObjectType::StandardModule));
+    if (headed && !opened) {
+        source.Add(" ");
+        SpillObjectDetails(ctx);
+        return;
+    }
     if (!propertyName.empty()) {
         const std::string kind = PropertyKind(ctx, propertyName, function, member);
-        source.Set(headerIndex, scope + " Property " + kind + " " + PropertyHeaderName(name, kind));
-        source.Add("End Property");
+        source.SetStructure(headerIndex, scope + " Property " + kind + " " + PropertyHeaderName(name, kind));
+        source.AddStructure("End Property");
     } else {
-        if (closing == Closing::Rewrite) source.Set(headerIndex, scope + (function ? " Function " : " Sub ") + name);
-        source.Add(closing != Closing::EndSub && function ? "End Function" : "End Sub");
+        if (closing == Closing::Rewrite)
+            source.SetStructure(headerIndex, scope + (function ? " Function " : " Sub ") + name);
+        const std::string end = closing != Closing::EndSub && function ? "End Function" : "End Sub";
+        if (opened)
+            source.AddStructure(end);
+        else
+            source.Add(end);
     }
     source.Add(" ");
     SpillObjectDetails(ctx);

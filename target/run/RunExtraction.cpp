@@ -251,13 +251,14 @@ namespace {
 void RunParts(RunContext& ctx) {
     ctx.Target.Attach(&ctx.Image);
     ctx.TargetOpen = true;
-    ctx.Budget.Start(ctx.Target.Length());
+    ctx.Budget.Start(ctx.Target.Length(), ctx.Bounds);
     // Until the target's code page is chosen, the one given, else the default.
     ctx.Model.CodePage = ctx.Options().CodePage != 0 ? ctx.Options().CodePage : kDefaultCodePage;
     ShowCodePage(ctx.Out, ctx.Model);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(ctx.Paths.TargetFileTitle);
     ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");
     if (!RunSteps(ctx, kParseChain) || Failed(ctx, OpenOutputs(ctx))) return;
+    ReserveStructure(ctx);
     if (!PassOne(ctx)) return;
     AfterPassOne(ctx);
     if (ctx.PseudoCode()) {

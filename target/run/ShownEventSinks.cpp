@@ -69,15 +69,9 @@ RunError ShownEventSinks::HandlerFound(const SinkHandler& handler, RunError fail
         ListWithEventsHandler(handler);
         return Status();
     }
-    if (handler.Named)
-        ListNamedHandler(handler);
-    else
-        ListNumberedHandler(handler);
+    const bool headed = handler.Named ? ListNamedHandler(handler) : ListNumberedHandler(handler);
     WalkStub(handler, failure);
-    if (ctx_.ErrorStatus == 0 || handler.Lister.ClosesAfterError) {
-        AddSourceLine("End Sub");
-        AddSourceLine(" ");
-    }
+    if (ctx_.ErrorStatus == 0 || handler.Lister.ClosesAfterError) EndHandler(headed);
     return Status();
 }
 
@@ -102,9 +96,22 @@ void ShownEventSinks::AddSourceLine(const std::string& line) {
     source.SelectLast();
 }
 
+bool ShownEventSinks::AddHeading(const std::string& line) {
+    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+    const bool added = source.AddOpening(OneLine(line), std::string_view("End Sub").size());
+    source.SelectLast();
+    return added;
+}
+
+void ShownEventSinks::EndHandler(bool headed) {
+    if (!headed) return;
+    ctx_.Out.CurrentSourceList().Lines.AddStructure("End Sub");
+    AddSourceLine(" ");
+}
+
 // A handler of an event the tables name: "Sub " object event "( )" in Object Details, and the
 // handler's header under the name the IDE gives it.
-void ShownEventSinks::ListNamedHandler(const SinkHandler& handler) {
+bool ShownEventSinks::ListNamedHandler(const SinkHandler& handler) {
     const EventLister& lister = handler.Lister;
     const std::string_view event = handler.Event.Name;
     const std::string_view object = lister.DetailsObject.empty() ? handler.Name : lister.DetailsObject;
@@ -113,16 +120,16 @@ void ShownEventSinks::ListNamedHandler(const SinkHandler& handler) {
     const bool library = lister.Family == ListerFamily::External;
     AddObjectDetails(ctx_, {" ", OneLine(Joined(Joined("Sub ", object), event) + (library ? "" : "( )"))});
     ctx_.Walk.CurrentEventName = event;
-    AddSourceLine("Private Sub " + Identifier(Joined(owner, event)) + ArgumentList(handler));
+    return AddHeading("Private Sub " + Identifier(Joined(owner, event)) + ArgumentList(handler));
 }
 
 // A library control's event that no library names: numbered, as a Sub the IDE compiles but does
 // not take for a handler, since no event of the control bears that name.
-void ShownEventSinks::ListNumberedHandler(const SinkHandler& handler) {
+bool ShownEventSinks::ListNumberedHandler(const SinkHandler& handler) {
     const std::string name = NumberedEvent(handler);
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
     ctx_.Walk.CurrentEventName = name;
-    AddSourceLine("Private Sub " + Identifier(name) + ArgumentList(handler));
+    return AddHeading("Private Sub " + Identifier(name) + ArgumentList(handler));
 }
 
 void ShownEventSinks::WalkStub(const SinkHandler& handler, RunError failure) {
@@ -140,14 +147,12 @@ void ShownEventSinks::ListWithEventsHandler(const SinkHandler& handler) {
     const std::string name = NumberedEvent(handler);
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
     const bool numberedStub = !ctx_.PseudoCode() || !HasPublicMethodOf(handler.Name);
-    if (numberedStub) AddSourceLine("Sub " + Identifier(name) + "( )");
+    const bool headed = numberedStub && AddHeading("Sub " + Identifier(name) + "( )");
     const RunOptions& options = ctx_.Options();
     const bool described = options.ObjectDetailsOption != 0 || options.CompositeOption != 0;
     if (ctx_.PseudoCode() && described && handler.Kind == HandlerStub::WithEvents)
         DescribeSinkStub(handler, numberedStub);
-    if (!numberedStub) return;
-    AddSourceLine("End Sub");
-    AddSourceLine(" ");
+    if (numberedStub) EndHandler(headed);
 }
 
 // Whether the current form object has a public method named after the variable, as its event

@@ -28,8 +28,14 @@ private:
     // A name from the target as a procedure head holds it.
     std::string Identifier(std::string_view name) const;
     void AddSourceLine(const std::string& line);
-    void ListNamedHandler(const SinkHandler& handler);
-    void ListNumberedHandler(const SinkHandler& handler);
+    // A handler's heading, whose End Sub then comes whatever cuts the output; false when the
+    // budget left it out, and its End Sub with it.
+    bool AddHeading(const std::string& line);
+    // The End Sub of the handler whose heading was added.
+    void EndHandler(bool headed);
+    // Each lists a handler and adds its heading; false when the budget left the heading out.
+    bool ListNamedHandler(const SinkHandler& handler);
+    bool ListNumberedHandler(const SinkHandler& handler);
     void ListWithEventsHandler(const SinkHandler& handler);
     bool HasPublicMethodOf(std::string_view variable) const;
     void DescribeSinkStub(const SinkHandler& handler, bool numberedStub);

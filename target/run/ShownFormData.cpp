@@ -77,7 +77,7 @@ void ShownFormData::ControlHeaderRead(const ControlBlockHeader& header) {
 void ShownFormData::ControlBegun(ControlKind kind, std::string_view name, int depth) {
     const ControlKindInfo* info = ControlKindOf(static_cast<std::uint8_t>(kind));
     if (info == nullptr) return;
-    AddSourceLine(depth, Joined(Joined("Begin ", info->SourceClass), " " + VbIdentifier(name, ctx_.Model.CodePage)));
+    BeginBlock(depth, Joined(Joined("Begin ", info->SourceClass), " " + VbIdentifier(name, ctx_.Model.CodePage)));
     if (const auto lines = LineKindOf(kind)) ClearLines(ctx_, *lines);
     AddObjectDetails(ctx_, {" ", std::string(info->Banner)});
 }
@@ -91,8 +91,8 @@ RunError ShownFormData::ExternalControlRead(const ExternalControl& control) {
     AddOffsetLine(ctx_, control.HeaderOffset.Position1());
     AddObjectDetails(ctx_, {OneLine(Joined("Library: ", control.ClassName))});
     const int codePage = ctx_.Model.CodePage;
-    AddSourceLine(control.Depth,
-                  "Begin " + VbClassName(control.ClassName, codePage) + " " + VbIdentifier(control.Name, codePage));
+    BeginBlock(control.Depth,
+               "Begin " + VbClassName(control.ClassName, codePage) + " " + VbIdentifier(control.Name, codePage));
     ctx_.ExtLibrary.ExternalControls.push_back(
         {std::string(control.ClassName), std::string(control.Name), {}, {}, ctx_.Out.CompositeIndex, false});
     AddOffsetLine(ctx_, control.ClassNameOffset.Position1());
@@ -153,12 +153,12 @@ void ShownFormData::StreamEnded(StreamPlace& place) {
 
 void ShownFormData::BlockClosed(int depth, std::string_view nestingText) {
     AddObjectDetails(ctx_, {"----------End " + std::string(nestingText) + "---------"});
-    AddSourceLine(depth, "End");
+    EndBlock(depth);
 }
 
 void ShownFormData::MenuItemClosed(int depth) {
     AddObjectDetails(ctx_, {"---------END FORM MENU---------"});
-    AddSourceLine(depth, "End");
+    EndBlock(depth);
 }
 
 void ShownFormData::FormEndedInMenu() { AddObjectDetails(ctx_, {" ", "---------END FORM---------"}); }
@@ -190,9 +190,20 @@ void ShownFormData::AddToExternalsPool(std::string_view name) {
     pool.SelectLast();
 }
 
-void ShownFormData::AddSourceLine(int depth, std::string_view text) {
+void ShownFormData::BeginBlock(int depth, std::string_view text) {
     OutputList& source = ctx_.Out.CurrentSourceList().Lines;
-    source.Add(OneLine(Indent(depth) + std::string(text)));
+    // The End to come is paid with the Begin: a block begun is always closed.
+    if (source.AddOpening(OneLine(Indent(depth) + std::string(text)), Indent(depth).size() + 3) &&
+        ctx_.Form.WrittenDepth == depth - 1)
+        ctx_.Form.WrittenDepth = depth;
+    source.SelectLast();
+}
+
+void ShownFormData::EndBlock(int depth) {
+    if (depth > ctx_.Form.WrittenDepth) return;
+    ctx_.Form.WrittenDepth = depth - 1;
+    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+    source.AddStructure(Indent(depth) + "End");
     source.SelectLast();
 }
 

@@ -37,7 +37,9 @@ private:
     ScriptLines Script() const;
     std::uint64_t Image(FileOffset offset) const { return offset.Value() + ctx_.Model.ImageBase; }
     void AddToExternalsPool(std::string_view name);
-    void AddSourceLine(int depth, std::string_view text);
+    // A block's Begin line, and the End of a block whose Begin line the source list holds.
+    void BeginBlock(int depth, std::string_view text);
+    void EndBlock(int depth);
 
     RunContext& ctx_;
 };

@@ -170,7 +170,8 @@ bool PassOne(RunContext& ctx) {
         source.Add("End");
         // The object's own name, as its project line and file name spell it.
         const ObjectEntry* form = owners[i - 1];
-        source.Add(VbNameLine(form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
+        const std::string& vbName = w.CurrentSourceList().VbName;
+        source.Add(VbNameLine(!vbName.empty() ? vbName : form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();

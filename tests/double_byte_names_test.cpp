@@ -69,12 +69,27 @@ TEST(DoubleByteNames, AFileStemHoldsOneUnderscorePerCharacter) {
         std::string Name, Stem;
     };
     const Case cases[] = {
-        {932, "\x8B\x43\x8F\xDB\x92\xA1" "1km", "___1km"},                    // 気象庁1km
+        {932,
+         "\x8B\x43\x8F\xDB\x92\xA1"
+         "1km",
+         "___1km"},                                                            // 気象庁1km
         {932, "FRICS\x83\x66\x81\x5B\x83\x5E\x8F\x88\x97\x9D", "FRICS_____"},  // FRICSデータ処理
-        {932, "\xB1\x5C" "A\x83", "__A_"},  // a half-width katakana and a lone lead byte are one byte each
-        {936, "\xD6\xD0\xCE\xC4" "v2", "__v2"},
-        {949, "\xC7\xD1\xB1\xDB" "x", "__x"},
-        {950, "\xA4\xA4\xA4\xE5" "\xA5\x5C", "___"},
+        {932,
+         "\xB1\x5C"
+         "A\x83",
+         "__A_"},  // a half-width katakana and a lone lead byte are one byte each
+        {936,
+         "\xD6\xD0\xCE\xC4"
+         "v2",
+         "__v2"},
+        {949,
+         "\xC7\xD1\xB1\xDB"
+         "x",
+         "__x"},
+        {950,
+         "\xA4\xA4\xA4\xE5"
+         "\xA5\x5C",
+         "___"},
         {1252, "\x8B\x43\xE9t\xE9", "_C_t_"},  // single-byte code pages: every byte is a character
         {932, "", "_"},
     };

@@ -103,7 +103,9 @@ void ShowObjectTableEnd(RunOutputs& out, std::uint16_t count) {
 }
 
 std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t type, const std::string& name, int codePage) {
-    const auto file = [&](std::string_view extension) { return files.ForProjectLine(name, extension, codePage).FileName; };
+    const auto file = [&](std::string_view extension) {
+        return files.ForProjectLine(name, extension, codePage).FileName;
+    };
     const auto named = [&](std::string_view extension) {
         const ObjectName object = files.ForProjectLine(name, extension, codePage);
         return object.VbName + "; " + object.FileName;

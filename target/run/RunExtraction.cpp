@@ -53,7 +53,8 @@ public:
         for (const auto& [type, name] : objects_) ctx_.FileNames.Expect(name, codePage);
         std::vector<std::string> lines;
         lines.reserve(objects_.size());
-        for (const auto& [type, name] : objects_) lines.push_back(ProjectObjectLine(ctx_.FileNames, type, name, codePage));
+        for (const auto& [type, name] : objects_)
+            lines.push_back(ProjectObjectLine(ctx_.FileNames, type, name, codePage));
         ctx_.Out.CompositeFiles[0].Lines.Insert(1, std::vector<std::string>(lines.rbegin(), lines.rend()));
         objects_.clear();
     }

@@ -13,7 +13,8 @@ using namespace redere6;
 namespace {
 
 // Begins a new source list named fileName with its first lines, and creates its file empty.
-void BeginList(OutputContext& ctx, const std::string& fileName, const std::vector<std::string>& header) {
+void BeginList(OutputContext& ctx, const ObjectName& object, const std::vector<std::string>& header) {
+    const std::string& fileName = object.FileName;
     RunOutputs& w = ctx.Out;
     w.CompositeIndex += 1;
     w.CompositeFiles.emplace_back();
@@ -21,6 +22,7 @@ void BeginList(OutputContext& ctx, const std::string& fileName, const std::vecto
     list.Lines.Meter(&ctx.Budget);
     for (const std::string& line : header) list.Lines.AddStructure(line);
     list.Tag = fileName;
+    list.VbName = object.VbName;
     w.CompositeFileList.Add(fileName);
     w.CompositeFileList.SelectLast();
     ctx.Companions.Begin(fileName);
@@ -107,14 +109,17 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, in
             break;
         default: return;
     }
-    BeginList(ctx, ctx.FileNames.ForSourceList(name, extension),
-              {"VERSION 5.00", begin + VbIdentifier(name, codePage)});
+    const ObjectName object = ctx.FileNames.ForSourceList(name, extension, codePage);
+    // The form data's spelling stands, as the IDE wrote it, unless the object was given a name of its own.
+    const std::string spelled = VbIdentifier(name, codePage);
+    const bool ownSpelling = CaseBlindName(spelled, codePage) == CaseBlindName(object.VbName, codePage);
+    BeginList(ctx, object, {"VERSION 5.00", begin + (ownSpelling ? spelled : object.VbName)});
 }
 
 namespace {
 
 // The header the IDE writes for a private class, which opens in a project of any type.
-std::vector<std::string> ClassHeader(const std::string& name, int codePage) {
+std::vector<std::string> ClassHeader(const std::string& vbName, int codePage) {
     return {"VERSION 1.0 CLASS",
             "BEGIN",
             "  MultiUse = -1  'True",
@@ -123,7 +128,7 @@ std::vector<std::string> ClassHeader(const std::string& name, int codePage) {
             "  DataSourceBehavior  = 0  'vbNone",
             "  MTSTransactionMode  = 0  'NotAnMTSObject",
             "END",
-            VbNameLine(name, codePage),
+            VbNameLine(vbName, codePage),
             "Attribute VB_GlobalNameSpace = False",
             "Attribute VB_Creatable = True",
             "Attribute VB_PredeclaredId = False",
@@ -134,19 +139,24 @@ std::vector<std::string> ClassHeader(const std::string& name, int codePage) {
 
 void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
     if (typeFlags == ObjectType::StandardModule) {
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name, codePage), " "});
+        const ObjectName object = ctx.FileNames.ForSourceList(name, ".bas", codePage);
+        BeginList(ctx, object, {VbNameLine(object.VbName, codePage), " "});
     } else if (typeFlags == ObjectType::ClassModule) {
-        std::vector<std::string> header = ClassHeader(name, codePage);
+        const ObjectName object = ctx.FileNames.ForSourceList(name, ".cls", codePage);
+        std::vector<std::string> header = ClassHeader(object.VbName, codePage);
         header.emplace_back(" ");
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), header);
+        BeginList(ctx, object, header);
     }
 }
 
 void BeginEmptyCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
-    if (typeFlags == ObjectType::StandardModule)
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".bas"), {VbNameLine(name, codePage)});
-    else if (typeFlags == ObjectType::ClassModule)
-        BeginList(ctx, ctx.FileNames.ForSourceList(name, ".cls"), ClassHeader(name, codePage));
+    if (typeFlags == ObjectType::StandardModule) {
+        const ObjectName object = ctx.FileNames.ForSourceList(name, ".bas", codePage);
+        BeginList(ctx, object, {VbNameLine(object.VbName, codePage)});
+    } else if (typeFlags == ObjectType::ClassModule) {
+        const ObjectName object = ctx.FileNames.ForSourceList(name, ".cls", codePage);
+        BeginList(ctx, object, ClassHeader(object.VbName, codePage));
+    }
 }
 
 }  // namespace basKoruCompositeFiles

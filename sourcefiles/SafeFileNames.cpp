@@ -1,12 +1,25 @@
 #include "sourcefiles/SafeFileNames.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/DoubleByteCharacters.h"
+#include "sourcefiles/VbNames.h"
 
 namespace redere6 {
 
 std::string CleanStem(std::string_view name, std::size_t limit) {
     std::string stem;
     for (const char c : name.substr(0, limit)) stem.push_back(IsAsciiWordByte(static_cast<unsigned char>(c)) ? c : '_');
+    if (stem.empty()) stem = "_";
+    return stem;
+}
+
+std::string CleanNameStem(std::string_view name, std::size_t limit, int codePage) {
+    std::string stem;
+    for (std::size_t at = 0; at < name.size() && stem.size() < limit;) {
+        const std::size_t length = CharacterLength(name, at, codePage);
+        stem.push_back(length == 1 && IsAsciiWordByte(static_cast<unsigned char>(name[at])) ? name[at] : '_');
+        at += length;
+    }
     if (stem.empty()) stem = "_";
     return stem;
 }
@@ -23,11 +36,27 @@ std::size_t SafeFileNames::KeyHash::operator()(const Key& key) const {
     return (text(key.Name) * 31 + text(key.Extension)) * 31 + key.Occurrence;
 }
 
-std::string SafeFileNames::For(std::string_view name, std::string_view extension, std::size_t occurrence) {
-    Key key{AsciiLower(std::string(name)), std::string(extension), occurrence};
+std::string SafeFileNames::For(std::string_view name, std::string_view extension, std::size_t occurrence,
+                               int codePage) {
+    Key key{CaseBlindName(name, codePage), std::string(extension), occurrence};
     if (const auto found = given_.find(key); found != given_.end()) return found->second;
+    std::string fileName = NewFileName(CleanNameStem(name, kMaxStem, codePage), extension);
+    given_.emplace(std::move(key), fileName);
+    return fileName;
+}
 
-    std::string stem = CleanStem(name, kMaxStem);
+ObjectName SafeFileNames::ForObject(std::string_view name, std::string_view extension, std::size_t occurrence,
+                                    int codePage) {
+    Key key{CaseBlindName(name, codePage), std::string(extension), occurrence};
+    if (const auto found = objects_.find(key); found != objects_.end()) return found->second;
+    ObjectName object;
+    object.VbName = NewVbName(VbIdentifier(name, codePage), codePage);
+    object.FileName = NewFileName(CleanNameStem(object.VbName, kMaxStem, codePage), extension);
+    objects_.emplace(std::move(key), object);
+    return object;
+}
+
+std::string SafeFileNames::NewFileName(std::string stem, std::string_view extension) {
     if (IsDeviceName(stem)) stem += "_";
     std::string fileName = stem + std::string(extension);
     if (taken_.count(AsciiLower(fileName))) {
@@ -42,16 +71,35 @@ std::string SafeFileNames::For(std::string_view name, std::string_view extension
         ++next;
     }
     taken_.insert(AsciiLower(fileName));
-    given_.emplace(std::move(key), fileName);
     return fileName;
 }
 
-std::string SafeFileNames::ForProjectLine(std::string_view name, std::string_view extension) {
-    return For(name, extension, projectLines_[Key{AsciiLower(std::string(name)), std::string(extension)}]++);
+std::string SafeFileNames::NewVbName(const std::string& identifier, int codePage) {
+    const std::string key = CaseBlindName(identifier, codePage);
+    if (vbNames_.insert(key).second) return identifier;
+    // As for file names, each name probes its suffixes from where it left off.
+    int& next = nextVbSuffix_.try_emplace(key, 2).first->second;
+    for (;; ++next) {
+        const std::string suffix = "_" + std::to_string(next);
+        if (!expected_.count(key + suffix) && vbNames_.insert(key + suffix).second) {
+            ++next;
+            return identifier + suffix;
+        }
+    }
 }
 
-std::string SafeFileNames::ForSourceList(std::string_view name, std::string_view extension) {
-    return For(name, extension, sourceLists_[Key{AsciiLower(std::string(name)), std::string(extension)}]++);
+void SafeFileNames::Expect(std::string_view name, int codePage) {
+    expected_.insert(CaseBlindName(VbIdentifier(name, codePage), codePage));
+}
+
+ObjectName SafeFileNames::ForProjectLine(std::string_view name, std::string_view extension, int codePage) {
+    const std::size_t occurrence = projectLines_[Key{CaseBlindName(name, codePage), std::string(extension)}]++;
+    return ForObject(name, extension, occurrence, codePage);
+}
+
+ObjectName SafeFileNames::ForSourceList(std::string_view name, std::string_view extension, int codePage) {
+    const std::size_t occurrence = sourceLists_[Key{CaseBlindName(name, codePage), std::string(extension)}]++;
+    return ForObject(name, extension, occurrence, codePage);
 }
 
 std::string SafeFileNames::Unique(std::string_view stem, std::string_view tail, std::string_view extension) {

@@ -27,6 +27,16 @@ std::string VbClassName(std::string_view name, int codePage) {
     return VbIdentifier(name.substr(0, dot), codePage) + "." + VbIdentifier(name.substr(dot + 1), codePage);
 }
 
+std::string CaseBlindName(std::string_view name, int codePage) {
+    std::string key(name);
+    for (std::size_t at = 0; at < key.size();) {
+        const std::size_t length = CharacterLength(key, at, codePage);
+        if (length == 1) key[at] = AsciiLower(key[at]);
+        at += length;
+    }
+    return key;
+}
+
 std::string VbNameLine(std::string_view name, int codePage) {
     return "Attribute VB_Name = \"" + VbIdentifier(name, codePage) + "\"";
 }

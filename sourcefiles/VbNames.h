@@ -15,6 +15,10 @@ std::string VbIdentifier(std::string_view name, int codePage);
 // identifier, so that the line holds one class and one name whatever the target wrote.
 std::string VbClassName(std::string_view name, int codePage);
 
+// A name as VB compares names, read in the run's code page: ASCII letters in lower case, each
+// double-byte character as it stands (its trail byte may be an ASCII letter of its own).
+std::string CaseBlindName(std::string_view name, int codePage);
+
 // The "Attribute VB_Name" line of a source file for an object's name.
 std::string VbNameLine(std::string_view name, int codePage);
 

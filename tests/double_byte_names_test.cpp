@@ -1,12 +1,13 @@
 // Names and project texts of programs built in double-byte code pages (Japanese 932, Chinese 936):
 // a trail byte in the ASCII range ("\", "|", "@" ...) belongs to its character, in the rebuilt
-// project's identifiers and texts alike, while file names keep ASCII word bytes only.
+// project's identifiers and texts alike, while a file name holds one "_" for each such character.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/DoubleByteCharacters.h"
+#include "sourcefiles/SafeFileNames.h"
 #include "sourcefiles/VbNames.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/GoldenTargets.h"
@@ -60,8 +61,48 @@ TEST(DoubleByteNames, AnIdentifierKeepsEachPairOfItsCodePageWhole) {
     EXPECT_EQ(redere6::CharacterLength("\x83", 0, 932), 1u) << "nothing is read past the name";
 }
 
-// The names of one double-byte build and the file stems ruling them: every byte outside
-// [A-Za-z0-9_] becomes "_" there.
+// A file stem holds one "_" for each character outside [A-Za-z0-9_], a double-byte character
+// included, whatever its trail byte.
+TEST(DoubleByteNames, AFileStemHoldsOneUnderscorePerCharacter) {
+    struct Case {
+        int CodePage;
+        std::string Name, Stem;
+    };
+    const Case cases[] = {
+        {932,
+         "\x8B\x43\x8F\xDB\x92\xA1"
+         "1km",
+         "___1km"},                                                            // 気象庁1km
+        {932, "FRICS\x83\x66\x81\x5B\x83\x5E\x8F\x88\x97\x9D", "FRICS_____"},  // FRICSデータ処理
+        {932,
+         "\xB1\x5C"
+         "A\x83",
+         "__A_"},  // a half-width katakana and a lone lead byte are one byte each
+        {936,
+         "\xD6\xD0\xCE\xC4"
+         "v2",
+         "__v2"},
+        {949,
+         "\xC7\xD1\xB1\xDB"
+         "x",
+         "__x"},
+        {950,
+         "\xA4\xA4\xA4\xE5"
+         "\xA5\x5C",
+         "___"},
+        {1252, "\x8B\x43\xE9t\xE9", "_C_t_"},  // single-byte code pages: every byte is a character
+        {932, "", "_"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(redere6::CleanNameStem(c.Name, redere6::SafeFileNames::kMaxStem, c.CodePage), c.Stem) << c.CodePage;
+    std::string many;
+    for (int i = 0; i < 70; ++i) many += kSo;
+    EXPECT_EQ(redere6::CleanNameStem(many, redere6::SafeFileNames::kMaxStem, 932), std::string(64, '_'))
+        << "the bound counts the stem's bytes";
+}
+
+// The names of one double-byte build and the file stems ruling them: each character outside
+// [A-Za-z0-9_] becomes one "_" there.
 struct NamedBuild {
     int CodePage;
     std::string Form, Module, Class;
@@ -70,8 +111,8 @@ struct NamedBuild {
 
 TEST(DoubleByteNames, ProjectBeginAndVbNameLinesKeepEveryCharacter) {
     const NamedBuild builds[] = {
-        {932, "frm" + kSo + kHyo, "mod" + kHyo + "|", "cls\x83\x7C", "frm____", "mod___", "cls__"},
-        {936, "frm" + kGbkBackslash + kGbkBar, "mod\x81\x40", "cls\xB1\x5C", "frm____", "mod__", "cls__"},
+        {932, "frm" + kSo + kHyo, "mod" + kHyo + "|", "cls\x83\x7C", "frm__", "mod__", "cls_"},
+        {936, "frm" + kGbkBackslash + kGbkBar, "mod\x81\x40", "cls\xB1\x5C", "frm__", "mod_", "cls_"},
     };
     for (const NamedBuild& b : builds) {
         SCOPED_TRACE(b.CodePage);

@@ -155,11 +155,12 @@ TEST(HostileTables, ObjectsSharingOneObjectInfoListNoMoreEntriesThanTheFileHolds
     EXPECT_EQ(CountOf(report, "----------End MODULE---------"), kCopies + 1 + 1)
         << "the sample's module and every copy";
 
-    // The project file names every copy, the last read first.
+    // The project file names every copy, each by a name of its own, the last read first.
     const auto project = TextLines(bench.File("target.vbp"));
-    EXPECT_EQ(CountStartingWith(project, "Module=modShared; modShared"), kCopies + 1);
+    EXPECT_EQ(CountStartingWith(project, "Module=modShared"), kCopies + 1);
     ASSERT_GT(project.size(), 3u);
-    EXPECT_EQ(project[2], "Module=modShared; modShared_" + std::to_string(kCopies + 1) + ".bas");
+    const std::string last = "modShared_" + std::to_string(kCopies + 1);
+    EXPECT_EQ(project[2], "Module=" + last + "; " + last + ".bas");
 }
 
 // As a class, the 300 copies share its method name table too: before, each copy kept a slot and a

@@ -258,21 +258,40 @@ TEST(SafeFileNames, DeviceNamesOfWindowsGetAnUnderscore) {
     EXPECT_EQ(names.For("CON_", ".bas"), "CON__2.bas") << "the device name's file is taken";
 }
 
-TEST(SafeFileNames, TwoObjectsOfOneNameGetTwoFilesInBothUses) {
+TEST(SafeFileNames, TwoObjectsOfOneNameGetTwoNamesAndFilesInBothUses) {
     SafeFileNames names;
-    EXPECT_EQ(names.ForProjectLine("Dup", ".cls"), "Dup.cls");
-    EXPECT_EQ(names.ForProjectLine("Dup", ".cls"), "Dup_2.cls");
-    EXPECT_EQ(names.ForProjectLine("Dup", ".bas"), "Dup.bas") << "another extension is another file";
-    EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup.cls") << "the first list gets the first project line's file";
-    EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup_2.cls");
-    EXPECT_EQ(names.ForSourceList("Dup", ".bas"), "Dup.bas");
-    EXPECT_EQ(names.ForSourceList("Dup", ".cls"), "Dup_3.cls") << "a list without a project line gets its own file";
+    const auto line = [&](std::string_view name, std::string_view extension) {
+        const ObjectName object = names.ForProjectLine(name, extension, kDefaultCodePage);
+        return object.VbName + "; " + object.FileName;
+    };
+    const auto list = [&](std::string_view name, std::string_view extension) {
+        const ObjectName object = names.ForSourceList(name, extension, kDefaultCodePage);
+        return object.VbName + "; " + object.FileName;
+    };
+    EXPECT_EQ(line("Dup", ".cls"), "Dup; Dup.cls");
+    EXPECT_EQ(line("Dup", ".cls"), "Dup_2; Dup_2.cls");
+    EXPECT_EQ(line("Dup", ".bas"), "Dup_3; Dup_3.bas") << "VB names are one namespace for every kind of object";
+    EXPECT_EQ(list("Dup", ".cls"), "Dup; Dup.cls") << "the first list gets the first project line's names";
+    EXPECT_EQ(list("Dup", ".cls"), "Dup_2; Dup_2.cls");
+    EXPECT_EQ(list("Dup", ".bas"), "Dup_3; Dup_3.bas");
+    EXPECT_EQ(list("Dup", ".cls"), "Dup_4; Dup_4.cls") << "a list without a project line gets its own names";
 
-    // Spellings that differ in letter case only are one name: each object keeps one file in both uses.
-    EXPECT_EQ(names.ForProjectLine("frmLankalender", ".frm"), "frmLankalender.frm");
-    EXPECT_EQ(names.ForProjectLine("FRMLANKALENDER", ".frm"), "FRMLANKALENDER_2.frm");
-    EXPECT_EQ(names.ForSourceList("frmLanKalender", ".frm"), "frmLankalender.frm");
-    EXPECT_EQ(names.ForSourceList("frmlankalender", ".frm"), "FRMLANKALENDER_2.frm");
+    // Spellings that differ in letter case only are one name: each object keeps its names in both uses.
+    EXPECT_EQ(line("frmLankalender", ".frm"), "frmLankalender; frmLankalender.frm");
+    EXPECT_EQ(line("FRMLANKALENDER", ".frm"), "FRMLANKALENDER_2; FRMLANKALENDER_2.frm");
+    EXPECT_EQ(list("frmLanKalender", ".frm"), "frmLankalender; frmLankalender.frm");
+    EXPECT_EQ(list("frmlankalender", ".frm"), "FRMLANKALENDER_2; FRMLANKALENDER_2.frm");
+
+    // A name that is another's name with a suffix is never given twice, whichever comes first.
+    EXPECT_EQ(line("Form1_2", ".frm"), "Form1_2; Form1_2.frm");
+    EXPECT_EQ(line("Form1", ".frm"), "Form1; Form1.frm");
+    EXPECT_EQ(line("FORM1", ".frm"), "FORM1_3; FORM1_3.frm");
+    EXPECT_EQ(line("form1_2", ".bas"), "form1_2_2; form1_2_2.bas");
+    // A name told of beforehand keeps it for its own object, which may come later.
+    names.Expect("Mod_2", kDefaultCodePage);
+    EXPECT_EQ(line("Mod", ".bas"), "Mod; Mod.bas");
+    EXPECT_EQ(line("MOD", ".cls"), "MOD_3; MOD_3.cls");
+    EXPECT_EQ(line("mod_2", ".bas"), "mod_2; mod_2.bas");
 }
 
 // Every stem probes its suffixes from where it left off; names taken meanwhile are still skipped.

@@ -104,8 +104,8 @@ TEST(ProjectNames, AFormSpelledInTwoCasesIsOneObject) {
     EXPECT_NE(about.find(" Sub Proc_h"), std::string::npos) << about;
 }
 
-// Two classes and two forms of one name: each object has its own file, and each class lists its
-// own procedures rather than adding to the first one's.
+// Two classes and two forms of one name: each object has its own VB name and file, and each class
+// lists its own procedures rather than adding to the first one's.
 TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     TargetSpec spec = MakeSampleTargetSpec();
     spec.objects[1].name = "frmMain";  // frmAbout
@@ -120,7 +120,7 @@ TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     ASSERT_EQ(result.Status, 0);
     const std::string& project = result.Files.at("target.vbp");
     EXPECT_TRUE(Holds(project, "Class=clsCounter; clsCounter.cls")) << project;
-    EXPECT_TRUE(Holds(project, "Class=clsCounter; clsCounter_2.cls")) << project;
+    EXPECT_TRUE(Holds(project, "Class=clsCounter_2; clsCounter_2.cls")) << project;
     EXPECT_TRUE(Holds(project, "Form=frmMain.frm")) << project;
     EXPECT_TRUE(Holds(project, "Form=frmMain_2.frm")) << project;
 
@@ -129,6 +129,7 @@ TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     EXPECT_TRUE(Holds(first, "Public Sub Alpha()")) << first;
     EXPECT_FALSE(Holds(first, "Public Sub Beta()")) << first;
     EXPECT_TRUE(Holds(other, "Public Sub Beta()")) << other;
+    EXPECT_TRUE(Holds(other, "Attribute VB_Name = \"clsCounter_2\"")) << other;
     EXPECT_FALSE(Holds(other, "Public Sub Alpha()")) << other;
     EXPECT_EQ(first.find("VERSION 1.0 CLASS"), other.find("VERSION 1.0 CLASS")) << "one header per file";
     EXPECT_EQ(first.find("VERSION 1.0 CLASS", 1), std::string::npos) << first;
@@ -139,10 +140,53 @@ TEST(ProjectNames, ObjectsOfOneNameKeepTheirOwnFilesAndProcedures) {
     EXPECT_TRUE(Holds(mainForm, "Sub Gamma()")) << mainForm;
     EXPECT_FALSE(Holds(mainForm, "Sub Delta()")) << mainForm;
     EXPECT_TRUE(Holds(otherForm, "Sub Delta()")) << otherForm;
+    EXPECT_TRUE(Holds(otherForm, "Begin VB.Form frmMain_2")) << otherForm;
+    EXPECT_TRUE(Holds(otherForm, "Attribute VB_Name = \"frmMain_2\"")) << otherForm;
     EXPECT_FALSE(Holds(otherForm, "Sub Gamma()")) << otherForm;
     EXPECT_EQ(result.Files.at("frmMain.frm").find("VERSION 5.00", 1), std::string::npos) << "no second form appended";
     const std::vector<std::string> fileList{"target.vbp",  "frmMain.frm",    "frmMain_2.frm",
                                             "modMain.bas", "clsCounter.cls", "clsCounter_2.cls"};
+    EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
+}
+
+// Forms that differ only in letter case, a module named as a repeat would be, and a class of the
+// forms' name: VB takes each group for one name, so each object gets a name of its own, the same
+// in its project line, Begin line, VB_Name, list Tag and file name.
+TEST(ProjectNames, NamesThatDifferInCaseOnlyBecomeNamesOfTheirOwn) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.objects[0].name = spec.guiForms[0].name = "Form1";  // frmMain
+    spec.objects[1].name = spec.guiForms[1].name = "FORM1";  // frmAbout
+    spec.objects[2].name = "FORM1_2";                        // modMain
+    spec.objects[3].name = "form1";                          // clsCounter
+    spec.objects.push_back(spec.objects[1]);
+    spec.guiForms.push_back(spec.guiForms[1]);
+    spec.objects.back().name = spec.guiForms.back().name = "form1";
+    spec.startup = StartupSpec::Form("Form1");
+    const auto result = Extract(spec);
+    ASSERT_EQ(result.Status, 0);
+
+    struct Named {
+        std::string ProjectLine, File, VbName;
+    };
+    const Named objects[] = {
+        {"Form=Form1.frm", "Form1.frm", "Form1"},
+        {"Form=FORM1_3.frm", "FORM1_3.frm", "FORM1_3"},
+        {"Module=FORM1_2; FORM1_2.bas", "FORM1_2.bas", "FORM1_2"},
+        {"Class=form1_4; form1_4.cls", "form1_4.cls", "form1_4"},
+        {"Form=form1_5.frm", "form1_5.frm", "form1_5"},
+    };
+    const std::string& project = result.Files.at("target.vbp");
+    std::vector<std::string> fileList{"target.vbp"};
+    for (const Named& object : objects) {
+        SCOPED_TRACE(object.File);
+        EXPECT_TRUE(Holds(project, object.ProjectLine)) << project;
+        ASSERT_TRUE(result.Files.count(object.File));
+        const std::string& source = result.Files.at(object.File);
+        EXPECT_TRUE(Holds(source, "Attribute VB_Name = \"" + object.VbName + "\"")) << source;
+        if (object.File.ends_with(".frm")) EXPECT_TRUE(Holds(source, "Begin VB.Form " + object.VbName)) << source;
+    }
+    for (const char* file : {"Form1.frm", "FORM1_3.frm", "form1_5.frm", "FORM1_2.bas", "form1_4.cls"})
+        fileList.emplace_back(file);
     EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
 }
 

@@ -14,8 +14,10 @@ PictureOwner OwnerOf(const StreamPlace& place, std::string_view formName, const 
 namespace {
 
 // Form_Owner, each name cleaned as a file name from the target.
-std::string OwnerStem(const PictureOwner& owner) {
-    return CleanStem(owner.Form, SafeFileNames::kMaxStem) + "_" + CleanStem(owner.Owner, SafeFileNames::kMaxStem);
+std::string OwnerStem(const OutputContext& ctx, const PictureOwner& owner) {
+    const int codePage = ctx.Out.CodePage;
+    return CleanNameStem(owner.Form, SafeFileNames::kMaxStem, codePage) + "_" +
+           CleanNameStem(owner.Owner, SafeFileNames::kMaxStem, codePage);
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, Pictu
 
 std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, std::string_view extension) {
     const std::string tail = "[" + std::string(owner.Property) + "(" + std::to_string(owner.Index) + ")]";
-    return ctx.FileNames.Unique(OwnerStem(owner), tail, "." + std::string(extension));
+    return ctx.FileNames.Unique(OwnerStem(ctx, owner), tail, "." + std::string(extension));
 }
 
 std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
@@ -34,7 +36,7 @@ std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const O
     if (ctx.ErrorStatus != 0 || !file.Holds(object.Data, object.Size)) return {};
     // A file the budget does not let the run write is left out, not failed.
     if (!ctx.Budget.MayWrite(object.Size)) return {};
-    std::string fileName = ctx.FileNames.Unique(OwnerStem(owner), "[" + std::to_string(owner.Index) + "]", ".blb");
+    std::string fileName = ctx.FileNames.Unique(OwnerStem(ctx, owner), "[" + std::to_string(owner.Index) + "]", ".blb");
     if (!WriteOutputBytes(ctx, fileName, file.Slice(object.Data, object.Size).Bytes())) return {};
     return fileName;
 }

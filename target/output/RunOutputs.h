@@ -21,6 +21,7 @@ struct ProjectDataPanel {
 // One file of the rebuilt project: its lines and its file name.
 struct SourceList {
     std::string Tag;
+    std::string VbName;  // of the object whose source file the list is
     OutputList Lines;
     // Whether its file holds the comment that says the output budget cut it short.
     bool CutSaid = false;

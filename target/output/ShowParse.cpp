@@ -103,19 +103,24 @@ void ShowObjectTableEnd(RunOutputs& out, std::uint16_t count) {
 }
 
 std::string ProjectObjectLine(SafeFileNames& files, std::uint32_t type, const std::string& name, int codePage) {
+    const auto file = [&](std::string_view extension) {
+        return files.ForProjectLine(name, extension, codePage).FileName;
+    };
+    const auto named = [&](std::string_view extension) {
+        const ObjectName object = files.ForProjectLine(name, extension, codePage);
+        return object.VbName + "; " + object.FileName;
+    };
     switch (type) {
-        case ObjectType::Form: return "Form=" + files.ForProjectLine(name, ".frm");
-        case ObjectType::PropertyPage: return "PropertyPage=" + files.ForProjectLine(name, ".pag");
-        case ObjectType::UserControl: return "UserControl=" + files.ForProjectLine(name, ".ctl");
-        case ObjectType::UserDocument: return "UserDocument=" + files.ForProjectLine(name, ".dob");
-        case ObjectType::ClassModule:
-            return "Class=" + VbIdentifier(name, codePage) + "; " + files.ForProjectLine(name, ".cls");
-        case ObjectType::StandardModule:
-            return "Module=" + VbIdentifier(name, codePage) + "; " + files.ForProjectLine(name, ".bas");
+        case ObjectType::Form: return "Form=" + file(".frm");
+        case ObjectType::PropertyPage: return "PropertyPage=" + file(".pag");
+        case ObjectType::UserControl: return "UserControl=" + file(".ctl");
+        case ObjectType::UserDocument: return "UserDocument=" + file(".dob");
+        case ObjectType::ClassModule: return "Class=" + named(".cls");
+        case ObjectType::StandardModule: return "Module=" + named(".bas");
         // The IDE names every designer by one key; the .Dsr file says which designer it is.
         case ObjectType::DataReport:
         case ObjectType::DataEnvironment:
-        case ObjectType::DHTMLPage: return "Designer=" + files.ForProjectLine(name, ".Dsr");
+        case ObjectType::DHTMLPage: return "Designer=" + file(".Dsr");
         default: return {};
     }
 }

@@ -184,7 +184,9 @@ bool PassOne(RunContext& ctx) {
         source.AddStructure("End");
         // The object's own name, as its project line and file name spell it.
         const ObjectEntry* form = owners[i - 1];
-        source.AddStructure(VbNameLine(form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
+        const std::string& vbName = w.CurrentSourceList().VbName;
+        source.AddStructure(
+            VbNameLine(!vbName.empty() ? vbName : form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();

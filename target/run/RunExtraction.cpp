@@ -44,20 +44,24 @@ public:
     }
     // The objects' lines of the project file: each object's goes in after the first line, before
     // those of the objects read earlier. They are put in at once when the object table has been
-    // read, however it ends, so that 65,535 objects do not move the lines before them 65,535 times.
-    void ObjectRead(const ObjectRecord& object) override {
-        objectLines_.push_back(ProjectObjectLine(ctx_.FileNames, object.TypeFlags, object.Name, ctx_.Model.CodePage));
-    }
+    // read, however it ends, so that 65,535 objects do not move the lines before them 65,535 times,
+    // and so that every object's own name is known before a repeat is given a suffix.
+    void ObjectRead(const ObjectRecord& object) override { objects_.emplace_back(object.TypeFlags, object.Name); }
     void ObjectTableEnded(bool whole) override {
         if (whole) ShowObjectTableEnd(ctx_.Out, ctx_.Model.Map.ObjectCount);
-        ctx_.Out.CompositeFiles[0].Lines.Insert(1,
-                                                std::vector<std::string>(objectLines_.rbegin(), objectLines_.rend()));
-        objectLines_.clear();
+        const int codePage = ctx_.Model.CodePage;
+        for (const auto& [type, name] : objects_) ctx_.FileNames.Expect(name, codePage);
+        std::vector<std::string> lines;
+        lines.reserve(objects_.size());
+        for (const auto& [type, name] : objects_)
+            lines.push_back(ProjectObjectLine(ctx_.FileNames, type, name, codePage));
+        ctx_.Out.CompositeFiles[0].Lines.Insert(1, std::vector<std::string>(lines.rbegin(), lines.rend()));
+        objects_.clear();
     }
 
 private:
     RunContext& ctx_;
-    std::vector<std::string> objectLines_;
+    std::vector<std::pair<std::uint32_t, std::string>> objects_;
 };
 
 const TargetView& File(const RunContext& ctx) { return ctx.Target.View(); }

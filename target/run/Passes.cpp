@@ -185,8 +185,10 @@ bool PassOne(RunContext& ctx) {
         // The object's own name, as its project line and file name spell it.
         const ObjectEntry* form = owners[i - 1];
         const std::string& vbName = w.CurrentSourceList().VbName;
-        source.AddStructure(
-            VbNameLine(!vbName.empty() ? vbName : form != nullptr ? form->Name : ctx.Form.FormName, m.CodePage));
+        source.AddStructure(VbNameLine(!vbName.empty()   ? vbName
+                                       : form != nullptr ? form->Name
+                                                         : ctx.Form.FormName,
+                                       m.CodePage));
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();

@@ -15,6 +15,7 @@
 #include "tests/TextLines.h"
 #include "tests/WalkTargets.h"
 #include "tests/support/GoldenTargets.h"
+#include "tests/support/StoreOver.h"
 
 using namespace testsupport;
 using namespace walktargets;
@@ -163,21 +164,13 @@ private:
 };
 
 // Memory files whose scripts fail.
-class FailingScriptStore final : public redere6::FileStore {
+class FailingScriptStore final : public testsupport::StoreOver {
 public:
-    bool MakeFolders(const std::string& root, const std::string& relative) override {
-        return files_.MakeFolders(root, relative);
-    }
-    redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
-        return files_.ClaimFolder(appFolder, owner);
-    }
+    FailingScriptStore() : StoreOver(files_) {}
     std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
         if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
         return file;
-    }
-    bool WritePieces(const std::string& path, redere6::BytePieces pieces) override {
-        return files_.WritePieces(path, pieces);
     }
     const std::map<std::string, std::string>& Files() const { return files_.Files(); }
 

@@ -13,19 +13,15 @@
 #include "target/run/PassHooks.h"
 #include "target/run/RunExtraction.h"
 #include "tests/WalkTargets.h"
+#include "tests/support/StoreOver.h"
 
 namespace {
 
 // A memory store that also knows how many bytes each path holds while the run writes it, before
 // the run publishes its files.
-class WatchedStore final : public redere6::FileStore {
+class WatchedStore final : public testsupport::StoreOver {
 public:
-    bool MakeFolders(const std::string& root, const std::string& relative) override {
-        return files_.MakeFolders(root, relative);
-    }
-    redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
-        return files_.ClaimFolder(appFolder, owner);
-    }
+    WatchedStore() : StoreOver(files_) {}
     std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
         if (!file) return nullptr;
@@ -39,7 +35,6 @@ public:
         for (const auto piece : pieces) size += piece.size();
         return files_.WritePieces(path, pieces);
     }
-    std::optional<redere6::StoreFailure> TakeFailure() override { return files_.TakeFailure(); }
     const std::map<std::string, std::size_t>& Sizes() const { return sizes_; }
 
 private:

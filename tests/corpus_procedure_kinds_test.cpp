@@ -195,6 +195,13 @@ std::string Unquoted(const std::string& text) {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"' ? text.substr(1, text.size() - 2) : text;
 }
 
+// The constants a program was compiled with where its project file holds none. TSplit2's lost the
+// line every other program of its book carries: its target holds the four procedures of the
+// `#If iVBVer > 5` block of MUtility.
+std::string ConstantsWithoutProjectLine(const std::string& localPath) {
+    return localPath.find("/TSplit2/") != std::string::npos ? "iVBVer = 6 : afDebug = 5" : "";
+}
+
 TEST_F(CorpusTest, ProcedureKindsFollowTheOriginalsWhateverTheDisplayOptions) {
     Figures total;
     for (const CorpusProgram& program : CorpusPrograms()) {
@@ -207,8 +214,9 @@ TEST_F(CorpusTest, ProcedureKindsFollowTheOriginalsWhateverTheDisplayOptions) {
 
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
         const auto condComp = original.Keys.find("CondComp");
-        const ConditionalConstants constants =
-            condComp == original.Keys.end() ? ConditionalConstants{} : ParseCondComp(condComp->second);
+        const ConditionalConstants constants = condComp != original.Keys.end()
+                                                   ? ParseCondComp(condComp->second)
+                                                   : ParseCondComp(ConstantsWithoutProjectLine(program.LocalPath));
         const std::string projectName = Unquoted(original.Keys.count("Name") ? original.Keys.at("Name") : "");
         std::vector<std::string> userControls;
         for (const OriginalObject& object : original.Objects)

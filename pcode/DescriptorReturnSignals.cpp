@@ -20,6 +20,8 @@ constexpr std::uint16_t kObjectLocal = 3;
 constexpr std::uint16_t kArrayLocal = 0x105;  // its entry carries 6 bytes more
 constexpr std::uint8_t kStoreLong = 0x71;     // FStR4
 constexpr std::uint32_t kStoreLongLength = 3;
+constexpr std::uint8_t kEndProc = 0x14;
+constexpr std::size_t kDescriptorAlignment = 4;
 
 bool IsReturnSlot(std::int16_t offset, std::uint16_t type) {
     if (type == kVariantLocal) return offset == kVariantReturnSlot;
@@ -85,6 +87,8 @@ bool ReturnSlotOnlyStored(const TargetView& file, FileOffset descriptor, std::ui
             stored = true;
         }
         left = left.subspan(std::max<std::uint32_t>(instruction.Length, 1));
+        // The code's length counts the bytes, fewer than 4 and of any value, that align the descriptor.
+        if (instruction.Lead == 0 && instruction.Opcode == kEndProc && left.size() < kDescriptorAlignment) break;
     }
     return stored;
 }

@@ -65,7 +65,7 @@ std::vector<Procedure> RebuiltProcedures(const std::string& file) {
 // the project's constants are not in the target.
 std::vector<Procedure> CompiledProcedures(const std::string& bytes, const ConditionalConstants& constants) {
     static const std::regex head(
-        R"(^(?:(?:Public|Private|Friend|Global)\s+)?(?:Static\s+)?(Sub|Function|Property\s+(?:Get|Let|Set))\s+(\w+).*$)",
+        R"(^(?:(?:Public|Private|Friend|Global)\s+)?(?:Static\s+)?(Sub|Function|Property\s+(?:Get|Let|Set))\s+([^\s(]+).*$)",
         std::regex::icase);
     std::vector<Procedure> procedures;
     for (const CodeStatement& statement : ReadCode(bytes, constants)) {
@@ -122,9 +122,13 @@ std::vector<Pair> PairProcedures(std::vector<Procedure> original, std::vector<Pr
             originalLeft.push_back(original[o]);
     for (std::size_t r = 0; r < rebuilt.size(); ++r)
         if (!rebuiltTaken[r] && rebuilt[r].name.starts_with("Proc_h")) rebuiltLeft.push_back(rebuilt[r]);
-    if (originalLeft.size() != rebuiltLeft.size())
+    // A rebuilt procedure named by address with no unnamed original at all is an event handler the
+    // rebuild did not name as one (Meriwether's form): nothing is paired by place there.
+    if (!originalLeft.empty() && originalLeft.size() != rebuiltLeft.size()) {
         failure = std::to_string(originalLeft.size()) + " unnamed originals against " +
-                  std::to_string(rebuiltLeft.size()) + " rebuilt procedures named by address";
+                  std::to_string(rebuiltLeft.size()) + " rebuilt procedures named by address:";
+        for (const Procedure& procedure : originalLeft) failure += " " + procedure.name;
+    }
     for (std::size_t k = 0; k < std::min(originalLeft.size(), rebuiltLeft.size()); ++k)
         pairs.push_back({originalLeft[k], rebuiltLeft[k]});
     return pairs;
@@ -195,6 +199,13 @@ std::string Unquoted(const std::string& text) {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"' ? text.substr(1, text.size() - 2) : text;
 }
 
+// The constants a program was compiled with where its project file holds none. TSplit2's lost the
+// line every other program of its book carries: its target holds the four procedures of the
+// `#If iVBVer > 5` block of MUtility.
+std::string ConstantsWithoutProjectLine(const std::string& localPath) {
+    return localPath.find("/TSplit2/") != std::string::npos ? "iVBVer = 6 : afDebug = 5" : "";
+}
+
 TEST_F(CorpusTest, ProcedureKindsFollowTheOriginalsWhateverTheDisplayOptions) {
     Figures total;
     for (const CorpusProgram& program : CorpusPrograms()) {
@@ -207,8 +218,9 @@ TEST_F(CorpusTest, ProcedureKindsFollowTheOriginalsWhateverTheDisplayOptions) {
 
         const OriginalProject original = ReadOriginalProject(ProjectFilesOf(program).front());
         const auto condComp = original.Keys.find("CondComp");
-        const ConditionalConstants constants =
-            condComp == original.Keys.end() ? ConditionalConstants{} : ParseCondComp(condComp->second);
+        const ConditionalConstants constants = condComp != original.Keys.end()
+                                                   ? ParseCondComp(condComp->second)
+                                                   : ParseCondComp(ConstantsWithoutProjectLine(program.LocalPath));
         const std::string projectName = Unquoted(original.Keys.count("Name") ? original.Keys.at("Name") : "");
         std::vector<std::string> userControls;
         for (const OriginalObject& object : original.Objects)
@@ -230,7 +242,7 @@ TEST_F(CorpusTest, ProcedureKindsFollowTheOriginalsWhateverTheDisplayOptions) {
             std::string failure;
             const std::vector<Pair> pairs =
                 PairProcedures(CompiledProcedures(bytes, constants), rebuilt, handlers, failure);
-            if (!failure.empty()) std::cout << "    " << file << ": " << failure << "\n";
+            EXPECT_EQ(failure, "") << file;
             for (const Pair& pair : pairs) figures.Add(pair, object.Name);
             // An exit or signal that returns a value is never met in more procedures than the original's.
             const auto returning = [](const std::vector<Procedure>& procedures) {
@@ -244,7 +256,11 @@ TEST_F(CorpusTest, ProcedureKindsFollowTheOriginalsWhateverTheDisplayOptions) {
         total.Add(figures);
     }
     std::cout << "in total: " << total << "\n";
-    EXPECT_GT(total.functionsFound + total.getsFound, 0);
+    // What stays a Sub on purpose: a module Long function whose return slot is read back or passed by
+    // reference and that no caller calls for its value has the bytes of a Sub whose first local is a Long.
+    EXPECT_GE(total.functionsFound, 330);
+    EXPECT_EQ(total.getsFound, total.gets);
+    EXPECT_EQ(total.othersAsFunction, 0);
 }
 
 }  // namespace

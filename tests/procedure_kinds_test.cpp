@@ -222,6 +222,8 @@ TEST(ProcedureKinds, AReturnSlotOnlyStoredToMakesAStandardModuleProcedureAFuncti
         {"no frame", kStoreLong, 0, false},
         {"never stored: an empty function", {kEndProc}, 4, false},
         {"a cut instruction at the end", {0x71, 0x78, 0xFF, 0x71, 0x78}, 4, false},
+        {"stored, then bytes that align the descriptor", {0x71, 0x78, 0xFF, kEndProc, 0xFF, 0x09, 0x00}, 4, true},
+        {"stored, then a single aligning byte", {0x71, 0x78, 0xFF, kEndProc, 0x02}, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

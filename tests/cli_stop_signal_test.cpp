@@ -1,6 +1,7 @@
 // The command line stopped by Ctrl-C, TERM or HUP while it walks P-code: the run stops at its next
-// check as the window's Abort stops it, tells "User Abort" with its files closed, and then ends by
-// that very signal, so that its caller sees the usual exit status.
+// check as the window's Abort stops it, tells "User Abort" with its files closed and discarded, so
+// the previous complete output stays as it was, and then ends by that very signal, so that its
+// caller sees the usual exit status.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -53,6 +54,20 @@ protected:
         return cli;
     }
 
+    // Runs the command line to its end; its exit status.
+    int RunToEnd(const std::string& target) {
+        int errRead = -1;
+        const pid_t cli = Start(target, temp.Path() + "/done.txt", errRead);
+        if (cli <= 0) return -1;
+        char drained[512];
+        while (::read(errRead, drained, sizeof drained) > 0) {
+        }
+        ::close(errRead);
+        int status = 0;
+        ::waitpid(cli, &status, 0);
+        return status;
+    }
+
     static std::string* bytes_;
     TempFolder temp;
 };
@@ -62,7 +77,14 @@ std::string* CliStopSignal::bytes_ = nullptr;
 TEST_F(CliStopSignal, AStopSignalDuringAPcodeWalkEndsTheRunAsUserAbortThenByTheSignal) {
     ASSERT_FALSE(temp.Path().empty());
     const std::string target = temp.Path() + "/Described.exe";
+    // The complete output a stopped run must keep: of a short target of the same name, quick to run.
+    const auto earlier = redere6::SyntheticPcodeTarget(std::size_t{16} << 10);
+    WriteFile(target, std::string(earlier.bytes.begin(), earlier.bytes.end()));
+    ASSERT_EQ(RunToEnd(target), 0);
     WriteFile(target, *bytes_);
+    const std::string extract = temp.Path() + "/app/Extract";
+    const auto previous = Snapshot(extract);
+    ASSERT_FALSE(previous.empty());
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         const std::string out = temp.Path() + "/out.txt";
@@ -86,6 +108,7 @@ TEST_F(CliStopSignal, AStopSignalDuringAPcodeWalkEndsTheRunAsUserAbortThenByTheS
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the usual status of the signal";
         EXPECT_NE((ReadFile(out) + said).find("Error #492 User Abort\n"), std::string::npos) << said;
         EXPECT_EQ(ReadFile(out).find("Done"), std::string::npos) << "the walk ended before the signal came";
+        EXPECT_TRUE(Snapshot(extract) == previous) << "the previous output is kept as it was";
     }
 }
 

@@ -215,8 +215,8 @@ void WritePcodeProcedure(BuildContext& ctx, Label info, const MethodSpec& method
     }
     const auto& locals = method.frame->locals;
     constexpr uint16_t kArray = 0x105;
-    const auto arrays =
-        std::count_if(locals.begin(), locals.end(), [](const auto& local) { return local.second == kArray; });
+    const auto arrays = static_cast<std::size_t>(
+        std::count_if(locals.begin(), locals.end(), [](const auto& local) { return local.second == kArray; }));
     out.Zeros(12);
     out.U16(static_cast<uint16_t>(0x0C + 4 * locals.size() + 6 * arrays));  // the table's length, its head included
     out.Zeros(4);

@@ -183,7 +183,9 @@ TEST(ProjectNames, NamesThatDifferInCaseOnlyBecomeNamesOfTheirOwn) {
         ASSERT_TRUE(result.Files.count(object.File));
         const std::string& source = result.Files.at(object.File);
         EXPECT_TRUE(Holds(source, "Attribute VB_Name = \"" + object.VbName + "\"")) << source;
-        if (object.File.ends_with(".frm")) EXPECT_TRUE(Holds(source, "Begin VB.Form " + object.VbName)) << source;
+        if (object.File.ends_with(".frm")) {
+            EXPECT_TRUE(Holds(source, "Begin VB.Form " + object.VbName)) << source;
+        }
     }
     for (const char* file : {"Form1.frm", "FORM1_3.frm", "form1_5.frm", "FORM1_2.bas", "form1_4.cls"})
         fileList.emplace_back(file);

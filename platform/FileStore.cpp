@@ -50,6 +50,13 @@ bool ChangedByOneLine(std::string_view line) {
     return least < 14 && (holds('\r') || holds('\n') || holds('\0'));
 }
 
+std::string ProjectLineText(std::string_view text) {
+    std::string line = OneLine(text);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return line;
+}
+
 void TextFile::WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) {
     for (const std::size_t end : ends) {
         WriteCleanLine(text.substr(start, end - start));

@@ -96,6 +96,9 @@ std::string OneLine(std::string_view line);
 void AppendOneLine(std::string& out, std::string_view line);
 // Whether OneLine changes the line: it holds a CR, an LF or a NUL.
 bool ChangedByOneLine(std::string_view line);
+// A value from the target as a project line holds it: OneLine, and every other byte below 0x20
+// and DEL as "?", so that no control byte reaches a line the IDE reads.
+std::string ProjectLineText(std::string_view text);
 
 class DiskRunFolder;
 

@@ -1,6 +1,7 @@
 #include "sourcefiles/VbNames.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/CodePageLetters.h"
 #include "platform/DoubleByteCharacters.h"
 
 namespace redere6 {
@@ -14,7 +15,7 @@ std::string VbIdentifier(std::string_view name, int codePage) {
             identifier.append(name.substr(at, 2));
         } else {
             const auto byte = static_cast<unsigned char>(name[at]);
-            identifier.push_back(IsAsciiWordByte(byte) || byte > 127 ? name[at] : '_');
+            identifier.push_back(IsAsciiWordByte(byte) || IsCodePageLetterByte(byte, codePage) ? name[at] : '_');
         }
         at += length;
     }

@@ -6,9 +6,10 @@
 namespace redere6 {
 
 // A name from the target as the rebuilt project's lines hold it, read character by character in
-// the run's code page: only what a VB identifier may hold is kept (ASCII letters, digits, "_", the
-// other bytes above 127 and every double-byte character whole, whatever its trail byte); every
-// other byte becomes "_", so no name can carry a path, a separator or a quote into a line.
+// the run's code page: only what a VB identifier may hold is kept (ASCII letters, digits, "_", a
+// byte above 127 that is a letter of the code page, every double-byte character whole, whatever
+// its trail byte); every other byte, a lone lead byte included, becomes "_", so no name can carry
+// a path, a separator, a quote or a control byte into a line.
 std::string VbIdentifier(std::string_view name, int codePage);
 
 // A library class as a Begin line names it, "Lib.Class": each side of its first "." cleaned as an

@@ -310,3 +310,32 @@ TEST(ComponentLines, ADataFormatBlockRefersToTheDataFormattingLibraryWhateverThe
     }
     EXPECT_EQ(projects[0], projects[1]);
 }
+
+// Control bytes the target wrote into its texts and component names: the project file's values and
+// both kinds of Object= line hold "?" in their place, and no byte below 0x20 nor DEL.
+TEST(ComponentLines, ProjectLinesHoldNoControlByte) {
+    TargetSpec spec = ComponentsSpec();
+    const std::string hostile = "\x1B[31mRED\x07!\x7F";
+    const std::string shown = "?[31mRED?!?";
+    spec.title = spec.helpFile = spec.description = hostile;
+    spec.version = VersionInfo{.comments = hostile,
+                               .companyName = hostile,
+                               .fileDescription = hostile,
+                               .productName = hostile,
+                               .fileVersion = "1.0\x1B",
+                               .originalFilename = "a\x07.exe"};
+    spec.components[3].ocxFile = hostile + ".OCX";
+    const auto run = testrun::Extract(spec);
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const std::string& project = run.Files.at("target.vbp");
+    for (const char* line : {"Title=", "HelpFile=", "Description=", "VersionComments=", "VersionCompanyName=",
+                             "VersionFileDescription=", "VersionProductName="})
+        EXPECT_NE(project.find(line + ("\"" + shown + "\"\r\n")), std::string::npos) << line << "\n" << project;
+    EXPECT_NE(project.find("ExeName32=\"a?.exe\"\r\n"), std::string::npos) << project;
+    EXPECT_NE(project.find("Object={?}#1.0#0; " + shown + ".OCX\r\n"), std::string::npos) << project;
+    const std::string& form = run.Files.at("frmMain.frm");
+    EXPECT_NE(form.find("Object = \"{?}#1.0#0\"; \"" + shown + ".OCX\"\r\n"), std::string::npos) << form;
+    for (const std::string* file : {&project, &form})
+        for (const std::string& line : TextLines(*file))
+            for (const char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << line;
+}

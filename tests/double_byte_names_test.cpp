@@ -41,16 +41,16 @@ TEST(DoubleByteNames, AnIdentifierKeepsEachPairOfItsCodePageWhole) {
         {932, "\x83@|", "\x83@_"},  // the pair ends after one trail byte
         {932, "\xE0\x7C\xFC\x40", "\xE0\x7C\xFC\x40"},
         {932, "\xB1\x5C", "\xB1_"},  // a half-width katakana is one byte: its "\" stands alone
-        {932, "A\x83", "A\x83"},     // a lead byte with nothing after it
-        {932, "\x83\"x", "\x83_x"},  // nor does a quote, a line end or 0x7F end a pair
-        {932, "\x83\r\n\x83\x7F", "\x83__\x83_"},
+        {932, "A\x83", "A_"},        // a lead byte with nothing after it is no letter
+        {932, "\x83\"x", "__x"},     // nor does a quote, a line end or 0x7F end a pair
+        {932, "\x83\r\n\x83\x7F", "_____"},
         {936, kGbkBackslash + kGbkBar, kGbkBackslash + kGbkBar},
         {936, "\xB1\x5C\\", "\xB1\x5C_"},  // a lead byte of GBK; the "\" after the pair stands alone
-        {936, "\xFE\x40\xFF\x5C", "\xFE\x40\xFF_"},
+        {936, "\xFE\x40\xFF\x5C", "\xFE\x40__"},
         {949, "\xB0\x5C", "\xB0\x5C"},
-        {950, "\xA5\x5C", "\xA5\x5C"},        // Big5 "功"
-        {1252, kSo + kGbkBar, "\x83_\x81_"},  // single-byte code pages: every byte is a character
-        {1251, kHyo, "\x95_"},
+        {950, "\xA5\x5C", "\xA5\x5C"},     // Big5 "功"
+        {1252, kSo + kGbkBar, "\x83___"},  // single-byte code pages: every byte is a character, only letters kept
+        {1251, kHyo, "__"},
     };
     for (const Case& c : cases) EXPECT_EQ(redere6::VbIdentifier(c.Name, c.CodePage), c.Identifier) << c.CodePage;
     EXPECT_EQ(redere6::VbNameLine("m" + kSo + "\"", 932), "Attribute VB_Name = \"m" + kSo + "_\"");

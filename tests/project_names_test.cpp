@@ -29,6 +29,39 @@ TEST(VbNames, KeepOnlyWhatAnIdentifierMayHold) {
     EXPECT_EQ(redere6::VbNameLine("a \"b\"", redere6::kDefaultCodePage), "Attribute VB_Name = \"a__b_\"");
 }
 
+// A byte above 127 stays only where the run's code page makes it a letter or part of one: a
+// double-byte character whole, a lone lead byte, a sign or a space of the code page as "_".
+TEST(VbNames, KeepOnlyTheLettersOfTheCodePage) {
+    struct Case {
+        std::string name;
+        int codePage;
+        std::string identifier;
+    };
+    const Case cases[] = {
+        {"Caf\xE9_\x8A\xDF", 1252, "Caf\xE9_\x8A\xDF"},  // é, Š, ß
+        {"a\x80"
+         "b\xD7"
+         "c\xA0"
+         "d\xAB"
+         "e",
+         1252, "a_b_c_d_e"},                          // €, ×, no-break space, «
+        {"\xCF\xF0\xE8\xB9", 1251, "\xCF\xF0\xE8_"},  // Cyrillic letters, №
+        {"\xC1\xE2", 1253, "\xC1\xE2"},               // Greek letters
+        {"\x8B\x43\x8F\xDB"
+         "1km",
+         932,
+         "\x8B\x43\x8F\xDB"
+         "1km"},                                  // two double-byte characters
+        {"\xB1\xB2\xA1\x80", 932, "\xB1\xB2__"},  // half-width katakana, a half-width stop
+        {"ab\x8B", 932, "ab_"},                   // a lead byte with no trail byte
+        {"\xC4\xE3\xBA\xC3", 936, "\xC4\xE3\xBA\xC3"},
+        {"a\xC4\x1B\x80\xFF", 936, "a____"},  // a lead byte before ESC
+        {"\xE9\x80\xD7", 12345, "\xE9__"},    // a code page this system cannot read
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(redere6::VbIdentifier(c.name, c.codePage), c.identifier) << c.name << " in " << c.codePage;
+}
+
 TEST(ProjectNames, NoPathOrQuoteReachesAProjectOrVbNameLine) {
     TargetSpec spec = MakeSampleTargetSpec();
     spec.objects[0].name = "F\"; Form=\\\\host\\x";  // frmMain

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyValueTexts.h"
 #include "sourcefiles/VbNames.h"
@@ -62,7 +63,7 @@ void ShowProjectTexts(OutputContext& ctx, const ProjectModel& model) {
         {"VersionLegalTrademarks=", &panel.TradeMark},
         {"VersionProductName=", &panel.ProdName},
     };
-    for (const auto& [key, value] : keys) project.Add(std::string(key) + QuotedText(*value));
+    for (const auto& [key, value] : keys) project.Add(std::string(key) + QuotedText(ProjectLineText(*value)));
 }
 
 void ShowCodeType(RunOutputs& out, const ProjectModel& model) {

@@ -23,13 +23,14 @@ constexpr std::size_t kProjectObjectLine = 2;
 constexpr std::size_t kFormObjectLine = 1;
 
 std::string ProjectObjectLine(const KnownComponent& known, const std::string& file) {
-    return "Object={" + std::string(known.Guid) + "}#" + std::string(known.Version) + "#0; " + file;
+    return "Object={" + std::string(known.Guid) + "}#" + std::string(known.Version) + "#0; " + ProjectLineText(file);
 }
 
 // A form file names its components in the IDE's own form-file syntax.
 std::string FormObjectLine(const ExternalControlEntry& entry) {
     const std::string_view version = ComponentByFile(AsciiUpper(entry.OcxFile)).Version;
-    return "Object = \"{" + entry.Guid + "}#" + std::string(version) + "#0\"; " + QuotedText(entry.OcxFile);
+    return "Object = \"{" + entry.Guid + "}#" + std::string(version) + "#0\"; " +
+           QuotedText(ProjectLineText(entry.OcxFile));
 }
 
 // A component gets Object= lines when it is a control library: not a control class of the

@@ -136,6 +136,10 @@ void ScriptWriter::WriteFooter() {
 
 void ScriptWriter::WriteClosingBrace() { lines_.Line("}"); }
 
+void ScriptWriter::WriteCutNotice(const char* notice) {
+    if (notice) lines_.Line("    // " + std::string(notice));
+}
+
 void ScriptWriter::Take(const Description& description) {
     // Every instruction passes here: without a script, build none of its lines.
     if (!lines_.Written()) return;

@@ -46,6 +46,9 @@ public:
     // The footer's last line alone, which closes the script's main function: a failed run still
     // leaves a whole program.
     void WriteClosingBrace();
+    // A comment that says the output was cut short, before the footer or the closing brace: the
+    // script then lacks lines it would have held. Nothing when no cut happened (a null notice).
+    void WriteCutNotice(const char* notice);
 
     // The items of one description: its lead-byte mark, its annotation and its description block.
     void Take(const Description& description) override;

@@ -29,10 +29,10 @@ bool IsLetterCharacter(char16_t c) {
 std::bitset<128> LettersOf(int codePage) {
     std::bitset<128> letters;
     if (!IsKnownCodePage(codePage)) {
-        for (int byte = 0xC0; byte <= 0xFF; ++byte) letters[byte - 0x80] = byte != 0xD7 && byte != 0xF7;
+        for (std::size_t byte = 0xC0; byte <= 0xFF; ++byte) letters[byte - 0x80] = byte != 0xD7 && byte != 0xF7;
         return letters;
     }
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    for (std::size_t byte = 0x80; byte <= 0xFF; ++byte) {
         if (IsLeadByte(static_cast<unsigned char>(byte), codePage)) continue;
         const std::string bytes(1, static_cast<char>(byte));
         const std::u16string text = FromCodePage(bytes, codePage);
@@ -50,7 +50,7 @@ bool IsCodePageLetterByte(unsigned char byte, int codePage) {
     const std::lock_guard lock(mutex);
     auto found = known.find(codePage);
     if (found == known.end()) found = known.emplace(codePage, LettersOf(codePage)).first;
-    return found->second[byte - 0x80];
+    return found->second[static_cast<std::size_t>(byte) - 0x80];
 }
 
 }  // namespace redere6

@@ -40,6 +40,24 @@ inline bool IsFormKindFile(const std::string& name) {
     return false;
 }
 
+// Whether a form-kind file lacks the header the IDE reads: "VERSION 5.00", its Object lines, the
+// form's Begin line, and "Attribute VB_Name" right after the form's End.
+inline bool FormHeaderBreach(const std::vector<std::string>& lines) {
+    if (lines.front() != "VERSION 5.00") return true;
+    std::size_t at = 1;
+    while (at < lines.size() && lines[at].starts_with("Object = ")) ++at;
+    if (at == lines.size() || !lines[at].starts_with("Begin ")) return true;
+    int depth = 0;
+    for (; at < lines.size(); ++at) {
+        const std::string_view text = Trimmed(lines[at]);
+        if (text.starts_with("'")) continue;
+        const std::string_view firstWord = text.substr(0, text.find(' '));
+        if (firstWord == "Begin" || firstWord == "BeginProperty") ++depth;
+        if ((text == "End" || text == "EndProperty") && --depth == 0) break;
+    }
+    return at + 1 >= lines.size() || !lines[at + 1].starts_with("Attribute VB_Name = ");
+}
+
 // What the file breaks of its structure, one text per breach.
 inline std::vector<std::string> StructureBreaches(const std::string& name, const std::string& bytes) {
     std::vector<std::string> breaches;
@@ -50,10 +68,7 @@ inline std::vector<std::string> StructureBreaches(const std::string& name, const
         return breaches;
     }
     const std::string& first = lines.front();
-    if (IsFormKindFile(name) &&
-        (first != "VERSION 5.00" ||
-         std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Begin "); })))
-        breach("no form header");
+    if (IsFormKindFile(name) && FormHeaderBreach(lines)) breach("no form header");
     if (name.ends_with(".cls") && first != "VERSION 1.0 CLASS") breach("no class header");
     if (name.ends_with(".bas") && !first.starts_with("Attribute VB_Name = ")) breach("no module header");
     if ((IsFormKindFile(name) || name.ends_with(".cls")) &&

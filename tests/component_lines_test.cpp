@@ -74,10 +74,10 @@ TEST(ComponentLines, ProjectFileNamesEachControlLibraryOnceInReverseTableOrder) 
     const auto run = testrun::Extract(ComponentsSpec());
     ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
     const auto project = TextLines(run.Files.at("target.vbp"));
-    ASSERT_GT(project.size(), 7u);
-    // After the type line, its two references and the first object's line, as each went in at the
+    ASSERT_GT(project.size(), 8u);
+    // After the type line, its three references and the first object's line, as each went in at the
     // third place before the references.
-    EXPECT_EQ(std::vector<std::string>(project.begin() + 4, project.begin() + 7),
+    EXPECT_EQ(std::vector<std::string>(project.begin() + 5, project.begin() + 8),
               (std::vector<std::string>{"Object={?}#1.0#0; ListBoxPlus.ocx",
                                         "Object={" + kDialogGuid + "}#1.2#0; COMDLG32.OCX",
                                         "Object={" + kComctlGuid + "}#2.0#0; MSCOMCTL.OCX"}));
@@ -133,7 +133,8 @@ TEST(ComponentLines, EachFormFileNamesTheLibrariesOfItsOwnControls) {
 }
 
 // The project refers to OLE Automation, and to the runtime library of each designer it holds,
-// right after its Type= line, as the IDE writes them.
+// right after its Type= line, as the IDE writes them: a Data Report brings the Data Formatting
+// library too, as its text boxes' DataFormat blocks need it.
 TEST(ComponentLines, TheProjectRefersToOleAutomationAndToItsDesignersLibraries) {
     const std::string oleAutomation =
         "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\WINDOWS\\system32\\stdole2.tlb#OLE "
@@ -141,6 +142,9 @@ TEST(ComponentLines, TheProjectRefersToOleAutomationAndToItsDesignersLibraries) 
     const std::string dataReport =
         "Reference=*\\G{642AC760-AAB4-11D0-8494-00A0C90DC8A9}#1.0#0#C:\\WINDOWS\\system32\\MSDBRPTR.DLL#Microsoft "
         "Data Report Designer v6.0";
+    const std::string dataFormatting =
+        "Reference=*\\G{6B263850-900B-11D0-9484-00A0C91110ED}#1.0#0#C:\\WINDOWS\\system32\\MSSTDFMT.DLL#Microsoft "
+        "Data Formatting Object Library";
     const auto referenceLines = [](const std::string& file) {
         const auto lines = TextLines(file);
         std::vector<std::string> references;
@@ -151,7 +155,7 @@ TEST(ComponentLines, TheProjectRefersToOleAutomationAndToItsDesignersLibraries) 
     const auto withDesigner = testrun::Extract(ComponentsSpec());
     ASSERT_EQ(withDesigner.Status, 0) << withDesigner.Window.Error.Text;
     EXPECT_EQ(referenceLines(withDesigner.Files.at("target.vbp")),
-              (std::vector<std::string>{oleAutomation, dataReport}));
+              (std::vector<std::string>{oleAutomation, dataReport, dataFormatting}));
     const auto plain = testrun::Extract(MakeSampleTargetSpec());
     ASSERT_EQ(plain.Status, 0) << plain.Window.Error.Text;
     EXPECT_EQ(referenceLines(plain.Files.at("target.vbp")), std::vector<std::string>{oleAutomation});

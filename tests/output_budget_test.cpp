@@ -87,8 +87,10 @@ TEST(OutputBudget, LiteralsNamingOneLongStringStayWithinTheBoundsAndSaySoOnce) {
         const std::vector<std::string> report = TextLines(run.Files.at("target.txt"));
         EXPECT_EQ(CountOf(report, OutputBudget::kWriteNotice), 1u);
         EXPECT_EQ(CountOf(report, OutputBudget::kHoldNotice), 0u);
-        // The script still closes its main function.
-        EXPECT_TRUE(run.Files.at("target.idc").ends_with("}\r\n"));
+        // The script still closes its main function, and says where it was cut.
+        const std::string& script = run.Files.at("target.idc");
+        EXPECT_TRUE(script.ends_with("}\r\n"));
+        EXPECT_EQ(CountOf(TextLines(script), "    // " + std::string(OutputBudget::kWriteNotice)), 1u);
         for (const auto& [name, bytes] : run.Files) {
             if (!name.ends_with(".bas") && !name.ends_with(".cls") && !name.ends_with(".frm")) continue;
             EXPECT_EQ(teststructure::StructureBreaches(name, bytes), std::vector<std::string>{});

@@ -28,7 +28,9 @@ void ReportError(RunContext& ctx) {
     }
     // The script ends its main function, so that what it holds still runs.
     if (ctx.Script) {
-        ScriptWriter(ctx).WriteClosingBrace();
+        ScriptWriter script(ctx);
+        script.WriteCutNotice(ctx.Budget.CutNotice());
+        script.WriteClosingBrace();
         ctx.Script->Close();
         ctx.Script.reset();
     }

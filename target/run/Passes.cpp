@@ -300,7 +300,9 @@ void FinishRun(RunContext& ctx) {
     bool written = ctx.Report && ctx.Report->Close();
     ctx.Report.reset();
     if (ctx.Script) {
-        ScriptWriter(ctx).WriteFooter();
+        ScriptWriter script(ctx);
+        script.WriteCutNotice(ctx.Budget.CutNotice());
+        script.WriteFooter();
         written = ctx.Script->Close() && written;
         ctx.Script.reset();
     }

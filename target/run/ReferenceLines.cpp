@@ -38,9 +38,12 @@ void WriteReferenceLines(RunContext& ctx) {
     // Right after the Type= line; first when the target gave no project data.
     const bool typed = !project.Lines().empty() && project[0].rfind("Type=", 0) == 0;
     std::vector<std::string> lines{std::string(kOleAutomation)};
-    if (HoldsObjectOf(ctx.Model, ObjectType::DataReport)) lines.emplace_back(kDataReportDesigner);
+    const bool dataReport = HoldsObjectOf(ctx.Model, ObjectType::DataReport);
+    if (dataReport) lines.emplace_back(kDataReportDesigner);
+    // The IDE adds the Data Formatting library with a Data Report: its text boxes hold DataFormat
+    // blocks.
+    if (dataReport || ctx.Form.DataFormatRead) lines.emplace_back(kDataFormatting);
     if (HoldsObjectOf(ctx.Model, ObjectType::DataEnvironment)) lines.emplace_back(kDataEnvironmentInstance);
-    if (ctx.Form.DataFormatRead) lines.emplace_back(kDataFormatting);
     project.Insert(typed ? 1 : 0, std::move(lines));
 }
 

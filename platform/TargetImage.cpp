@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
-#include <system_error>
 #include <utility>
 
+#include "platform/StoreFailure.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -17,8 +17,6 @@ namespace redere6 {
 namespace {
 
 constexpr const char* kSizeChanged = "its size changed while it was read";
-
-std::string ReasonOf(int error) { return std::generic_category().message(error); }
 
 // Reads until `length` bytes are in `buffer` or the file ends; the bytes read, or -1 with errno.
 std::int64_t ReadFully(int fd, std::uint8_t* buffer, std::uint64_t length, TargetImage::ReadCall read) {
@@ -77,18 +75,18 @@ TargetImage::LoadResult TargetImage::Load(const std::string& path, ReadCall read
     Release();
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd.Valid()) return Fail(LoadResult::Unreadable, ReasonOf(errno));
+    if (!fd.Valid()) return Fail(LoadResult::Unreadable, SystemReason(errno));
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) return Fail(LoadResult::Unreadable, ReasonOf(errno));
+    if (::fstat(fd.Get(), &info) != 0) return Fail(LoadResult::Unreadable, SystemReason(errno));
     if (!S_ISREG(info.st_mode) || info.st_size < 0) return Fail(LoadResult::Unreadable, "not a regular file");
     const auto length = static_cast<std::uint64_t>(info.st_size);
     if (length > kMaxTargetSize) return Fail(LoadResult::TooLarge, "larger than 2 GiB");
     if (length == 0) return LoadResult::Loaded;
 
     std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[length]);
-    if (!bytes) return Fail(LoadResult::Unreadable, ReasonOf(ENOMEM));
+    if (!bytes) return Fail(LoadResult::Unreadable, SystemReason(ENOMEM));
     const std::int64_t got = ReadFully(fd.Get(), bytes.get(), length, read);
-    if (got < 0) return Fail(LoadResult::Unreadable, ReasonOf(errno));
+    if (got < 0) return Fail(LoadResult::Unreadable, SystemReason(errno));
     // Cut short, grown past its size, or of another size once read: the bytes are no one state.
     std::uint8_t beyond = 0;
     struct stat after {};

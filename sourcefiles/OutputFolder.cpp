@@ -13,14 +13,28 @@ bool StaysInFolder(const std::string& fileName) {
     return fileName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+namespace {
+
+// A file title without its extension of three characters.
+std::string_view WithoutExtension(std::string_view fileTitle) {
+    if (fileTitle.size() > 4 && fileTitle[fileTitle.size() - 4] == '.') fileTitle.remove_suffix(4);
+    return fileTitle;
+}
+
+}  // namespace
+
+std::string TargetBaseNameOf(const std::string& fileTitle) {
+    // A title may hold any byte but "/" (a backslash, a line end, "..") and still name a folder
+    // inside Extract/ once cleaned.
+    std::string stem = CleanStem(WithoutExtension(fileTitle), SafeFileNames::kMaxStem);
+    if (IsDeviceName(stem)) stem += "_";
+    return stem;
+}
+
 std::string OutputFolderNameOf(const std::string& fileTitle) {
-    std::string_view base = fileTitle;
-    if (base.size() > 4 && base[base.size() - 4] == '.') base.remove_suffix(4);
+    const std::string_view base = WithoutExtension(fileTitle);
     const auto characters = Utf8Characters(base);
-    if (!characters) {
-        std::string stem = CleanStem(base, SafeFileNames::kMaxStem);
-        return IsDeviceName(stem) ? stem + "_" : stem;
-    }
+    if (!characters) return TargetBaseNameOf(fileTitle);
     // Whole characters up to the byte limit, so the name stays valid UTF-8.
     std::string name;
     for (const Utf8Character& c : *characters) {

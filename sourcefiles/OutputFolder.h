@@ -30,6 +30,11 @@ bool MakeOutputFolder(OutputContext& ctx);
 // else left as it was and the run's files discarded. False when publishing failed.
 bool EndOutputFolder(OutputContext& ctx, bool publish);
 
+// The name of the report, script and project file of a target file title: the title without its
+// extension, made a file name as every name from the target is (only [A-Za-z0-9_] kept, never
+// empty, at most 64 bytes, never a device name of Windows).
+std::string TargetBaseNameOf(const std::string& fileTitle);
+
 // The output folder's name from the target's file name as the file system gives it, without its
 // extension: when the name is valid UTF-8, its letters and digits of any script and "_" stay and
 // every other character becomes "_" (one a byte); otherwise every byte outside [A-Za-z0-9_] does.

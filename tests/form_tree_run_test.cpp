@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/ExtractionRun.h"
+#include "tests/RebuiltStructure.h"
 #include "tests/TextLines.h"
 #include "tests/support/ByteBuffer.h"
 #include "tests/support/SampleTargets.h"
@@ -80,6 +81,24 @@ TEST(FormTreeRun, TheRebuiltFormHoldsTheTreeWithOneEndPerBegin) {
                                         "    Begin VB.TextBox txtName", "    End", "    Begin C.Ctl tabMain", "    End",
                                         "    Begin VB.Menu mnuFile", "        Begin VB.Menu mnuOpen", "        End",
                                         "    End", "    Begin VB.Menu mnuHelp", "    End", "End"}));
+}
+
+// A form end met inside the Frame's level closes no block: the blocks still open get their End
+// before the form's own, so the file stays one the IDE reads.
+TEST(FormTreeRun, AFormEndInsideAControlLevelClosesTheOpenBlocks) {
+    ByteBuffer out;
+    out.U8(0xFF);
+    out.U8(1);
+    Control(out, 3, "fraBox", {}, 1);
+    Control(out, 2, "txtName", {}, 4);
+    const auto run = ExtractTree(false, out.Take());
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    const std::string& form = run.Files.at("frmMain.frm");
+    EXPECT_EQ(teststructure::StructureBreaches("frmMain.frm", form), std::vector<std::string>{});
+    EXPECT_EQ(Between(TextLines(form), "Begin VB.Form frmMain", "Attribute VB_Name = \"frmMain\""),
+              (std::vector<std::string>{"Begin VB.Form frmMain", "    Icon            =   \"frmMain.frx\":0000",
+                                        "    Begin VB.Frame fraBox", "        Begin VB.TextBox txtName",
+                                        "        End", "    End", "End", "Attribute VB_Name = \"frmMain\""}));
 }
 
 TEST(FormTreeRun, ObjectDetailsShowsTheFormsAndControlsBannersAndEnds) {

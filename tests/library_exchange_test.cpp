@@ -18,6 +18,7 @@
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"
 #include "tests/CompanionEntries.h"
+#include "tests/RebuiltStructure.h"
 #include "tests/TextLines.h"
 #include "tests/support/FakeLibrary.h"
 #include "tests/support/FormStream.h"
@@ -538,6 +539,22 @@ TEST(LibraryBounds, AResultFileOfManyLinesIsCutWithOneNote) {
     EXPECT_EQ(CountOf(bench.Details(), "x"), 2 * bound);
     EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabOne").size(), bound - 1 + 2) << "the version line is one";
     EXPECT_EQ(CountOf(bench.Details(), "Library results left out: a result file holds more than 10000 lines"), 1u);
+}
+
+// A result cut by the line bound inside a BeginProperty block keeps its lines up to that block:
+// the form never holds a block left open.
+TEST(LibraryBounds, AResultCutInsideABlockKeepsOnlyItsClosedBlocks) {
+    std::string lines = "LibraryVersion 003\r\nTabs = 3\r\n";
+    for (int i = 0; i < 5000; ++i) lines += "BeginProperty Font\r\nName = \"Arial\"\r\nEndProperty\r\n";
+    FakeLibrary library = LibraryWith({{"ROZARERAROR2.TMP", BytesOf(lines)}});
+    LibraryBench bench(library);
+    ASSERT_EQ(bench.Run(TargetWith({Tab("tabOne")})), 0);
+    const Lines block = bench.Block("    Begin TabDlg.SSTab tabOne");
+    // Of the file's first 10,000 lines, the version line, "Tabs", 3,332 whole blocks, and the next
+    // block's first two lines, which are left out; the control's Begin and End around them.
+    EXPECT_EQ(block.size(), 1 + 3 * 3332 + 2);
+    EXPECT_EQ(block[block.size() - 2], "        EndProperty");
+    EXPECT_EQ(teststructure::StructureBreaches("frmMain.frm", bench.File("frmMain.frm")), Lines{});
 }
 
 TEST(LibraryBounds, ManyControlsWithLargeResultsKeepTheRunsLinesBounded) {

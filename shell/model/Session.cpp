@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/CodePage.h"
 #include "platform/OutputRecords.h"
+#include "platform/StoreFailure.h"
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
@@ -65,15 +65,15 @@ constexpr const char* kPreviousOutputKept = "The previous output is kept as it w
 // when it opens as something other than a file. O_NONBLOCK: a FIFO opens at once and is then
 // refused, rather than waiting for a writer.
 std::string RegularFileRefusal(const std::string& path) {
-    if (path.empty()) return std::strerror(ENOENT);
+    if (path.empty()) return SystemReason(ENOENT);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
+    if (fd < 0) return SystemReason(errno);
     struct stat info {};
     std::string refusal;
     if (::fstat(fd, &info) != 0)
-        refusal = std::strerror(errno);
+        refusal = SystemReason(errno);
     else if (S_ISDIR(info.st_mode))
-        refusal = std::strerror(EISDIR);
+        refusal = SystemReason(EISDIR);
     else if (!S_ISREG(info.st_mode))
         refusal = "Not a regular file";
     ::close(fd);
@@ -104,6 +104,15 @@ std::string ErrorDialogMessage(int status, const std::string& message, const Run
 }
 
 }  // namespace
+
+std::string Session::OutputFolder() const {
+    // While the run writes, its files (the pictures the window shows among them) stand in its own
+    // folder beside the output folder the claim gave ("<name>_2" when another target file's runs
+    // write "<name>"); once it ends, in that output folder.
+    if (runningPaths_ && !runningPaths_->FolderName.empty())
+        return runningPaths_->ExtractFolder() + RunFolderName(runningPaths_->FolderName) + "/";
+    return outputFolder_;
+}
 
 std::string OpenResult::Caption() const { return "Error #" + std::to_string(Status); }
 
@@ -163,12 +172,12 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     basKoruCompositeFiles::ResetCompositeFiles(ctx);
     ResetProjectStrings(ctx);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(targetFileTitle_);
-    // While the run writes, its files (the pictures the window shows among them) stand in its own
-    // folder beside the output folder; once it ends, in the output folder.
-    outputFolder_ = ctx.Paths.ExtractFolder() + RunFolderName(OutputFolderNameOf(targetFileTitle_)) + "/";
+    outputFolder_.clear();
     if (load == TargetImage::LoadResult::Loaded) {
         ctx.Image = std::move(image);
+        runningPaths_ = &ctx.Paths;
         RunExtraction(ctx);
+        runningPaths_ = nullptr;
     } else {
         // Too large to be an executable of this kind; otherwise the target can no longer be read
         // (removed or locked since it was opened) or changed size while it was read.
@@ -179,7 +188,6 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
         ReportError(ctx);
     }
     TakeLibraryNotices(ctx);
-    // The folder the claim gave: "<name>_2" when another target file's runs write "<name>".
     outputFolder_ = ctx.Paths.OutputFolder();
     window_.Summary.Status = ctx.ErrorStatus;
     window_.Summary.Objects = CountObjects(ctx.Model);

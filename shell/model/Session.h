@@ -18,6 +18,7 @@
 namespace redere6 {
 
 struct RunContext;
+struct RunPaths;
 
 // What File > Open gives back: 0 when the target is chosen, else the number of its file error.
 struct OpenResult {
@@ -64,8 +65,9 @@ public:
     const WindowModel& Window() const { return window_; }
     const std::string& AppFolder() const { return appFolder_; }
     const std::string& TargetPath() const { return targetPath_; }
-    // The output folder of the last run.
-    const std::string& OutputFolder() const { return outputFolder_; }
+    // Where the files of the run stand: while it writes, its own folder beside the output folder
+    // the claim gave; after it, that output folder.
+    std::string OutputFolder() const;
 
 private:
     int Run(TargetImage image, TargetImage::LoadResult load, RunObserver& observer);
@@ -83,6 +85,7 @@ private:
     std::string targetPath_;
     std::string targetFileTitle_;
     std::string outputFolder_;
+    const RunPaths* runningPaths_ = nullptr;  // the paths of the run under way
     std::atomic<bool> abortRequested_{false};
 };
 

@@ -65,6 +65,24 @@ std::optional<LibraryLines> ResultLines(OutputContext& ctx, ExchangeFiles& files
     return lines;
 }
 
+// How many of the lines come before the first block they leave open (Begin or BeginProperty
+// without its End): a result cut short keeps those.
+std::size_t ClosedBlocksLength(const std::vector<std::string>& lines) {
+    int depth = 0;
+    std::size_t closed = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view text = lines[i];
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        const std::string_view word = text.substr(0, text.find(' '));
+        if (word == "Begin" || word == "BeginProperty")
+            ++depth;
+        else if ((text == "End" || text == "EndProperty") && depth > 0)
+            --depth;
+        if (depth == 0) closed = i + 1;
+    }
+    return closed;
+}
+
 }  // namespace
 
 LibraryLines LibraryResultLines(std::span<const std::uint8_t> bytes, std::size_t maxLines) {
@@ -135,29 +153,28 @@ void AddLibrarySourceLines(OutputContext& ctx, ExchangeFiles& files, const Libra
         AddSourceLine(ctx, indentation + "{Invalid Library Version}");
         return;
     }
-    // The lines go into the source list together, all or none, as the output budget lets them: a
-    // cut never leaves a block of theirs open.
+    // The lines go into the source list together, all or none, as the output budget lets them; a
+    // result cut short keeps its lines up to its first block left open.
     std::vector<std::string> block;
-    auto addBlock = [&] {
-        OutputList& source = ctx.Out.CurrentSourceList().Lines;
-        source.AddBlock(block);
-        source.SelectLast();
-    };
+    bool cut = false;
     std::size_t nextPicture = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (std::size_t i = 1; i < lines.size() && !cut; ++i) {
         const std::string_view line = lines[i];
         if (!IsPictureLine(line)) {
-            if (!budget.TakeLine(ctx, line.size())) return addBlock();
-            block.push_back(OneLine(indentation + std::string(line)));
+            cut = !budget.TakeLine(ctx, line.size());
+            if (!cut) block.push_back(OneLine(indentation + std::string(line)));
             continue;
         }
         if (nextPicture == pictures.size()) continue;
         const LibraryPicture& picture = pictures[nextPicture++];
         if (picture.Entry.empty()) continue;
-        if (!budget.TakeLine(ctx, line.size())) return addBlock();
-        block.push_back(OneLine(indentation + EntryLine(picture)));
+        cut = !budget.TakeLine(ctx, line.size());
+        if (!cut) block.push_back(OneLine(indentation + EntryLine(picture)));
     }
-    addBlock();
+    if (cut || taken->Cut) block.resize(ClosedBlocksLength(block));
+    OutputList& source = ctx.Out.CurrentSourceList().Lines;
+    source.AddBlock(block);
+    source.SelectLast();
 }
 
 }  // namespace redere6

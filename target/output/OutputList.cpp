@@ -92,16 +92,7 @@ bool OutputList::Add(std::string line) { return AddCopy(line); }
 bool OutputList::AddBlock(const std::vector<std::string>& lines) {
     std::uint64_t bytes = 0;
     for (const std::string& line : lines) bytes += HeldBytes(line.size());
-    if (budget_ && !whole_) {
-        if (!budget_->Hold(bytes)) {
-            shortened_ = true;
-            return false;
-        }
-        held_ += bytes;
-    } else if (budget_) {
-        budget_->HoldStructure(bytes);
-        held_ += bytes;
-    }
+    if (!Hold(bytes, false)) return false;
     for (const std::string& line : lines) Wait(line);
     return true;
 }
@@ -112,28 +103,8 @@ void OutputList::AddUnmetered(std::string line) {
 }
 
 void OutputList::AddStructure(std::string line) {
-    if (budget_) {
-        budget_->HoldStructure(HeldBytes(line.size()));
-        held_ += HeldBytes(line.size());
-    }
+    Hold(HeldBytes(line.size()), true);
     Wait(line);
-}
-
-void OutputList::SetStructure(std::size_t index, std::string line) {
-    if (index >= Count()) return;
-    std::string* settled = index < lines_.size() ? &lines_[index] : nullptr;
-    const std::size_t waitingIndex = index - (settled ? 0 : lines_.size());
-    const std::size_t length = settled ? settled->size() : WaitingLength(waitingIndex);
-    if (budget_) {
-        ReleaseSome(HeldBytes(length));
-        budget_->HoldStructure(HeldBytes(line.size()));
-        held_ += HeldBytes(line.size());
-    }
-    if (settled)
-        *settled = std::move(line);
-    else
-        replacements_[waitingIndex] = std::move(line);
-    ++generation_;
 }
 
 void OutputList::WaitInNextChunk(std::string_view text) {
@@ -218,7 +189,7 @@ void OutputList::Settle() const {
     EmptyChunks(kWaitingKept);
 }
 
-void OutputList::Set(std::size_t index, std::string line) {
+void OutputList::Replace(std::size_t index, std::string line, bool structure) {
     // A line the budget left out is not there to be replaced.
     if (index >= Count()) return;
     std::string* settled = index < lines_.size() ? &lines_[index] : nullptr;
@@ -227,7 +198,7 @@ void OutputList::Set(std::size_t index, std::string line) {
     // The line replaced is let go first; when the new one is not admitted, it stays.
     const std::size_t replaced = budget_ ? HeldBytes(length) : 0;
     ReleaseSome(replaced);
-    if (!Admit(line.size()))
+    if (!Hold(HeldBytes(line.size()), structure))
         CountSome(replaced);
     else if (settled)
         *settled = std::move(line);
@@ -282,10 +253,10 @@ void OutputList::Insert(std::size_t index, std::string line) {
     ++generation_;
 }
 
-void OutputList::Insert(std::size_t index, std::vector<std::string> lines) {
+void OutputList::InsertLines(std::size_t index, std::vector<std::string> lines, bool structure) {
     Settle();
     std::size_t admitted = 0;
-    while (admitted < lines.size() && Admit(lines[admitted].size())) ++admitted;
+    while (admitted < lines.size() && Hold(HeldBytes(lines[admitted].size()), structure)) ++admitted;
     lines.resize(admitted);
     if (index > lines_.size()) index = lines_.size();
     lines_.insert(lines_.begin() + static_cast<long>(index), std::make_move_iterator(lines.begin()),

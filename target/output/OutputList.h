@@ -85,17 +85,22 @@ public:
     // header, or the end of a block whose opening line was added.
     void AddStructure(std::string line);
     // Set for a line of the file's structure: a procedure's final heading.
-    void SetStructure(std::size_t index, std::string line);
+    void SetStructure(std::size_t index, std::string line) { Replace(index, std::move(line), true); }
     // Every line of the list is structure from now on: a file kept whole (the project file).
     void KeepWhole() { whole_ = true; }
     // Whether the budget left a line of the list out since it was metered.
     bool Shortened() const { return shortened_; }
     void Insert(std::size_t index, std::string line);
     // Inserts the lines before index, in their order, moving the lines after it once.
-    void Insert(std::size_t index, std::vector<std::string> lines);
+    void Insert(std::size_t index, std::vector<std::string> lines) { InsertLines(index, std::move(lines), false); }
+    // The same for lines of the file's structure, whatever the cut: a form's Object lines, which
+    // its controls' Begin lines need.
+    void InsertStructure(std::size_t index, std::vector<std::string> lines) {
+        InsertLines(index, std::move(lines), true);
+    }
     // Replaces the line at index; nothing when the list holds none there (the budget left it out).
     // A waiting line is replaced where it waits.
-    void Set(std::size_t index, std::string line);
+    void Set(std::size_t index, std::string line) { Replace(index, std::move(line), false); }
     void Clear();
     // Clear that keeps the lines' storage (short lines only) for AddCopy: a list that is filled
     // and emptied over and over then allocates little.
@@ -117,18 +122,24 @@ public:
     std::size_t Generation() const { return generation_; }
 
 private:
-    // Whether the budget lets the list hold a line of that length; counted when so.
-    bool Admit(std::size_t length) {
+    // Counts held bytes: structure (or any line of a list kept whole) whatever the cut, paid from
+    // the reserve as far as it goes; other lines only when the budget lets the list hold them.
+    // False when left out.
+    bool Hold(std::uint64_t bytes, bool structure) {
         if (!budget_) return true;
-        if (whole_) {
-            budget_->HoldStructure(HeldBytes(length));
-        } else if (!budget_->Hold(HeldBytes(length))) {
+        if (structure || whole_) {
+            budget_->HoldStructure(bytes);
+        } else if (!budget_->Hold(bytes)) {
             shortened_ = true;
             return false;
         }
-        held_ += HeldBytes(length);
+        held_ += bytes;
         return true;
     }
+    // Whether the budget lets the list hold a line of that length; counted when so.
+    bool Admit(std::size_t length) { return Hold(HeldBytes(length), false); }
+    void Replace(std::size_t index, std::string line, bool structure);
+    void InsertLines(std::size_t index, std::vector<std::string> lines, bool structure);
     void Take(OutputList&& other);
     void ReleaseSome(std::uint64_t bytes);
     void CountSome(std::uint64_t bytes);

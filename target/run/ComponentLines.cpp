@@ -92,11 +92,12 @@ void WriteObjectLines(RunContext& ctx) {
         if (!seen) uses.push_back(&entry);
         entry.ObjectLineWritten = true;
     }
-    // Each line goes in before the lines of the components used earlier.
+    // Each line goes in before the lines of the components used earlier, whatever the cut: the
+    // form's Begin lines of those controls need them.
     for (const auto& [list, uses] : firstUses) {
         std::vector<std::string> lines;
         for (auto use = uses.rbegin(); use != uses.rend(); ++use) lines.push_back(FormObjectLine(**use));
-        out.CompositeFiles[static_cast<std::size_t>(list)].Lines.Insert(kFormObjectLine, std::move(lines));
+        out.CompositeFiles[static_cast<std::size_t>(list)].Lines.InsertStructure(kFormObjectLine, std::move(lines));
     }
 }
 

@@ -14,6 +14,7 @@ void WalkControlTree(RunContext& ctx) {
     ShownFormData sink(ctx);
     Cursor at(ctx.Target.View(), ctx.Form.NextBlock);
     const RunError walked = WalkControlTree(at, ctx.Form, sink);
+    if (walked == RunError::None) sink.CloseOpenBlocks();
     // The error dialog shows where the walk stopped.
     FailKeepingPending(ctx, LeaveReaderAt(ctx, walked, at.Offset()));
 }

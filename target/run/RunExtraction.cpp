@@ -232,17 +232,6 @@ std::string DoneText() {
     return text;
 }
 
-std::string TargetBaseNameOf(const std::string& fileTitle) {
-    std::string base = fileTitle;
-    if (fileTitle.size() > 4 && fileTitle[fileTitle.size() - 4] == '.')
-        base = fileTitle.substr(0, fileTitle.size() - 4);
-    // A title may hold any byte but "/" (a backslash, a line end, "..") and still name a folder
-    // inside Extract/ once cleaned.
-    std::string stem = CleanStem(base, SafeFileNames::kMaxStem);
-    if (IsDeviceName(stem)) stem += "_";
-    return stem;
-}
-
 void ResetProjectStrings(RunContext& ctx) {
     ctx.Model.Strings = ProjectStrings{};
     ctx.Model.Map.StartupModuleText.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sourcefiles/OutputFolder.h"
 #include "target/run/RunContext.h"
 
 namespace redere6 {
@@ -9,11 +10,6 @@ void RunExtraction(RunContext& ctx);
 
 // The fifteen project texts, the start-up text and the code type, cleared.
 void ResetProjectStrings(RunContext& ctx);
-
-// The name of the output folder and of the report, script and project file of a target file title:
-// the title without its extension, made a file name as every name from the target is (only
-// [A-Za-z0-9_] kept, never empty, at most 64 bytes, never a device name of Windows).
-std::string TargetBaseNameOf(const std::string& fileTitle);
 
 // The Done dialog's text.
 std::string DoneText();

@@ -199,6 +199,10 @@ void ShownFormData::BeginBlock(int depth, std::string_view text) {
     source.SelectLast();
 }
 
+void ShownFormData::CloseOpenBlocks() {
+    while (ctx_.Form.WrittenDepth > 1) EndBlock(ctx_.Form.WrittenDepth);
+}
+
 void ShownFormData::EndBlock(int depth) {
     if (depth > ctx_.Form.WrittenDepth) return;
     ctx_.Form.WrittenDepth = depth - 1;

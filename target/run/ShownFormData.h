@@ -32,6 +32,10 @@ public:
     void FormEndedInMenu() override;
     [[nodiscard]] RunError Yield() override;
 
+    // Ends every block whose Begin line is still open once the walk ended: a form end met inside
+    // a control level closes no block, so the form's own End would close a control's.
+    void CloseOpenBlocks();
+
 private:
     void AnnotateProperty(const StreamPlace& place, const PropertyItem& item) const;
     ScriptLines Script() const;

@@ -118,7 +118,9 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 ScriptWriter::ScriptWriter(const OutputContext& out)
-    : ScriptWriter(out.Script.get(), out.Options().IDCOption, {out.Paths.TargetBaseName, out.Dates}) {}
+    : ScriptWriter(out.Script.get(), out.Options().IDCOption, {out.Paths.TargetBaseName, out.Dates}) {
+    cutNotice_ = out.Budget.CutNotice();
+}
 
 void ScriptWriter::WriteHeader() {
     if (!lines_.Written()) return;
@@ -134,10 +136,9 @@ void ScriptWriter::WriteFooter() {
     WriteClosingBrace();
 }
 
-void ScriptWriter::WriteClosingBrace() { lines_.Line("}"); }
-
-void ScriptWriter::WriteCutNotice(const char* notice) {
-    if (notice) lines_.Line("    // " + std::string(notice));
+void ScriptWriter::WriteClosingBrace() {
+    if (cutNotice_) lines_.Line("    // " + std::string(cutNotice_));
+    lines_.Line("}");
 }
 
 void ScriptWriter::Take(const Description& description) {

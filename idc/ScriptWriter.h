@@ -44,11 +44,8 @@ public:
     void WriteHeader();
     void WriteFooter();
     // The footer's last line alone, which closes the script's main function: a failed run still
-    // leaves a whole program.
+    // leaves a whole program. When the run's output was cut, a comment before it says so.
     void WriteClosingBrace();
-    // A comment that says the output was cut short, before the footer or the closing brace: the
-    // script then lacks lines it would have held. Nothing when no cut happened (a null notice).
-    void WriteCutNotice(const char* notice);
 
     // The items of one description: its lead-byte mark, its annotation and its description block.
     void Take(const Description& description) override;
@@ -80,6 +77,7 @@ private:
 
     ScriptLines lines_;
     ScriptHeading heading_;
+    const char* cutNotice_ = nullptr;  // the run's, once its output was cut
 };
 
 }  // namespace redere6

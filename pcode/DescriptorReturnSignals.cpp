@@ -7,6 +7,7 @@
 #include "pcode/InstructionDecoder.h"
 #include "target/model/Cursor.h"
 #include "target/model/LayoutsObjectInfo.h"
+#include "target/model/ProcedureCode.h"
 
 namespace redere6 {
 
@@ -26,16 +27,6 @@ constexpr std::size_t kDescriptorAlignment = 4;
 bool IsReturnSlot(std::int16_t offset, std::uint16_t type) {
     if (type == kVariantLocal) return offset == kVariantReturnSlot;
     return offset == kReturnSlot && (type == kStringLocal || type == kObjectLocal || type == kArrayLocal);
-}
-
-// The P-code before the descriptor, when the file holds it and the descriptor.
-std::span<const std::uint8_t> CodeBefore(const TargetView& file, FileOffset descriptor) {
-    if (!file.Holds(descriptor, Layout::CodeLengthEnd)) return {};
-    Cursor fields(file, descriptor, Layout::CodeLengthEnd);
-    fields.Seek(descriptor + Layout::CodeLength);
-    const std::uint16_t length = fields.ReadWord();
-    if (length == 0 || descriptor.Value() < length) return {};
-    return file.Bytes().subspan(descriptor.Value() - length, length);
 }
 
 // Whether the instruction's operands hold the bytes of frame offset -0x88 anywhere: an operand
@@ -68,7 +59,7 @@ bool DescriptorHandsBackItsFirstLocal(const TargetView& file, FileOffset descrip
 }
 
 bool ReturnSlotOnlyStored(const TargetView& file, FileOffset descriptor, std::uint64_t& decodeAllowance) {
-    const std::span<const std::uint8_t> code = CodeBefore(file, descriptor);
+    const std::span<const std::uint8_t> code = ProcedureCodeBefore(file, descriptor);
     if (code.empty() || code.size() > decodeAllowance) return false;
     decodeAllowance -= code.size();
     Cursor frame(file, descriptor + Layout::FrameSize, 2);

@@ -11,7 +11,9 @@
 #include "target/model/EntryAllowance.h"
 #include "target/model/ImagePlaces.h"
 #include "target/model/LayoutsObjectInfo.h"
+#include "target/model/ProcedureCode.h"
 #include "target/read/ObjectInfoReader.h"
+#include "target/read/ObjectTable.h"
 
 namespace redere6 {
 
@@ -42,18 +44,8 @@ std::optional<FileOffset> DescriptorOfStub(const TargetView& file, std::uint32_t
     return OffsetInsideImage(file, imageBase, ImageAddress(*descriptor));
 }
 
-// The P-code before a descriptor, when the file holds it.
-std::span<const std::uint8_t> CodeBefore(const TargetView& file, FileOffset descriptor) {
-    if (!file.Holds(descriptor, ProcedureDescriptorLayout::CodeLengthEnd)) return {};
-    Cursor fields(file, descriptor + ProcedureDescriptorLayout::CodeLength, 2);
-    const std::uint16_t length = fields.ReadWord();
-    if (descriptor.Value() < length) return {};
-    return file.Bytes().subspan(descriptor.Value() - length, length);
-}
-
 MethodCountWidth WidthOf(const ObjectRecord& record) {
-    const bool module = record.TypeFlags == ObjectType::StandardModule || record.TypeFlags == ObjectType::ClassModule;
-    return module ? MethodCountWidth::DWord : MethodCountWidth::Word;
+    return IsModuleKind(record.TypeFlags) ? MethodCountWidth::DWord : MethodCountWidth::Word;
 }
 
 }  // namespace
@@ -79,7 +71,7 @@ ValueCallIndex ValueCallIndex::Build(const TargetView& file, const ProjectModel&
             if (!entry.Descriptor) continue;
             // Objects that share a method table share its procedures: each is decoded once.
             if (!walked.insert(entry.Descriptor->Value()).second) continue;
-            const std::span<const std::uint8_t> code = CodeBefore(file, *entry.Descriptor);
+            const std::span<const std::uint8_t> code = ProcedureCodeBefore(file, *entry.Descriptor);
             if (code.size() > decodeAllowance) return ValueCallIndex(called);
             decodeAllowance -= code.size();
             DecodedInstruction instruction;

@@ -137,26 +137,27 @@ std::vector<std::string> ClassHeader(const std::string& vbName, int codePage) {
 
 }  // namespace
 
+namespace {
+
+// A module's or class's source list with its header, and a blank line after it when `blank` says so.
+void BeginCodeList(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags, bool blank) {
+    const bool module = typeFlags == ObjectType::StandardModule;
+    if (!module && typeFlags != ObjectType::ClassModule) return;
+    const ObjectName object = ctx.FileNames.ForSourceList(name, module ? ".bas" : ".cls", codePage);
+    std::vector<std::string> header =
+        module ? std::vector<std::string>{VbNameLine(object.VbName, codePage)} : ClassHeader(object.VbName, codePage);
+    if (blank) header.emplace_back(" ");
+    BeginList(ctx, object, header);
+}
+
+}  // namespace
+
 void BeginCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
-    if (typeFlags == ObjectType::StandardModule) {
-        const ObjectName object = ctx.FileNames.ForSourceList(name, ".bas", codePage);
-        BeginList(ctx, object, {VbNameLine(object.VbName, codePage), " "});
-    } else if (typeFlags == ObjectType::ClassModule) {
-        const ObjectName object = ctx.FileNames.ForSourceList(name, ".cls", codePage);
-        std::vector<std::string> header = ClassHeader(object.VbName, codePage);
-        header.emplace_back(" ");
-        BeginList(ctx, object, header);
-    }
+    BeginCodeList(ctx, name, codePage, typeFlags, true);
 }
 
 void BeginEmptyCodeFile(OutputContext& ctx, const std::string& name, int codePage, std::uint32_t typeFlags) {
-    if (typeFlags == ObjectType::StandardModule) {
-        const ObjectName object = ctx.FileNames.ForSourceList(name, ".bas", codePage);
-        BeginList(ctx, object, {VbNameLine(object.VbName, codePage)});
-    } else if (typeFlags == ObjectType::ClassModule) {
-        const ObjectName object = ctx.FileNames.ForSourceList(name, ".cls", codePage);
-        BeginList(ctx, object, ClassHeader(object.VbName, codePage));
-    }
+    BeginCodeList(ctx, name, codePage, typeFlags, false);
 }
 
 }  // namespace basKoruCompositeFiles

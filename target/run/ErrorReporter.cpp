@@ -28,9 +28,7 @@ void ReportError(RunContext& ctx) {
     }
     // The script ends its main function, so that what it holds still runs.
     if (ctx.Script) {
-        ScriptWriter script(ctx);
-        script.WriteCutNotice(ctx.Budget.CutNotice());
-        script.WriteClosingBrace();
+        ScriptWriter(ctx).WriteClosingBrace();
         ctx.Script->Close();
         ctx.Script.reset();
     }

@@ -300,9 +300,7 @@ void FinishRun(RunContext& ctx) {
     bool written = ctx.Report && ctx.Report->Close();
     ctx.Report.reset();
     if (ctx.Script) {
-        ScriptWriter script(ctx);
-        script.WriteCutNotice(ctx.Budget.CutNotice());
-        script.WriteFooter();
+        ScriptWriter(ctx).WriteFooter();
         written = ctx.Script->Close() && written;
         ctx.Script.reset();
     }

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -45,12 +46,19 @@ std::bitset<128> LettersOf(int codePage) {
 
 bool IsCodePageLetterByte(unsigned char byte, int codePage) {
     if (byte < 0x80) return false;
-    static std::mutex mutex;
-    static std::map<int, std::bitset<128>> known;
-    const std::lock_guard lock(mutex);
-    auto found = known.find(codePage);
-    if (found == known.end()) found = known.emplace(codePage, LettersOf(codePage)).first;
-    return found->second[static_cast<std::size_t>(byte) - 0x80];
+    // A run asks of one code page, byte after byte: each thread keeps the last table it used.
+    thread_local std::optional<int> lastPage;
+    thread_local std::bitset<128> lastLetters;
+    if (lastPage != codePage) {
+        static std::mutex mutex;
+        static std::map<int, std::bitset<128>> known;
+        const std::lock_guard lock(mutex);
+        auto found = known.find(codePage);
+        if (found == known.end()) found = known.emplace(codePage, LettersOf(codePage)).first;
+        lastLetters = found->second;
+        lastPage = codePage;
+    }
+    return lastLetters[static_cast<std::size_t>(byte) - 0x80];
 }
 
 }  // namespace redere6

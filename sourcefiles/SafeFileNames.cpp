@@ -7,10 +7,8 @@
 namespace redere6 {
 
 std::string CleanStem(std::string_view name, std::size_t limit) {
-    std::string stem;
-    for (const char c : name.substr(0, limit)) stem.push_back(IsAsciiWordByte(static_cast<unsigned char>(c)) ? c : '_');
-    if (stem.empty()) stem = "_";
-    return stem;
+    // A code page of single bytes only: every byte is one character.
+    return CleanNameStem(name, limit, kDefaultCodePage);
 }
 
 std::string CleanNameStem(std::string_view name, std::size_t limit, int codePage) {

@@ -327,14 +327,14 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
         }
     }
 
-    const bool function = ctx.Pcode.ProcedureIsFunction ||
-                          (closing == Closing::Rewrite &&
-                           BytesSayItReturnsAValue(ctx, descriptorOffset, type == ObjectType::StandardModule));
     if (headed && !opened) {
         source.Add(" ");
         SpillObjectDetails(ctx);
         return;
     }
+    const bool function = ctx.Pcode.ProcedureIsFunction ||
+                          (closing == Closing::Rewrite &&
+                           BytesSayItReturnsAValue(ctx, descriptorOffset, type == ObjectType::StandardModule));
     if (!propertyName.empty()) {
         const std::string kind = PropertyKind(ctx, propertyName, function, member);
         source.SetStructure(headerIndex, scope + " Property " + kind + " " + PropertyHeaderName(name, kind));

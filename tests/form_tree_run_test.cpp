@@ -97,8 +97,8 @@ TEST(FormTreeRun, AFormEndInsideAControlLevelClosesTheOpenBlocks) {
     EXPECT_EQ(teststructure::StructureBreaches("frmMain.frm", form), std::vector<std::string>{});
     EXPECT_EQ(Between(TextLines(form), "Begin VB.Form frmMain", "Attribute VB_Name = \"frmMain\""),
               (std::vector<std::string>{"Begin VB.Form frmMain", "    Icon            =   \"frmMain.frx\":0000",
-                                        "    Begin VB.Frame fraBox", "        Begin VB.TextBox txtName",
-                                        "        End", "    End", "End", "Attribute VB_Name = \"frmMain\""}));
+                                        "    Begin VB.Frame fraBox", "        Begin VB.TextBox txtName", "        End",
+                                        "    End", "End", "Attribute VB_Name = \"frmMain\""}));
 }
 
 TEST(FormTreeRun, ObjectDetailsShowsTheFormsAndControlsBannersAndEnds) {

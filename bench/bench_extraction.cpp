@@ -63,6 +63,37 @@ void BM_LargestPcodeCorpusProgram_Details2Composite4(benchmark::State& state) {
     RunLargestCorpusProgram(state, "P-code", 2, 4);
 }
 
+// The largest corpus program with every option, written to disk and published into an output
+// folder that holds the previous iteration's output: what a user's rerun costs, syncs and all.
+void BM_LargestCorpusProgramEveryOptionOnDisk(benchmark::State& state) {
+    std::string name;
+    const auto bytes = LargestCorpusProgram(name, "");
+    if (bytes.empty()) {
+        state.SkipWithError("the shared corpus is absent");
+        return;
+    }
+    state.SetLabel(name);
+    const std::filesystem::path app =
+        std::filesystem::temp_directory_path() / ("redere6-bench-disk-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        DiskFileStore files;
+        SilentBeeper beeper;
+        RunObserver observer;
+        Session session(files, beeper);
+        session.StartUp(app.string());
+        RunOptions& options = session.Window().Options;
+        options.ObjectDetailsOption = 3;
+        options.CompositeOption = 4;
+        options.IDCOption = 2;
+        options.ShowOffsets = true;
+        options.Verbose = true;
+        if (session.ExtractBytes(bytes, "target.exe", observer) != 0)
+            state.SkipWithError("the run did not end in Done");
+    }
+    std::filesystem::remove_all(app);
+    state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<std::size_t>(state.iterations()) * bytes.size()));
+}
+
 void BM_LargeSyntheticProject(benchmark::State& state) {
     static const auto bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({})).bytes;
     RunWhole(state, bytes, 0, 0);
@@ -106,5 +137,6 @@ BENCHMARK(BM_SparseFourGibTargetRefused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SparseTwoGibTargetMapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargestCorpusProgram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestPcodeCorpusProgram_Details2Composite4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestCorpusProgramEveryOptionOnDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeSyntheticProject)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

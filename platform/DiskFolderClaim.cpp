@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/ClosedFolders.h"
+#include "platform/DiskPublishing.h"
 #include "platform/FileAt.h"
 #include "platform/OutputRecords.h"
 #include "platform/RegularFileAt.h"
@@ -29,66 +28,6 @@ std::optional<OutputRecord> ReadRecordAt(int folderFd, const char* name, RecordK
     const auto bytes = ReadRegularFileAt(folderFd, name, kRecordCap, FileNames::OneName);
     if (!bytes) return std::nullopt;
     return ParseRecord(kind, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
-
-// Writes the record into a new file `name` of the folder and makes it reach the disk. 0 or errno.
-int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const OutputRecord& record) {
-    std::string reason;
-    const UniqueFd fd = OpenFileAt(folderFd, name, WriteAt::Create, reason);
-    if (!fd.Valid()) return errno != 0 ? errno : EIO;
-    const std::string text = RecordText(kind, record);
-    if (!WriteAll(fd.Get(), text.data(), text.size()) || ::fsync(fd.Get()) != 0) return errno;
-    return 0;
-}
-
-bool IsRemovableOutput(int folderFd, const std::string& name, const std::optional<FileIdentity>& target) {
-    struct stat info {};
-    if (name.starts_with('.') || ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
-    // The target itself is only read, whatever name it has in the folder.
-    const FileIdentity identity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-    return !target || identity != *target;
-}
-
-// Where the run's folder and the output folder stand, for the store's failures.
-struct Places {
-    std::string Output;  // APP/Extract/<name>
-    std::string Run;     // APP/Extract/.<name>.redere6-run
-};
-
-void Step(const FolderSteps& steps, std::string_view step) {
-    if (steps) steps(step);
-}
-
-// Puts the recorded files from the run's folder into the output folder, removes those of the
-// earlier record not written again, records the new names, then removes the run's folder. Every
-// step may be repeated: a publishing cut short anywhere is completed by doing it again.
-std::optional<StoreFailure> CompletePublishing(int extractFd, int outputFd, int runFd, const std::string& runName,
-                                               const OutputRecord& record, const std::optional<FileIdentity>& target,
-                                               const Places& places, const FolderSteps& steps) {
-    for (const std::string& name : record.Names) {
-        Step(steps, "rename");
-        if (::renameat(runFd, name.c_str(), outputFd, name.c_str()) != 0 && errno != ENOENT)
-            return StoreFailure{"publish", places.Output + "/" + name, SystemReason(errno)};
-    }
-    const std::set<std::string> written(record.Names.begin(), record.Names.end());
-    if (const auto earlier = ReadRecordAt(outputFd, kWrittenRecordName, RecordKind::Written))
-        for (const std::string& name : earlier->Names) {
-            if (written.count(name) || !IsRemovableOutput(outputFd, name, target)) continue;
-            Step(steps, "remove");
-            if (::unlinkat(outputFd, name.c_str(), 0) != 0 && errno != ENOENT)
-                return StoreFailure{"remove", places.Output + "/" + name, SystemReason(errno)};
-        }
-    Step(steps, "record");
-    if (const int failed = WriteRecordAt(runFd, kWrittenRecordName, RecordKind::Written, record); failed != 0)
-        return StoreFailure{"write", places.Run + "/" + kWrittenRecordName, SystemReason(failed)};
-    if (::renameat(runFd, kWrittenRecordName, outputFd, kWrittenRecordName) != 0)
-        return StoreFailure{"publish", places.Output + "/" + kWrittenRecordName, SystemReason(errno)};
-    Step(steps, "published");
-    ::unlinkat(runFd, kPublishRecordName, 0);
-    if (::unlinkat(extractFd, runName.c_str(), AT_REMOVEDIR) != 0)
-        return StoreFailure{"remove", places.Run, SystemReason(errno)};
-    return std::nullopt;
 }
 
 // Removes the run's folder and what it holds, never following a link. False when it stays.
@@ -166,16 +105,19 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
     return markedMountRoot || folderDevice != parentDevice;
 }
 
-DiskRunFolder::DiskRunFolder(UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
-                             std::string folderName, FolderOwner owner, FolderSteps steps)
-    : extract_(std::move(extract)),
+DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
+                             std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
+                             std::vector<KeptEdit> edited)
+    : app_(std::move(app)),
+      extract_(std::move(extract)),
       output_(std::move(output)),
       lock_(std::move(lock)),
       run_(std::move(run)),
       outputPath_(std::move(outputPath)),
       folderName_(std::move(folderName)),
       owner_(std::move(owner)),
-      steps_(std::move(steps)) {}
+      steps_(std::move(steps)),
+      edited_(std::move(edited)) {}
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors.
@@ -189,18 +131,18 @@ std::optional<FileIdentity> DiskRunFolder::MadeAs(const std::string& name) const
 }
 
 std::optional<StoreFailure> DiskRunFolder::Publish() {
-    // The names as the folder holds them: the run's files, nothing else was made there.
-    std::vector<std::string> names = EntryNamesAt(run_.Get());
-    std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
-    std::sort(names.begin(), names.end());
-    const OutputRecord record{owner_.TargetFileName, names};
     const std::string runName = RunFolderName(folderName_);
-    const Places places{outputPath_, outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
-    if (const int failed = WriteRecordAt(run_.Get(), kPublishRecordName, RecordKind::Publish, record); failed != 0)
-        return StoreFailure{"write", places.Run + "/" + kPublishRecordName, SystemReason(failed)};
-    if (::fsync(run_.Get()) != 0) return StoreFailure{"write", places.Run, SystemReason(errno)};
+    const PublishFolders folders{
+        extract_.Get(), output_.Get(), run_.Get(),
+        runName,        outputPath_,   outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
+    // A folder moved aside during the run (to keep the output it held) is not written into.
+    if (!StandsAt(app_.Get(), "Extract", extract_.Get()) || !StandsAt(extract_.Get(), folderName_, output_.Get()))
+        return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
+    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, steps_);
+    if (!begun.Record) return begun.Failure;
     published_ = true;
-    return CompletePublishing(extract_.Get(), output_.Get(), run_.Get(), runName, record, owner_.Target, places,
+    return CompletePublishing(folders, *begun.Record,
+                              ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written), owner_.Target,
                               steps_);
 }
 
@@ -240,27 +182,40 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
         if (written && written->TargetFileName != owner.TargetFileName) continue;
 
         const std::string runName = RunFolderName(name);
-        const Places places{path, extractPath + "/" + runName};
+        const std::string runPath = extractPath + "/" + runName;
+        std::string notice;
         if (const UniqueFd left = OpenFolderAt(extract.Get(), runName); left.Valid()) {
-            // Recorded whole before its first rename: a publishing cut short is done again.
+            // Recorded whole before its first rename: a publishing cut short is done again, unless
+            // a name it needs is taken: then it is dropped rather than refusing every later run.
             const auto publishing = ReadRecordAt(left.Get(), kPublishRecordName, RecordKind::Publish);
-            if (publishing && publishing->TargetFileName == owner.TargetFileName) {
-                if (auto failed = CompletePublishing(extract.Get(), output.Get(), left.Get(), runName, *publishing,
-                                                     owner.Target, places, steps))
+            const PublishFolders folders{extract.Get(), output.Get(), left.Get(), runName, path, runPath};
+            const bool ours = publishing && publishing->TargetFileName == owner.TargetFileName;
+            const auto blocked = ours ? NameInTheWay(folders, *publishing) : std::nullopt;
+            if (ours && !blocked) {
+                if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps))
                     return Refused(std::move(failed));
             } else if (!RemoveRunFolder(extract.Get(), runName)) {
-                return Refused(StoreFailure{"remove", places.Run, SystemReason(errno)});
+                return Refused(StoreFailure{"remove", runPath, SystemReason(errno)});
+            } else if (blocked) {
+                notice =
+                    "The unfinished output of an earlier run was dropped: a folder or other file that is no "
+                    "regular file stands at " +
+                    path + "/" + *blocked;
             }
         }
         UniqueFd run;
         if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
-        if (!run.Valid()) return Refused(StoreFailure{"create", places.Run, SystemReason(errno)});
-        Step(steps, "claimed");
+        if (!run.Valid()) return Refused(StoreFailure{"create", runPath, SystemReason(errno)});
+        std::vector<KeptEdit> edited =
+            EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
+        if (steps) steps("claimed");
         DiskClaim claim;
         claim.State = FolderClaim::Status::Held;
         claim.FolderName = name;
-        claim.Folder = std::make_unique<DiskRunFolder>(std::move(extract), std::move(output), std::move(lock),
-                                                       std::move(run), path, name, owner, steps);
+        claim.Notice = std::move(notice);
+        claim.Folder =
+            std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock),
+                                            std::move(run), path, name, owner, steps, std::move(edited));
         return claim;
     }
     return Refused(StoreFailure{"create",

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FolderClaim.h"
 #include "platform/UniqueFd.h"
@@ -16,8 +17,8 @@ namespace redere6 {
 class DiskRunFolder {
 public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
-    DiskRunFolder(UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
-                  std::string folderName, FolderOwner owner, FolderSteps steps);
+    DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
+                  std::string folderName, FolderOwner owner, FolderSteps steps, std::vector<KeptEdit> edited);
     ~DiskRunFolder();
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -28,16 +29,20 @@ public:
     // A file the run made, and what it is: a later open of the name must find that very file.
     void Made(const std::string& name, FileIdentity identity) { made_[name] = identity; }
     std::optional<FileIdentity> MadeAs(const std::string& name) const;
-    // As FolderHold::Publish.
+    // As FolderHold::Publish; a folder moved from its name since the claim (Extract/ or the output
+    // folder) receives nothing.
     std::optional<StoreFailure> Publish();
+    // As FolderHold::EditedFiles.
+    const std::vector<KeptEdit>& EditedFiles() const { return edited_; }
 
 private:
-    UniqueFd extract_, output_, lock_, run_;
+    UniqueFd app_, extract_, output_, lock_, run_;
     std::string outputPath_;
     std::string folderName_;
     FolderOwner owner_;
     FolderSteps steps_;
     std::map<std::string, FileIdentity> made_;
+    std::vector<KeptEdit> edited_;
     bool published_ = false;
 };
 
@@ -55,8 +60,10 @@ struct DiskClaim {
 // notice) when someone other than the user or root owns or may write it, and the folder when a
 // file system is mounted on it. A folder whose record names another target file is that file's:
 // the next name ("<name>_2" ...) is tried. The lock file in the folder is locked; InUse when
-// another run holds it. A publishing an earlier run left unfinished is completed, and a run's
-// folder left by a run that was killed is removed, before the new run's folder is made.
+// another run holds it. A publishing an earlier run left unfinished is completed (or, when a name
+// it would move a file to is taken by a folder or another non-regular file, dropped with a notice),
+// and a run's folder left by a run that was killed is removed, before the new run's folder is made.
+// The files the folder's record names that a user changed since are found then (EditedFiles).
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps);
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its

@@ -242,6 +242,7 @@ public:
     ~DiskFolderHold() override { held_->erase(path_); }
     const std::string& FolderName() const override { return folder_->FolderName(); }
     std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
+    std::vector<KeptEdit> EditedFiles() const override { return folder_->EditedFiles(); }
 
 private:
     std::unique_ptr<DiskRunFolder> folder_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/StoreFailure.h"
 
@@ -25,6 +26,14 @@ struct FolderOwner {
     std::optional<FileIdentity> Target;
 };
 
+// A file of the output folder that a user changed since the run that wrote it, and the name it is
+// kept under beside the new output ("<name>.edited", "<name>.edited_2" ...).
+struct KeptEdit {
+    std::string Name;
+    std::string KeptAs;
+    bool operator==(const KeptEdit&) const = default;
+};
+
 // An output folder held for one run alone, with the run's own folder beside it where the run's
 // files are made. Let go without Publish, the run's folder and its files are removed and the
 // output folder stays as it was.
@@ -37,6 +46,9 @@ public:
     // there that this one did not write again. Recorded before it starts, so a publishing cut short
     // is completed by the next claim. The failure, when it could not.
     virtual std::optional<StoreFailure> Publish() = 0;
+    // The files an earlier run wrote there that were changed since, as the claim found them: the
+    // publishing neither removes nor replaces them but keeps them under the names given.
+    virtual std::vector<KeptEdit> EditedFiles() const { return {}; }
 };
 
 // What claiming a run's folder gave: the hold, or why there is none.
@@ -53,8 +65,11 @@ struct FolderClaim {
     std::string FolderName;
 };
 
-// Called by a disk store at each step of a claim and of a publishing ("claimed", "rename",
-// "remove", "record", "published"): a seam for tests that stop or change the world there.
+// Called by a disk store at each step of a claim and of a publishing: a seam for tests that stop
+// or change the world there, or follow the order of the steps. "claimed"; "sync NAME" once the
+// run's file NAME reached the disk (the publish record ".redere6-publish" too), "sync run folder";
+// then "rename" before each file is moved in, "keep" before an edited file is moved aside,
+// "remove" before a stale file goes, "record", "sync output folder" and "published".
 using FolderSteps = std::function<void(std::string_view step)>;
 
 }  // namespace redere6

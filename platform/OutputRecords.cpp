@@ -1,5 +1,7 @@
 #include "platform/OutputRecords.h"
 
+#include <charconv>
+
 #include "platform/BareFileName.h"
 
 namespace redere6 {
@@ -9,7 +11,30 @@ namespace {
 constexpr std::string_view kEndLine = "END";
 
 std::string_view HeaderOf(RecordKind kind) {
+    return kind == RecordKind::Written ? "REDERE6 WRITTEN 2" : "REDERE6 PUBLISH 2";
+}
+
+// The header of the version before stamps, whose lines are bare names.
+std::string_view FirstHeaderOf(RecordKind kind) {
     return kind == RecordKind::Written ? "REDERE6 WRITTEN 1" : "REDERE6 PUBLISH 1";
+}
+
+template <typename Number>
+std::optional<Number> NumberOf(std::string_view digits) {
+    Number number{};
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+// "SIZE\tNS" after a name.
+std::optional<FileStamp> StampOf(std::string_view text) {
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    const auto size = NumberOf<std::uint64_t>(text.substr(0, tab));
+    const auto modified = NumberOf<std::int64_t>(text.substr(tab + 1));
+    if (!size || !modified) return std::nullopt;
+    return FileStamp{*size, *modified};
 }
 
 std::string Hex(std::string_view bytes) {
@@ -46,7 +71,12 @@ std::string RunFolderName(std::string_view folderName) { return "." + std::strin
 
 std::string RecordText(RecordKind kind, const OutputRecord& record) {
     std::string text = std::string(HeaderOf(kind)) + "\ntarget " + Hex(record.TargetFileName) + "\n";
-    for (const std::string& name : record.Names) text += name + "\n";
+    for (const std::string& name : record.Names) {
+        text += name;
+        if (const auto stamp = record.Stamps.find(name); stamp != record.Stamps.end())
+            text += "\t" + std::to_string(stamp->second.Size) + "\t" + std::to_string(stamp->second.ModifiedNs);
+        text += "\n";
+    }
     return text + std::string(kEndLine) + "\n";
 }
 
@@ -58,15 +88,22 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.size() < 3 || lines.front() != HeaderOf(kind) || lines.back() != kEndLine ||
-        !lines[1].starts_with("target "))
+    if (lines.size() < 3 || (lines.front() != HeaderOf(kind) && lines.front() != FirstHeaderOf(kind)) ||
+        lines.back() != kEndLine || !lines[1].starts_with("target "))
         return std::nullopt;
+    const bool stamped = lines.front() == HeaderOf(kind);
     const auto target = FromHex(lines[1].substr(7));
     if (!target) return std::nullopt;
-    OutputRecord record{*target, {}};
+    OutputRecord record{*target, {}, {}};
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
-        if (!IsBareFileName(lines[i])) return std::nullopt;
-        record.Names.emplace_back(lines[i]);
+        const std::size_t tab = stamped ? lines[i].find('\t') : std::string_view::npos;
+        const std::string_view name = lines[i].substr(0, tab);
+        if (!IsBareFileName(name)) return std::nullopt;
+        record.Names.emplace_back(name);
+        if (tab == std::string_view::npos) continue;
+        const auto stamp = StampOf(lines[i].substr(tab + 1));
+        if (!stamp) return std::nullopt;
+        record.Stamps[std::string(name)] = *stamp;
     }
     return record;
 }

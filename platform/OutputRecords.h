@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,17 +17,29 @@ inline constexpr const char* kPublishRecordName = ".redere6-publish";  // in the
 // The run's own folder beside the output folder `folderName`, inside Extract/.
 std::string RunFolderName(std::string_view folderName);
 
+// A file's contents as the run that wrote it left them, as far as the file system tells: a file
+// edited since has another size or modification time.
+struct FileStamp {
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedNs = 0;  // since the epoch, in nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
 // A record of the files a run of this tool wrote into an output folder, or is about to put there
 // (a publishing), and of the target file they belong to.
 struct OutputRecord {
     std::string TargetFileName;
     std::vector<std::string> Names;
+    // The stamp of each name as written; a record of an earlier version has none.
+    std::map<std::string, FileStamp> Stamps;
     bool operator==(const OutputRecord&) const = default;
 };
 
 enum class RecordKind { Written, Publish };
 
-// The record's text: a header line, the target file name in hex, a name a line, an end line.
+// The record's text: a header line, the target file name in hex, a name a line (with its stamp
+// after a tab when it has one: "NAME\tSIZE\tNS"), an end line. Records without stamps, as an
+// earlier version wrote them, are read too.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and whole (cut short, it is none); a name
 // that would leave its folder makes it none too.

@@ -60,7 +60,15 @@ bool MakeOutputFolder(OutputContext& ctx) {
         ctx.Out.Notices.push_back("The output folder Extract/" + claim.FolderName +
                                   "/ is in use by another run; this run wrote nothing.");
     if (!claim.Notice.empty()) ctx.Out.Notices.push_back(claim.Notice);
-    if (claim.Hold) ctx.Paths.FolderName = claim.Hold->FolderName();
+    ctx.Out.KeptEdits.clear();
+    if (claim.Hold) {
+        ctx.Paths.FolderName = claim.Hold->FolderName();
+        for (const KeptEdit& edit : claim.Hold->EditedFiles()) {
+            ctx.Out.KeptEdits.push_back("Extract/" + ctx.Paths.FolderName + "/" + edit.Name +
+                                        " was edited since it was written: it is kept as " + edit.KeptAs);
+            ctx.Out.Notices.push_back(ctx.Out.KeptEdits.back());
+        }
+    }
     ctx.OutputFolderHold = std::move(claim.Hold);
     return claim.State == FolderClaim::Status::Held;
 }

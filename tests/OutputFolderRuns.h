@@ -21,6 +21,7 @@ struct FolderRun {
     std::vector<std::string> Notices;
     std::string OutputFolder;
     bool OutputFailure = false;  // the store told a failure (a folder it could not make or write)
+    std::string DoneText;        // the Done dialog's text, after Done
 };
 
 // Runs the target file into the app folder with the options; `onYield` runs at each yield.
@@ -44,6 +45,7 @@ inline FolderRun RunTargetFile(redere6::FileStore& files, const std::string& app
     run.Notices = session.Window().Notices;
     run.OutputFolder = session.OutputFolder();
     run.OutputFailure = session.Window().Summary.OutputFailure.has_value();
+    run.DoneText = session.Window().Done.Text;
     return run;
 }
 

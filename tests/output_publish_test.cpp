@@ -97,6 +97,42 @@ TEST_F(OutputPublish, TheTargetAndAUsersFilesInTheFolderSurviveWhileStaleOutputs
     EXPECT_EQ(NamesIn(FilesIn(folder)), NamesIn(expected));
 }
 
+TEST_F(OutputPublish, AUsersEditsOfTheScriptAndOfAModuleAreKeptAndTheRunSaysSo) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    DiskFileStore files;
+    RunOptions script;
+    script.IDCOption = 1;
+    ASSERT_EQ(RunTargetFile(files, app, target, script).Status, 0);
+    const std::string module = ReadFile(folder + "/modMain.bas");
+    const std::string notes = ReadFile(folder + "/prog.idc") + "// where the key is checked\n";
+    const std::string fixed = module + "' fixed by hand\r\n";
+    WriteFile(folder + "/prog.idc", notes);
+    WriteFile(folder + "/modMain.bas", fixed);
+
+    const FolderRun run = RunTargetFile(files, app, target);
+    ASSERT_EQ(run.Status, 0);
+    EXPECT_EQ(ReadFile(folder + "/prog.idc.edited"), notes);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), fixed);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas"), module);
+    EXPECT_FALSE(fs::exists(folder + "/prog.idc")) << "not written again: the tool's file goes";
+    const std::vector<std::string> said{
+        "Extract/prog/modMain.bas was edited since it was written: it is kept as modMain.bas.edited",
+        "Extract/prog/prog.idc was edited since it was written: it is kept as prog.idc.edited"};
+    EXPECT_EQ(run.Notices, said);
+    const std::string report = ReadFile(folder + "/prog.txt");
+    for (const std::string& line : said) {
+        EXPECT_NE(report.find("\r\nEdited File Kept: " + line + "\r\n"), std::string::npos) << line;
+        EXPECT_NE(run.DoneText.find(line + "\r\n"), std::string::npos) << line;
+    }
+
+    // Nothing edited since: nothing said, nothing kept again.
+    const FolderRun again = RunTargetFile(files, app, target);
+    EXPECT_TRUE(again.Notices.empty());
+    EXPECT_FALSE(fs::exists(folder + "/modMain.bas.edited_2"));
+    EXPECT_EQ(ReadFile(folder + "/prog.txt").find("Edited File Kept"), std::string::npos);
+}
+
 TEST_F(OutputPublish, AMountPointIsRefusedAndItsFilesStay) {
     struct Case {
         std::uint64_t Folder, Parent;
@@ -266,8 +302,9 @@ TEST_F(OutputPublish, ALinkSwappedForTheFolderWhileItIsHeldReachesNothingOutside
         RunTargetFile(files, app, target);
         EXPECT_TRUE(swapped);
         EXPECT_EQ(Snapshot(outside), before);
-        // The run went on in the folder it held, wherever that now stands.
-        EXPECT_FALSE(fs::exists(extract + "/moved/frmAbout.frm"));
+        // Moved before its publishing began, the folder receives nothing; moved while it was under
+        // way, the publishing went on in the folder it held, wherever that now stands.
+        EXPECT_EQ(fs::exists(extract + "/moved/frmAbout.frm"), std::string_view(step) == "claimed");
         EXPECT_TRUE(IsRegularFile(extract + "/moved/prog.vbp"));
     }
 }

@@ -207,6 +207,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
 void Session::ShowDone(const RunContext& ctx, RunObserver& observer) {
     window_.Done.Caption = DoneCaption(ctx);
     window_.Done.Text = DoneText();
+    for (const std::string& kept : window_.KeptEdits) window_.Done.Text += kept + "\r\n";
     for (int hz : {1000, 2000, 3000, 2000, 1000}) beeper_.Beep(hz, 100);
     observer.ShowDone(window_);
     PutWindowToRest(window_);

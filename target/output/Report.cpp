@@ -59,6 +59,9 @@ void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
                         "Project Description: " + s.ProjectDescription,
                         "Compile Type: " + ctx.Out.Panel.CodeType,
                         "Code Page: " + std::to_string(model.CodePage),
+                    });
+    for (const std::string& kept : ctx.Out.KeptEdits) WriteLines(ctx, {"Edited File Kept: " + kept});
+    WriteLines(ctx, {
                         "--------------END PROJECT PROPERTIES-------------",
                         "--------------BEGIN MODULE POOL LIST-------------",
                     });

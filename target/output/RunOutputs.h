@@ -65,6 +65,9 @@ struct RunOutputs {
     ProgressState Progress;
     // What the run tells the user beside its lists (a Library folder or program refused).
     std::vector<std::string> Notices;
+    // The files of the output folder a user edited since a run wrote them, each a sentence that
+    // says the name it is kept under; the report, the notices and the Done text say them.
+    std::vector<std::string> KeptEdits;
 
     // The code page target texts are decoded with: the last run's.
     int CodePage = kDefaultCodePage;

@@ -1,0 +1,230 @@
+#include "platform/DiskPublishing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "platform/AsciiCase.h"
+#include "platform/FileAt.h"
+#include "platform/RegularFileAt.h"
+#include "platform/UniqueFd.h"
+
+namespace redere6 {
+
+namespace {
+
+// "<name>.edited_N" up to this: more kept copies of one file than this are not looked for.
+constexpr int kMaxKeptCopies = 1000;
+
+std::optional<struct stat> StatusAt(int folderFd, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return info;
+}
+
+FileIdentity IdentityOfStatus(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+FileStamp StampOfStatus(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+// Makes the run's file `name` reach the disk; its stamp, or the reason it could not.
+std::optional<FileStamp> SyncedStamp(int runFd, const std::string& name, std::string& reason) {
+    const UniqueFd fd(::openat(runFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
+        reason = SystemReason(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "not a regular file";
+        return std::nullopt;
+    }
+    if (::fsync(fd.Get()) != 0) {
+        reason = SystemReason(errno);
+        return std::nullopt;
+    }
+    return StampOfStatus(info);
+}
+
+std::string InTheWayReason(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return "a folder stands in its place";
+    if (S_ISLNK(info.st_mode)) return "a link stands in its place";
+    return "a file that is no regular file stands in its place";
+}
+
+std::string KeptName(const std::string& name, int index) {
+    return index == 1 ? name + ".edited" : name + ".edited_" + std::to_string(index);
+}
+
+// The first name the file `name` can be kept under that nothing holds yet.
+std::string FreeKeptName(int outputFd, const std::string& name) {
+    int index = 1;
+    while (index < kMaxKeptCopies && StatusAt(outputFd, KeptName(name, index))) ++index;
+    return KeptName(name, index);
+}
+
+// Moves the file `name` aside to its first free kept name, never over another file. The failure.
+std::optional<StoreFailure> KeepAside(const PublishFolders& folders, const std::string& name) {
+    for (int index = 1; index <= kMaxKeptCopies; ++index) {
+        const std::string kept = KeptName(name, index);
+        if (::renameat2(folders.Output, name.c_str(), folders.Output, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return std::nullopt;
+        // A file system that cannot refuse to replace is asked first whether the name is free.
+        if ((errno == EINVAL || errno == ENOSYS) && !StatusAt(folders.Output, kept) &&
+            ::renameat(folders.Output, name.c_str(), folders.Output, kept.c_str()) == 0)
+            return std::nullopt;
+        if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
+            return StoreFailure{"keep", folders.OutputPath + "/" + name, SystemReason(errno)};
+    }
+    return StoreFailure{"keep", folders.OutputPath + "/" + name, "too many kept copies of one file"};
+}
+
+// The earlier record's stamp of the file standing at `name`: its own, or, on a file system that
+// takes names case-blind, that of the recorded name of another case which is this very file.
+const FileStamp* RecordedStampOf(int outputFd, const std::string& name, const struct stat& info,
+                                 const OutputRecord& earlier) {
+    if (const auto own = earlier.Stamps.find(name); own != earlier.Stamps.end()) return &own->second;
+    for (const auto& [recorded, stamp] : earlier.Stamps) {
+        if (!EqualIgnoringAsciiCase(recorded, name)) continue;
+        const auto other = StatusAt(outputFd, recorded);
+        if (other && IdentityOfStatus(*other) == IdentityOfStatus(info)) return &stamp;
+    }
+    return nullptr;
+}
+
+// Whether the regular file at `name` is one the earlier run wrote and a user changed since.
+bool EditedAt(int outputFd, const std::string& name, const std::optional<OutputRecord>& earlier) {
+    if (!earlier) return false;
+    const auto info = StatusAt(outputFd, name);
+    if (!info || !S_ISREG(info->st_mode)) return false;
+    const FileStamp* recorded = RecordedStampOf(outputFd, name, *info, *earlier);
+    return recorded && *recorded != StampOfStatus(*info);
+}
+
+void Step(const FolderSteps& steps, std::string_view step) {
+    if (steps) steps(step);
+}
+
+}  // namespace
+
+int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const OutputRecord& record) {
+    std::string reason;
+    const UniqueFd fd = OpenFileAt(folderFd, name, WriteAt::Create, reason);
+    if (!fd.Valid()) return errno != 0 ? errno : EIO;
+    const std::string text = RecordText(kind, record);
+    if (!WriteAll(fd.Get(), text.data(), text.size()) || ::fsync(fd.Get()) != 0) return errno;
+    return 0;
+}
+
+bool StandsAt(int parentFd, const std::string& name, int fd) {
+    const auto info = StatusAt(parentFd, name);
+    const auto held = IdentityOf(fd);
+    return info && S_ISDIR(info->st_mode) && held && IdentityOfStatus(*info) == *held;
+}
+
+std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record) {
+    for (const std::string& name : record.Names) {
+        if (!StatusAt(folders.Run, name)) continue;
+        if (const auto there = StatusAt(folders.Output, name); there && !S_ISREG(there->st_mode)) return name;
+    }
+    if (const auto there = StatusAt(folders.Output, kWrittenRecordName); there && !S_ISREG(there->st_mode))
+        return kWrittenRecordName;
+    return std::nullopt;
+}
+
+BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
+                                const FolderSteps& steps) {
+    // The names as the folder holds them: the run's files, nothing else was made there.
+    std::vector<std::string> names = EntryNamesAt(folders.Run);
+    std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+    std::sort(names.begin(), names.end());
+    OutputRecord record{targetFileName, names, {}};
+    // Durable before named: after a power loss the record never names a file the disk lost.
+    for (const std::string& name : names) {
+        std::string reason;
+        const auto stamp = SyncedStamp(folders.Run, name, reason);
+        if (!stamp) return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + name, reason}};
+        record.Stamps[name] = *stamp;
+        Step(steps, "sync " + name);
+    }
+    if (const auto blocked = NameInTheWay(folders, record))
+        return {std::nullopt, StoreFailure{"publish", folders.OutputPath + "/" + *blocked,
+                                           InTheWayReason(*StatusAt(folders.Output, *blocked))}};
+    if (const int failed = WriteRecordAt(folders.Run, kPublishRecordName, RecordKind::Publish, record); failed != 0)
+        return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + kPublishRecordName, SystemReason(failed)}};
+    Step(steps, std::string("sync ") + kPublishRecordName);
+    if (::fsync(folders.Run) != 0) return {std::nullopt, StoreFailure{"write", folders.RunPath, SystemReason(errno)}};
+    Step(steps, "sync run folder");
+    return {std::move(record), std::nullopt};
+}
+
+std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
+                                               const std::optional<OutputRecord>& earlier,
+                                               const std::optional<FileIdentity>& target, const FolderSteps& steps) {
+    for (const std::string& name : record.Names) {
+        Step(steps, "rename");
+        // A name the run's folder no longer holds was moved in before this publishing was cut short.
+        if (!StatusAt(folders.Run, name)) continue;
+        if (EditedAt(folders.Output, name, earlier)) {
+            Step(steps, "keep");
+            if (auto failed = KeepAside(folders, name)) return failed;
+        }
+        if (::renameat(folders.Run, name.c_str(), folders.Output, name.c_str()) != 0 && errno != ENOENT)
+            return StoreFailure{"publish", folders.OutputPath + "/" + name, SystemReason(errno)};
+    }
+    // What now stands at the new names: a name of the earlier record that leads to one of these
+    // (a case-blind file system takes "frmAbout.frm" for "FRMAbout.frm") is the new output.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> published;
+    for (const std::string& name : record.Names)
+        if (const auto info = StatusAt(folders.Output, name)) published.emplace(info->st_dev, info->st_ino);
+    const std::set<std::string> written(record.Names.begin(), record.Names.end());
+    if (earlier)
+        for (const std::string& name : earlier->Names) {
+            if (written.count(name) || name.starts_with('.')) continue;
+            const auto info = StatusAt(folders.Output, name);
+            if (!info || (!S_ISREG(info->st_mode) && !S_ISLNK(info->st_mode))) continue;
+            // The target itself is only read, whatever name it has in the folder.
+            const FileIdentity identity = IdentityOfStatus(*info);
+            if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
+            if (EditedAt(folders.Output, name, earlier)) {
+                Step(steps, "keep");
+                if (auto failed = KeepAside(folders, name)) return failed;
+                continue;
+            }
+            Step(steps, "remove");
+            if (::unlinkat(folders.Output, name.c_str(), 0) != 0 && errno != ENOENT)
+                return StoreFailure{"remove", folders.OutputPath + "/" + name, SystemReason(errno)};
+        }
+    Step(steps, "record");
+    if (const int failed = WriteRecordAt(folders.Run, kWrittenRecordName, RecordKind::Written, record); failed != 0)
+        return StoreFailure{"write", folders.RunPath + "/" + kWrittenRecordName, SystemReason(failed)};
+    if (::renameat(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
+        return StoreFailure{"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)};
+    if (::fsync(folders.Output) != 0) return StoreFailure{"write", folders.OutputPath, SystemReason(errno)};
+    Step(steps, "sync output folder");
+    Step(steps, "published");
+    ::unlinkat(folders.Run, kPublishRecordName, 0);
+    if (::unlinkat(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR) != 0)
+        return StoreFailure{"remove", folders.RunPath, SystemReason(errno)};
+    return std::nullopt;
+}
+
+std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputRecord>& earlier) {
+    std::vector<KeptEdit> edited;
+    if (!earlier) return edited;
+    for (const std::string& name : earlier->Names)
+        if (EditedAt(outputFd, name, earlier)) edited.push_back({name, FreeKeptName(outputFd, name)});
+    return edited;
+}
+
+}  // namespace redere6

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FolderClaim.h"
+#include "platform/OutputRecords.h"
+
+namespace redere6 {
+
+// How a run's files are put into its output folder on disk: made durable, recorded, checked,
+// moved in, and the earlier run's stale files removed, a user's edited file kept aside.
+
+// The folders of one publishing, held by descriptors, and where they stand (for failures).
+struct PublishFolders {
+    int Extract = -1;
+    int Output = -1;
+    int Run = -1;
+    std::string RunName;     // the run's folder inside Extract: .<name>.redere6-run
+    std::string OutputPath;  // APP/Extract/<name>
+    std::string RunPath;     // APP/Extract/.<name>.redere6-run
+};
+
+// Makes every file of the run's folder reach the disk, checks that none of their names is taken
+// in the output folder by anything but a regular file, and records the publishing (synced, the
+// run's folder too) for `targetFileName`. The record, or the failure: then nothing was moved.
+struct BegunPublishing {
+    std::optional<OutputRecord> Record;
+    std::optional<StoreFailure> Failure;
+};
+BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
+                                const FolderSteps& steps);
+
+// The first name the record would move into the output folder where a folder, a FIFO, a link or
+// another non-regular file stands; a name already moved is not looked at again.
+std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record);
+
+// Puts the recorded files from the run's folder into the output folder, keeping aside each file of
+// the `earlier` record a user changed since, removes the files of the earlier record not written
+// again (only when what stands there is none of the files just published, nor the target), records
+// the new names, syncs the output folder, then removes the run's folder. Every step may be
+// repeated: a publishing cut short anywhere is completed by doing it again.
+std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
+                                               const std::optional<OutputRecord>& earlier,
+                                               const std::optional<FileIdentity>& target, const FolderSteps& steps);
+
+// The files of the earlier record that a user changed since (their size or modification time is
+// no longer the recorded one), each with the free name it would be kept under.
+std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputRecord>& earlier);
+
+// Whether the folder open as `fd` still stands at `name` inside `parentFd`.
+bool StandsAt(int parentFd, const std::string& name, int fd);
+
+// Writes the record into a new file `name` of the folder and makes it reach the disk. 0 or errno.
+int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const OutputRecord& record);
+
+}  // namespace redere6

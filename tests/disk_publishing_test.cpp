@@ -1,0 +1,263 @@
+// How the disk store publishes a run's files: durable before the record names them, nothing moved
+// while a name is taken by a folder or the folder was moved, an earlier name removed only when it
+// leads to none of the files just published, and a file the user edited kept under a new name.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "platform/OutputRecords.h"
+#include "tests/OutputFolderRuns.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+
+struct StoreRun {
+    FolderClaim::Status State = FolderClaim::Status::Refused;
+    std::optional<StoreFailure> Failure;
+    std::vector<KeptEdit> Edited;
+    std::string Notice;
+};
+
+// One run of the disk store on "prog.exe": the folder claimed, the files written, then published.
+StoreRun RunStore(DiskFileStore& store, const std::string& app, const FolderFiles& files,
+                  const std::function<void()>& beforePublish = {}) {
+    StoreRun run;
+    store.MakeFolders(app, "");
+    FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+    run.State = claim.State;
+    run.Notice = claim.Notice;
+    if (claim.Hold) {
+        run.Edited = claim.Hold->EditedFiles();
+        for (const auto& [name, bytes] : files)
+            store.WriteBytes(app + "/Extract/prog/" + name,
+                             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (beforePublish) beforePublish();
+        store.Publish(*claim.Hold);
+    }
+    run.Failure = store.TakeFailure();
+    return run;
+}
+
+class DiskPublishing : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string extract = app + "/Extract";
+    const std::string folder = extract + "/prog";
+    const FolderFiles first{{"prog.vbp", "Form=frmAbout.frm\r\n"},
+                            {"frmAbout.frm", "VERSION 5.00\r\n"},
+                            {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\n"},
+                            {"prog.txt", "report\r\n"}};
+    const FolderFiles second{{"prog.vbp", "Form=FRMAbout.frm\r\nModule=modMain; modMain.bas\r\n"},
+                             {"FRMAbout.frm", "VERSION 5.00\r\nBegin VB.Form FRMAbout\r\n"},
+                             {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\nSub Main()\r\n"},
+                             {"prog.txt", "second report\r\n"}};
+};
+
+TEST_F(DiskPublishing, TheFilesARecordNamesReachTheDiskBeforeItAndTheFolderAfterTheLastRename) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    std::vector<std::string> steps;
+    std::optional<OutputRecord> recorded;
+    store.WatchFolderSteps([&](std::string_view step) {
+        steps.emplace_back(step);
+        if (step == "rename" && !recorded)
+            recorded = ParseRecord(RecordKind::Publish, ReadFile(extract + "/.prog.redere6-run/.redere6-publish"));
+    });
+    ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
+    ASSERT_TRUE(recorded) << "the publish record stands whole before the first rename";
+    ASSERT_EQ(recorded->Names, NamesIn(second));
+
+    const auto at = [&](const std::string& step) {
+        return std::find(steps.begin(), steps.end(), step) - steps.begin();
+    };
+    const auto lastAt = [&](const std::string& step) {
+        return steps.rend() - std::find(steps.rbegin(), steps.rend(), step) - 1;
+    };
+    const auto record = at("sync .redere6-publish");
+    ASSERT_LT(record, static_cast<long>(steps.size()));
+    for (const std::string& name : recorded->Names) EXPECT_LT(at("sync " + name), record) << name;
+    EXPECT_LT(record, at("sync run folder"));
+    EXPECT_LT(at("sync run folder"), at("rename"));
+    EXPECT_LT(lastAt("rename"), at("sync output folder"));
+    EXPECT_LT(at("record"), at("sync output folder")) << "the written record's rename is synced too";
+    EXPECT_LT(at("sync output folder"), at("published"));
+    EXPECT_EQ(FilesIn(folder), second);
+}
+
+TEST_F(DiskPublishing, ANameTakenByAFolderAFifoOrALinkRefusesThePublishingAndMovesNothing) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string& path)> Plant;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "a folder stands in its place"},
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+         "a file that is no regular file stands in its place"},
+        {"a link", [this](const std::string& path) { fs::create_symlink(temp.Path(), path); },
+         "a link stands in its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+        fs::remove(folder + "/modMain.bas");
+        c.Plant(folder + "/modMain.bas");
+        const auto before = Snapshot(extract);
+
+        const StoreRun refused = RunStore(store, app, second);
+        EXPECT_EQ(refused.Failure, (StoreFailure{"publish", folder + "/modMain.bas", c.Reason}));
+        EXPECT_EQ(Snapshot(extract), before) << "nothing moved, the run's folder gone";
+
+        fs::remove(folder + "/modMain.bas");
+        ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt) << "once the user removed it";
+        EXPECT_EQ(FilesIn(folder), second);
+    }
+}
+
+TEST_F(DiskPublishing, AFolderMovedDuringTheRunReceivesNothing) {
+    struct Case {
+        const char* Moved;
+        std::string From, To, KeptFolder;
+    };
+    const Case cases[] = {
+        {"the output folder", folder, extract + "/prog.kept", extract + "/prog.kept"},
+        {"Extract/", extract, app + "/Extract.kept", app + "/Extract.kept/prog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Moved);
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+
+        const StoreRun moved = RunStore(store, app, second, [&] { fs::rename(c.From, c.To); });
+        EXPECT_EQ(moved.Failure, (StoreFailure{"publish", folder, "moved during the run; its files were discarded"}));
+        EXPECT_EQ(FilesIn(c.KeptFolder), first) << "the copy kept stays as it was";
+        EXPECT_FALSE(fs::exists(fs::path(c.KeptFolder).parent_path() / ".prog.redere6-run"))
+            << "the run's files were discarded";
+
+        ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt) << "the next run makes the folder anew";
+        EXPECT_EQ(FilesIn(folder), second);
+    }
+}
+
+TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    // A case-blind file system: once FRMAbout.frm is moved in, "frmAbout.frm" leads to it too.
+    store.WatchFolderSteps([&, done = false](std::string_view step) mutable {
+        if (step != "rename" || done) return;
+        done = true;
+        fs::remove(folder + "/frmAbout.frm");
+        fs::create_hard_link(extract + "/.prog.redere6-run/FRMAbout.frm", folder + "/frmAbout.frm");
+    });
+    ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
+    EXPECT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm"));
+    EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), second.at("FRMAbout.frm")) << "the one file was not removed";
+    for (const char* named : {"FRMAbout.frm", "modMain.bas"}) EXPECT_TRUE(IsRegularFile(folder + "/" + named));
+
+    // Where the file system tells the names apart, the old spelling is an earlier run's stale file.
+    store.WatchFolderSteps({});
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
+    EXPECT_EQ(FilesIn(folder), second);
+}
+
+TEST_F(DiskPublishing, AFileTheUserEditedIsKeptUnderANewNameAndNeverOverwritten) {
+    DiskFileStore store;
+    const FolderFiles withScript{
+        {"prog.idc", "static main() {}\n"}, {"modMain.bas", "Sub Main()\r\n"}, {"prog.txt", "report\r\n"}};
+    const FolderFiles withoutScript{{"modMain.bas", "Sub Main()\r\nEnd Sub\r\n"}, {"prog.txt", "report 2\r\n"}};
+    ASSERT_EQ(RunStore(store, app, withScript).Failure, std::nullopt);
+    WriteFile(folder + "/prog.idc", "static main() {}\n// my notes\n");
+    WriteFile(folder + "/modMain.bas", "Sub Main()\r\n  MsgBox 1\r\n");
+
+    const StoreRun second = RunStore(store, app, withoutScript);
+    EXPECT_EQ(second.Failure, std::nullopt);
+    EXPECT_EQ(second.Edited,
+              (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}, {"prog.idc", "prog.idc.edited"}}));
+    EXPECT_EQ(FilesIn(folder), (FolderFiles{{"modMain.bas", "Sub Main()\r\nEnd Sub\r\n"},
+                                            {"modMain.bas.edited", "Sub Main()\r\n  MsgBox 1\r\n"},
+                                            {"prog.idc.edited", "static main() {}\n// my notes\n"},
+                                            {"prog.txt", "report 2\r\n"}}));
+
+    // Edited again: the copy kept before stays, the new one takes the next name. An unedited file
+    // of the record goes as before.
+    WriteFile(folder + "/modMain.bas", "Sub Main()\r\n  MsgBox 2\r\n");
+    const StoreRun third = RunStore(store, app, withScript);
+    EXPECT_EQ(third.Edited, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited_2"}}));
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), "Sub Main()\r\n  MsgBox 1\r\n");
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited_2"), "Sub Main()\r\n  MsgBox 2\r\n");
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas"), "Sub Main()\r\n");
+    EXPECT_EQ(RunStore(store, app, withoutScript).Edited, std::vector<KeptEdit>{});
+    EXPECT_FALSE(fs::exists(folder + "/prog.idc")) << "written by the tool and left as it was: stale";
+}
+
+TEST_F(DiskPublishing, ARecordOfTheVersionWithoutStampsIsReadAndItsFilesAreTheToolsOwn) {
+    const std::string old =
+        "REDERE6 WRITTEN 1\ntarget " + std::string("70726f672e657865") + "\nfrmOld.frm\nprog.txt\nEND\n";
+    const auto record = ParseRecord(RecordKind::Written, old);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->TargetFileName, "prog.exe");
+    EXPECT_EQ(record->Names, (std::vector<std::string>{"frmOld.frm", "prog.txt"}));
+    EXPECT_TRUE(record->Stamps.empty());
+
+    OutputRecord stamped{
+        "prog.exe", {"a.frm", "b.bas"}, {{"a.frm", {12, 1'700'000'000'123'456'789}}, {"b.bas", {0, 5}}}};
+    EXPECT_EQ(ParseRecord(RecordKind::Written, RecordText(RecordKind::Written, stamped)), stamped);
+    for (const char* broken : {"a.frm\t12\n", "a.frm\t12\tx\n", "a.frm\t-1\t5\n", "a.frm\t\t5\n"})
+        EXPECT_EQ(ParseRecord(RecordKind::Written,
+                              "REDERE6 WRITTEN 2\ntarget 70726f672e657865\n" + std::string(broken) + "END\n"),
+                  std::nullopt)
+            << broken;
+
+    fs::create_directories(folder);
+    WriteFile(folder + "/.redere6-written", old);
+    WriteFile(folder + "/frmOld.frm", "whatever it holds");
+    DiskFileStore store;
+    const StoreRun run = RunStore(store, app, second);
+    EXPECT_EQ(run.Edited, std::vector<KeptEdit>{});
+    EXPECT_EQ(FilesIn(folder), second);
+}
+
+TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANotice) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    // A run killed right after it recorded its publishing, and a folder put in the way since.
+    struct Killed {};
+    store.WatchFolderSteps([](std::string_view step) {
+        if (step == "rename") throw Killed{};
+    });
+    EXPECT_THROW(RunStore(store, app, second), Killed);
+    store.WatchFolderSteps({});
+    ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
+    fs::remove(folder + "/modMain.bas");
+    fs::create_directory(folder + "/modMain.bas");
+
+    const StoreRun next = RunStore(store, app, first);
+    EXPECT_EQ(next.State, FolderClaim::Status::Held);
+    EXPECT_EQ(next.Notice,
+              "The unfinished output of an earlier run was dropped: a folder or other file that is no regular file "
+              "stands at " +
+                  folder + "/modMain.bas");
+    EXPECT_EQ(next.Failure, (StoreFailure{"publish", folder + "/modMain.bas", "a folder stands in its place"}));
+    fs::remove(folder + "/modMain.bas");
+    EXPECT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    EXPECT_EQ(FilesIn(folder), first);
+}
+
+}  // namespace

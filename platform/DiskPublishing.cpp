@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/AsciiCase.h"
 #include "platform/FileAt.h"
@@ -32,33 +33,79 @@ FileIdentity IdentityOfStatus(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-FileStamp StampOfStatus(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_size),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+// A checksum of a file's bytes, 8 at a time, so even a large script costs little next to writing
+// it. It tells changed contents, not hostile ones.
+class Checksum {
+public:
+    void Add(const unsigned char* bytes, std::size_t size) {
+        for (; size > 0; ++bytes, --size) {
+            word_ |= std::uint64_t{*bytes} << (8 * filled_);
+            if (++filled_ == 8) Mix();
+        }
+    }
+    std::uint64_t Sum() {
+        // The count of the last bytes is mixed in, so "a" and "a\0" differ.
+        word_ ^= std::uint64_t{filled_} << 59;
+        Mix();
+        return sum_;
+    }
+
+private:
+    void Mix() {
+        sum_ = (sum_ ^ word_) * 0x9e3779b97f4a7c15;
+        sum_ ^= sum_ >> 29;
+        word_ = 0;
+        filled_ = 0;
+    }
+    std::uint64_t sum_ = 0xcbf29ce484222325;
+    std::uint64_t word_ = 0;
+    unsigned filled_ = 0;
+};
+
+// The size and checksum of the regular file open as `fd`, read from its start; none (errno set)
+// when it cannot be read whole.
+std::optional<FileStamp> StampOfFile(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    Checksum checksum;
+    std::vector<unsigned char> buffer(std::size_t{64} << 10);
+    std::uint64_t size = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(size));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        checksum.Add(buffer.data(), static_cast<std::size_t>(got));
+        size += static_cast<std::uint64_t>(got);
+    }
+    return FileStamp{size, checksum.Sum()};
+}
+
+std::optional<FileStamp> StampAt(int folderFd, const std::string& name) {
+    const UniqueFd fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) return std::nullopt;
+    return StampOfFile(fd.Get());
 }
 
 // Makes the run's file `name` reach the disk; its stamp, or the reason it could not.
 std::optional<FileStamp> SyncedStamp(int runFd, const std::string& name, std::string& reason) {
     const UniqueFd fd(::openat(runFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
-        reason = SystemReason(errno);
+    std::optional<FileStamp> stamp;
+    if (fd.Valid()) stamp = StampOfFile(fd.Get());
+    if (!stamp || ::fsync(fd.Get()) != 0) {
+        reason = errno == EINVAL ? "not a regular file" : SystemReason(errno);
         return std::nullopt;
     }
-    if (!S_ISREG(info.st_mode)) {
-        reason = "not a regular file";
-        return std::nullopt;
-    }
-    if (::fsync(fd.Get()) != 0) {
-        reason = SystemReason(errno);
-        return std::nullopt;
-    }
-    return StampOfStatus(info);
+    return stamp;
 }
 
-std::string InTheWayReason(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return "a folder stands in its place";
-    if (S_ISLNK(info.st_mode)) return "a link stands in its place";
+std::string InTheWayReason(const std::optional<struct stat>& info) {
+    if (info && S_ISDIR(info->st_mode)) return "a folder stands in its place";
+    if (info && S_ISLNK(info->st_mode)) return "a link stands in its place";
     return "a file that is no regular file stands in its place";
 }
 
@@ -108,7 +155,11 @@ bool EditedAt(int outputFd, const std::string& name, const std::optional<OutputR
     const auto info = StatusAt(outputFd, name);
     if (!info || !S_ISREG(info->st_mode)) return false;
     const FileStamp* recorded = RecordedStampOf(outputFd, name, *info, *earlier);
-    return recorded && *recorded != StampOfStatus(*info);
+    if (!recorded) return false;
+    if (recorded->Size != static_cast<std::uint64_t>(info->st_size)) return true;
+    // One that cannot be read to tell is kept too.
+    const auto now = StampAt(outputFd, name);
+    return !now || *now != *recorded;
 }
 
 void Step(const FolderSteps& steps, std::string_view step) {
@@ -159,7 +210,7 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     }
     if (const auto blocked = NameInTheWay(folders, record))
         return {std::nullopt, StoreFailure{"publish", folders.OutputPath + "/" + *blocked,
-                                           InTheWayReason(*StatusAt(folders.Output, *blocked))}};
+                                           InTheWayReason(StatusAt(folders.Output, *blocked))}};
     if (const int failed = WriteRecordAt(folders.Run, kPublishRecordName, RecordKind::Publish, record); failed != 0)
         return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + kPublishRecordName, SystemReason(failed)}};
     Step(steps, std::string("sync ") + kPublishRecordName);

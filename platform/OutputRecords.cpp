@@ -19,22 +19,27 @@ std::string_view FirstHeaderOf(RecordKind kind) {
     return kind == RecordKind::Written ? "REDERE6 WRITTEN 1" : "REDERE6 PUBLISH 1";
 }
 
-template <typename Number>
-std::optional<Number> NumberOf(std::string_view digits) {
-    Number number{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+std::optional<std::uint64_t> NumberOf(std::string_view digits, int base) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return number;
 }
 
-// "SIZE\tNS" after a name.
+// "SIZE\tCHECKSUM" after a name.
 std::optional<FileStamp> StampOf(std::string_view text) {
     const std::size_t tab = text.find('\t');
     if (tab == std::string_view::npos) return std::nullopt;
-    const auto size = NumberOf<std::uint64_t>(text.substr(0, tab));
-    const auto modified = NumberOf<std::int64_t>(text.substr(tab + 1));
-    if (!size || !modified) return std::nullopt;
-    return FileStamp{*size, *modified};
+    const auto size = NumberOf(text.substr(0, tab), 10);
+    const auto checksum = NumberOf(text.substr(tab + 1), 16);
+    if (!size || !checksum) return std::nullopt;
+    return FileStamp{*size, *checksum};
+}
+
+std::string HexNumber(std::uint64_t number) {
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number, 16);
+    return std::string(digits, end);
 }
 
 std::string Hex(std::string_view bytes) {
@@ -74,7 +79,7 @@ std::string RecordText(RecordKind kind, const OutputRecord& record) {
     for (const std::string& name : record.Names) {
         text += name;
         if (const auto stamp = record.Stamps.find(name); stamp != record.Stamps.end())
-            text += "\t" + std::to_string(stamp->second.Size) + "\t" + std::to_string(stamp->second.ModifiedNs);
+            text += "\t" + std::to_string(stamp->second.Size) + "\t" + HexNumber(stamp->second.Checksum);
         text += "\n";
     }
     return text + std::string(kEndLine) + "\n";

@@ -17,11 +17,11 @@ inline constexpr const char* kPublishRecordName = ".redere6-publish";  // in the
 // The run's own folder beside the output folder `folderName`, inside Extract/.
 std::string RunFolderName(std::string_view folderName);
 
-// A file's contents as the run that wrote it left them, as far as the file system tells: a file
-// edited since has another size or modification time.
+// A file's contents as the run that wrote it left them: a file edited since has another size or
+// checksum, a file copied elsewhere and back (times lost) has the same.
 struct FileStamp {
     std::uint64_t Size = 0;
-    std::int64_t ModifiedNs = 0;  // since the epoch, in nanoseconds
+    std::uint64_t Checksum = 0;
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -38,7 +38,7 @@ struct OutputRecord {
 enum class RecordKind { Written, Publish };
 
 // The record's text: a header line, the target file name in hex, a name a line (with its stamp
-// after a tab when it has one: "NAME\tSIZE\tNS"), an end line. Records without stamps, as an
+// after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), an end line. Records without stamps, as an
 // earlier version wrote them, are read too.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and whole (cut short, it is none); a name

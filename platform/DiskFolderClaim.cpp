@@ -132,9 +132,12 @@ std::optional<FileIdentity> DiskRunFolder::MadeAs(const std::string& name) const
 
 std::optional<StoreFailure> DiskRunFolder::Publish() {
     const std::string runName = RunFolderName(folderName_);
-    const PublishFolders folders{
-        extract_.Get(), output_.Get(), run_.Get(),
-        runName,        outputPath_,   outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
+    const PublishFolders folders{.Extract = extract_.Get(),
+                                 .Output = output_.Get(),
+                                 .Run = run_.Get(),
+                                 .RunName = runName,
+                                 .OutputPath = outputPath_,
+                                 .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
     // A folder moved aside during the run (to keep the output it held) is not written into.
     if (!StandsAt(app_.Get(), "Extract", extract_.Get()) || !StandsAt(extract_.Get(), folderName_, output_.Get()))
         return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
@@ -188,7 +191,12 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
             // Recorded whole before its first rename: a publishing cut short is done again, unless
             // a name it needs is taken: then it is dropped rather than refusing every later run.
             const auto publishing = ReadRecordAt(left.Get(), kPublishRecordName, RecordKind::Publish);
-            const PublishFolders folders{extract.Get(), output.Get(), left.Get(), runName, path, runPath};
+            const PublishFolders folders{.Extract = extract.Get(),
+                                         .Output = output.Get(),
+                                         .Run = left.Get(),
+                                         .RunName = runName,
+                                         .OutputPath = path,
+                                         .RunPath = runPath};
             const bool ours = publishing && publishing->TargetFileName == owner.TargetFileName;
             const auto blocked = ours ? NameInTheWay(folders, *publishing) : std::nullopt;
             if (ours && !blocked) {

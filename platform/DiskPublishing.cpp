@@ -33,8 +33,8 @@ FileIdentity IdentityOfStatus(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-// A checksum of a file's bytes, 8 at a time, so even a large script costs little next to writing
-// it. It tells changed contents, not hostile ones.
+// A checksum of a file's bytes, mixed in 8 at a time, so even a large script costs little next to
+// writing it. It tells changed contents, not hostile ones.
 class Checksum {
 public:
     void Add(const unsigned char* bytes, std::size_t size) {
@@ -131,9 +131,9 @@ std::optional<StoreFailure> KeepAside(const PublishFolders& folders, const std::
             ::renameat(folders.Output, name.c_str(), folders.Output, kept.c_str()) == 0)
             return std::nullopt;
         if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
-            return StoreFailure{"keep", folders.OutputPath + "/" + name, SystemReason(errno)};
+            return StoreFailure{"publish", folders.OutputPath + "/" + name, SystemReason(errno)};
     }
-    return StoreFailure{"keep", folders.OutputPath + "/" + name, "too many kept copies of one file"};
+    return StoreFailure{"publish", folders.OutputPath + "/" + name, "too many kept copies of one file"};
 }
 
 // The earlier record's stamp of the file standing at `name`: its own, or, on a file system that

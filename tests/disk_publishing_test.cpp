@@ -186,9 +186,9 @@ TEST_F(DiskPublishing, AFileTheUserEditedIsKeptUnderANewNameAndNeverOverwritten)
     WriteFile(folder + "/prog.idc", "static main() {}\n// my notes\n");
     WriteFile(folder + "/modMain.bas", "Sub Main()\r\n  MsgBox 1\r\n");
 
-    const StoreRun second = RunStore(store, app, withoutScript);
-    EXPECT_EQ(second.Failure, std::nullopt);
-    EXPECT_EQ(second.Edited,
+    const StoreRun edited = RunStore(store, app, withoutScript);
+    EXPECT_EQ(edited.Failure, std::nullopt);
+    EXPECT_EQ(edited.Edited,
               (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}, {"prog.idc", "prog.idc.edited"}}));
     EXPECT_EQ(FilesIn(folder), (FolderFiles{{"modMain.bas", "Sub Main()\r\nEnd Sub\r\n"},
                                             {"modMain.bas.edited", "Sub Main()\r\n  MsgBox 1\r\n"},
@@ -198,8 +198,8 @@ TEST_F(DiskPublishing, AFileTheUserEditedIsKeptUnderANewNameAndNeverOverwritten)
     // Edited again: the copy kept before stays, the new one takes the next name. An unedited file
     // of the record goes as before.
     WriteFile(folder + "/modMain.bas", "Sub Main()\r\n  MsgBox 2\r\n");
-    const StoreRun third = RunStore(store, app, withScript);
-    EXPECT_EQ(third.Edited, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited_2"}}));
+    const StoreRun editedAgain = RunStore(store, app, withScript);
+    EXPECT_EQ(editedAgain.Edited, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited_2"}}));
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), "Sub Main()\r\n  MsgBox 1\r\n");
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited_2"), "Sub Main()\r\n  MsgBox 2\r\n");
     EXPECT_EQ(ReadFile(folder + "/modMain.bas"), "Sub Main()\r\n");

@@ -107,6 +107,9 @@ TEST_F(RunFolder, EachRunLeavesItsOwnFilesAndNoneOfAnEarlierRuns) {
         const char* Name;
         std::function<void(const std::string& appFolder)> Before;
         bool PlantedStay;  // files the tool did not write are there before the run, and stay
+        // A link at a name the run writes: the first run publishes nothing, the next, once the
+        // link is gone, does.
+        const char* LinkInTheWay = nullptr;
     };
     const Case cases[] = {
         {"a whole run of a target with other forms",
@@ -128,16 +131,22 @@ TEST_F(RunFolder, EachRunLeavesItsOwnFilesAndNoneOfAnEarlierRuns) {
          },
          false},
         {"empty files and links planted",
-         [this](const std::string& appFolder) { PlantStaleOutput(appFolder + "/Extract/prog", victim, outside); },
-         true},
+         [this](const std::string& appFolder) { PlantStaleOutput(appFolder + "/Extract/prog", victim, outside); }, true,
+         "Form1.frm"},
     };
     int index = 0;
     for (const Case& c : cases) {
         const std::string caseApp = app + std::to_string(index++);
         c.Before(caseApp);
         const auto before = Snapshot(outside);
-        const Files planted = FolderOf(caseApp);
+        Files planted = FolderOf(caseApp);
         DiskFileStore files;
+        if (c.LinkInTheWay) {
+            EXPECT_EQ(RunOnce(files, caseApp, OtherTarget()).Status, 290) << c.Name;
+            EXPECT_EQ(FolderOf(caseApp), planted) << c.Name;
+            fs::remove(caseApp + "/Extract/prog/" + c.LinkInTheWay);
+            planted.erase(c.LinkInTheWay);
+        }
         EXPECT_EQ(RunOnce(files, caseApp, OtherTarget()).Status, 0) << c.Name;
         Files expected = solo;
         if (c.PlantedStay) expected.insert(planted.begin(), planted.end());

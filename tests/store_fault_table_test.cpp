@@ -165,38 +165,43 @@ TEST(StoreFaultTable, ACutRunLeavesThePreviousOutputOrTheNewOneWholeAndTheNextRu
     const std::string app = temp.Path() + "/app";
     const std::string folder = app + "/Extract/prog";
     std::map<Fault, int> kept, replaced;
-    for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    // 500 pairs of outputs, each cut at 4 operations: 2000 cases.
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
         std::mt19937 random(seed);
         const FolderFiles previous = OutputOf(random, "first"), next = OutputOf(random, "second");
         const FolderFiles previousOnDisk = AsWritten(previous), nextOnDisk = AsWritten(next);
-        fs::remove_all(app);
-        RunFiles(app, previous);
-        WriteFile(folder + "/notes.txt", "the user's");
-        ASSERT_EQ(FilesIn(folder), previousOnDisk);
-
-        // The cut: a kill at any operation, or a failed write, of the second run's own count.
+        // The second run's own count of operations, over the first run's output.
         const std::string counted = temp.Path() + "/count";
         RunFiles(counted, previous);
         const Counts counts = RunFiles(counted, next);
         fs::remove_all(counted);
-        const Fault fault = random() % 2 == 0 ? Fault::Kill : Fault::WriteFailure;
-        const long at = 1 + static_cast<long>(random() % static_cast<std::uint32_t>(
-                                                             fault == Fault::Kill ? counts.Operations : counts.Writes));
-        RunFiles(app, next, fault, at);
-        const FolderFiles left = FilesIn(folder);
-        // A kill in the publishing leaves its record, which the next claim completes first.
-        const bool recorded = fs::exists(app + "/Extract/.prog.redere6-run/.redere6-publish");
-        ASSERT_TRUE(left == previousOnDisk || left == nextOnDisk || recorded)
-            << (fault == Fault::Kill ? "killed" : "a write failed") << " at " << at;
-        if (fault == Fault::WriteFailure) {
-            EXPECT_EQ(left, previousOnDisk) << "a failed write publishes nothing";
-        }
-        ++(left == previousOnDisk && !recorded ? kept : replaced)[fault];
 
-        RunFiles(app, next);
-        ASSERT_EQ(FilesIn(folder), nextOnDisk);
-        EXPECT_EQ(NamesIn(FilesIn(app + "/Extract", true)), std::vector<std::string>{"prog"});
+        for (int cut = 0; cut < 4; ++cut) {
+            const Fault fault = random() % 2 == 0 ? Fault::Kill : Fault::WriteFailure;
+            const long at =
+                1 + static_cast<long>(random() % static_cast<std::uint32_t>(fault == Fault::Kill ? counts.Operations
+                                                                                                 : counts.Writes));
+            SCOPED_TRACE("seed " + std::to_string(seed) + (fault == Fault::Kill ? ", killed" : ", a write failed") +
+                         " at " + std::to_string(at));
+            fs::remove_all(app);
+            RunFiles(app, previous);
+            WriteFile(folder + "/notes.txt", "the user's");
+            ASSERT_EQ(FilesIn(folder), previousOnDisk);
+
+            RunFiles(app, next, fault, at);
+            const FolderFiles left = FilesIn(folder);
+            // A kill in the publishing leaves its record, which the next claim completes first.
+            const bool recorded = fs::exists(app + "/Extract/.prog.redere6-run/.redere6-publish");
+            ASSERT_TRUE(left == previousOnDisk || left == nextOnDisk || recorded);
+            if (fault == Fault::WriteFailure) {
+                EXPECT_EQ(left, previousOnDisk) << "a failed write publishes nothing";
+            }
+            ++(left == previousOnDisk && !recorded ? kept : replaced)[fault];
+
+            RunFiles(app, next);
+            ASSERT_EQ(FilesIn(folder), nextOnDisk);
+            EXPECT_EQ(NamesIn(FilesIn(app + "/Extract", true)), std::vector<std::string>{"prog"});
+        }
     }
     EXPECT_GT(kept[Fault::Kill], 100);
     EXPECT_GT(replaced[Fault::Kill], 20) << "kills fall into publishing too";

@@ -73,14 +73,25 @@ TEST_P(PlantedOutput, EndsInDoneOrRefusesAndTouchesNothingOutside) {
     EXPECT_EQ(Run(), GetParam().Status);
     EXPECT_EQ(Snapshot(outside), before);
     EXPECT_EQ(ReadFile(victim), "keep");
-    if (GetParam().Status != 0) return;
+    if (name != "files planted in the output folder") return;
+    // Links and a FIFO at names the run writes refuse its publishing: each stands as it was. Once
+    // the user removed them the run is Done; a second name of a file outside is a regular file,
+    // and only its name is replaced.
+    EXPECT_TRUE(fs::is_symlink(out + "/modMain.bas"));
+    EXPECT_TRUE(fs::is_fifo(out + "/clsCounter.cls"));
+    drain.reset();
+    for (const char* planted : {"sample.txt", "frmMain.frm", "modMain.bas", "clsCounter.cls"})
+        fs::remove(out + "/" + planted);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Snapshot(outside), before);
+    EXPECT_EQ(ReadFile(victim), "keep");
     for (const char* file :
          {"sample.txt", "sample.vbp", "frmMain.frm", "frmAbout.frm", "modMain.bas", "clsCounter.cls"})
         EXPECT_TRUE(IsRegularFile(out + "/" + file)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedOutput,
-                         ::testing::Values(PlantCase{"files planted in the output folder", 0},
+                         ::testing::Values(PlantCase{"files planted in the output folder", 290},
                                            PlantCase{"the output folder a link", 290},
                                            PlantCase{"the Extract folder a link", 290},
                                            PlantCase{"the output folder a dangling link", 290}),

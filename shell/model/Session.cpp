@@ -154,6 +154,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
     window_.Notices.clear();
+    window_.KeptEdits.clear();
     window_.Summary = RunSummary{};
     files_.TakeFailure();
     EnterRunningState(window_);

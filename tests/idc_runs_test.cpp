@@ -167,9 +167,9 @@ private:
 class FailingScriptStore final : public testsupport::StoreOver {
 public:
     FailingScriptStore() : StoreOver(files_) {}
-    std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
-        std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
-        if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+        std::unique_ptr<redere6::TextFile> file = files_.Open(place, mode);
+        if (file && place.Name.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
         return file;
     }
     const std::map<std::string, std::string>& Files() const { return files_.Files(); }

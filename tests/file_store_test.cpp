@@ -32,13 +32,13 @@ protected:
         WriteFile(victim, "keep");
     }
     // Writes one line through the store; false when it refused the file.
-    bool Write(const FilePlace& place, FileStore::Mode mode) {
+    bool WritePlace(const FilePlace& place, FileStore::Mode mode) {
         auto file = store.Open(place, mode);
         if (!file) return false;
         file->WriteLine("new");
         return file->Close();
     }
-    bool Write(const std::string& name, FileStore::Mode mode) { return Write(FilePlace(out + "/" + name), mode); }
+    bool Write(const std::string& name, FileStore::Mode mode) { return WritePlace(out + "/" + name, mode); }
 
     TempFolder temp;
     DiskFileStore store;
@@ -298,8 +298,8 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     ASSERT_NE(claim.Hold, nullptr);
     EXPECT_EQ(claim.Hold->FolderName(), "t");
     for (const char* name : {"stale.frm", "link.frx", "new.bas"})
-        EXPECT_TRUE(Write({*claim.Hold, name}, FileStore::Mode::Create));
-    EXPECT_TRUE(Write({*claim.Hold, "new.bas"}, FileStore::Mode::Append));
+        EXPECT_TRUE(WritePlace({*claim.Hold, name}, FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*claim.Hold, "new.bas"}, FileStore::Mode::Append));
     std::vector<std::string> held = planted;
     held.insert(held.begin(), ".redere6-lock");
     EXPECT_EQ(NamesBelow(out), held) << "nothing is seen before publishing";
@@ -318,7 +318,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     // The next run removes what the record says the last one wrote, and nothing else.
     FolderClaim next = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(next.State, FolderClaim::Status::Held);
-    EXPECT_TRUE(Write({*next.Hold, "other.bas"}, FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*next.Hold, "other.bas"}, FileStore::Mode::Create));
     ASSERT_TRUE(store.Publish(*next.Hold));
     next.Hold.reset();
     EXPECT_FALSE(fs::exists(out + "/stale.frm"));
@@ -330,7 +330,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
 TEST_F(DiskFileStoreTest, AFolderIsHeldByOneClaimAtATimeAndLetGoUnpublishedStaysAsItWas) {
     FolderClaim first = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
-    EXPECT_TRUE(Write({*first.Hold, "first.txt"}, FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*first.Hold, "first.txt"}, FileStore::Mode::Create));
     const FolderClaim second = DiskFileStore().ClaimFolder(app, kOwnerOfT);
     EXPECT_EQ(second.State, FolderClaim::Status::InUse);
     EXPECT_EQ(second.Hold, nullptr);
@@ -415,7 +415,9 @@ TEST_F(DiskFileStoreTest, TheMemoryStoreKeepsTheDiskStoresPublishingRules) {
             EXPECT_EQ(claim.State, FolderClaim::Status::Held);
             if (!claim.Hold) return false;
             for (const std::string& name : written) EXPECT_TRUE(files->WriteBytes({*claim.Hold, name}, {}));
-            if (failOne) EXPECT_FALSE(files->WriteBytes({*claim.Hold, "../outside.frm"}, {}));
+            if (failOne) {
+                EXPECT_FALSE(files->WriteBytes({*claim.Hold, "../outside.frm"}, {}));
+            }
             const bool published = files->Publish(*claim.Hold);
             files->TakeFailure();
             return published;

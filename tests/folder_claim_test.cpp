@@ -144,6 +144,7 @@ TEST_F(FolderClaimOnDisk, LockFilesAndRecordsThatOrdinaryUseChangedHoldNoRunOff)
     struct Case {
         const char* Name;
         std::function<void()> Change;
+        bool Replaced;       // the lock file, held while it is replaced, is a fresh file after
         mode_t Umask = 022;  // while the earlier run ran
     };
     const Case cases[] = {
@@ -152,15 +153,17 @@ TEST_F(FolderClaimOnDisk, LockFilesAndRecordsThatOrdinaryUseChangedHoldNoRunOff)
              fs::create_directories(backup);
              fs::create_hard_link(lock, backup + "/.redere6-lock");
              fs::create_hard_link(record, backup + "/.redere6-written");
-         }},
-        {"a lock file of mode 0400", [&] { ::chmod(lock.c_str(), 0400); }},
-        {"a lock file made readable by others", [&] { ::chmod(lock.c_str(), 0644); }},
-        {"a lock file made under umask 0277", [] {}, 0277},
+         },
+         true},
+        {"a lock file of mode 0400", [&] { ::chmod(lock.c_str(), 0400); }, true},
+        {"a lock file made readable by others", [&] { ::chmod(lock.c_str(), 0644); }, true},
+        {"a lock file made under umask 0277", [] {}, false, 0277},
         {"a link in the lock file's place",
          [&] {
              fs::remove(lock);
              fs::create_symlink(backup + "/elsewhere", lock);
-         }},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -184,10 +187,13 @@ TEST_F(FolderClaimOnDisk, LockFilesAndRecordsThatOrdinaryUseChangedHoldNoRunOff)
         const Stat now = StatOf(lock);
         EXPECT_EQ(now.Mode, 0600u);
         EXPECT_EQ(now.Links, 1u);
-        if (changed.Mode != 0600 || changed.Links != 1) EXPECT_NE(now.Inode, changed.Inode) << "a fresh lock file";
+        if (c.Replaced) {
+            EXPECT_NE(now.Inode, changed.Inode) << "a fresh lock file";
+        }
         EXPECT_FALSE(fs::exists(backup + "/elsewhere"));
-        if (fs::exists(backup + "/.redere6-written"))
+        if (fs::exists(backup + "/.redere6-written")) {
             EXPECT_EQ(StatOf(backup + "/.redere6-written").Links, 1u) << "the backup keeps the earlier record";
+        }
     }
 }
 

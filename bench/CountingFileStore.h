@@ -16,14 +16,15 @@ public:
     std::uint64_t Bytes = 0;
 
     bool MakeFolders(const std::string&, const std::string&) override { return true; }
-    FolderClaim ClaimFolder(const std::string&, const FolderOwner& owner) override {
+    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override {
         FolderClaim claim;
         claim.State = FolderClaim::Status::Held;
-        claim.Hold = std::make_unique<NamedFolderHold>(owner.FolderName);
+        claim.Hold =
+            std::make_unique<NamedFolderHold>(owner.FolderName, appFolder + "/Extract/" + owner.FolderName + "/");
         return claim;
     }
-    std::unique_ptr<TextFile> Open(const std::string&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
-    bool WritePieces(const std::string&, BytePieces pieces) override {
+    std::unique_ptr<TextFile> Open(const FilePlace&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
+    bool WritePieces(const FilePlace&, BytePieces pieces) override {
         for (const std::span<const std::uint8_t> piece : pieces) Bytes += piece.size();
         return true;
     }

@@ -26,12 +26,6 @@ bool IsValueCall(const DecodedInstruction& instruction) {
            std::find(std::begin(kValueCalls), std::end(kValueCalls), instruction.Opcode) != std::end(kValueCalls);
 }
 
-std::optional<std::uint32_t> DWordAt(const TargetView& file, FileOffset at) {
-    if (!file.Holds(at, 4)) return std::nullopt;
-    Cursor cursor(file, at, 4);
-    return cursor.ReadDWord();
-}
-
 // The descriptor a module procedure's stub at this address jumps to.
 std::optional<FileOffset> DescriptorOfStub(const TargetView& file, std::uint32_t imageBase, std::uint32_t stubAddress) {
     const auto stub = OffsetInsideImage(file, imageBase, ImageAddress(stubAddress));

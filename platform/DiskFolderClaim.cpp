@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "platform/BareFileName.h"
 #include "platform/ClosedFolders.h"
 #include "platform/DiskPublishing.h"
 #include "platform/FileAt.h"
+#include "platform/FolderLock.h"
 #include "platform/OutputRecords.h"
 #include "platform/RegularFileAt.h"
 
@@ -21,21 +25,23 @@ namespace {
 
 // Records list file names: even tens of thousands of them stay far below this.
 constexpr std::uint64_t kRecordCap = std::uint64_t{64} << 20;
-// "<name>_2" up to this: more folders of one name than this are not looked for.
-constexpr int kMaxFoldersOfOneName = 100;
 
+// A record is only read, and always replaced by a rename: a second name of it (a backup by hard
+// links) changes nothing it says.
 std::optional<OutputRecord> ReadRecordAt(int folderFd, const char* name, RecordKind kind) {
-    const auto bytes = ReadRegularFileAt(folderFd, name, kRecordCap, FileNames::OneName);
+    const auto bytes = ReadRegularFileAt(folderFd, name, kRecordCap, FileNames::Any);
     if (!bytes) return std::nullopt;
     return ParseRecord(kind, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
-// Removes the run's folder and what it holds, never following a link. False when it stays.
-bool RemoveRunFolder(int extractFd, const std::string& runName) {
-    const UniqueFd run = OpenFolderAt(extractFd, runName);
-    if (run.Valid())
-        for (const std::string& name : EntryNamesAt(run.Get())) ::unlinkat(run.Get(), name.c_str(), 0);
-    return ::unlinkat(extractFd, runName.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+// Where the run's folder and the output folder stand, for the store's failures.
+struct Places {
+    std::string Output;  // APP/Extract/<name>
+    std::string Run;     // APP/Extract/.<name>.redere6-run
+};
+
+void Step(const FolderSteps& steps, std::string_view step) {
+    if (steps) steps(step);
 }
 
 bool MarkedMountRoot(int folderFd) {
@@ -50,34 +56,23 @@ bool MarkedMountRoot(int folderFd) {
     return false;
 }
 
-std::string SafetyNotice(std::string_view why, const std::string& path) {
-    return "Output folder refused for safety (" + std::string(why) + "): " + path;
+std::string SafetyNotice(std::string_view why, const std::string& path, const std::string& fileSystem) {
+    std::string notice = "Output folder refused for safety (" + std::string(why);
+    if (!fileSystem.empty()) notice += "; it lies on " + fileSystem + ", which keeps no permissions";
+    return notice + "): " + path;
 }
 
 // The notice against the folder open as `fd` below `parentFd`, or none when it may be used.
-std::string RefusalOf(int fd, int parentFd, const std::string& path, bool outputFolder) {
+std::string RefusalOf(int fd, int parentFd, const std::string& path, bool outputFolder, const FileModes& modes) {
     struct stat info {};
     struct stat parent {};
-    if (::fstat(fd, &info) != 0 || ::fstat(parentFd, &parent) != 0) return SafetyNotice("cannot be examined", path);
-    if (const Distrust why = DistrustOf(info); why != Distrust::None) return SafetyNotice(DistrustText(why), path);
+    if (::fstat(fd, &info) != 0 || ::fstat(parentFd, &parent) != 0)
+        return SafetyNotice("cannot be examined", path, modes.NameWithoutPermissions(fd));
+    if (const Distrust why = DistrustOf(info); why != Distrust::None)
+        return SafetyNotice(DistrustText(why), path, modes.NameWithoutPermissions(fd));
     if (outputFolder && IsMountPoint(info.st_dev, parent.st_dev, MarkedMountRoot(fd)))
-        return SafetyNotice("a file system is mounted on it", path);
+        return SafetyNotice("a file system is mounted on it", path, {});
     return {};
-}
-
-// The folder's lock file, made private through the folder's descriptor, checked to be this user's
-// own regular file: no one else can open it, so no one else can hold a run off.
-UniqueFd OpenLockFile(int outputFd) {
-    UniqueFd lock(::openat(outputFd, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    struct stat info {};
-    // A link planted as the lock file is refused as one not this user's alone.
-    if (!lock.Valid() && errno == ELOOP) errno = EPERM;
-    if (!lock.Valid() || ::fstat(lock.Get(), &info) != 0) return {};
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0 || info.st_nlink != 1) {
-        errno = EPERM;
-        return {};
-    }
-    return lock;
 }
 
 DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
@@ -87,16 +82,114 @@ DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) 
     return claim;
 }
 
-// Why the folder `name` could not be made or opened: a link planted in its place is named as such.
-std::string MakeFailureReason(int parentFd, const std::string& name, int error) {
-    struct stat info {};
-    if (::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
-        return "a link stands in its place";
-    return SystemReason(error);
+// The run folder a killed run left beside the output folder, opened; refused (with the claim to
+// return) when it may not be used: a file system mounted on it keeps its files.
+UniqueFd OpenLeftRunFolder(int extractFd, const Places& places, const std::string& runName, const FileModes& modes,
+                           std::optional<DiskClaim>& refused) {
+    UniqueFd left = OpenFolderAt(extractFd, runName);
+    if (left.Valid())
+        if (std::string notice = RefusalOf(left.Get(), extractFd, places.Run, true, modes); !notice.empty())
+            refused = Refused(std::nullopt, std::move(notice));
+    return left;
 }
 
-std::string FolderNameAt(const std::string& wanted, int index) {
-    return index == 1 ? wanted : wanted + "_" + std::to_string(index);
+// The target file a folder belongs to, by its records: the one whose publishing is recorded whole
+// in the run folder left beside it, else the one its written record names; none when neither
+// says. Records are only ever replaced by a rename, so they are read whole without the lock.
+std::optional<std::string> RecordedTarget(int outputFd, int leftRunFd) {
+    if (leftRunFd >= 0)
+        if (const auto publishing = ReadRecordAt(leftRunFd, kPublishRecordName, RecordKind::Publish))
+            return publishing->TargetFileName;
+    if (const auto written = ReadRecordAt(outputFd, kWrittenRecordName, RecordKind::Written))
+        return written->TargetFileName;
+    return std::nullopt;
+}
+
+bool IsAnotherTargets(const std::optional<std::string>& recorded, const FolderOwner& owner) {
+    return recorded && *recorded != owner.TargetFileName;
+}
+
+// Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
+// is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
+std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
+                                          const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
+                                          const FileModes& modes) {
+    const std::string path = extractPath + "/" + name;
+    const std::string runName = RunFolderName(name);
+    const Places places{path, extractPath + "/" + runName};
+    UniqueFd output = MakeFolderAt(extract.Get(), name);
+    if (!output.Valid()) {
+        const int failed = errno;
+        return Refused(StoreFailure{"create", path, FolderFailureReason(extract.Get(), name, failed)});
+    }
+    if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
+        return Refused(std::nullopt, std::move(notice));
+    std::optional<DiskClaim> refused;
+    UniqueFd left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
+    if (refused) return refused;
+    // A folder another target file's run holds or wrote is passed by without its lock.
+    if (IsAnotherTargets(RecordedTarget(output.Get(), left.Get()), owner)) return std::nullopt;
+
+    FolderLock lock = LockFolder(output.Get(), path, modes);
+    if (lock.State != FolderLock::Status::Held) {
+        DiskClaim claim = Refused(std::move(lock.Failure));
+        if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
+        if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
+        claim.FolderName = name;
+        return claim;
+    }
+    const auto refuse = [&](DiskClaim claim) {
+        RemoveMadeLock(output.Get(), lock);
+        return claim;
+    };
+    // Held now: what the records say no longer changes, and a run folder left is a dead run's.
+    left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
+    if (refused) return refuse(std::move(*refused));
+    if (IsAnotherTargets(RecordedTarget(output.Get(), left.Get()), owner)) {
+        RemoveMadeLock(output.Get(), lock);
+        return std::nullopt;
+    }
+    const auto written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
+    std::string notice;
+    if (left.Valid()) {
+        // Recorded whole before its first rename: a publishing cut short is done again, unless a
+        // name it needs is taken: then it is dropped rather than refusing every later run.
+        const auto publishing = ReadRecordAt(left.Get(), kPublishRecordName, RecordKind::Publish);
+        const PublishFolders folders{.Extract = extract.Get(),
+                                     .Output = output.Get(),
+                                     .Run = left.Get(),
+                                     .RunName = runName,
+                                     .OutputPath = path,
+                                     .RunPath = places.Run};
+        const auto blocked = publishing ? NameInTheWay(folders, *publishing) : std::nullopt;
+        if (publishing && !blocked) {
+            if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps))
+                return refuse(Refused(std::move(failed)));
+        } else if (!RemoveFolderAt(extract.Get(), runName, left.Get())) {
+            return refuse(Refused(StoreFailure{"remove", places.Run, SystemReason(errno)}));
+        } else if (blocked) {
+            notice =
+                "The unfinished output of an earlier run was dropped: a folder or other file that is no regular "
+                "file stands at " +
+                path + "/" + *blocked;
+        }
+    }
+    // The run's own folder, private whatever the umask.
+    UniqueFd run;
+    if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
+    if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
+        return refuse(Refused(StoreFailure{"create", places.Run, SystemReason(errno)}));
+    std::vector<KeptEdit> edited =
+        EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
+    Step(steps, "claimed");
+    DiskClaim claim;
+    claim.State = FolderClaim::Status::Held;
+    claim.FolderName = name;
+    claim.Notice = std::move(notice);
+    claim.Folder =
+        std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
+                                        std::move(run), path, name, owner, steps, std::move(edited));
+    return claim;
 }
 
 }  // namespace
@@ -121,13 +214,25 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors.
-    if (!published_) RemoveRunFolder(extract_.Get(), RunFolderName(folderName_));
+    if (!published_) RemoveFolderAt(extract_.Get(), RunFolderName(folderName_), run_.Get());
 }
 
-std::optional<FileIdentity> DiskRunFolder::MadeAs(const std::string& name) const {
+UniqueFd DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
+    if (!IsBareFileName(name) || name.starts_with('.')) {
+        reason = SystemReason(EINVAL);
+        return {};
+    }
     const auto found = made_.find(name);
-    if (found == made_.end()) return std::nullopt;
-    return found->second;
+    // A name the run made is reopened only as the very file made: one made again since is not written.
+    UniqueFd fd = OpenFileAt(run_.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
+    if (!fd.Valid()) return fd;
+    const auto identity = IdentityOf(fd.Get());
+    if (!identity || (found != made_.end() && found->second != *identity)) {
+        reason = "replaced since the run made it";
+        return {};
+    }
+    made_[name] = *identity;
+    return fd;
 }
 
 std::optional<StoreFailure> DiskRunFolder::Publish() {
@@ -149,85 +254,24 @@ std::optional<StoreFailure> DiskRunFolder::Publish() {
                               steps_);
 }
 
-DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps) {
+DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+                                const FileModes& modes) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!app.Valid()) return Refused(StoreFailure{"open", appFolder, SystemReason(errno)});
     const std::string extractPath = appFolder + "/Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
-    if (!extract.Valid())
-        return Refused(StoreFailure{"create", extractPath, MakeFailureReason(app.Get(), "Extract", errno)});
-    if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false); !notice.empty())
-        return Refused(std::nullopt, std::move(notice));
-
-    for (int index = 1; index <= kMaxFoldersOfOneName; ++index) {
-        const std::string name = FolderNameAt(owner.FolderName, index);
-        const std::string path = extractPath + "/" + name;
-        UniqueFd output = MakeFolderAt(extract.Get(), name);
-        if (!output.Valid())
-            return Refused(StoreFailure{"create", path, MakeFailureReason(extract.Get(), name, errno)});
-        if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true); !notice.empty())
-            return Refused(std::nullopt, std::move(notice));
-        UniqueFd lock = OpenLockFile(output.Get());
-        if (!lock.Valid() && errno != EPERM)
-            return Refused(StoreFailure{"create", path + "/" + kLockFileName, SystemReason(errno)});
-        if (!lock.Valid()) return Refused(std::nullopt, SafetyNotice("its lock file is not this user's alone", path));
-        if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-            const int failed = errno;
-            DiskClaim claim = Refused(
-                failed == EWOULDBLOCK ? std::nullopt : std::optional(StoreFailure{"lock", path, SystemReason(failed)}));
-            if (failed == EWOULDBLOCK) claim.State = FolderClaim::Status::InUse;
-            claim.FolderName = name;
-            return claim;
-        }
-        // A folder another target file's runs wrote is that file's: one target, one folder.
-        const auto written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
-        if (written && written->TargetFileName != owner.TargetFileName) continue;
-
-        const std::string runName = RunFolderName(name);
-        const std::string runPath = extractPath + "/" + runName;
-        std::string notice;
-        if (const UniqueFd left = OpenFolderAt(extract.Get(), runName); left.Valid()) {
-            // Recorded whole before its first rename: a publishing cut short is done again, unless
-            // a name it needs is taken: then it is dropped rather than refusing every later run.
-            const auto publishing = ReadRecordAt(left.Get(), kPublishRecordName, RecordKind::Publish);
-            const PublishFolders folders{.Extract = extract.Get(),
-                                         .Output = output.Get(),
-                                         .Run = left.Get(),
-                                         .RunName = runName,
-                                         .OutputPath = path,
-                                         .RunPath = runPath};
-            const bool ours = publishing && publishing->TargetFileName == owner.TargetFileName;
-            const auto blocked = ours ? NameInTheWay(folders, *publishing) : std::nullopt;
-            if (ours && !blocked) {
-                if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps))
-                    return Refused(std::move(failed));
-            } else if (!RemoveRunFolder(extract.Get(), runName)) {
-                return Refused(StoreFailure{"remove", runPath, SystemReason(errno)});
-            } else if (blocked) {
-                notice =
-                    "The unfinished output of an earlier run was dropped: a folder or other file that is no "
-                    "regular file stands at " +
-                    path + "/" + *blocked;
-            }
-        }
-        UniqueFd run;
-        if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
-        if (!run.Valid()) return Refused(StoreFailure{"create", runPath, SystemReason(errno)});
-        std::vector<KeptEdit> edited =
-            EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
-        if (steps) steps("claimed");
-        DiskClaim claim;
-        claim.State = FolderClaim::Status::Held;
-        claim.FolderName = name;
-        claim.Notice = std::move(notice);
-        claim.Folder =
-            std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock),
-                                            std::move(run), path, name, owner, steps, std::move(edited));
-        return claim;
+    if (!extract.Valid()) {
+        const int failed = errno;
+        return Refused(StoreFailure{"create", extractPath, FolderFailureReason(app.Get(), "Extract", failed)});
     }
-    return Refused(StoreFailure{"create",
-                                extractPath + "/" + owner.FolderName + "_" + std::to_string(kMaxFoldersOfOneName + 1),
+    if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
+        return Refused(std::nullopt, std::move(notice));
+    std::optional<DiskClaim> claim = ClaimFirstFolderOf<DiskClaim>(owner.FolderName, [&](const std::string& name) {
+        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes);
+    });
+    if (claim) return std::move(*claim);
+    return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),
                                 "too many folders of one name"});
 }
 

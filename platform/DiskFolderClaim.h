@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FolderClaim.h"
+#include "platform/FolderLock.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -24,11 +25,12 @@ public:
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
 
     const std::string& FolderName() const { return folderName_; }
-    // The run's folder, where every file of the run is made.
-    int RunFd() const { return run_.Get(); }
-    // A file the run made, and what it is: a later open of the name must find that very file.
-    void Made(const std::string& name, FileIdentity identity) { made_[name] = identity; }
-    std::optional<FileIdentity> MadeAs(const std::string& name) const;
+    // APP/Extract/<name>.
+    const std::string& OutputPath() const { return outputPath_; }
+    // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
+    // writing relative to its descriptor as OpenFileAt does; a name the run made is reopened only
+    // as the very file made. Invalid, with the reason, otherwise.
+    UniqueFd OpenFile(const std::string& name, WriteAt how, std::string& reason);
     // As FolderHold::Publish; a folder moved from its name since the claim (Extract/ or the output
     // folder) receives nothing.
     std::optional<StoreFailure> Publish();
@@ -57,14 +59,19 @@ struct DiskClaim {
 
 // Claims the output folder of the owner inside APP/Extract, without waiting: Extract/ and the
 // folder are made when missing and opened without following a link; either is refused (with a
-// notice) when someone other than the user or root owns or may write it, and the folder when a
-// file system is mounted on it. A folder whose record names another target file is that file's:
-// the next name ("<name>_2" ...) is tried. The lock file in the folder is locked; InUse when
-// another run holds it. A publishing an earlier run left unfinished is completed (or, when a name
-// it would move a file to is taken by a folder or another non-regular file, dropped with a notice),
-// and a run's folder left by a run that was killed is removed, before the new run's folder is made.
-// The files the folder's record names that a user changed since are found then (EditedFiles).
-DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps);
+// notice) when someone other than the user or root owns or may write it, and the folder and the
+// run's folder beside it when a file system is mounted on them (nothing is removed then). A
+// folder whose records name another target file (its written record, or a publishing recorded
+// whole in the run folder a killed run left) is that file's: the next name ("<name>_2" ...) is
+// tried, the records read before the lock is taken, so that another target's run holding the
+// folder refuses no run. The lock file in the folder is locked (LockFolder); InUse when another
+// run holds it. A publishing an earlier run of the owner left unfinished is completed (or, when a
+// name it would move a file to is taken by a folder or another non-regular file, dropped with a
+// notice), and a run's folder left by a run that was killed is removed, before the new run's
+// folder is made (0700). A lock file the claim made is removed when the claim is refused. The
+// files the folder's record names that a user changed since are found then (EditedFiles).
+DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+                                const FileModes& modes = SystemFileModes());
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its
 // parent's, or the system marks it as the root of a mount.

@@ -16,14 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
 
 namespace redere6 {
 
 namespace {
-
-// Deeper folders than this are left in place rather than held open one descriptor per level.
-constexpr int kMaxRemovalDepth = 64;
 
 std::string TempRootOf(const std::string& root) {
     std::string chosen = root;
@@ -34,32 +32,6 @@ std::string TempRootOf(const std::string& root) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(chosen, error);
     return error ? chosen : absolute.lexically_normal().string();
-}
-
-// Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
-// program may have taken its own rights away from a folder, so they are given back first.
-void RemoveContents(int folderFd, int depth) {
-    for (const std::string& name : EntryNamesAt(folderFd)) {
-        if (::unlinkat(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
-        if (depth >= kMaxRemovalDepth) continue;
-        ::fchmodat(folderFd, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
-        const UniqueFd inner(::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (inner.Valid()) RemoveContents(inner.Get(), depth + 1);
-        ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR);
-    }
-}
-
-// Removes the folder `name` inside `rootFd`, open as `fd`, with everything in it; the name is
-// removed only while it still names that folder.
-void RemoveFolder(int rootFd, const std::string& name, int fd) {
-    ::fchmod(fd, S_IRWXU);
-    RemoveContents(fd, 0);
-    // Only the folder opened: a program may have moved it and left something in its place.
-    struct stat made {};
-    struct stat named {};
-    if (::fstat(fd, &made) == 0 && ::fstatat(rootFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        made.st_dev == named.st_dev && made.st_ino == named.st_ino)
-        ::unlinkat(rootFd, name.c_str(), AT_REMOVEDIR);
 }
 
 constexpr std::string_view kFolderPrefix = "redere6-library-";
@@ -132,7 +104,7 @@ void RemoveStaleExchangeFolders(const std::string& root) {
         struct stat folder {};
         if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid() || HeldByARun(fd.Get()))
             continue;
-        RemoveFolder(rootFd.Get(), name, fd.Get());
+        RemoveFolderAt(rootFd.Get(), name, fd.Get());
     }
 }
 
@@ -153,7 +125,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
     if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.Get(), &made) != 0 ||
         ::fstatat(rootFd.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || made.st_dev != named.st_dev ||
         made.st_ino != named.st_ino) {
-        if (fd.Valid()) RemoveFolder(rootFd.Get(), name, fd.Get());
+        if (fd.Valid()) RemoveFolderAt(rootFd.Get(), name, fd.Get());
         return nullptr;
     }
     return std::unique_ptr<ExchangeFolder>(
@@ -163,7 +135,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
 ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, std::string path)
     : rootFd_(std::move(rootFd)), fd_(std::move(fd)), name_(std::move(name)), path_(std::move(path)) {}
 
-ExchangeFolder::~ExchangeFolder() { RemoveFolder(rootFd_.Get(), name_, fd_.Get()); }
+ExchangeFolder::~ExchangeFolder() { RemoveFolderAt(rootFd_.Get(), name_, fd_.Get()); }
 
 bool ExchangeFolder::Link(std::string_view name, const std::string& to) {
     return ::symlinkat(to.c_str(), fd_.Get(), std::string(name).c_str()) == 0;

@@ -5,7 +5,29 @@
 
 #include <cerrno>
 
+#include "platform/RegularFileAt.h"
+
 namespace redere6 {
+
+namespace {
+
+// Deeper folders than this are left in place rather than held open one descriptor per level.
+constexpr int kMaxRemovalDepth = 64;
+
+// Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
+// program may have taken its own rights away from a folder, so they are given back first.
+void RemoveContents(int folderFd, int depth) {
+    for (const std::string& name : EntryNamesAt(folderFd)) {
+        if (::unlinkat(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
+        if (depth >= kMaxRemovalDepth) continue;
+        ::fchmodat(folderFd, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
+        const UniqueFd inner = OpenFolderAt(folderFd, name);
+        if (inner.Valid()) RemoveContents(inner.Get(), depth + 1);
+        ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+}  // namespace
 
 UniqueFd OpenFolderAt(int parentFd, const std::string& name) {
     return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -19,15 +41,29 @@ UniqueFd MakeFolderAt(int parentFd, const std::string& name) {
     return folder;
 }
 
+std::string FolderFailureReason(int parentFd, const std::string& name, int error) {
+    struct stat info {};
+    if (::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+        return "a link stands in its place";
+    return SystemReason(error);
+}
+
+bool RemoveFolderAt(int parentFd, const std::string& name, int fd) {
+    ::fchmod(fd, S_IRWXU);
+    RemoveContents(fd, 0);
+    // Only the folder opened: something may have been moved into its place meanwhile.
+    const auto opened = IdentityOf(fd);
+    struct stat named {};
+    if (::fstatat(parentFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!opened ||
+        *opened != FileIdentity{static_cast<std::uint64_t>(named.st_dev), static_cast<std::uint64_t>(named.st_ino)})
+        return false;
+    return ::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
 std::optional<FileIdentity> IdentityOf(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
-std::optional<FileIdentity> IdentityAt(int folderFd, const std::string& name) {
-    struct stat info {};
-    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
     return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 

@@ -22,10 +22,16 @@ UniqueFd OpenFolderAt(int parentFd, const std::string& name);
 // is opened as it is.
 UniqueFd MakeFolderAt(int parentFd, const std::string& name);
 
+// Why the folder `name` inside `parentFd` could not be made or opened (`error`): a link planted in
+// its place is named as such.
+std::string FolderFailureReason(int parentFd, const std::string& name, int error);
+
+// Removes the folder `name` inside `parentFd`, open as `fd`, with everything in it, never through a
+// link; the name is removed only while it still names that folder. False when it stays.
+bool RemoveFolderAt(int parentFd, const std::string& name, int fd);
+
 // The identity of what `fd` is open on.
 std::optional<FileIdentity> IdentityOf(int fd);
-// The identity of the entry `name` directly inside `folderFd`, a link as the link.
-std::optional<FileIdentity> IdentityAt(int folderFd, const std::string& name);
 
 // The identity of the file a path names, links followed; none when it cannot be reached.
 std::optional<FileIdentity> IdentityOfPath(const std::string& path);
@@ -34,7 +40,6 @@ std::optional<FileIdentity> IdentityOfPath(const std::string& path);
 // waiting on a FIFO. Create removes whatever stands at the place (a link as the link) and makes a
 // new file there; Append adds to the file standing there, or makes it. Invalid, with the reason,
 // when the place holds no regular file of one name after all.
-enum class WriteAt { Create, Append };
 UniqueFd OpenFileAt(int folderFd, const std::string& name, WriteAt how, std::string& reason);
 
 // Writes all the bytes to `fd`; false with errno set when not every byte was stored.

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/BareFileName.h"
 #include "platform/DiskFolderClaim.h"
 #include "platform/FileAt.h"
 #include "platform/UniqueFd.h"
@@ -134,20 +135,52 @@ private:
     std::string& sink_;
 };
 
-// A folder made here is 0755 whatever the umask: the Library folder and the folders above it are
-// refused when others may write them. It is made private first, so it is never more open.
-// Returns 0 when the folder was made or one stands there already, else the system's error.
-int MakeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), S_IRWXU) != 0) return errno == EEXIST ? 0 : errno;
-    const UniqueFd made(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!made.Valid() || ::fchmod(made.Get(), 0755) != 0) return errno;
-    return 0;
-}
-
 }  // namespace
 
 bool FileStore::Fail(StoreFailure failure) {
     if (!failure_) failure_ = std::move(failure);
+    return false;
+}
+
+std::unique_ptr<TextFile> FileStore::Open(const FilePlace& place, Mode mode) {
+    std::string reason;
+    std::unique_ptr<TextFile> file =
+        place.Folder ? place.Folder->OpenFile(place.Name, mode, reason) : OpenPath(place.Name, mode, reason);
+    if (!file) Fail({"write", place.Path(), reason});
+    return file;
+}
+
+bool FileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
+    std::string reason;
+    if (place.Folder ? place.Folder->WriteFile(place.Name, pieces, reason) : WritePath(place.Name, pieces, reason))
+        return true;
+    return Fail({"write", place.Path(), reason});
+}
+
+bool FileStore::Publish(FolderHold& hold) {
+    // rsync's rule: after a failure nothing is renamed into place and nothing is removed.
+    if (failure_) return false;
+    if (auto failed = hold.Publish()) return Fail(std::move(*failed));
+    return true;
+}
+
+std::unique_ptr<TextFile> FileStore::OpenPath(const std::string&, Mode, std::string& reason) {
+    reason = "outside every held folder";
+    return nullptr;
+}
+
+bool FileStore::WritePath(const std::string&, BytePieces, std::string& reason) {
+    reason = "outside every held folder";
+    return false;
+}
+
+std::unique_ptr<TextFile> NamedFolderHold::OpenFile(const std::string&, WriteAt, std::string& reason) {
+    reason = "this folder keeps no files";
+    return nullptr;
+}
+
+bool NamedFolderHold::WriteFile(const std::string&, BytePieces, std::string& reason) {
+    reason = "this folder keeps no files";
     return false;
 }
 
@@ -159,10 +192,14 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty() || part == made.root_path()) continue;
         std::error_code error;
         if (std::filesystem::is_directory(made, error)) continue;
-        if (const int failed = MakeFolder(made.string()); failed != 0)
-            return Fail({"create", made.string(), SystemReason(failed)});
-        if (!std::filesystem::is_directory(made, error)) return Fail({"create", made.string(), SystemReason(ENOTDIR)});
+        if (!MakeFolderAt(AT_FDCWD, made.string()).Valid()) {
+            const int failed = errno;
+            return Fail({"create", made.string(), FolderFailureReason(AT_FDCWD, made.string(), failed)});
+        }
     }
+    // Below root, each folder is made or opened from the one before, never through a link.
+    UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.Valid()) return Fail({"create", root, SystemReason(errno)});
     std::string path = root;
     for (std::size_t start = 0; start < relative.size();) {
         const std::size_t end = std::min(relative.find('/', start), relative.size());
@@ -171,31 +208,17 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty()) continue;
         if (part == "." || part == "..") return Fail({"create", path + "/" + part, SystemReason(EINVAL)});
         path += "/" + part;
-        if (const int failed = MakeFolder(path); failed != 0) return Fail({"create", path, SystemReason(failed)});
-        // lstat: a link planted in place of the folder would carry every file elsewhere.
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0) return Fail({"create", path, SystemReason(errno)});
-        if (S_ISLNK(info.st_mode)) return Fail({"create", path, "a link stands in its place"});
-        if (!S_ISDIR(info.st_mode)) return Fail({"create", path, SystemReason(ENOTDIR)});
+        UniqueFd inner = MakeFolderAt(folder.Get(), part);
+        if (!inner.Valid()) {
+            const int failed = errno;
+            return Fail({"create", path, FolderFailureReason(folder.Get(), part, failed)});
+        }
+        folder = std::move(inner);
     }
     return true;
 }
 
 namespace {
-
-// The file of a held run folder as the run made it: a name made again since is not written.
-UniqueFd OpenRunFile(DiskRunFolder& run, const std::string& name, WriteAt how, std::string& reason) {
-    const auto made = run.MadeAs(name);
-    UniqueFd fd = OpenFileAt(run.RunFd(), name, made ? how : WriteAt::Create, reason);
-    if (!fd.Valid()) return fd;
-    const auto identity = IdentityOf(fd.Get());
-    if (!identity || (made && *made != *identity)) {
-        reason = "replaced since the run made it";
-        return {};
-    }
-    run.Made(name, *identity);
-    return fd;
-}
 
 // The folder part of a path ("A/B/") and its file name.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
@@ -204,82 +227,28 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-// Opens the file for writing, never through a link: in the run's folder when the path lies in a
-// held folder, else through its folder opened by path. Null with the reason otherwise.
-std::FILE* OpenRegularFile(DiskFileStore::HeldFolders& held, const std::string& path, FileStore::Mode mode,
-                           std::string& reason) {
-    const auto [folder, name] = SplitPath(path);
-    const WriteAt how = mode == FileStore::Mode::Create ? WriteAt::Create : WriteAt::Append;
-    UniqueFd fd;
-    if (const auto found = held.find(folder); found != held.end()) {
-        fd = OpenRunFile(*found->second, name, how, reason);
-    } else {
-        const UniqueFd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!parent.Valid()) {
-            reason = SystemReason(errno);
-            return nullptr;
-        }
-        fd = OpenFileAt(parent.Get(), name, how, reason);
-    }
+// A text file written through the descriptor; null, with the reason, when there is none.
+std::unique_ptr<TextFile> TextFileOn(UniqueFd fd, WriteAt how, std::string& reason) {
     if (!fd.Valid()) return nullptr;
-    std::FILE* file = ::fdopen(fd.Get(), mode == FileStore::Mode::Create ? "wb" : "ab");
+    std::FILE* file = ::fdopen(fd.Get(), how == WriteAt::Create ? "wb" : "ab");
     if (!file) {
         reason = SystemReason(errno);
         return nullptr;
     }
     fd.Release();
-    return file;
-}
-
-// A held disk folder, known to its store by its path while it is held.
-class DiskFolderHold final : public FolderHold {
-public:
-    DiskFolderHold(std::unique_ptr<DiskRunFolder> folder, std::shared_ptr<DiskFileStore::HeldFolders> held,
-                   std::string path)
-        : folder_(std::move(folder)), held_(std::move(held)), path_(std::move(path)) {
-        (*held_)[path_] = folder_.get();
-    }
-    ~DiskFolderHold() override { held_->erase(path_); }
-    const std::string& FolderName() const override { return folder_->FolderName(); }
-    std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
-    std::vector<KeptEdit> EditedFiles() const override { return folder_->EditedFiles(); }
-
-private:
-    std::unique_ptr<DiskRunFolder> folder_;
-    std::shared_ptr<DiskFileStore::HeldFolders> held_;
-    std::string path_;
-};
-
-}  // namespace
-
-FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
-    DiskClaim disk = ClaimDiskOutputFolder(appFolder, owner, steps_);
-    FolderClaim claim;
-    claim.State = disk.State;
-    claim.Failure = disk.Failure;
-    claim.Notice = std::move(disk.Notice);
-    claim.FolderName = disk.FolderName;
-    if (disk.Folder)
-        claim.Hold = std::make_unique<DiskFolderHold>(std::move(disk.Folder), held_,
-                                                      appFolder + "/Extract/" + disk.FolderName + "/");
-    if (claim.Failure) Fail(*claim.Failure);
-    return claim;
-}
-
-std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode) {
-    std::string reason;
-    std::FILE* file = OpenRegularFile(*held_, path, mode, reason);
-    if (!file) {
-        Fail({"write", path, reason});
-        return nullptr;
-    }
     return std::make_unique<DiskTextFile>(file);
 }
 
-bool DiskFileStore::WritePieces(const std::string& path, BytePieces pieces) {
-    std::string reason;
-    std::FILE* file = OpenRegularFile(*held_, path, Mode::Create, reason);
-    if (!file) return Fail({"write", path, reason});
+// Writes the pieces through the descriptor and closes it; false, with the reason, when there is
+// none or not every byte was stored.
+bool WritePiecesOn(UniqueFd fd, BytePieces pieces, std::string& reason) {
+    if (!fd.Valid()) return false;
+    std::FILE* file = ::fdopen(fd.Get(), "wb");
+    if (!file) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    fd.Release();
     bool written = true;
     int writeError = 0;
     for (const std::span<const std::uint8_t> piece : pieces) {
@@ -289,84 +258,207 @@ bool DiskFileStore::WritePieces(const std::string& path, BytePieces pieces) {
         writeError = errno;
         break;
     }
-    if (std::fclose(file) != 0) return Fail({"write", path, SystemReason(errno)});
-    return written || Fail({"write", path, SystemReason(writeError)});
+    if (std::fclose(file) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    if (!written) reason = SystemReason(writeError);
+    return written;
+}
+
+// A file outside every held folder, reached through its folder opened by path, never through a
+// link at the file's place.
+UniqueFd OpenPathFile(const std::string& path, WriteAt how, std::string& reason) {
+    const auto [folder, name] = SplitPath(path);
+    const UniqueFd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.Valid()) {
+        reason = SystemReason(errno);
+        return {};
+    }
+    return OpenFileAt(parent.Get(), name, how, reason);
+}
+
+// A held disk folder: every file is made, reopened and written by bare name inside the run's own
+// folder, relative to its descriptor.
+class DiskFolderHold final : public FolderHold {
+public:
+    explicit DiskFolderHold(std::unique_ptr<DiskRunFolder> folder)
+        : folder_(std::move(folder)), path_(folder_->OutputPath() + "/") {}
+    const std::string& FolderName() const override { return folder_->FolderName(); }
+    const std::string& FolderPath() const override { return path_; }
+    std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) override {
+        return TextFileOn(folder_->OpenFile(name, how, reason), how, reason);
+    }
+    bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override {
+        return WritePiecesOn(folder_->OpenFile(name, WriteAt::Create, reason), pieces, reason);
+    }
+    std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
+    std::vector<KeptEdit> EditedFiles() const override { return folder_->EditedFiles(); }
+
+private:
+    std::unique_ptr<DiskRunFolder> folder_;
+    std::string path_;
+};
+
+}  // namespace
+
+FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
+    DiskClaim disk = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_);
+    FolderClaim claim;
+    claim.State = disk.State;
+    claim.Failure = disk.Failure;
+    claim.Notice = std::move(disk.Notice);
+    claim.FolderName = disk.FolderName;
+    if (disk.Folder) claim.Hold = std::make_unique<DiskFolderHold>(std::move(disk.Folder));
+    if (claim.Failure) Fail(*claim.Failure);
+    return claim;
+}
+
+std::unique_ptr<TextFile> DiskFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
+    return TextFileOn(OpenPathFile(path, mode, reason), mode, reason);
+}
+
+bool DiskFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
+    return WritePiecesOn(OpenPathFile(path, WriteAt::Create, reason), pieces, reason);
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
 
 namespace {
 
+// Memory files' identities stand apart from every disk file's.
+constexpr std::uint64_t kMemoryDevice = ~std::uint64_t{0};
+
+struct MemoryFile {
+    std::string Bytes;
+    std::uint64_t Identity = 0;
+};
+
+// The file a run makes or reopens; a name made anew gets a new identity.
+void MakeOrReopen(MemoryFileStore::State& state, MemoryFile& file, WriteAt how) {
+    if (how == WriteAt::Append && file.Identity != 0) return;
+    file.Bytes.clear();
+    file.Identity = ++state.LastIdentity;
+}
+
+void AppendPieces(std::string& bytes, BytePieces pieces) {
+    for (const std::span<const std::uint8_t> piece : pieces) bytes.append(piece.begin(), piece.end());
+}
+
 class HeldMemoryFolder final : public FolderHold {
 public:
     HeldMemoryFolder(std::shared_ptr<MemoryFileStore::State> state, std::string path, std::string name,
-                     std::string owner)
+                     FolderOwner owner)
         : state_(std::move(state)), path_(std::move(path)), name_(std::move(name)), owner_(std::move(owner)) {
-        state_->Held[path_];
+        state_->Held.insert(path_);
     }
     ~HeldMemoryFolder() override { state_->Held.erase(path_); }
     const std::string& FolderName() const override { return name_; }
+    const std::string& FolderPath() const override { return path_; }
+    std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) override {
+        MemoryFile* file = FileOf(name, how, reason);
+        return file ? std::make_unique<MemoryTextFile>(file->Bytes) : nullptr;
+    }
+    bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override {
+        MemoryFile* file = FileOf(name, WriteAt::Create, reason);
+        if (file) AppendPieces(file->Bytes, pieces);
+        return file != nullptr;
+    }
     std::optional<StoreFailure> Publish() override {
-        std::map<std::string, std::string>& run = state_->Held[path_];
         auto& [owner, written] = state_->Records[path_];
         for (const std::string& name : written)
-            if (!run.count(name)) state_->Files.erase(path_ + name);
-        owner = owner_;
+            if (!run_.count(name) && !IsTarget(path_ + name)) {
+                state_->Files.erase(path_ + name);
+                state_->Identities.erase(path_ + name);
+            }
+        owner = owner_.TargetFileName;
         written.clear();
-        for (auto& [name, bytes] : run) {
+        for (auto& [name, file] : run_) {
             written.insert(name);
-            state_->Files[path_ + name] = std::move(bytes);
+            state_->Files[path_ + name] = std::move(file.Bytes);
+            state_->Identities[path_ + name] = file.Identity;
         }
-        run.clear();
+        run_.clear();
         return std::nullopt;
     }
 
 private:
+    MemoryFile* FileOf(const std::string& name, WriteAt how, std::string& reason) {
+        if (!IsBareFileName(name) || name.starts_with('.')) {
+            reason = SystemReason(EINVAL);
+            return nullptr;
+        }
+        if (state_->Refused.count(path_ + name)) {
+            reason = SystemReason(EACCES);
+            return nullptr;
+        }
+        MemoryFile& file = run_[name];
+        MakeOrReopen(*state_, file, how);
+        return &file;
+    }
+    // The target itself is only read, whatever name it has in the folder.
+    bool IsTarget(const std::string& path) const {
+        const auto identity = state_->Identities.find(path);
+        return owner_.Target && identity != state_->Identities.end() &&
+               *owner_.Target == FileIdentity{kMemoryDevice, identity->second};
+    }
+
     std::shared_ptr<MemoryFileStore::State> state_;
-    std::string path_, name_, owner_;
+    std::string path_, name_;
+    FolderOwner owner_;
+    std::map<std::string, MemoryFile> run_;
 };
 
 }  // namespace
 
 FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
-    FolderClaim claim;
-    for (int index = 1;; ++index) {
-        claim.FolderName = index == 1 ? owner.FolderName : owner.FolderName + "_" + std::to_string(index);
-        const std::string path = appFolder + "/Extract/" + claim.FolderName + "/";
-        if (state_->Held.count(path)) {
-            claim.State = FolderClaim::Status::InUse;
-            return claim;
-        }
-        const auto record = state_->Records.find(path);
-        if (record != state_->Records.end() && record->second.first != owner.TargetFileName) continue;
-        claim.State = FolderClaim::Status::Held;
-        claim.Hold = std::make_unique<HeldMemoryFolder>(state_, path, claim.FolderName, owner.TargetFileName);
-        return claim;
-    }
+    const std::string extract = appFolder + "/Extract/";
+    std::optional<FolderClaim> claim =
+        ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) -> std::optional<FolderClaim> {
+            const std::string path = extract + name + "/";
+            // A folder another target file's runs wrote is that file's: one target, one folder.
+            const auto record = state_->Records.find(path);
+            if (record != state_->Records.end() && record->second.first != owner.TargetFileName) return std::nullopt;
+            FolderClaim found;
+            found.FolderName = name;
+            if (state_->Held.count(path)) {
+                found.State = FolderClaim::Status::InUse;
+                return found;
+            }
+            found.State = FolderClaim::Status::Held;
+            found.Hold = std::make_unique<HeldMemoryFolder>(state_, path, name, owner);
+            return found;
+        });
+    if (claim) return std::move(*claim);
+    FolderClaim refused;
+    refused.Failure = StoreFailure{"create", extract + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),
+                                   "too many folders of one name"};
+    Fail(*refused.Failure);
+    return refused;
 }
 
-std::string* MemoryFileStore::FileOf(const std::string& path) {
+std::optional<FileIdentity> MemoryFileStore::IdentityOf(const std::string& path) const {
+    const auto found = state_->Identities.find(path);
+    if (found == state_->Identities.end()) return std::nullopt;
+    return FileIdentity{kMemoryDevice, found->second};
+}
+
+std::unique_ptr<TextFile> MemoryFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
     if (state_->Refused.count(path)) {
-        Fail({"write", path, SystemReason(EACCES)});
+        reason = SystemReason(EACCES);
         return nullptr;
     }
-    const auto [folder, name] = SplitPath(path);
-    if (const auto held = state_->Held.find(folder); held != state_->Held.end()) return &held->second[name];
-    return &state_->Files[path];
+    std::string& bytes = state_->Files[path];
+    if (mode == Mode::Create || !state_->Identities.count(path)) {
+        bytes.clear();
+        state_->Identities[path] = ++state_->LastIdentity;
+    }
+    return std::make_unique<MemoryTextFile>(bytes);
 }
 
-std::unique_ptr<TextFile> MemoryFileStore::Open(const std::string& path, Mode mode) {
-    std::string* sink = FileOf(path);
-    if (!sink) return nullptr;
-    if (mode == Mode::Create) sink->clear();
-    return std::make_unique<MemoryTextFile>(*sink);
-}
-
-bool MemoryFileStore::WritePieces(const std::string& path, BytePieces pieces) {
-    std::string* file = FileOf(path);
-    if (!file) return false;
-    file->clear();
-    for (const std::span<const std::uint8_t> piece : pieces) file->append(piece.begin(), piece.end());
+bool MemoryFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
+    if (!OpenPath(path, Mode::Create, reason)) return false;
+    AppendPieces(state_->Files[path], pieces);
     return true;
 }
 

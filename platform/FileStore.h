@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/FolderClaim.h"
+#include "platform/FolderLock.h"
 #include "platform/StoreFailure.h"
 
 namespace redere6 {
@@ -32,21 +33,35 @@ public:
 // A hold that keeps nothing apart: for stores that write nowhere (counting, measuring).
 class NamedFolderHold final : public FolderHold {
 public:
-    explicit NamedFolderHold(std::string name) : name_(std::move(name)) {}
+    NamedFolderHold(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
     const std::string& FolderName() const override { return name_; }
+    const std::string& FolderPath() const override { return path_; }
+    std::unique_ptr<TextFile> OpenFile(const std::string&, WriteAt, std::string& reason) override;
+    bool WriteFile(const std::string&, BytePieces, std::string& reason) override;
     std::optional<StoreFailure> Publish() override { return std::nullopt; }
 
 private:
-    std::string name_;
+    std::string name_, path_;
 };
 
-// The bytes of one file as pieces that follow one another, written without joining them first.
-using BytePieces = std::span<const std::span<const std::uint8_t>>;
+// Where a file is written: a bare name in a held output folder, reached through the hold alone,
+// or a path of its own outside every held folder (a test's, or a tool's).
+struct FilePlace {
+    FilePlace(FolderHold& folder, std::string name) : Folder(&folder), Name(std::move(name)) {}
+    // A path is a place as it stands.
+    FilePlace(std::string path) : Name(std::move(path)) {}
+    FilePlace(const char* path) : Name(path) {}
+
+    FolderHold* Folder = nullptr;
+    std::string Name;  // a bare name inside Folder; without a folder, the path
+    // The path failures name.
+    std::string Path() const { return Folder ? Folder->FolderPath() + Name : Name; }
+};
 
 // Where a run writes its files.
 class FileStore {
 public:
-    enum class Mode { Create, Append };
+    using Mode = WriteAt;
     virtual ~FileStore() = default;
     // Makes sure the folder `root`/`relative` exists: root and its missing parents are created as
     // they are; every folder of `relative` (separated by "/") must be a real folder, not a link.
@@ -59,32 +74,35 @@ public:
     // run's files go to a folder of the run's own until the hold publishes them; the output folder
     // keeps every file it holds until then, and let go unpublished it stays as it was.
     virtual FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) = 0;
-    // Null when the file cannot be opened. A file of a held output folder is made in the run's own
-    // folder, relative to its descriptor, and reopened only as the very file made. A link at the
-    // file's place is never followed, and only a regular file is ever written: Create replaces
-    // whatever stands at the place by a new file.
-    virtual std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) = 0;
-    // Writes the pieces' bytes as they are, one piece after the other, into a new file at `path`,
-    // replacing whatever stands there as Open's Create does. False when the file cannot be made or
-    // not every byte was stored.
-    virtual bool WritePieces(const std::string& path, BytePieces pieces) = 0;
+    // Null when the file cannot be opened. A file of a held output folder is made by the hold in the
+    // run's own folder, and reopened only as the very file made. A link at the file's place is never
+    // followed, and only a regular file is ever written: Create replaces whatever stands at the
+    // place by a new file.
+    virtual std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode);
+    // Writes the pieces' bytes as they are, one piece after the other, into a new file at the
+    // place, replacing whatever stands there as Open's Create does. False when the file cannot be
+    // made or not every byte was stored.
+    virtual bool WritePieces(const FilePlace& place, BytePieces pieces);
     // WritePieces of the bytes as one piece.
-    bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-        return WritePieces(path, BytePieces(&bytes, 1));
+    bool WriteBytes(const FilePlace& place, std::span<const std::uint8_t> bytes) {
+        return WritePieces(place, BytePieces(&bytes, 1));
     }
     // Publishes what the run wrote in the held folder (FolderHold::Publish); false, with the failure
-    // kept, when it could not.
-    virtual bool Publish(FolderHold& hold) {
-        if (auto failed = hold.Publish()) return Fail(std::move(*failed));
-        return true;
-    }
+    // kept, when it could not. A store that kept a failure since it was last taken (a file not
+    // written whole) publishes nothing: the output folder stays as it was.
+    virtual bool Publish(FolderHold& hold);
     // The first failure since the last call, then none: a folder that could not be made, opened,
-    // locked or emptied, or a file that could not be opened or written, with the system's reason.
+    // locked or published into, or a file that could not be opened or written, with the system's
+    // reason.
     virtual std::optional<StoreFailure> TakeFailure() { return std::exchange(failure_, std::nullopt); }
 
 protected:
     // Keeps the failure unless an earlier one is kept; false, for the caller to return.
     bool Fail(StoreFailure failure);
+    // A file by a path of its own, outside every held folder; null, with the reason, when it
+    // cannot be opened. None is, unless the store writes such files.
+    virtual std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason);
+    virtual bool WritePath(const std::string& path, BytePieces pieces, std::string& reason);
 
 private:
     std::optional<StoreFailure> failure_;
@@ -100,54 +118,61 @@ bool ChangedByOneLine(std::string_view line);
 // and DEL as "?", so that no control byte reaches a line the IDE reads.
 std::string ProjectLineText(std::string_view text);
 
-class DiskRunFolder;
-
 class DiskFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     // Holds the folder by a lock file inside it, which keeps out the runs of other processes too.
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
-    // A path outside every held folder (a test's) is reached through its folder, opened by path.
-    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
-    bool WritePieces(const std::string& path, BytePieces pieces) override;
     // Told each step of the claims and publishings that follow.
     void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
+    // How the claims that follow set and read modes: a test stands in for a file system that
+    // keeps no permissions.
+    void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
 
-    // The held folders by path ("APP/Extract/<name>/"); shared with the holds, which may outlive the store.
-    using HeldFolders = std::map<std::string, DiskRunFolder*>;
+protected:
+    // Reached through its folder, opened by path.
+    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
+    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
 
 private:
-    std::shared_ptr<HeldFolders> held_ = std::make_shared<HeldFolders>();
     FolderSteps steps_;
+    FileModes modes_ = SystemFileModes();
 };
 
 // Keeps the files in memory, with the disk store's rules for output folders (a run's files apart
-// until published, one folder per target file name, only recorded files removed): for tests and
-// for fuzzing whole runs. A path outside every held folder is written at once (a test's).
+// until published, one folder per target file name, only recorded files removed, the target
+// kept, nothing published after a failure): for tests and for fuzzing whole runs. A path outside
+// every held folder is written at once (a test's).
 class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
-    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
-    bool WritePieces(const std::string& path, BytePieces pieces) override;
 
     // The files published, and those written outside a held folder.
     const std::map<std::string, std::string>& Files() const { return state_->Files; }
     // Paths that refuse to open ("Permission denied"), to test write failures.
     void Refuse(const std::string& path) { state_->Refused.insert(path); }
+    // What a file of the store is, as a disk file's device and inode are: each file made anew has
+    // an identity of its own, which a publishing keeps.
+    std::optional<FileIdentity> IdentityOf(const std::string& path) const;
 
     // What the store holds; shared with the holds, which may outlive the store.
     struct State {
         std::map<std::string, std::string> Files;
+        std::map<std::string, std::uint64_t> Identities;  // of Files, by path
+        std::uint64_t LastIdentity = 0;
         std::set<std::string> Refused;
-        // Per held folder ("APP/Extract/<name>/"): the run's files, by name, until published.
-        std::map<std::string, std::map<std::string, std::string>> Held;
+        // The folders held ("APP/Extract/<name>/").
+        std::set<std::string> Held;
         // Per folder a run published: the target file name and the names it wrote.
         std::map<std::string, std::pair<std::string, std::set<std::string>>> Records;
     };
 
+protected:
+    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
+    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
+
 private:
-    std::string* FileOf(const std::string& path);
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

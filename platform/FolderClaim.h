@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct FolderOwner {
     std::optional<FileIdentity> Target;
 };
 
+class TextFile;
+
 // A file of the output folder that a user changed since the run that wrote it, and the name it is
 // kept under beside the new output ("<name>.edited", "<name>.edited_2" ...).
 struct KeptEdit {
@@ -33,6 +36,12 @@ struct KeptEdit {
     std::string KeptAs;
     bool operator==(const KeptEdit&) const = default;
 };
+
+// How a file is opened for writing: Create makes it anew, Append adds to the file standing there.
+enum class WriteAt { Create, Append };
+
+// The bytes of one file as pieces that follow one another, written without joining them first.
+using BytePieces = std::span<const std::span<const std::uint8_t>>;
 
 // An output folder held for one run alone, with the run's own folder beside it where the run's
 // files are made. Let go without Publish, the run's folder and its files are removed and the
@@ -42,6 +51,14 @@ public:
     virtual ~FolderHold() = default;
     // The output folder's name: the owner's, or "<name>_2" ... when that one is another file's.
     virtual const std::string& FolderName() const = 0;
+    // The output folder's path as failures name its files: "APP/Extract/<name>/".
+    virtual const std::string& FolderPath() const = 0;
+    // The file `name` (a bare name) of the run's folder: Create makes it anew, Append reopens the
+    // very file the run made there (or makes it). Null, with the reason, when it cannot.
+    virtual std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) = 0;
+    // Writes the pieces' bytes into a new file `name` of the run's folder. False, with the reason,
+    // when the file cannot be made or not every byte was stored.
+    virtual bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) = 0;
     // Puts the run's files into the output folder, then removes the files an earlier run wrote
     // there that this one did not write again. Recorded before it starts, so a publishing cut short
     // is completed by the next claim. The failure, when it could not.
@@ -64,6 +81,24 @@ struct FolderClaim {
     // The folder name tried last (for the notice of a folder in use).
     std::string FolderName;
 };
+
+// "<name>_2" ... up to this: more folders of one target name than this are not looked for.
+inline constexpr int kMaxFoldersOfOneName = 100;
+
+// The folder name of the `index`-th folder of a name: "<name>", then "<name>_2" ...
+inline std::string FolderNameAt(const std::string& name, int index) {
+    return index == 1 ? name : name + "_" + std::to_string(index);
+}
+
+// Tries the folders of one name in turn, "<name>", "<name>_2" ..., as far as they are looked for:
+// `claim` gives what claiming the folder gave, or nullopt when the folder is another target
+// file's. Nullopt when every one was.
+template <typename Claim, typename ClaimOne>
+std::optional<Claim> ClaimFirstFolderOf(const std::string& name, ClaimOne claim) {
+    for (int index = 1; index <= kMaxFoldersOfOneName; ++index)
+        if (std::optional<Claim> claimed = claim(FolderNameAt(name, index))) return claimed;
+    return std::nullopt;
+}
 
 // Called by a disk store at each step of a claim and of a publishing: a seam for tests that stop
 // or change the world there, or follow the order of the steps. "claimed"; "sync NAME" once the

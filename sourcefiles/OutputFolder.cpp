@@ -80,9 +80,20 @@ bool EndOutputFolder(OutputContext& ctx, bool publish) {
     return published;
 }
 
+namespace {
+
+// The file's place: in the held folder by its bare name, through the hold; a context that holds no
+// folder (a test's) writes at the output folder's path.
+FilePlace OutputPlace(OutputContext& ctx, const std::string& fileName) {
+    if (ctx.OutputFolderHold) return FilePlace(*ctx.OutputFolderHold, fileName);
+    return FilePlace(ctx.Paths.OutputFolder() + fileName);
+}
+
+}  // namespace
+
 std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode) {
     if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return nullptr;
-    return ctx.Files.Open(ctx.Paths.OutputFolder() + fileName, mode);
+    return ctx.Files.Open(OutputPlace(ctx, fileName), mode);
 }
 
 bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes) {
@@ -91,7 +102,7 @@ bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span
 
 bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePieces pieces) {
     if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return false;
-    return ctx.Files.WritePieces(ctx.Paths.OutputFolder() + fileName, pieces);
+    return ctx.Files.WritePieces(OutputPlace(ctx, fileName), pieces);
 }
 
 }  // namespace redere6

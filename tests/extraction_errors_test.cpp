@@ -233,9 +233,7 @@ TEST(ExtractionErrors, ProjectFileThatCannotBeWrittenIs290AfterTheOthers) {
         files.Refuse("/app/Extract/target/target.vbp");
     });
     EXPECT_EQ(result.Status, 290);
-    EXPECT_TRUE(result.Files.count("target.txt"));
-    EXPECT_TRUE(result.Files.count("modMain.bas"));
-    EXPECT_NE(result.Files.at("modMain.bas").find("Attribute VB_Name"), std::string::npos);
+    EXPECT_TRUE(result.Files.empty()) << "a run whose store failed a write publishes nothing";
 }
 
 TEST(ExtractionErrors, AbortEndsTheRunWith492) {

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileAt.h"
 #include "platform/FileStore.h"
+#include "tests/OutputFolderRuns.h"
 #include "tests/PlantedEntries.h"
 #include "tests/StoreFailures.h"
 
@@ -30,12 +32,13 @@ protected:
         WriteFile(victim, "keep");
     }
     // Writes one line through the store; false when it refused the file.
-    bool Write(const std::string& name, FileStore::Mode mode) {
-        auto file = store.Open(out + "/" + name, mode);
+    bool WritePlace(const FilePlace& place, FileStore::Mode mode) {
+        auto file = store.Open(place, mode);
         if (!file) return false;
         file->WriteLine("new");
         return file->Close();
     }
+    bool Write(const std::string& name, FileStore::Mode mode) { return WritePlace(out + "/" + name, mode); }
 
     TempFolder temp;
     DiskFileStore store;
@@ -294,8 +297,9 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     ASSERT_EQ(claim.State, FolderClaim::Status::Held);
     ASSERT_NE(claim.Hold, nullptr);
     EXPECT_EQ(claim.Hold->FolderName(), "t");
-    for (const char* name : {"stale.frm", "link.frx", "new.bas"}) EXPECT_TRUE(Write(name, FileStore::Mode::Create));
-    EXPECT_TRUE(Write("new.bas", FileStore::Mode::Append));
+    for (const char* name : {"stale.frm", "link.frx", "new.bas"})
+        EXPECT_TRUE(WritePlace({*claim.Hold, name}, FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*claim.Hold, "new.bas"}, FileStore::Mode::Append));
     std::vector<std::string> held = planted;
     held.insert(held.begin(), ".redere6-lock");
     EXPECT_EQ(NamesBelow(out), held) << "nothing is seen before publishing";
@@ -314,7 +318,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     // The next run removes what the record says the last one wrote, and nothing else.
     FolderClaim next = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(next.State, FolderClaim::Status::Held);
-    EXPECT_TRUE(Write("other.bas", FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*next.Hold, "other.bas"}, FileStore::Mode::Create));
     ASSERT_TRUE(store.Publish(*next.Hold));
     next.Hold.reset();
     EXPECT_FALSE(fs::exists(out + "/stale.frm"));
@@ -326,7 +330,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
 TEST_F(DiskFileStoreTest, AFolderIsHeldByOneClaimAtATimeAndLetGoUnpublishedStaysAsItWas) {
     FolderClaim first = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
-    EXPECT_TRUE(Write("first.txt", FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*first.Hold, "first.txt"}, FileStore::Mode::Create));
     const FolderClaim second = DiskFileStore().ClaimFolder(app, kOwnerOfT);
     EXPECT_EQ(second.State, FolderClaim::Status::InUse);
     EXPECT_EQ(second.Hold, nullptr);
@@ -363,19 +367,19 @@ TEST(MemoryFileStore, KeepsTheDiskStoresRulesForOutputFolders) {
     const FolderOwner owner{"t", "t.exe", std::nullopt};
     FolderClaim first = store.ClaimFolder("/app", owner);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
-    store.WriteBytes("/app/Extract/t/first.frm", {});
-    store.WriteBytes("/app/Extract/t/both.bas", {});
+    store.WriteBytes({*first.Hold, "first.frm"}, {});
+    store.WriteBytes({*first.Hold, "both.bas"}, {});
     EXPECT_EQ(store.Files().count("/app/Extract/t/first.frm"), 0u) << "apart until published";
     EXPECT_EQ(store.ClaimFolder("/app", owner).State, FolderClaim::Status::InUse);
     ASSERT_TRUE(store.Publish(*first.Hold));
     first.Hold.reset();
 
     FolderClaim stopped = store.ClaimFolder("/app", owner);
-    store.WriteBytes("/app/Extract/t/stopped.frm", {});
+    store.WriteBytes({*stopped.Hold, "stopped.frm"}, {});
     stopped.Hold.reset();
 
     FolderClaim second = store.ClaimFolder("/app", owner);
-    store.WriteBytes("/app/Extract/t/both.bas", {});
+    store.WriteBytes({*second.Hold, "both.bas"}, {});
     ASSERT_TRUE(store.Publish(*second.Hold));
     second.Hold.reset();
     std::vector<std::string> left;
@@ -386,6 +390,77 @@ TEST(MemoryFileStore, KeepsTheDiskStoresRulesForOutputFolders) {
     const FolderClaim another = store.ClaimFolder("/app", {"t", "t!.exe", std::nullopt});
     ASSERT_EQ(another.State, FolderClaim::Status::Held);
     EXPECT_EQ(another.Hold->FolderName(), "t_2") << "another target file's folder is not taken";
+}
+
+// One scenario on disk and in memory: the same publishing rules leave the same files. A run's
+// files stay apart until published; a publishing removes the earlier record's names it did not
+// write again, never the target; a store that failed a write publishes nothing; another target
+// file's folder is not taken.
+TEST_F(DiskFileStoreTest, TheMemoryStoreKeepsTheDiskStoresPublishingRules) {
+    MemoryFileStore memory;
+    for (FileStore* files : {static_cast<FileStore*>(&store), static_cast<FileStore*>(&memory)}) {
+        const bool disk = files == &store;
+        SCOPED_TRACE(disk ? "on disk" : "in memory");
+        const std::string root = disk ? temp.Path() + "/same" : "/same";
+        const std::string folder = root + "/Extract/t/";
+        const auto names = [&] {
+            std::vector<std::string> found;
+            if (disk) return NamesIn(FilesIn(folder));
+            for (const auto& [path, bytes] : memory.Files())
+                if (path.starts_with(folder)) found.push_back(path.substr(folder.size()));
+            return found;
+        };
+        const auto run = [&](const FolderOwner& owner, std::vector<std::string> written, bool failOne) {
+            FolderClaim claim = files->ClaimFolder(root, owner);
+            EXPECT_EQ(claim.State, FolderClaim::Status::Held);
+            if (!claim.Hold) return false;
+            for (const std::string& name : written) EXPECT_TRUE(files->WriteBytes({*claim.Hold, name}, {}));
+            if (failOne) {
+                EXPECT_FALSE(files->WriteBytes({*claim.Hold, "../outside.frm"}, {}));
+            }
+            const bool published = files->Publish(*claim.Hold);
+            files->TakeFailure();
+            return published;
+        };
+        ASSERT_TRUE(files->MakeFolders(root, "Extract/t"));
+        ASSERT_TRUE(files->WriteBytes(folder + "user.txt", {}));
+        const FolderOwner owner{"t", "t.exe", std::nullopt};
+
+        EXPECT_TRUE(run(owner, {"a.frm", "b.bas"}, false));
+        EXPECT_EQ(names(), (std::vector<std::string>{"a.frm", "b.bas", "user.txt"}));
+        EXPECT_FALSE(run(owner, {"c.cls"}, true)) << "a failed write publishes nothing";
+        EXPECT_EQ(names(), (std::vector<std::string>{"a.frm", "b.bas", "user.txt"}));
+
+        // The target itself put in place of an output the last run wrote.
+        ASSERT_TRUE(files->WriteBytes(folder + "a.frm", {}));
+        const FolderOwner withTarget{"t", "t.exe",
+                                     disk ? IdentityOfPath(folder + "a.frm") : memory.IdentityOf(folder + "a.frm")};
+        ASSERT_TRUE(withTarget.Target);
+        EXPECT_TRUE(run(withTarget, {"c.cls"}, false));
+        EXPECT_EQ(names(), (std::vector<std::string>{"a.frm", "c.cls", "user.txt"}));
+
+        const FolderClaim another = files->ClaimFolder(root, {"t", "u.exe", std::nullopt});
+        ASSERT_EQ(another.State, FolderClaim::Status::Held);
+        EXPECT_EQ(another.Hold->FolderName(), "t_2");
+    }
+}
+
+// The disk store writes a held folder's files through the hold alone: by bare name inside the
+// run's own folder, whichever store is asked, and never a name that would leave it.
+TEST_F(DiskFileStoreTest, AHeldFoldersFilesGoThroughItsHold) {
+    FolderClaim claim = store.ClaimFolder(app, kOwnerOfT);
+    ASSERT_EQ(claim.State, FolderClaim::Status::Held);
+    EXPECT_EQ(claim.Hold->FolderPath(), out + "/");
+    DiskFileStore other;
+    EXPECT_TRUE(other.WriteBytes({*claim.Hold, "a.frm"}, {}));
+    for (const char* name : {"../t.frm", "sub/b.frm", ".redere6-lock", ".", ""}) {
+        EXPECT_FALSE(store.WriteBytes({*claim.Hold, name}, {})) << name;
+        EXPECT_EQ(store.TakeFailure(), (StoreFailure{"write", out + "/" + name, "Invalid argument"})) << name;
+    }
+    EXPECT_FALSE(fs::exists(out + "/a.frm")) << "apart until published";
+    ASSERT_TRUE(store.Publish(*claim.Hold));
+    EXPECT_TRUE(IsRegularFile(out + "/a.frm"));
+    EXPECT_FALSE(fs::exists(app + "/Extract/t.frm"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesNoneOfAnEarlier
         Scripted(BuildTarget(HandlersAndProceduresSpec()), 0, [&](redere6::MemoryFileStore& files) {
             // An earlier run's script, published as a run publishes it.
             redere6::FolderClaim earlier = files.ClaimFolder("/app", {"target", "target.exe", std::nullopt});
-            files.Open("/app/Extract/target/" + kScript, redere6::FileStore::Mode::Create)->WriteLine("old script");
+            files.Open({*earlier.Hold, kScript}, redere6::FileStore::Mode::Create)->WriteLine("old script");
             ASSERT_TRUE(files.Publish(*earlier.Hold));
         });
     ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;
@@ -167,9 +167,9 @@ private:
 class FailingScriptStore final : public testsupport::StoreOver {
 public:
     FailingScriptStore() : StoreOver(files_) {}
-    std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
-        std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
-        if (file && path.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+        std::unique_ptr<redere6::TextFile> file = files_.Open(place, mode);
+        if (file && place.Name.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
         return file;
     }
     const std::map<std::string, std::string>& Files() const { return files_.Files(); }

@@ -44,15 +44,15 @@ public:
         Tick();
         return disk_.ClaimFolder(appFolder, owner);
     }
-    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override {
+    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override {
         Tick();
-        std::unique_ptr<TextFile> file = disk_.Open(path, mode);
+        std::unique_ptr<TextFile> file = disk_.Open(place, mode);
         if (!file) return nullptr;
         return std::make_unique<CountedFile>(std::move(file), *this);
     }
-    bool WritePieces(const std::string& path, BytePieces pieces) override {
+    bool WritePieces(const FilePlace& place, BytePieces pieces) override {
         Tick();
-        return disk_.WritePieces(path, pieces);
+        return disk_.WritePieces(place, pieces);
     }
     bool Publish(FolderHold& hold) override {
         if (firstPublish_ == 0) firstPublish_ = count_ + 1;

@@ -41,13 +41,7 @@ private:
         return FileOffsetOfAddress(address, place_.ImageBase);
     }
 
-    std::optional<std::uint32_t> DWordAt(FileOffset at) const {
-        if (!File().Holds(at, 4)) return std::nullopt;
-        Cursor read(File(), at);
-        const std::uint32_t value = read.ReadDWord();
-        read.Forgive();
-        return value;
-    }
+    std::optional<std::uint32_t> DWordAt(FileOffset at) const { return redere6::DWordAt(File(), at); }
 
     // Moves to the first record: past the table's leading non-zero dwords.
     bool FindFirstRecord() {

@@ -126,4 +126,10 @@ std::string Cursor::ReadFixed(std::uint32_t count) {
     return text;
 }
 
+std::optional<std::uint32_t> DWordAt(const TargetView& file, FileOffset at) {
+    if (!file.Holds(at, 4)) return std::nullopt;
+    Cursor cursor(file, at, 4);
+    return cursor.ReadDWord();
+}
+
 }  // namespace redere6

@@ -86,4 +86,7 @@ private:
     bool checked_ = true;
 };
 
+// The dword at `at`, when the view holds its four bytes.
+std::optional<std::uint32_t> DWordAt(const TargetView& file, FileOffset at);
+
 }  // namespace redere6

@@ -54,19 +54,19 @@ std::size_t StoredLength(std::string_view line) {
     return length;
 }
 
-std::unique_ptr<TextFile> BudgetedFileStore::Open(const std::string& path, Mode mode) {
-    std::unique_ptr<TextFile> file = files_.Open(path, mode);
+std::unique_ptr<TextFile> BudgetedFileStore::Open(const FilePlace& place, Mode mode) {
+    std::unique_ptr<TextFile> file = files_.Open(place, mode);
     if (!file) return nullptr;
-    written_.insert(path);
+    written_.insert(place.Path());
     return std::make_unique<AdmittedTextFile>(std::move(file), budget_, &OutputBudget::Store);
 }
 
-bool BudgetedFileStore::WritePieces(const std::string& path, BytePieces pieces) {
+bool BudgetedFileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
     std::uint64_t size = 0;
     for (const std::span<const std::uint8_t> piece : pieces) size += piece.size();
     if (!budget_.Store(size)) return true;
-    if (!files_.WritePieces(path, pieces)) return false;
-    written_.insert(path);
+    if (!files_.WritePieces(place, pieces)) return false;
+    written_.insert(place.Path());
     return true;
 }
 

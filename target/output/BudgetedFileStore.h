@@ -21,9 +21,9 @@ public:
         return files_.ClaimFolder(appFolder, owner);
     }
     bool Publish(FolderHold& hold) override { return files_.Publish(hold); }
-    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override;
+    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
     // A file left out counts as written: the run goes on as when the bound had not been met.
-    bool WritePieces(const std::string& path, BytePieces pieces) override;
+    bool WritePieces(const FilePlace& place, BytePieces pieces) override;
     std::optional<StoreFailure> TakeFailure() override { return files_.TakeFailure(); }
 
     // The files opened or written whole, each once however often it was opened.

@@ -10,12 +10,6 @@ namespace redere6 {
 
 namespace {
 
-std::optional<std::uint32_t> DWordAt(const TargetView& file, FileOffset at) {
-    if (!file.Holds(at, 4)) return std::nullopt;
-    Cursor cursor(file, at, 4);
-    return cursor.ReadDWord();
-}
-
 std::optional<FileOffset> PlaceAt(const TargetView& file, std::uint32_t imageBase, FileOffset at) {
     const auto address = DWordAt(file, at);
     if (!address) return std::nullopt;

@@ -22,18 +22,18 @@ namespace {
 class WatchedStore final : public testsupport::StoreOver {
 public:
     WatchedStore() : StoreOver(files_) {}
-    std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
-        std::unique_ptr<redere6::TextFile> file = files_.Open(path, mode);
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+        std::unique_ptr<redere6::TextFile> file = files_.Open(place, mode);
         if (!file) return nullptr;
-        std::size_t& size = sizes_[path];
+        std::size_t& size = sizes_[place.Path()];
         if (mode == Mode::Create) size = 0;
         return std::make_unique<SizedFile>(std::move(file), size);
     }
-    bool WritePieces(const std::string& path, redere6::BytePieces pieces) override {
-        std::size_t& size = sizes_[path];
+    bool WritePieces(const redere6::FilePlace& place, redere6::BytePieces pieces) override {
+        std::size_t& size = sizes_[place.Path()];
         size = 0;
         for (const auto piece : pieces) size += piece.size();
-        return files_.WritePieces(path, pieces);
+        return files_.WritePieces(place, pieces);
     }
     const std::map<std::string, std::size_t>& Sizes() const { return sizes_; }
 

@@ -20,11 +20,11 @@ public:
     redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
         return beneath_.ClaimFolder(appFolder, owner);
     }
-    std::unique_ptr<redere6::TextFile> Open(const std::string& path, Mode mode) override {
-        return beneath_.Open(path, mode);
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+        return beneath_.Open(place, mode);
     }
-    bool WritePieces(const std::string& path, redere6::BytePieces pieces) override {
-        return beneath_.WritePieces(path, pieces);
+    bool WritePieces(const redere6::FilePlace& place, redere6::BytePieces pieces) override {
+        return beneath_.WritePieces(place, pieces);
     }
     bool Publish(redere6::FolderHold& hold) override { return beneath_.Publish(hold); }
     std::optional<redere6::StoreFailure> TakeFailure() override { return beneath_.TakeFailure(); }

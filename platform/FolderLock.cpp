@@ -1,0 +1,174 @@
+#include "platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+
+#include "platform/FileAt.h"
+#include "platform/OutputRecords.h"
+
+namespace redere6 {
+
+namespace {
+
+constexpr mode_t kLockMode = 0600;
+// Read only: a lock needs no more, and a file of this user's that no one else may open.
+constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+struct KnownFileSystem {
+    std::uint32_t Magic;  // statfs's f_type
+    const char* Name;
+};
+
+// File systems that keep no permissions of their own: every file shows the modes of the mount.
+constexpr KnownFileSystem kWithoutPermissions[] = {
+    {0x4d44, "FAT"},                  // MSDOS_SUPER_MAGIC: vfat, msdos
+    {0x2011BAB0, "exFAT"},            // EXFAT_SUPER_MAGIC
+    {0x5346544E, "NTFS"},             // NTFS_SB_MAGIC: ntfs
+    {0x7366746E, "NTFS"},             // ntfs3
+    {0x517B, "a network share"},      // SMB_SUPER_MAGIC
+    {0xFF534D42, "a network share"},  // CIFS_SUPER_MAGIC
+    {0xFE534D42, "a network share"},  // SMB2_SUPER_MAGIC
+};
+
+FolderLock Refusal(std::string why) {
+    FolderLock lock;
+    lock.Why = std::move(why);
+    return lock;
+}
+
+FolderLock Failure(std::string action, const std::string& path, int error) {
+    FolderLock lock;
+    lock.Failure = StoreFailure{std::move(action), path, SystemReason(error)};
+    return lock;
+}
+
+FolderLock InUse() {
+    FolderLock lock;
+    lock.State = FolderLock::Status::InUse;
+    return lock;
+}
+
+// Whether the lock file's name still names the file open as `fd`.
+bool StillNamed(int folderFd, int fd) {
+    const auto held = IdentityOf(fd);
+    struct stat named {};
+    return held && ::fstatat(folderFd, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           *held == FileIdentity{static_cast<std::uint64_t>(named.st_dev), static_cast<std::uint64_t>(named.st_ino)};
+}
+
+// Locks the file open as `fd` without waiting. A run that replaced the file meanwhile holds the
+// folder by its new one: the file locked is then no lock of the folder, and the folder is in use.
+FolderLock Lock(int folderFd, UniqueFd fd, const std::string& lockPath) {
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? InUse() : Failure("lock", lockPath, errno);
+    if (!StillNamed(folderFd, fd.Get())) return InUse();
+    FolderLock lock;
+    lock.State = FolderLock::Status::Held;
+    lock.Fd = std::move(fd);
+    return lock;
+}
+
+// Makes a fresh lock file and locks it.
+FolderLock LockFresh(int folderFd, const std::string& lockPath, const FileModes& modes) {
+    UniqueFd fd(::openat(folderFd, kLockFileName, kOpenFlags | O_CREAT | O_EXCL, kLockMode));
+    // Made by another run in between: that run holds the folder.
+    if (!fd.Valid()) return errno == EEXIST ? InUse() : Failure("create", lockPath, errno);
+    // Private whatever the umask; a file system that keeps no permissions leaves it as it shows it.
+    modes.Set(fd.Get(), kLockMode);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return Failure("create", lockPath, errno);
+    const bool own = info.st_uid == ::geteuid();
+    FolderLock lock = Lock(folderFd, std::move(fd), lockPath);
+    lock.Made = lock.State == FolderLock::Status::Held;
+    if (lock.Made && !own) {
+        // A share that gives its files another owner: no file of it is this user's alone.
+        RemoveMadeLock(folderFd, lock);
+        return Refusal("its lock file is not this user's");
+    }
+    return lock;
+}
+
+// Opens the lock file standing in the folder; when this user cannot, it is made this user's own
+// again (it is the user's) or, a link or no regular file, removed. Invalid, with the lock to
+// return, when it is neither.
+UniqueFd OpenStanding(int folderFd, const std::string& lockPath, FolderLock& refused) {
+    UniqueFd fd(::openat(folderFd, kLockFileName, kOpenFlags));
+    if (fd.Valid() || errno == ENOENT) return fd;
+    struct stat info {};
+    if (::fstatat(folderFd, kLockFileName, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        refused = Failure("open", lockPath, errno);
+        return {};
+    }
+    if (info.st_uid != ::geteuid()) {
+        refused = Refusal("its lock file is not this user's");
+        return {};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        refused = Failure("open", lockPath, EISDIR);
+        return {};
+    }
+    if (S_ISREG(info.st_mode)) {
+        // A mode that shuts out its owner too: a run may hold it still, so it is opened and locked.
+        if (::fchmodat(folderFd, kLockFileName, kLockMode, 0) == 0)
+            fd = UniqueFd(::openat(folderFd, kLockFileName, kOpenFlags));
+        if (!fd.Valid()) refused = Failure("open", lockPath, errno);
+        return fd;
+    }
+    // A link or a FIFO at the lock's place: no run can hold it, since none opens it.
+    if (::unlinkat(folderFd, kLockFileName, 0) != 0 && errno != ENOENT) refused = Failure("remove", lockPath, errno);
+    errno = ENOENT;
+    return {};
+}
+
+}  // namespace
+
+FileModes SystemFileModes() {
+    FileModes modes;
+    modes.Set = [](int fd, mode_t mode) -> mode_t {
+        struct stat info {};
+        ::fchmod(fd, mode);
+        return ::fstat(fd, &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    modes.NameWithoutPermissions = [](int fd) -> std::string {
+        struct statfs info {};
+        if (::fstatfs(fd, &info) != 0) return {};
+        for (const KnownFileSystem& known : kWithoutPermissions)
+            if (static_cast<std::uint32_t>(info.f_type) == known.Magic) return known.Name;
+        return {};
+    };
+    return modes;
+}
+
+FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& modes) {
+    const std::string lockPath = path + "/" + kLockFileName;
+    FolderLock refused;
+    UniqueFd standing = OpenStanding(folderFd, lockPath, refused);
+    if (refused.Failure || !refused.Why.empty()) return refused;
+    if (!standing.Valid()) return LockFresh(folderFd, lockPath, modes);
+
+    struct stat info {};
+    if (::fstat(standing.Get(), &info) != 0) return Failure("open", lockPath, errno);
+    if (info.st_uid != ::geteuid()) return Refusal("its lock file is not this user's");
+    FolderLock held = Lock(folderFd, std::move(standing), lockPath);
+    if (held.State != FolderLock::Status::Held) return held;
+    if (S_ISREG(info.st_mode) && info.st_nlink == 1 &&
+        ((info.st_mode & 07777) == kLockMode || modes.Set(held.Fd.Get(), kLockMode) != kLockMode))
+        return held;
+    // Open to others until now (another mode, a second name, no regular file): replaced while it
+    // is held, so that no one can hold the folder by a descriptor opened before.
+    if (::unlinkat(folderFd, kLockFileName, 0) != 0) return Failure("remove", lockPath, errno);
+    return LockFresh(folderFd, lockPath, modes);
+}
+
+void RemoveMadeLock(int folderFd, const FolderLock& lock) {
+    if (lock.Made && lock.Fd.Valid() && StillNamed(folderFd, lock.Fd.Get())) ::unlinkat(folderFd, kLockFileName, 0);
+}
+
+}  // namespace redere6

@@ -148,12 +148,13 @@ DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) 
     return claim;
 }
 
-// Why the folder `name` could not be made or opened: a link planted in its place is named as such.
-std::string MakeFailureReason(int parentFd, const std::string& name, int error) {
+// Why the folder `name` at `path` could not be made or opened: a link planted in its place is named
+// as such.
+StoreFailure MakeFailure(int parentFd, const std::string& name, const std::string& path, int error) {
     struct stat info {};
     if (::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
-        return "a link stands in its place";
-    return SystemReason(error);
+        return StoreFailure{"create", path, "a link stands in its place"};
+    return SystemFailure("create", path, error);
 }
 
 std::string FolderNameAt(const std::string& wanted, int index) {
@@ -207,11 +208,10 @@ std::optional<StoreFailure> DiskRunFolder::Publish() {
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!app.Valid()) return Refused(StoreFailure{"open", appFolder, SystemReason(errno)});
+    if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
     const std::string extractPath = appFolder + "/Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
-    if (!extract.Valid())
-        return Refused(StoreFailure{"create", extractPath, MakeFailureReason(app.Get(), "Extract", errno)});
+    if (!extract.Valid()) return Refused(MakeFailure(app.Get(), "Extract", extractPath, errno));
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
 
@@ -219,13 +219,11 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
         const std::string name = FolderNameAt(owner.FolderName, index);
         const std::string path = extractPath + "/" + name;
         UniqueFd output = MakeFolderAt(extract.Get(), name);
-        if (!output.Valid())
-            return Refused(StoreFailure{"create", path, MakeFailureReason(extract.Get(), name, errno)});
+        if (!output.Valid()) return Refused(MakeFailure(extract.Get(), name, path, errno));
         if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true); !notice.empty())
             return Refused(std::nullopt, std::move(notice));
         UniqueFd lock = OpenLockFile(output.Get());
-        if (!lock.Valid() && errno != EPERM)
-            return Refused(StoreFailure{"create", path + "/" + kLockFileName, SystemReason(errno)});
+        if (!lock.Valid() && errno != EPERM) return Refused(SystemFailure("create", path + "/" + kLockFileName, errno));
         if (!lock.Valid()) return Refused(std::nullopt, SafetyNotice("its lock file is not this user's alone", path));
         if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int failed = errno;
@@ -254,7 +252,7 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
         }
         UniqueFd run;
         if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
-        if (!run.Valid()) return Refused(StoreFailure{"create", places.Run, SystemReason(errno)});
+        if (!run.Valid()) return Refused(SystemFailure("create", places.Run, errno));
         Step(steps, "claimed");
         DiskClaim claim;
         claim.State = FolderClaim::Status::Held;

@@ -76,20 +76,29 @@ void AppendCleanLine(std::string& sink, std::string_view line) {
     sink += "\r\n";
 }
 
-class DiskTextFile final : public TextFile {
+}  // namespace
+
+// Lines reach the file in blocks: a call per line would cost more than the line's bytes. The first
+// write or close that fails reaches the store with the file's path and the system's reason, and
+// nothing more is written to the file.
+class DiskFileStore::DiskTextFile final : public TextFile {
 public:
-    explicit DiskTextFile(std::FILE* file) : file_(file) {}
+    DiskTextFile(DiskFileStore& store, std::FILE* file, std::string path)
+        : store_(store), file_(file), path_(std::move(path)) {}
     ~DiskTextFile() override { Close(); }
     void WriteLine(std::string_view line) override {
+        if (failed_) return;
         AppendLine(buffer_, line);
         if (buffer_.size() >= kBlockBytes) Flush();
     }
     void WriteCleanLine(std::string_view line) override {
+        if (failed_) return;
         AppendCleanLine(buffer_, line);
         if (buffer_.size() >= kBlockBytes) Flush();
     }
     void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) override {
         for (const std::size_t end : ends) {
+            if (failed_) return;
             AppendCleanLine(buffer_, text.substr(start, end - start));
             if (buffer_.size() >= kBlockBytes) Flush();
             start = end;
@@ -98,24 +107,33 @@ public:
     bool Close() override {
         if (!file_) return !failed_;
         Flush();
-        if (std::fclose(file_) != 0) failed_ = true;
+        const int closed = store_.Shut(file_);
         file_ = nullptr;
+        if (closed != 0) Failed(closed);
         return !failed_;
     }
 
 private:
-    // Lines reach the file in blocks: a call per line would cost more than the line's bytes.
     static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 
     void Flush() {
-        if (file_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+        if (!failed_ && !buffer_.empty())
+            if (const int error = store_.Put(file_, buffer_.data(), buffer_.size()); error != 0) Failed(error);
         buffer_.clear();
     }
+    void Failed(int error) {
+        if (!failed_) store_.Fail(SystemFailure("write", path_, error));
+        failed_ = true;
+    }
 
+    DiskFileStore& store_;
     std::FILE* file_;
+    std::string path_;
     std::string buffer_;
     bool failed_ = false;
 };
+
+namespace {
 
 class MemoryTextFile final : public TextFile {
 public:
@@ -160,8 +178,8 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         std::error_code error;
         if (std::filesystem::is_directory(made, error)) continue;
         if (const int failed = MakeFolder(made.string()); failed != 0)
-            return Fail({"create", made.string(), SystemReason(failed)});
-        if (!std::filesystem::is_directory(made, error)) return Fail({"create", made.string(), SystemReason(ENOTDIR)});
+            return Fail(SystemFailure("create", made.string(), failed));
+        if (!std::filesystem::is_directory(made, error)) return Fail(SystemFailure("create", made.string(), ENOTDIR));
     }
     std::string path = root;
     for (std::size_t start = 0; start < relative.size();) {
@@ -169,14 +187,14 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         const std::string part = relative.substr(start, end - start);
         start = end + 1;
         if (part.empty()) continue;
-        if (part == "." || part == "..") return Fail({"create", path + "/" + part, SystemReason(EINVAL)});
+        if (part == "." || part == "..") return Fail(SystemFailure("create", path + "/" + part, EINVAL));
         path += "/" + part;
-        if (const int failed = MakeFolder(path); failed != 0) return Fail({"create", path, SystemReason(failed)});
+        if (const int failed = MakeFolder(path); failed != 0) return Fail(SystemFailure("create", path, failed));
         // lstat: a link planted in place of the folder would carry every file elsewhere.
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0) return Fail({"create", path, SystemReason(errno)});
+        if (::lstat(path.c_str(), &info) != 0) return Fail(SystemFailure("create", path, errno));
         if (S_ISLNK(info.st_mode)) return Fail({"create", path, "a link stands in its place"});
-        if (!S_ISDIR(info.st_mode)) return Fail({"create", path, SystemReason(ENOTDIR)});
+        if (!S_ISDIR(info.st_mode)) return Fail(SystemFailure("create", path, ENOTDIR));
     }
     return true;
 }
@@ -272,24 +290,46 @@ std::unique_ptr<TextFile> DiskFileStore::Open(const std::string& path, Mode mode
         Fail({"write", path, reason});
         return nullptr;
     }
-    return std::make_unique<DiskTextFile>(file);
+    return std::make_unique<DiskTextFile>(*this, file, path);
 }
 
 bool DiskFileStore::WritePieces(const std::string& path, BytePieces pieces) {
     std::string reason;
     std::FILE* file = OpenRegularFile(*held_, path, Mode::Create, reason);
     if (!file) return Fail({"write", path, reason});
-    bool written = true;
-    int writeError = 0;
+    int failed = 0;
     for (const std::span<const std::uint8_t> piece : pieces) {
         // An empty piece may have no storage at all: nothing is handed to fwrite for it.
-        if (piece.empty() || std::fwrite(piece.data(), 1, piece.size(), file) == piece.size()) continue;
-        written = false;
-        writeError = errno;
-        break;
+        if (!piece.empty() && (failed = Put(file, piece.data(), piece.size())) != 0) break;
     }
-    if (std::fclose(file) != 0) return Fail({"write", path, SystemReason(errno)});
-    return written || Fail({"write", path, SystemReason(writeError)});
+    const int closed = Shut(file);
+    if (failed == 0) failed = closed;
+    return failed == 0 || Fail(SystemFailure("write", path, failed));
+}
+
+namespace {
+
+// The error of a stream call that failed: errno, or EIO when the call left none.
+int StreamError() { return errno != 0 ? errno : EIO; }
+
+}  // namespace
+
+int DiskFileStore::Put(std::FILE* file, const void* bytes, std::size_t size) {
+    if (const int injected = Injected(Step::Write)) return injected;
+    errno = 0;
+    return std::fwrite(bytes, 1, size, file) == size ? 0 : StreamError();
+}
+
+int DiskFileStore::Shut(std::FILE* file) {
+    const int injected = Injected(Step::Close);
+    errno = 0;
+    if (std::fclose(file) != 0) return StreamError();
+    return injected;
+}
+
+int DiskFileStore::Injected(Step step) {
+    if (fault_.Left <= 0 || fault_.At != step || --fault_.Left != 0) return 0;
+    return fault_.Error;
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
@@ -346,7 +386,7 @@ FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const Fol
 
 std::string* MemoryFileStore::FileOf(const std::string& path) {
     if (state_->Refused.count(path)) {
-        Fail({"write", path, SystemReason(EACCES)});
+        Fail(SystemFailure("write", path, EACCES));
         return nullptr;
     }
     const auto [folder, name] = SplitPath(path);

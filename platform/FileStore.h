@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,8 +74,10 @@ public:
         return WritePieces(path, BytePieces(&bytes, 1));
     }
     // Publishes what the run wrote in the held folder (FolderHold::Publish); false, with the failure
-    // kept, when it could not.
+    // kept, when it could not. A store that kept a failure since it was last taken (a file it could
+    // not make, write or close) publishes nothing: the output folder keeps its last whole output.
     virtual bool Publish(FolderHold& hold) {
+        if (failure_) return false;
         if (auto failed = hold.Publish()) return Fail(std::move(*failed));
         return true;
     }
@@ -112,13 +115,32 @@ public:
     bool WritePieces(const std::string& path, BytePieces pieces) override;
     // Told each step of the claims and publishings that follow.
     void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
+    // For tests: the nth write (a text file's block, a piece of bytes) or the nth close from now
+    // fails with `error`, as a full disk or a share gone away fails it.
+    enum class Step { Write, Close };
+    void FailStep(Step step, long nth, int error) { fault_ = {step, nth, error}; }
 
     // The held folders by path ("APP/Extract/<name>/"); shared with the holds, which may outlive the store.
     using HeldFolders = std::map<std::string, DiskRunFolder*>;
 
 private:
+    // A text file of the store; it is closed before the store goes.
+    class DiskTextFile;
+
+    // Writes the bytes to the file; 0, or the system's error.
+    int Put(std::FILE* file, const void* bytes, std::size_t size);
+    // Closes the file; 0, or the system's error.
+    int Shut(std::FILE* file);
+    // The error a test injected for this step, once its count is reached; else 0.
+    int Injected(Step step);
+
     std::shared_ptr<HeldFolders> held_ = std::make_shared<HeldFolders>();
     FolderSteps steps_;
+    struct Fault {
+        Step At = Step::Write;
+        long Left = 0;
+        int Error = 0;
+    } fault_;
 };
 
 // Keeps the files in memory, with the disk store's rules for output folders (a run's files apart

@@ -130,6 +130,11 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
         } else if (arg == "--app-folder") {
             const std::string* text = value("--app-folder");
             if (!text) return std::nullopt;
+            // An empty value would name no folder, and the program's own folder is not what was asked.
+            if (text->empty()) {
+                error = "--app-folder needs a folder, not an empty value";
+                return std::nullopt;
+            }
             options.AppFolder = *text;
         } else if (arg == "--library-deadline") {
             const std::string* text = value("--library-deadline");

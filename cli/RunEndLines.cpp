@@ -58,8 +58,15 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
 
 std::string OutputFailureLines(const RunSummary& summary) {
     if (!summary.OutputFailure) return {};
-    return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.OutputFailure)) +
-           "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    std::string lines = "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.OutputFailure)) + "\n";
+    if (UserMayNotWrite(*summary.OutputFailure))
+        lines += "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    return lines;
+}
+
+std::string LateStopLine(const RunSummary& summary) {
+    return std::string("redere6-cli: the stop came too late: ") +
+           (summary.Status == 0 ? "the output was already published\n" : "the run had already ended\n");
 }
 
 std::string TargetFailureLine(const RunSummary& summary) {

@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/StopSignals.h"
 #include "shell/model/Session.h"
+#include "target/model/RunError.h"
 
 using namespace redere6;
 
@@ -47,13 +48,14 @@ int main(int argc, char** argv) {
     std::fputs(TargetFailureLine(window.Summary).c_str(), stderr);
     std::fputs(OutputFailureLines(window.Summary).c_str(), stderr);
     std::fputs(OutputCutLine(window.Summary).c_str(), stderr);
-    if (status != 0) {
-        std::fputs(ErrorLines(window.Summary).c_str(), stderr);
-        // A run stopped by a signal ends by that signal, for the usual exit status.
-        RaiseCaughtStopSignal();
-        return 1;
+    if (status != 0) std::fputs(ErrorLines(window.Summary).c_str(), stderr);
+    // A run stopped by a signal ends by that signal, for the usual exit status; a signal that came
+    // once the run could no longer stop (its output published, or its error told) changes nothing.
+    if (status == ErrorNumber(RunError::UserAbort)) RaiseCaughtStopSignal();
+    if (status == 0) {
+        std::fputs(DoneLine(window.Summary, session.OutputFolder()).c_str(), stdout);
+        std::fflush(stdout);
     }
-    std::fputs(DoneLine(window.Summary, session.OutputFolder()).c_str(), stdout);
-    RaiseCaughtStopSignal();
-    return 0;
+    if (CaughtStopSignal() != 0) std::fputs(LateStopLine(window.Summary).c_str(), stderr);
+    return status == 0 ? 0 : 1;
 }

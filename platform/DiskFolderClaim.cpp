@@ -120,7 +120,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     UniqueFd output = MakeFolderAt(extract.Get(), name);
     if (!output.Valid()) {
         const int failed = errno;
-        return Refused(StoreFailure{"create", path, FolderFailureReason(extract.Get(), name, failed)});
+        return Refused(StoreFailure{"create", path, FolderFailureReason(extract.Get(), name, failed), failed});
     }
     if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
@@ -166,7 +166,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
             if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps))
                 return refuse(Refused(std::move(failed)));
         } else if (!RemoveFolderAt(extract.Get(), runName, left.Get())) {
-            return refuse(Refused(StoreFailure{"remove", places.Run, SystemReason(errno)}));
+            return refuse(Refused(SystemFailure("remove", places.Run, errno)));
         } else if (blocked) {
             notice =
                 "The unfinished output of an earlier run was dropped: a folder or other file that is no regular "
@@ -178,7 +178,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     UniqueFd run;
     if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
     if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
-        return refuse(Refused(StoreFailure{"create", places.Run, SystemReason(errno)}));
+        return refuse(Refused(SystemFailure("create", places.Run, errno)));
     std::vector<KeptEdit> edited =
         EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
     Step(steps, "claimed");
@@ -258,12 +258,12 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
                                 const FileModes& modes) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!app.Valid()) return Refused(StoreFailure{"open", appFolder, SystemReason(errno)});
+    if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
     const std::string extractPath = appFolder + "/Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
     if (!extract.Valid()) {
         const int failed = errno;
-        return Refused(StoreFailure{"create", extractPath, FolderFailureReason(app.Get(), "Extract", failed)});
+        return Refused(StoreFailure{"create", extractPath, FolderFailureReason(app.Get(), "Extract", failed), failed});
     }
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));

@@ -77,20 +77,29 @@ void AppendCleanLine(std::string& sink, std::string_view line) {
     sink += "\r\n";
 }
 
-class DiskTextFile final : public TextFile {
+}  // namespace
+
+// Lines reach the file in blocks: a call per line would cost more than the line's bytes. The first
+// write or close that fails reaches the store with the file's path and the system's reason, and
+// nothing more is written to the file.
+class DiskFileStore::DiskTextFile final : public TextFile {
 public:
-    explicit DiskTextFile(std::FILE* file) : file_(file) {}
+    DiskTextFile(DiskFileStore& store, std::FILE* file, std::string path)
+        : store_(store), file_(file), path_(std::move(path)) {}
     ~DiskTextFile() override { Close(); }
     void WriteLine(std::string_view line) override {
+        if (failed_) return;
         AppendLine(buffer_, line);
         if (buffer_.size() >= kBlockBytes) Flush();
     }
     void WriteCleanLine(std::string_view line) override {
+        if (failed_) return;
         AppendCleanLine(buffer_, line);
         if (buffer_.size() >= kBlockBytes) Flush();
     }
     void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) override {
         for (const std::size_t end : ends) {
+            if (failed_) return;
             AppendCleanLine(buffer_, text.substr(start, end - start));
             if (buffer_.size() >= kBlockBytes) Flush();
             start = end;
@@ -99,24 +108,33 @@ public:
     bool Close() override {
         if (!file_) return !failed_;
         Flush();
-        if (std::fclose(file_) != 0) failed_ = true;
+        const int closed = store_.Shut(file_);
         file_ = nullptr;
+        if (closed != 0) Failed(closed);
         return !failed_;
     }
 
 private:
-    // Lines reach the file in blocks: a call per line would cost more than the line's bytes.
     static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 
     void Flush() {
-        if (file_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+        if (!failed_ && !buffer_.empty())
+            if (const int error = store_.Put(file_, buffer_.data(), buffer_.size()); error != 0) Failed(error);
         buffer_.clear();
     }
+    void Failed(int error) {
+        if (!failed_) store_.Fail(SystemFailure("write", path_, error));
+        failed_ = true;
+    }
 
+    DiskFileStore& store_;
     std::FILE* file_;
+    std::string path_;
     std::string buffer_;
     bool failed_ = false;
 };
+
+namespace {
 
 class MemoryTextFile final : public TextFile {
 public:
@@ -194,24 +212,24 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (std::filesystem::is_directory(made, error)) continue;
         if (!MakeFolderAt(AT_FDCWD, made.string()).Valid()) {
             const int failed = errno;
-            return Fail({"create", made.string(), FolderFailureReason(AT_FDCWD, made.string(), failed)});
+            return Fail({"create", made.string(), FolderFailureReason(AT_FDCWD, made.string(), failed), failed});
         }
     }
     // Below root, each folder is made or opened from the one before, never through a link.
     UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.Valid()) return Fail({"create", root, SystemReason(errno)});
+    if (!folder.Valid()) return Fail(SystemFailure("create", root, errno));
     std::string path = root;
     for (std::size_t start = 0; start < relative.size();) {
         const std::size_t end = std::min(relative.find('/', start), relative.size());
         const std::string part = relative.substr(start, end - start);
         start = end + 1;
         if (part.empty()) continue;
-        if (part == "." || part == "..") return Fail({"create", path + "/" + part, SystemReason(EINVAL)});
+        if (part == "." || part == "..") return Fail(SystemFailure("create", path + "/" + part, EINVAL));
         path += "/" + part;
         UniqueFd inner = MakeFolderAt(folder.Get(), part);
         if (!inner.Valid()) {
             const int failed = errno;
-            return Fail({"create", path, FolderFailureReason(folder.Get(), part, failed)});
+            return Fail({"create", path, FolderFailureReason(folder.Get(), part, failed), failed});
         }
         folder = std::move(inner);
     }
@@ -227,45 +245,6 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-// A text file written through the descriptor; null, with the reason, when there is none.
-std::unique_ptr<TextFile> TextFileOn(UniqueFd fd, WriteAt how, std::string& reason) {
-    if (!fd.Valid()) return nullptr;
-    std::FILE* file = ::fdopen(fd.Get(), how == WriteAt::Create ? "wb" : "ab");
-    if (!file) {
-        reason = SystemReason(errno);
-        return nullptr;
-    }
-    fd.Release();
-    return std::make_unique<DiskTextFile>(file);
-}
-
-// Writes the pieces through the descriptor and closes it; false, with the reason, when there is
-// none or not every byte was stored.
-bool WritePiecesOn(UniqueFd fd, BytePieces pieces, std::string& reason) {
-    if (!fd.Valid()) return false;
-    std::FILE* file = ::fdopen(fd.Get(), "wb");
-    if (!file) {
-        reason = SystemReason(errno);
-        return false;
-    }
-    fd.Release();
-    bool written = true;
-    int writeError = 0;
-    for (const std::span<const std::uint8_t> piece : pieces) {
-        // An empty piece may have no storage at all: nothing is handed to fwrite for it.
-        if (piece.empty() || std::fwrite(piece.data(), 1, piece.size(), file) == piece.size()) continue;
-        written = false;
-        writeError = errno;
-        break;
-    }
-    if (std::fclose(file) != 0) {
-        reason = SystemReason(errno);
-        return false;
-    }
-    if (!written) reason = SystemReason(writeError);
-    return written;
-}
-
 // A file outside every held folder, reached through its folder opened by path, never through a
 // link at the file's place.
 UniqueFd OpenPathFile(const std::string& path, WriteAt how, std::string& reason) {
@@ -278,29 +257,87 @@ UniqueFd OpenPathFile(const std::string& path, WriteAt how, std::string& reason)
     return OpenFileAt(parent.Get(), name, how, reason);
 }
 
+}  // namespace
+
 // A held disk folder: every file is made, reopened and written by bare name inside the run's own
-// folder, relative to its descriptor.
-class DiskFolderHold final : public FolderHold {
+// folder, relative to its descriptor; what fails to be written reaches the store that claimed it.
+class DiskFileStore::DiskFolderHold final : public FolderHold {
 public:
-    explicit DiskFolderHold(std::unique_ptr<DiskRunFolder> folder)
-        : folder_(std::move(folder)), path_(folder_->OutputPath() + "/") {}
+    DiskFolderHold(std::unique_ptr<DiskRunFolder> folder, DiskFileStore& store)
+        : folder_(std::move(folder)), store_(store), path_(folder_->OutputPath() + "/") {}
     const std::string& FolderName() const override { return folder_->FolderName(); }
     const std::string& FolderPath() const override { return path_; }
     std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) override {
-        return TextFileOn(folder_->OpenFile(name, how, reason), how, reason);
+        return store_.TextFileOn(folder_->OpenFile(name, how, reason), how, path_ + name, reason);
     }
     bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override {
-        return WritePiecesOn(folder_->OpenFile(name, WriteAt::Create, reason), pieces, reason);
+        return store_.WritePiecesOn(folder_->OpenFile(name, WriteAt::Create, reason), pieces, path_ + name, reason);
     }
     std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
     std::vector<KeptEdit> EditedFiles() const override { return folder_->EditedFiles(); }
 
 private:
     std::unique_ptr<DiskRunFolder> folder_;
+    DiskFileStore& store_;
     std::string path_;
 };
 
+std::unique_ptr<TextFile> DiskFileStore::TextFileOn(UniqueFd fd, WriteAt how, const std::string& path,
+                                                    std::string& reason) {
+    if (!fd.Valid()) return nullptr;
+    std::FILE* file = ::fdopen(fd.Get(), how == WriteAt::Create ? "wb" : "ab");
+    if (!file) {
+        reason = SystemReason(errno);
+        return nullptr;
+    }
+    fd.Release();
+    return std::make_unique<DiskTextFile>(*this, file, path);
+}
+
+bool DiskFileStore::WritePiecesOn(UniqueFd fd, BytePieces pieces, const std::string& path, std::string& reason) {
+    if (!fd.Valid()) return false;
+    std::FILE* file = ::fdopen(fd.Get(), "wb");
+    if (!file) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    fd.Release();
+    int failed = 0;
+    for (const std::span<const std::uint8_t> piece : pieces) {
+        // An empty piece may have no storage at all: nothing is handed to fwrite for it.
+        if (!piece.empty() && (failed = Put(file, piece.data(), piece.size())) != 0) break;
+    }
+    const int closed = Shut(file);
+    if (failed == 0) failed = closed;
+    if (failed == 0) return true;
+    reason = SystemReason(failed);
+    return Fail(SystemFailure("write", path, failed));
+}
+
+namespace {
+
+// The error of a stream call that failed: errno, or EIO when the call left none.
+int StreamError() { return errno != 0 ? errno : EIO; }
+
 }  // namespace
+
+int DiskFileStore::Put(std::FILE* file, const void* bytes, std::size_t size) {
+    if (const int injected = Injected(Step::Write)) return injected;
+    errno = 0;
+    return std::fwrite(bytes, 1, size, file) == size ? 0 : StreamError();
+}
+
+int DiskFileStore::Shut(std::FILE* file) {
+    const int injected = Injected(Step::Close);
+    errno = 0;
+    if (std::fclose(file) != 0) return StreamError();
+    return injected;
+}
+
+int DiskFileStore::Injected(Step step) {
+    if (fault_.Left <= 0 || fault_.At != step || --fault_.Left != 0) return 0;
+    return fault_.Error;
+}
 
 FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
     DiskClaim disk = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_);
@@ -309,17 +346,17 @@ FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const Folde
     claim.Failure = disk.Failure;
     claim.Notice = std::move(disk.Notice);
     claim.FolderName = disk.FolderName;
-    if (disk.Folder) claim.Hold = std::make_unique<DiskFolderHold>(std::move(disk.Folder));
+    if (disk.Folder) claim.Hold = std::make_unique<DiskFolderHold>(std::move(disk.Folder), *this);
     if (claim.Failure) Fail(*claim.Failure);
     return claim;
 }
 
 std::unique_ptr<TextFile> DiskFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
-    return TextFileOn(OpenPathFile(path, mode, reason), mode, reason);
+    return TextFileOn(OpenPathFile(path, mode, reason), mode, path, reason);
 }
 
 bool DiskFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
-    return WritePiecesOn(OpenPathFile(path, WriteAt::Create, reason), pieces, reason);
+    return WritePiecesOn(OpenPathFile(path, WriteAt::Create, reason), pieces, path, reason);
 }
 
 bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { return true; }
@@ -446,6 +483,7 @@ std::optional<FileIdentity> MemoryFileStore::IdentityOf(const std::string& path)
 std::unique_ptr<TextFile> MemoryFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
     if (state_->Refused.count(path)) {
         reason = SystemReason(EACCES);
+        Fail(SystemFailure("write", path, EACCES));
         return nullptr;
     }
     std::string& bytes = state_->Files[path];

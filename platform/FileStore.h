@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
 #include "platform/StoreFailure.h"
+#include "platform/UniqueFd.h"
 
 namespace redere6 {
 
@@ -128,6 +130,10 @@ public:
     // How the claims that follow set and read modes: a test stands in for a file system that
     // keeps no permissions.
     void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
+    // For tests: the nth write (a text file's block, a piece of bytes) or the nth close from now
+    // fails with `error`, as a full disk or a share gone away fails it.
+    enum class Step { Write, Close };
+    void FailStep(Step step, long nth, int error) { fault_ = {step, nth, error}; }
 
 protected:
     // Reached through its folder, opened by path.
@@ -135,8 +141,30 @@ protected:
     bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
 
 private:
+    // A text file of the store, and a folder it holds; both are let go before the store goes.
+    class DiskTextFile;
+    class DiskFolderHold;
+
+    // A text file written through the descriptor; null, with the reason, when there is none. Its
+    // failures reach the store under `path`.
+    std::unique_ptr<TextFile> TextFileOn(UniqueFd fd, WriteAt how, const std::string& path, std::string& reason);
+    // Writes the pieces through the descriptor and closes it; false, with the reason, when there is
+    // none or not every byte was stored (a failure the store keeps under `path`).
+    bool WritePiecesOn(UniqueFd fd, BytePieces pieces, const std::string& path, std::string& reason);
+    // Writes the bytes to the file; 0, or the system's error.
+    int Put(std::FILE* file, const void* bytes, std::size_t size);
+    // Closes the file; 0, or the system's error.
+    int Shut(std::FILE* file);
+    // The error a test injected for this step, once its count is reached; else 0.
+    int Injected(Step step);
+
     FolderSteps steps_;
     FileModes modes_ = SystemFileModes();
+    struct Fault {
+        Step At = Step::Write;
+        long Left = 0;
+        int Error = 0;
+    } fault_;
 };
 
 // Keeps the files in memory, with the disk store's rules for output folders (a run's files apart

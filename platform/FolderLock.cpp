@@ -45,7 +45,7 @@ FolderLock Refusal(std::string why) {
 
 FolderLock Failure(std::string action, const std::string& path, int error) {
     FolderLock lock;
-    lock.Failure = StoreFailure{std::move(action), path, SystemReason(error)};
+    lock.Failure = SystemFailure(std::move(action), path, error);
     return lock;
 }
 

@@ -1,5 +1,8 @@
 #include "sourcefiles/CompositeFiles.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "sourcefiles/CompanionFiles.h"
@@ -12,7 +15,8 @@ using namespace redere6;
 
 namespace {
 
-// Begins a new source list named fileName with its first lines, and creates its file empty.
+// Begins a new source list named fileName with its first lines. Its file is made when the list is
+// first written out.
 void BeginList(OutputContext& ctx, const ObjectName& object, const std::vector<std::string>& header) {
     const std::string& fileName = object.FileName;
     RunOutputs& w = ctx.Out;
@@ -23,11 +27,11 @@ void BeginList(OutputContext& ctx, const ObjectName& object, const std::vector<s
     for (const std::string& line : header) list.Lines.AddStructure(line);
     list.Tag = fileName;
     list.VbName = object.VbName;
+    list.HeaderLines = header.size();
     w.CompositeFileList.Add(fileName);
     w.CompositeFileList.SelectLast();
     ctx.Companions.Begin(fileName);
     if (const std::string companion = CompanionFileName(fileName); !companion.empty()) ctx.FileNames.Reserve(companion);
-    if (auto file = OpenOutputFile(ctx, fileName, FileStore::Mode::Create)) file->Close();
 }
 
 }  // namespace
@@ -39,6 +43,8 @@ void ResetCompositeFiles(OutputContext& ctx) {
     // The project file is written whole: every line of it is structure.
     w.CompositeFiles[0].Lines.KeepWhole();
     w.CompositeFiles[0].CutSaid = false;
+    w.CompositeFiles[0].Open.clear();
+    w.CompositeFiles[0].StoppedAt.reset();
     w.CompositeFileList.Clear();
     w.CompositeIndex = 0;
 }
@@ -114,6 +120,8 @@ void BeginFormFile(OutputContext& ctx, const std::string& name, int codePage, in
     const std::string spelled = VbIdentifier(name, codePage);
     const bool ownSpelling = CaseBlindName(spelled, codePage) == CaseBlindName(object.VbName, codePage);
     BeginList(ctx, object, {"VERSION 5.00", begin + (ownSpelling ? spelled : object.VbName)});
+    // The form's own block ends with its End and name lines once its controls are read.
+    ctx.Out.CurrentSourceList().Open = {{VbNameLine(object.VbName, codePage)}, {"End"}};
 }
 
 namespace {
@@ -191,6 +199,81 @@ bool CompositeSaveAll(OutputContext& ctx) {
         written = file->Close() && written;
     }
     return SaveCompanionFiles(ctx) && written;
+}
+
+namespace {
+
+// Whether a line of the project file stays in a project whose source files are `sourceFiles`: a
+// line that names an object's file stays when it names one of them.
+bool KeptInProject(std::string_view line, const std::set<std::string>& sourceFiles) {
+    static constexpr std::string_view kFileKeys[] = {
+        "Form=", "UserControl=", "PropertyPage=", "UserDocument=", "Designer="};
+    for (const std::string_view key : kFileKeys)
+        if (line.starts_with(key)) return sourceFiles.count(std::string(line.substr(key.size()))) != 0;
+    // "Class=Name; File.cls", "Module=Name; File.bas".
+    if (!line.starts_with("Class=") && !line.starts_with("Module=")) return true;
+    const std::size_t file = line.find("; ");
+    return file != std::string_view::npos && sourceFiles.count(std::string(line.substr(file + 2))) != 0;
+}
+
+// The lines of the list before `end`, each waiting heading in its final text; of the project file
+// only the lines KeptInProject keeps, of a source file none of the window's banner lines.
+void WriteStoppedLines(const SourceList& list, std::size_t end, bool projectFile,
+                       const std::set<std::string>& sourceFiles, TextFile& file) {
+    std::map<std::size_t, std::string_view> headings;
+    for (const SourceList::OpenBlock& block : list.Open)
+        if (!block.Heading.empty()) headings[block.HeadingAt] = block.Heading;
+    std::size_t index = 0;
+    list.Lines.ForEachMarkedLine([&](std::string_view line, bool clean) {
+        const std::size_t at = index++;
+        if (at >= end || (!projectFile && IsBannerLine(line))) return;
+        if (projectFile && !KeptInProject(line, sourceFiles)) return;
+        const auto heading = headings.find(at);
+        if (heading != headings.end())
+            file.WriteLine(heading->second);
+        else if (clean)
+            file.WriteCleanLine(line);
+        else
+            file.WriteLine(line);
+    });
+}
+
+}  // namespace
+
+bool SaveStoppedFiles(OutputContext& ctx, std::string_view stopped) {
+    RunOutputs& w = ctx.Out;
+    bool written = true;
+    std::set<std::string> sourceFiles;
+    for (int i = 1; i <= w.CompositeIndex; ++i) {
+        SourceList& list = w.CompositeFiles[static_cast<std::size_t>(i)];
+        const std::size_t end = list.StoppedAt.value_or(list.Lines.Count());
+        if (list.Tag.empty() || end <= list.HeaderLines) continue;
+        auto file = OpenOutputFile(ctx, list.Tag, FileStore::Mode::Append);
+        if (!file) {
+            written = false;
+            continue;
+        }
+        WriteStoppedLines(list, end, false, {}, *file);
+        for (auto block = list.Open.rbegin(); block != list.Open.rend(); ++block) file->WriteLine(block->End);
+        SayCutOnce(ctx, list, *file);
+        file->WriteLine("' " + std::string(stopped));
+        written = file->Close() && written;
+        sourceFiles.insert(list.Tag);
+    }
+    if (sourceFiles.empty()) return written;
+    SourceList& project = w.CompositeFiles[0];
+    if (auto file = OpenOutputFile(ctx, project.Tag, FileStore::Mode::Create)) {
+        WriteStoppedLines(project, project.StoppedAt.value_or(project.Lines.Count()), true, sourceFiles, *file);
+        written = file->Close() && written;
+    } else {
+        written = false;
+    }
+    for (const CompanionFiles::File& companion : ctx.Companions.Files())
+        if (companion.Size != 0 && std::any_of(sourceFiles.begin(), sourceFiles.end(), [&](const std::string& name) {
+                return CompanionFileName(name) == companion.Name;
+            }))
+            written = WriteOutputPieces(ctx, companion.Name, companion.Pieces) && written;
+    return written;
 }
 
 }  // namespace redere6

@@ -37,6 +37,13 @@ namespace redere6 {
 // a file could not be written.
 bool CompositeSaveAll(OutputContext& ctx);
 
+// Writes the source files of a run that a numbered error stopped, each well-formed: what its list
+// held before the error block, the ends of the blocks and procedures it left open, and the comment
+// `stopped` says where and why the output stopped. A list that holds nothing but its header has
+// nothing of its own to say and is not written; the project file is written when a source file is,
+// and names only the source files written. False when a file could not be written.
+bool SaveStoppedFiles(OutputContext& ctx, std::string_view stopped);
+
 // The 30-character lines that a saving of a source list leaves out.
 inline constexpr const char* kStarLine = "******************************";
 inline constexpr const char* kOverflowLine = "         LIST OVERFLOW        ";

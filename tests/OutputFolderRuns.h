@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct FolderRun {
     int Status = -1;
     std::vector<std::string> Notices;
     std::string OutputFolder;
-    bool OutputFailure = false;  // the store told a failure (a folder it could not make or write)
-    std::string DoneText;        // the Done dialog's text, after Done
+    bool OutputFailure = false;                    // the store told a failure (a folder it could not make or write)
+    std::optional<redere6::StoreFailure> Failure;  // that failure
+    std::string ErrorText;                         // the Error dialog's text
+    std::string DoneText;                          // the Done dialog's text, after Done
 };
 
 // Runs the target file into the app folder with the options; `onYield` runs at each yield.
@@ -46,6 +49,8 @@ inline FolderRun RunTargetFile(redere6::FileStore& files, const std::string& app
     run.OutputFolder = session.OutputFolder();
     run.OutputFailure = session.Window().Summary.OutputFailure.has_value();
     run.DoneText = session.Window().Done.Text;
+    run.Failure = session.Window().Summary.OutputFailure;
+    run.ErrorText = session.Window().Error.Text;
     return run;
 }
 

@@ -30,7 +30,8 @@ TEST(CliOptions, UsageErrors) {
                                                          {"--codepage", "12345", "t.exe"},
                                                          {"--codepage", "-1", "t.exe"},
                                                          {"--codepage", "936x", "t.exe"},
-                                                         {"--codepage"}};
+                                                         {"--codepage"},
+                                                         {"--app-folder", "", "t.exe"}};
     for (const auto& args : wrong) {
         std::string error;
         EXPECT_FALSE(ParseCliOptions(args, error));

@@ -3,6 +3,7 @@
 // refused), and the lines the command line prints from it.
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -91,8 +92,7 @@ TEST(RunSummary, AFileTheStoreRefusesIsKeptWithItsReason) {
         sample, "prog.exe", [](Session&, MemoryFileStore& files) { files.Refuse("/app/Extract/prog/prog.txt"); });
     EXPECT_EQ(run.Status, 290);
     EXPECT_EQ(run.Window.Summary.ErrorMessage, "Unknown File Error");
-    EXPECT_EQ(run.Window.Summary.OutputFailure,
-              (StoreFailure{"write", "/app/Extract/prog/prog.txt", "Permission denied"}));
+    EXPECT_EQ(run.Window.Summary.OutputFailure, SystemFailure("write", "/app/Extract/prog/prog.txt", EACCES));
 }
 
 TEST(RunEndLines, TheDoneLineNamesEachKindFoundInTheRightNumber) {
@@ -151,10 +151,41 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     summary.TargetFailure = StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"};
     EXPECT_EQ(TargetFailureLine(summary), "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n");
 
-    summary.OutputFailure = StoreFailure{"create", "/usr/lib/redere6/Extract/T\x1B", "Permission denied"};
-    EXPECT_EQ(OutputFailureLines(summary),
-              "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n"
-              "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n");
+    // The way out is told only for a folder the user may not write: another folder does not help a
+    // full disk, a file too large or a name in the way.
+    const std::string wayOut =
+        "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    struct Case {
+        StoreFailure Failure;
+        std::string Lines;
+    };
+    const Case cases[] = {
+        {SystemFailure("create", "/usr/lib/redere6/Extract/T\x1B", EACCES),
+         "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
+        {SystemFailure("open", "/usr/lib/redere6", EPERM),
+         "redere6-cli: cannot open /usr/lib/redere6: Operation not permitted\n" + wayOut},
+        {SystemFailure("create", "/media/cd/Extract", EROFS),
+         "redere6-cli: cannot create /media/cd/Extract: Read-only file system\n" + wayOut},
+        {SystemFailure("write", "/a/Extract/T/T.idc", ENOSPC),
+         "redere6-cli: cannot write /a/Extract/T/T.idc: No space left on device\n"},
+        {SystemFailure("write", "/a/Extract/T/T.idc", EFBIG),
+         "redere6-cli: cannot write /a/Extract/T/T.idc: File too large\n"},
+        {SystemFailure("publish", "/a/Extract/T/T.bas", EISDIR),
+         "redere6-cli: cannot publish /a/Extract/T/T.bas: Is a directory\n"},
+        {StoreFailure{"create", "/a/Extract", "a link stands in its place"},
+         "redere6-cli: cannot create /a/Extract: a link stands in its place\n"},
+    };
+    for (const Case& c : cases) {
+        summary.OutputFailure = c.Failure;
+        EXPECT_EQ(OutputFailureLines(summary), c.Lines);
+    }
+}
+
+TEST(RunEndLines, AStopThatCameTooLateSaysTheRunEndedAsItWould) {
+    RunSummary summary;
+    EXPECT_EQ(LateStopLine(summary), "redere6-cli: the stop came too late: the output was already published\n");
+    summary.Status = 283;
+    EXPECT_EQ(LateStopLine(summary), "redere6-cli: the stop came too late: the run had already ended\n");
 }
 
 class CliRunEnd : public ::testing::Test {
@@ -221,6 +252,8 @@ TEST_F(CliRunEnd, AUsageErrorPrintsTheUsageLineAndWhereTheHelpIs) {
         {{"--bogus", "sample.exe"}, "unknown option --bogus"},
         {{}, "no target given"},
         {{"--composite", "9", "sample.exe"}, "--composite takes 0 to 4"},
+        // Not taken for no value, which would write beside the installed program.
+        {{"--app-folder", "", "sample.exe"}, "--app-folder needs a folder, not an empty value"},
     };
     for (const auto& [args, error] : cases) {
         const CliRun run = RunCli(temp.Path(), args, err);
@@ -241,7 +274,8 @@ std::string RefusalLines(const std::string& failure) {
            "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
 }
 
-// Places that refuse a folder whoever runs the program, root too.
+// Places that refuse a folder whoever runs the program, root too: a file in the way, which another
+// app folder would not mend, so no other folder is suggested.
 TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
     const std::string plain = temp.Path() + "/plain";
     WriteFile(plain, "x");
@@ -266,9 +300,10 @@ TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
         const CliRun run = RunCli(temp.Path(), {"--app-folder", c.App, "sample.exe"}, err);
         EXPECT_EQ(run.Exit, 1) << c.Name;
         EXPECT_EQ(run.Out, "") << c.Name;
-        EXPECT_TRUE(run.Err.ends_with(RefusalLines(c.Failure) + "Error #290 Unknown File Error\n")) << c.Name << ":\n"
-                                                                                                    << run.Err;
-        EXPECT_EQ(run.Err.find("redere6-cli:"), run.Err.find(RefusalLines(c.Failure))) << c.Name << ": told once";
+        const std::string refusal = "redere6-cli: " + c.Failure + "\n";
+        EXPECT_TRUE(run.Err.ends_with(refusal + "Error #290 Unknown File Error\n")) << c.Name << ":\n" << run.Err;
+        EXPECT_EQ(run.Err.find("redere6-cli:"), run.Err.find(refusal)) << c.Name << ": told once";
+        EXPECT_EQ(run.Err.find("--app-folder"), std::string::npos) << c.Name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "bench/SyntheticPcodeTarget.h"
@@ -110,6 +111,64 @@ TEST_F(CliStopSignal, AStopSignalDuringAPcodeWalkEndsTheRunAsUserAbortThenByTheS
         EXPECT_EQ(ReadFile(out).find("Done"), std::string::npos) << "the walk ended before the signal came";
         EXPECT_TRUE(Snapshot(extract) == previous) << "the previous output is kept as it was";
     }
+}
+
+// A stop signal that comes once the output is published changes nothing: the run ends Done with exit
+// status 0 and says that the stop came too late, never Done and then a death by the signal, which
+// tells a script that the previous output was kept. The signal comes while the Done line waits
+// for room in a full standard output, after the run folder is gone.
+TEST_F(CliStopSignal, AStopSignalAfterThePublishingEndsDoneAndSaysItCameTooLate) {
+    ASSERT_FALSE(temp.Path().empty());
+    const std::string target = temp.Path() + "/Described.exe";
+    const auto small = redere6::SyntheticPcodeTarget(std::size_t{16} << 10);
+    WriteFile(target, std::string(small.bytes.begin(), small.bytes.end()));
+    int out[2], err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    ::fcntl(out[1], F_SETFL, O_NONBLOCK);
+    const std::string filler(4096, 'f');
+    while (::write(out[1], filler.data(), filler.size()) > 0) {
+    }
+    while (::write(out[1], "f", 1) == 1) {
+    }
+    ::fcntl(out[1], F_SETFL, 0);
+    const pid_t cli = ::fork();
+    ASSERT_GE(cli, 0);
+    if (cli == 0) {
+        const int null = ::open("/dev/null", O_RDONLY);
+        ::dup2(null, STDIN_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(out[0]);
+        ::close(err[0]);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
+        ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", (temp.Path() + "/app").c_str(), target.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    const std::string extract = temp.Path() + "/app/Extract";
+    bool published = false;
+    for (int wait = 0; wait < 3000 && !published; ++wait) {
+        published = IsRegularFile(extract + "/Described/.redere6-written") &&
+                    !std::filesystem::exists(extract + "/.Described.redere6-run");
+        if (!published) ::usleep(10000);
+    }
+    ASSERT_TRUE(published) << "the run published its output";
+    ASSERT_EQ(::kill(cli, SIGINT), 0);
+    std::string said, told;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    ::close(err[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(cli, &status, 0), cli);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit 0, not a death by the signal; " << told;
+    EXPECT_NE(said.find("Done: "), std::string::npos);
+    EXPECT_NE(told.find("redere6-cli: the stop came too late: the output was already published\n"), std::string::npos)
+        << told;
 }
 
 }  // namespace

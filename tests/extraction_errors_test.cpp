@@ -1,7 +1,10 @@
 // Each numbered refusal of the road, produced by a synthetic target built to trigger it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/ExtractionRun.h"
+#include "tests/StoreFailures.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/SampleTargets.h"
 
@@ -228,12 +231,19 @@ TEST(ExtractionErrors, ReportThatCannotBeCreatedIs290) {
     EXPECT_TRUE(result.Files.empty());
 }
 
-TEST(ExtractionErrors, ProjectFileThatCannotBeWrittenIs290AfterTheOthers) {
+// The last file of a run that cannot be written still costs the run its publishing: no file of it
+// reaches the output folder, and the run ends 290 naming the file and the reason.
+TEST(ExtractionErrors, ProjectFileThatCannotBeWrittenIs290AndNothingIsPublished) {
     const auto result = Extract(Built(Sample()), "target.exe", [](redere6::Session&, redere6::MemoryFileStore& files) {
         files.Refuse("/app/Extract/target/target.vbp");
     });
     EXPECT_EQ(result.Status, 290);
-    EXPECT_TRUE(result.Files.empty()) << "a run whose store failed a write publishes nothing";
+    EXPECT_TRUE(result.Files.empty());
+    const redere6::StoreFailure failure = redere6::SystemFailure("write", "/app/Extract/target/target.vbp", EACCES);
+    EXPECT_EQ(result.Window.Summary.OutputFailure, failure);
+    EXPECT_NE(result.Window.Error.Text.find("annot write /app/Extract/target/target.vbp: Permission denied"),
+              std::string::npos)
+        << result.Window.Error.Text;
 }
 
 TEST(ExtractionErrors, AbortEndsTheRunWith492) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -169,6 +171,7 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
         bool Made;
         const char* Failed;  // below app/: the folder the refusal names, with its reason
         const char* Reason;
+        int Error = 0;  // the system's error number the reason tells
     };
     const Case cases[] = {
         {"a new folder", "", Case::Nothing, "Extract/new", true, "", ""},
@@ -180,8 +183,8 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
         {"a dangling link", "Extract/dangling", Case::DanglingLink, "Extract/dangling", false, "Extract/dangling",
          "a link stands in its place"},
         {"a file in the folder's place", "Extract/file", Case::PlainFile, "Extract/file", false, "Extract/file",
-         "Not a directory"},
-        {"a way out", "", Case::Nothing, "Extract/../../outside", false, "Extract/..", "Invalid argument"},
+         "Not a directory", ENOTDIR},
+        {"a way out", "", Case::Nothing, "Extract/../../outside", false, "Extract/..", "Invalid argument", EINVAL},
     };
     for (const Case& c : cases) {
         const std::string planted = app + "/" + c.Planted;
@@ -194,7 +197,7 @@ TEST_F(DiskFileStoreTest, FoldersUnderTheRootAreNeverLinks) {
             EXPECT_TRUE(fs::is_directory(app + "/" + c.Relative)) << c.Name;
             EXPECT_EQ(store.TakeFailure(), std::nullopt) << c.Name;
         } else {
-            EXPECT_EQ(store.TakeFailure(), (StoreFailure{"create", app + "/" + c.Failed, c.Reason})) << c.Name;
+            EXPECT_EQ(store.TakeFailure(), (StoreFailure{"create", app + "/" + c.Failed, c.Reason, c.Error})) << c.Name;
         }
         EXPECT_EQ(Snapshot(outside), before) << c.Name;
         EXPECT_FALSE(fs::exists(outside + "/gone")) << c.Name;
@@ -229,14 +232,13 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
         {"bytes into a missing folder",
          [&] { return store.WriteBytes(out + "/missing/x.emf", {}); },
          {"write", out + "/missing/x.emf", "No such file or directory"}},
-        {"a file on the root's way",
-         [&] { return store.MakeFolders(plain + "/root", "Extract"); },
-         {"create", plain, "Not a directory"}},
+        {"a file on the root's way", [&] { return store.MakeFolders(plain + "/root", "Extract"); },
+         SystemFailure("create", plain, ENOTDIR)},
         {"a claim in a missing app folder",
          [&] {
              return store.ClaimFolder(temp.Path() + "/none", {"t", "t.exe", {}}).State == FolderClaim::Status::Held;
          },
-         {"open", temp.Path() + "/none", "No such file or directory"}},
+         SystemFailure("open", temp.Path() + "/none", ENOENT)},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.Attempt()) << c.Name;
@@ -348,14 +350,14 @@ TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
     fs::create_directory_symlink(outside, temp.Path() + "/app/Extract/linked");
     WriteFile(temp.Path() + "/app/Extract/file", "x");
     const auto before = Snapshot(outside);
-    const std::pair<const char*, const char*> refusals[] = {{"linked", "a link stands in its place"},
-                                                            {"file", "Not a directory"}};
-    for (const auto& [name, reason] : refusals) {
+    const std::tuple<const char*, const char*, int> refusals[] = {{"linked", "a link stands in its place", 0},
+                                                                  {"file", "Not a directory", ENOTDIR}};
+    for (const auto& [name, reason, error] : refusals) {
         const std::string folder = temp.Path() + "/app/Extract/" + name;
         const FolderClaim claim = store.ClaimFolder(app, {name, "x.exe", std::nullopt});
         EXPECT_EQ(claim.State, FolderClaim::Status::Refused) << name;
         EXPECT_EQ(claim.Hold, nullptr) << name;
-        EXPECT_EQ(claim.Failure, (StoreFailure{"create", folder, reason})) << name;
+        EXPECT_EQ(claim.Failure, (StoreFailure{"create", folder, reason, error})) << name;
     }
     EXPECT_EQ(Snapshot(outside), before);
 }

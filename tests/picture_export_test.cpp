@@ -2,6 +2,7 @@
 // they came from, made safe and unique; the Image Pool's list and boxes; what is not exported.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "target/model/RunOptions.h"
 #include "target/output/PictureExport.h"
 #include "tests/PlantedEntries.h"
+#include "tests/StoreFailures.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ protected:
 
 TEST_F(PictureExport, WritesThePictureBytesAsTheyAreUnderItsOwnersNameAndShowsItInThePool) {
     const ExportedPicture first = Export(target.Icon(), {"Form1", "Label1", "MOUSEICON_ID", -1});
-    EXPECT_FALSE(first.WriteFailed);
+    EXPECT_FALSE(first.OutsideFile);
     EXPECT_EQ(first.FileName, "Form1_Label1[MOUSEICON_ID(-1)].ico");
     EXPECT_EQ(Stored(first.FileName), PictureBytes());
 
@@ -121,7 +123,7 @@ TEST_F(PictureExport, NothingIsWrittenForAPictureThatIsNotThereOrWhileTheRunEnds
     for (const PictureValue& picture : {unknown, defaultIcon, empty}) {
         const ExportedPicture exported = Export(picture, {"Form1", "Form1", "ICON", -1});
         EXPECT_EQ(exported.FileName, "");
-        EXPECT_FALSE(exported.WriteFailed);
+        EXPECT_FALSE(exported.OutsideFile);
     }
     ctx.ErrorStatus = ErrorNumber(RunError::UserAbort);
     EXPECT_EQ(Export(target.Icon(), {"Form1", "Form1", "ICON", -1}).FileName, "");
@@ -130,16 +132,22 @@ TEST_F(PictureExport, NothingIsWrittenForAPictureThatIsNotThereOrWhileTheRunEnds
     EXPECT_EQ(outputs.FormNameBox, "(NONE)");
 }
 
-TEST_F(PictureExport, AFileThatCannotBeWrittenIsReportedAndNotListed) {
-    files.Refuse(ctx.Paths.OutputFolder() + "Form1_Image1[PICTURE(-1)].ico");
-    const ExportedPicture exported = Export(target.Icon(), {"Form1", "Image1", "PICTURE", -1});
-    EXPECT_TRUE(exported.WriteFailed);
-    EXPECT_EQ(exported.FileName, "");
-    EXPECT_TRUE(outputs.ImageNames.Empty());
-
+// A picture past the file's end is the target's fault, for its reader to report; a file the store
+// could not write is the disk's: the run's status becomes the file error, never the reader's.
+TEST_F(PictureExport, AFileThatCannotBeWrittenIsTheFileErrorAndNotListed) {
     PictureValue pastTheEnd = target.Icon();
     pastTheEnd.Size += 2;
-    EXPECT_TRUE(Export(pastTheEnd, {"Form1", "Image2", "PICTURE", -1}).WriteFailed);
+    EXPECT_TRUE(Export(pastTheEnd, {"Form1", "Image2", "PICTURE", -1}).OutsideFile);
+    EXPECT_EQ(ctx.ErrorStatus, 0);
+
+    files.Refuse(ctx.Paths.OutputFolder() + "Form1_Image1[PICTURE(-1)].ico");
+    const ExportedPicture exported = Export(target.Icon(), {"Form1", "Image1", "PICTURE", -1});
+    EXPECT_FALSE(exported.OutsideFile);
+    EXPECT_EQ(exported.FileName, "");
+    EXPECT_TRUE(outputs.ImageNames.Empty());
+    EXPECT_EQ(ctx.ErrorStatus, ErrorNumber(RunError::FileError));
+    EXPECT_EQ(files.TakeFailure(),
+              SystemFailure("write", ctx.Paths.OutputFolder() + "Form1_Image1[PICTURE(-1)].ico", EACCES));
 }
 
 TEST_F(PictureExport, AControlArrayMembersPicturesCarryItsIndexAndTheFormsNone) {

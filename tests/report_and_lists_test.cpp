@@ -126,7 +126,11 @@ TEST_F(ListsTest, FormFilesBeginByKind) {
         EXPECT_EQ(list.Lines[0], "VERSION 5.00");
         EXPECT_EQ(list.Lines[1], c.Begin);
         EXPECT_EQ(list.Tag, c.Tag);
-        EXPECT_TRUE(files.Files().count("/app/Extract/t/" + list.Tag)) << "created empty when the list begins";
+        EXPECT_FALSE(files.Files().count("/app/Extract/t/" + list.Tag)) << "made only when the list is written";
+        EXPECT_EQ(list.HeaderLines, 2u);
+        ASSERT_EQ(list.Open.size(), 2u) << "the form's End and name lines, until its controls are read";
+        EXPECT_EQ(list.Open[0].End, "Attribute VB_Name = \"" + std::string(list.VbName) + "\"");
+        EXPECT_EQ(list.Open[1].End, "End");
     }
     basKoruCompositeFiles::BeginFormFile(ctx, "DataEnvironment1", redere6::kDefaultCodePage, 255,
                                          basKoruCompositeFiles::DesignerClassGuid("DERuntime.DERuntime"));

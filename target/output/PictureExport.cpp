@@ -3,6 +3,7 @@
 #include "formdata/PictureKinds.h"
 #include "sourcefiles/OutputFolder.h"
 #include "sourcefiles/SafeFileNames.h"
+#include "target/model/RunError.h"
 
 namespace redere6 {
 
@@ -18,6 +19,12 @@ std::string OwnerStem(const OutputContext& ctx, const PictureOwner& owner) {
     const int codePage = ctx.Out.CodePage;
     return CleanNameStem(owner.Form, SafeFileNames::kMaxStem, codePage) + "_" +
            CleanNameStem(owner.Owner, SafeFileNames::kMaxStem, codePage);
+}
+
+// A file the store could not write ends the run at its next check, with the file error: the disk,
+// not the target, failed.
+void EndAtFileError(OutputContext& ctx) {
+    if (ctx.ErrorStatus == 0) ctx.ErrorStatus = ErrorNumber(RunError::FileError);
 }
 
 }  // namespace
@@ -37,7 +44,10 @@ std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const O
     // A file the budget does not let the run write is left out, not failed.
     if (!ctx.Budget.MayWrite(object.Size)) return {};
     std::string fileName = ctx.FileNames.Unique(OwnerStem(ctx, owner), "[" + std::to_string(owner.Index) + "]", ".blb");
-    if (!WriteOutputBytes(ctx, fileName, file.Slice(object.Data, object.Size).Bytes())) return {};
+    if (!WriteOutputBytes(ctx, fileName, file.Slice(object.Data, object.Size).Bytes())) {
+        EndAtFileError(ctx);
+        return {};
+    }
     return fileName;
 }
 
@@ -54,7 +64,10 @@ ExportedPicture ExportPictureBytes(OutputContext& ctx, std::span<const std::uint
                                    std::string_view extension) {
     if (ctx.ErrorStatus != 0 || !ctx.Budget.MayWrite(bytes.size())) return {};
     std::string fileName = PictureFileName(ctx, owner, extension);
-    if (!WriteOutputBytes(ctx, fileName, bytes)) return {"", true};
+    if (!WriteOutputBytes(ctx, fileName, bytes)) {
+        EndAtFileError(ctx);
+        return {};
+    }
 
     RunOutputs& out = ctx.Out;
     out.ImageNames.Add(fileName);

@@ -29,8 +29,8 @@ PictureOwner OwnerOf(const StreamPlace& place, std::string_view formName, const 
 
 struct ExportedPicture {
     std::string FileName;  // the file written, "" when none was
-    // The file could not be written: the calling reader ends with its own run-time error.
-    bool WriteFailed = false;
+    // The picture's bytes lie outside the file: the calling reader ends with its own run-time error.
+    bool OutsideFile = false;
 };
 
 // The file name of a picture: Form_Owner[PROPERTY(Index)].ext, the form and owner names made safe
@@ -41,19 +41,20 @@ std::string PictureFileName(OutputContext& ctx, const PictureOwner& owner, std::
 
 // Writes the picture's bytes as they are into the run's output folder and adds the file to the
 // Image Pool, which shows it with its three names. Nothing is written for an unknown picture, the
-// default icon, an empty picture or while the run is ending (ErrorStatus set).
+// default icon, an empty picture or while the run is ending (ErrorStatus set). A file the store
+// could not write makes the run's status the file error (290), which ends it at its next check.
 ExportedPicture ExportPicture(OutputContext& ctx, const TargetView& file, const PictureValue& picture,
                               const PictureOwner& owner);
 
 // Writes picture bytes from elsewhere (a library program's) as they are under the owner's name
 // with the given extension and adds the file to the Image Pool. Nothing is written while the run
-// is ending.
+// is ending; a failed write is the file error, as for ExportPicture.
 ExportedPicture ExportPictureBytes(OutputContext& ctx, std::span<const std::uint8_t> bytes, const PictureOwner& owner,
                                    std::string_view extension);
 
 // Writes an OLE control's embedded object as it is into Form_Owner[Index].blb in the run's output
 // folder (the property name is not used) and gives the file's name; "" when nothing was written
-// (the run is ending, or the file could not be written, which does not stop the run).
+// (the run is ending, or the file could not be written, which is the file error).
 std::string ExportObjectData(OutputContext& ctx, const TargetView& file, const ObjectData& object,
                              const PictureOwner& owner);
 

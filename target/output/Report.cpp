@@ -106,6 +106,8 @@ void SpillObjectDetails(OutputContext& ctx) {
 
 void FlushOutputList(OutputContext& ctx, int index) {
     SourceList& list = ctx.Out.CompositeFiles.at(static_cast<std::size_t>(index));
+    // A list the run's error stopped keeps what followed the stop out of its file.
+    if (list.StoppedAt) return;
     auto file = OpenOutputFile(ctx, list.Tag, FileStore::Mode::Append);
     if (!file) {
         ctx.ErrorStatus = kFileError;
@@ -115,6 +117,7 @@ void FlushOutputList(OutputContext& ctx, int index) {
     SayCutOnce(ctx, list, *file);
     if (!file->Close()) ctx.ErrorStatus = kFileError;
     list.Lines.Clear();
+    list.HeaderLines = 0;
     // In the source file the banner is a comment.
     list.Lines.AddBlock(
         {CommentLine(kStarLine), CommentLine(kOverflowLine), CommentLine(kSeeOutputFile), CommentLine(kStarLine)});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,33 @@ struct SourceList {
     OutputList Lines;
     // Whether its file holds the comment that says the output budget cut it short.
     bool CutSaid = false;
+
+    // A block or procedure the list opened and has not closed yet: its closing line, and the final
+    // text of its heading (at index HeadingAt) when the heading still waits for it.
+    struct OpenBlock {
+        std::string End;
+        std::size_t HeadingAt = 0;
+        std::string Heading;
+    };
+    // What a run that a numbered error stops closes in the list's file, innermost last.
+    std::vector<OpenBlock> Open;
+    // The lines the list began with (its header); none once a part of it was written out.
+    std::size_t HeaderLines = 0;
+    // Where the run's error stopped the list (its error block begins there, when it went to this
+    // list): the window shows what follows, the file ends before it.
+    std::optional<std::size_t> StoppedAt;
+
+    // Marks where the run's error stopped the list, once; the blocks it leaves open are kept.
+    void Stop() {
+        if (!StoppedAt) StoppedAt = Lines.Count();
+    }
+    // A block or procedure opened, and closed: what a stopped list held open stays so.
+    void Opened(OpenBlock block) {
+        if (!StoppedAt) Open.push_back(std::move(block));
+    }
+    void Closed() {
+        if (!StoppedAt && !Open.empty()) Open.pop_back();
+    }
 };
 
 // Progress labels and bars of a run.

@@ -16,6 +16,7 @@ void ReportError(RunContext& ctx) {
                                                          .PackedByUpx = PackedByUpx(ctx.Model.Pe),
                                                          .EntryLeftUnread = !EntryStubReadFor(ctx.Paths.TargetPath)});
     ctx.Budget.EndContent();
+    ctx.Out.CurrentSourceList().Stop();
     OutputList& current = ctx.Out.CurrentSourceList().Lines;
     for (const std::string& line : {std::string(" "), std::string(">>BEGIN ERROR DATA<<"), ctx.ErrorText,
                                     std::string(">>END ERROR DATA<<"), std::string(" ")})

@@ -189,6 +189,8 @@ bool PassOne(RunContext& ctx) {
                                        : form != nullptr ? form->Name
                                                          : ctx.Form.FormName,
                                        m.CodePage));
+        // The form's block and every block in it are closed.
+        w.CurrentSourceList().Open.clear();
         source.Add(" ");
         if (ctx.PseudoCode()) {
             ctx.EventCodeList.clear();

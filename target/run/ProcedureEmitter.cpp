@@ -242,7 +242,8 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
     if (std::find(handlers.begin(), handlers.end(), codeStart) != handlers.end()) return;
 
     RunOutputs& w = ctx.Out;
-    OutputList& source = w.CurrentSourceList().Lines;
+    SourceList& list = w.CurrentSourceList();
+    OutputList& source = list.Lines;
     const ClassEventInfo& events = ctx.Procedures.ClassEvents;
     const std::size_t index = ctx.Procedures.CurrentObjectIndex;
     const std::uint32_t type = index == 0 ? 0 : ctx.Model.ObjectRecords[index - 1].TypeFlags;
@@ -312,18 +313,27 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
         closing = Closing::ByExit;
     }
     AddCodeOffsetLine(ctx, codeStart);
+    // Stopped inside, the procedure is closed as a Sub.
+    if (opened)
+        list.Opened({"End Sub", headerIndex, closing == Closing::Rewrite ? scope + " Sub " + name : std::string()});
 
     ctx.Target.MarkAt(FileOffset(codeStart));
     ctx.Pcode.ProcedureIsFunction = false;
     // Every procedure is walked, shown or not: its exits tell a Function from a Sub.
     if (WithinWalkBudget(ctx, length)) {
         if (WalkWanted(ctx)) {
-            if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) return;
+            if (!WalkInstructions(ctx, codeStart, length, ctx.Walk.CurrentProcedureName)) {
+                list.Stop();
+                return;
+            }
             ScriptWriter(ctx).WriteProcedureEnd(ctx.Pcode.OpcodeAddress, ctx.Walk.CurrentProcedureName,
                                                 BannerNamesOf(ctx));
         } else {
             WalkUnshown(ctx, codeStart, length);
-            if (ctx.ErrorStatus != 0) return;
+            if (ctx.ErrorStatus != 0) {
+                list.Stop();
+                return;
+            }
         }
     }
 
@@ -339,14 +349,17 @@ void EmitProcedure(RunContext& ctx, std::uint64_t descriptorOffset) {
         const std::string kind = PropertyKind(ctx, propertyName, function, member);
         source.SetStructure(headerIndex, scope + " Property " + kind + " " + PropertyHeaderName(name, kind));
         source.AddStructure("End Property");
+        list.Closed();
     } else {
         if (closing == Closing::Rewrite)
             source.SetStructure(headerIndex, scope + (function ? " Function " : " Sub ") + name);
         const std::string end = closing != Closing::EndSub && function ? "End Function" : "End Sub";
-        if (opened)
+        if (opened) {
             source.AddStructure(end);
-        else
+            list.Closed();
+        } else {
             source.Add(end);
+        }
     }
     source.Add(" ");
     SpillObjectDetails(ctx);

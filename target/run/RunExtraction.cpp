@@ -6,6 +6,7 @@
 
 #include "idc/ScriptWriter.h"
 #include "pcode/ImportSlotNames.h"
+#include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/model/ParseVisitor.h"
@@ -262,14 +263,48 @@ void RunParts(RunContext& ctx) {
     FinishRun(ctx);
 }
 
-// The run's files, all closed now, go into the output folder unless the user stopped the run:
-// then the folder stays as the run found it. A publishing that fails is the run's file error.
+// The run ends with the error, reported once, whatever it ended with before.
+void EndWith(RunContext& ctx, RunError error) {
+    if (ctx.ErrorStatus == ErrorNumber(error)) return;
+    ctx.ErrorStatus = ErrorNumber(error);
+    ReportError(ctx);
+}
+
+// Whether the run's status is a numbered error of the target: neither a stop nor a file error.
+bool StoppedByTheTarget(const RunContext& ctx) {
+    const int status = ctx.ErrorStatus;
+    return status != 0 && status != ErrorNumber(RunError::UserAbort) && status != ErrorNumber(RunError::FileError);
+}
+
+// The comment that ends each source file of a run the target's error stopped: where and why.
+std::string StoppedComment(const RunContext& ctx) {
+    const std::string& message = ctx.ErrorText;
+    std::string where;
+    if (const SourceList& list = ctx.Out.CurrentSourceList(); ctx.Out.CompositeIndex != 0 && !list.Tag.empty())
+        where = " in " + list.Tag;
+    return "Output stopped" + where + ": Error #" + std::to_string(ctx.ErrorStatus) + " " +
+           OneLine(message.substr(0, message.find("\r\n"))) + " " +
+           OffsetText(ctx.ErrorFilePosition == 0 ? 0 : ctx.ErrorFilePosition - 1);
+}
+
+// The run's files, all closed now, go into the output folder when the run ended with Done or a
+// numbered error of the target, whose source files are first written well-formed. A stop asked for before the first
+// rename (looked at once more here, since it may have come after the run's last check) leaves the folder as the run
+// found it, and so does a file the store could not write: nothing is published, and the run ends with the file error,
+// whatever it ended with before.
 void PublishOutputs(RunContext& ctx) {
-    const bool stopped = ctx.ErrorStatus == ErrorNumber(RunError::UserAbort);
-    if (!EndOutputFolder(ctx, !stopped) && ctx.ErrorStatus == 0) {
-        ctx.ErrorStatus = ErrorNumber(RunError::FileError);
-        ReportError(ctx);
+    // A file that cannot be written is kept by the store, which then publishes nothing.
+    if (ctx.OutputFolderHold && StoppedByTheTarget(ctx)) SaveStoppedFiles(ctx, StoppedComment(ctx));
+    if (ctx.OutputFolderHold && ctx.ErrorStatus != ErrorNumber(RunError::UserAbort)) {
+        const int status = ctx.ErrorStatus;
+        ctx.Yield();
+        if (ctx.ErrorStatus != status) {
+            ctx.ErrorStatus = status;
+            EndWith(ctx, RunError::UserAbort);
+        }
     }
+    const bool stopped = ctx.ErrorStatus == ErrorNumber(RunError::UserAbort);
+    if (!EndOutputFolder(ctx, !stopped) && !stopped) EndWith(ctx, RunError::FileError);
 }
 
 }  // namespace

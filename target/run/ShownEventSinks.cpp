@@ -97,15 +97,18 @@ void ShownEventSinks::AddSourceLine(const std::string& line) {
 }
 
 bool ShownEventSinks::AddHeading(const std::string& line) {
-    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
-    const bool added = source.AddOpening(OneLine(line), std::string_view("End Sub").size());
-    source.SelectLast();
+    SourceList& list = ctx_.Out.CurrentSourceList();
+    const bool added = list.Lines.AddOpening(OneLine(line), std::string_view("End Sub").size());
+    list.Lines.SelectLast();
+    if (added) list.Opened({"End Sub"});
     return added;
 }
 
 void ShownEventSinks::EndHandler(bool headed) {
     if (!headed) return;
-    ctx_.Out.CurrentSourceList().Lines.AddStructure("End Sub");
+    SourceList& list = ctx_.Out.CurrentSourceList();
+    list.Lines.AddStructure("End Sub");
+    list.Closed();
     AddSourceLine(" ");
 }
 

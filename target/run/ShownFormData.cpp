@@ -126,7 +126,7 @@ RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& ite
 bool ShownFormData::PictureRead(StreamPlace& place, const PictureProperty& property, const PictureValue& picture) {
     return !ExportPicture(ctx_, ctx_.Target.View(), picture,
                           OwnerOf(place, ctx_.Form.FormRecord.Text("Name"), property))
-                .WriteFailed;
+                .OutsideFile;
 }
 
 std::string ShownFormData::CompanionEntryRead(StreamPlace&, FileOffset start, std::uint64_t size) {
@@ -191,11 +191,14 @@ void ShownFormData::AddToExternalsPool(std::string_view name) {
 }
 
 void ShownFormData::BeginBlock(int depth, std::string_view text) {
-    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
+    SourceList& list = ctx_.Out.CurrentSourceList();
+    OutputList& source = list.Lines;
     // The End to come is paid with the Begin: a block begun is always closed.
     if (source.AddOpening(OneLine(Indent(depth) + std::string(text)), Indent(depth).size() + 3) &&
-        ctx_.Form.WrittenDepth == depth - 1)
+        ctx_.Form.WrittenDepth == depth - 1) {
         ctx_.Form.WrittenDepth = depth;
+        list.Opened({Indent(depth) + "End"});
+    }
     source.SelectLast();
 }
 
@@ -206,9 +209,10 @@ void ShownFormData::CloseOpenBlocks() {
 void ShownFormData::EndBlock(int depth) {
     if (depth > ctx_.Form.WrittenDepth) return;
     ctx_.Form.WrittenDepth = depth - 1;
-    OutputList& source = ctx_.Out.CurrentSourceList().Lines;
-    source.AddStructure(Indent(depth) + "End");
-    source.SelectLast();
+    SourceList& list = ctx_.Out.CurrentSourceList();
+    list.Lines.AddStructure(Indent(depth) + "End");
+    list.Lines.SelectLast();
+    list.Closed();
 }
 
 }  // namespace redere6

@@ -137,8 +137,24 @@ ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, s
 
 ExchangeFolder::~ExchangeFolder() { RemoveFolderAt(rootFd_.Get(), name_, fd_.Get()); }
 
-bool ExchangeFolder::Link(std::string_view name, const std::string& to) {
-    return ::symlinkat(to.c_str(), fd_.Get(), std::string(name).c_str()) == 0;
+bool ExchangeFolder::WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes) {
+    const std::string file(name);
+    const UniqueFd fd(::openat(fd_.Get(), file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0400));
+    if (!fd.Valid()) return false;
+    if (WriteAll(fd.Get(), bytes.data(), bytes.size()) && ::fchmod(fd.Get(), 0400) == 0) return true;
+    ::unlinkat(fd_.Get(), file.c_str(), 0);
+    return false;
+}
+
+bool ExchangeFolder::LinkFrom(const ExchangeFolder& from, std::string_view name) {
+    const std::string file(name);
+    return ::linkat(from.fd_.Get(), file.c_str(), fd_.Get(), file.c_str(), 0) == 0;
+}
+
+std::optional<struct stat> ExchangeFolder::StatusOf(std::string_view name) const {
+    struct stat status {};
+    if (::fstatat(fd_.Get(), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return status;
 }
 
 std::optional<std::vector<std::uint8_t>> ExchangeFolder::Read(std::string_view name, std::uint64_t cap) {

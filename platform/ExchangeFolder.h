@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +27,14 @@ public:
     ExchangeFolder& operator=(const ExchangeFolder&) = delete;
 
     const std::string& Path() const { return path_; }
-    // Makes `name` in the folder a symbolic link to `to`; false when it cannot be made.
-    bool Link(std::string_view name, const std::string& to);
+    // Makes `name` in the folder a new regular file holding `bytes`, readable by its owner alone
+    // (0400) whatever the umask; false, and nothing left at the name, when it cannot be written whole.
+    bool WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes);
+    // Gives the file `name` of `from` the same name here, a second name of one file (a hard link);
+    // false when the file system gives none.
+    bool LinkFrom(const ExchangeFolder& from, std::string_view name);
+    // What stands at `name` in the folder, a link as the link; nullopt when nothing does.
+    std::optional<struct stat> StatusOf(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::uint64_t cap) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +26,11 @@ public:
 // awaited on its standard output, the results are read, then the end goes to its standard input.
 struct ExchangeRequest {
     std::string Program;  // a name as Find gave it
-    std::string Target;   // the absolute path of the file the program reads
-    // The bytes of the request, given the path the program reaches the target by: that of a link
-    // of a fixed name in its exchange folder, whatever bytes the target's own path holds.
+    // The target's bytes as the run holds them, which the program reads: never the file on disk,
+    // which may have changed since the run read it. The caller keeps them while the exchange lasts.
+    std::span<const std::uint8_t> Target;
+    // The bytes of the request, given the path the program reaches the target by: that of a file
+    // of a fixed name in its exchange folder.
     std::function<std::string(const std::string& targetPath)> Request;
     std::string Answer;  // the bytes that say the results are written
     std::string End;     // the bytes that close the exchange

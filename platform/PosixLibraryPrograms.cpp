@@ -10,15 +10,16 @@
 #include "platform/ExchangeFolder.h"
 #include "platform/LibraryListing.h"
 #include "platform/LibraryProcess.h"
+#include "platform/RunTargetCopy.h"
 #include "platform/StopSignals.h"
 
 namespace redere6 {
 
 namespace {
 
-// The name of the link in the exchange folder that leads to the target: the request names the
-// target by it, so no byte of the target's own path can break the request's framing.
-constexpr std::string_view kTargetLinkName = "TARGET";
+// The name of the run's copy of the target in the exchange folder: the request names the target by
+// it, so no byte of the target's own path can break the request's framing.
+constexpr std::string_view kTargetFileName = "TARGET";
 
 std::string FolderNotice(const FolderRefusal& refusal) {
     return "Library folder refused (" + std::string(refusal.OnTheWay ? "a folder on its way is " : "") +
@@ -32,7 +33,9 @@ std::string ProgramNotice(Distrust why, const std::string& program) {
 class PosixLibraryPrograms final : public LibraryPrograms {
 public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
-        : settings_(std::move(settings)), listing_(LibraryListing::Open(settings_.Folder)) {
+        : settings_(std::move(settings)),
+          listing_(LibraryListing::Open(settings_.Folder)),
+          target_(settings_.TempRoot, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(settings_.TempRoot);
         if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
@@ -77,8 +80,8 @@ private:
         const LiveExchange live;
         // Declared first, removed last: the folder outlives every process that works in it.
         const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);
-        if (!folder || !folder->Link(kTargetLinkName, request.Target)) return ExchangeOutcome::NotStarted;
-        const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetLinkName));
+        if (!folder || !target_.PlaceIn(*folder, request.Target)) return ExchangeOutcome::NotStarted;
+        const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetFileName));
         const auto start = std::chrono::steady_clock::now();
         const std::unique_ptr<LibraryProcess> process =
             LibraryProcess::Start(*program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace});
@@ -103,6 +106,8 @@ private:
 
     LibrarySettings settings_;
     LibraryListing listing_;
+    // Written at the first exchange and removed with this, once the run's exchanges are over.
+    RunTargetCopy target_;
     std::vector<std::string> notices_;
     std::set<std::string, std::less<>> refusedPrograms_;
 };

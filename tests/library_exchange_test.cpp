@@ -66,13 +66,12 @@ BuiltTarget TargetWith(std::vector<ControlSpec> controls) {
 // A whole run with the fake Library folder; the run's context stays open afterwards.
 class LibraryBench : public redere6::RunYield {
 public:
-    explicit LibraryBench(FakeLibrary& library, const redere6::RunOptions& options = {},
-                          std::string targetPath = "target.exe") {
+    explicit LibraryBench(FakeLibrary& library, const redere6::RunOptions& options = {}) {
         window_.Options = options;
         ctx.Library = &library;
         ctx.AbortRequested = &Abort;
         ctx.Paths.AppFolder = "/app";
-        ctx.Paths.TargetPath = std::move(targetPath);
+        ctx.Paths.TargetPath = "target.exe";
         ctx.Paths.TargetFileTitle = "target.exe";
     }
 
@@ -137,22 +136,12 @@ FakeLibrary LibraryWith(std::map<std::string, FileBytes> results) {
     return library;
 }
 
-TEST(LibraryExchange, TheRequestNamesTheTargetAbsolutelyAndThePositionOfTheControlData) {
-    struct Case {
-        std::string TargetPath;
-        bool Offsets;
-        std::string ExpectedPath;
-        char Flag;
-    };
-    const Case cases[] = {
-        {"target.exe", false, std::filesystem::current_path().string() + "/target.exe", 'N'},
-        {"/srv/a#b@c/\xE9t\xE9.exe", true, "/srv/a#b@c/\xE9t\xE9.exe", 'Y'},
-    };
+TEST(LibraryExchange, TheRequestCarriesTheRunsBytesAndThePositionOfTheControlData) {
     const BuiltTarget built = TargetWith({Tab("tabMain")});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.TargetPath);
+    for (const bool offsets : {false, true}) {
+        SCOPED_TRACE(offsets);
         FakeLibrary library = LibraryWith({});
-        LibraryBench bench(library, {.ShowOffsets = c.Offsets}, c.TargetPath);
+        LibraryBench bench(library, {.ShowOffsets = offsets});
         std::vector<int> yieldsBeforeWait;
         library.BeforeWait = [&](int) { yieldsBeforeWait.push_back(bench.Yields); };
         ASSERT_EQ(bench.Run(built), 0);
@@ -160,9 +149,12 @@ TEST(LibraryExchange, TheRequestNamesTheTargetAbsolutelyAndThePositionOfTheContr
         ASSERT_EQ(library.Requests.size(), 1u);
         const redere6::ExchangeRequest& request = library.Requests[0];
         EXPECT_EQ(request.Program, "tabdlg.sstab.QVK");
-        EXPECT_EQ(request.Target, c.ExpectedPath);
-        EXPECT_EQ(request.Request("/tmp/x#1@Y\xFF/TARGET"),
-                  "%/tmp/x#1@Y\xFF/TARGET#" + std::to_string(DataPosition(built)) + "@" + c.Flag + "\xFF");
+        // The very bytes the run analyses, not the file at the target's path.
+        EXPECT_EQ(request.Target.data(), bench.ctx.Image.data());
+        EXPECT_TRUE(std::ranges::equal(request.Target, built.bytes));
+        EXPECT_EQ(
+            request.Request("/tmp/x#1@Y\xFF/TARGET"),
+            "%/tmp/x#1@Y\xFF/TARGET#" + std::to_string(DataPosition(built)) + "@" + (offsets ? "Y" : "N") + "\xFF");
         EXPECT_EQ(request.Answer, "^DONE\xFF");
         EXPECT_EQ(request.End, "^END\xFF");
         // The wait yields to the window every time it is called.

@@ -46,17 +46,14 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(temp.Path().empty());
         library = temp.Path() + "/App/Library";
-        tempRoot = temp.Path() + "/Temp";
+        // "#", "@" and a blank in the folder the request names: it is parsed from the right.
+        tempRoot = temp.Path() + "/Temp #1 @home";
         logPath = temp.Path() + "/double.log";
-        // "#", "@" and a blank in the folder: the request is parsed from the right.
-        const std::string targetFolder = temp.Path() + "/odd #1 @home";
-        target = targetFolder + "/target.exe";
         fs::create_directories(library);
         ASSERT_EQ(::chmod(library.c_str(), 0755), 0);
         fs::create_directories(tempRoot);
-        fs::create_directories(targetFolder);
-        for (std::size_t i = 0; i < kTargetSize; ++i) targetBytes.push_back(static_cast<char>((i * 7 + 3) & 0xFF));
-        WriteFile(target, targetBytes);
+        for (std::size_t i = 0; i < kTargetSize; ++i)
+            targetBytes.push_back(static_cast<std::uint8_t>((i * 7 + 3) & 0xFF));
     }
 
     LibrarySettings Settings(std::chrono::milliseconds deadline = 20s) const {
@@ -76,7 +73,7 @@ protected:
     }
 
     ExchangeRequest RequestFor(const std::string& program, unsigned long position = 1, bool offsets = false) const {
-        return {program, target,
+        return {program, targetBytes,
                 [position, offsets](const std::string& path) { return LibraryRequest(path, position, offsets); },
                 std::string(kDoubleAnswer), std::string(kDoubleEnd)};
     }
@@ -86,7 +83,7 @@ protected:
         std::string hex;
         for (std::size_t i = position - 1; i < std::min(kTargetSize, position - 1 + kDoubleDataBytes); ++i) {
             char pair[3];
-            std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(targetBytes[i]));
+            std::snprintf(pair, sizeof pair, "%02x", targetBytes[i]);
             hex += pair;
         }
         return hex;
@@ -109,16 +106,27 @@ protected:
         return runs.empty() ? DoubleRun{} : runs.front();
     }
 
-    void ExpectNothingLeftInTempRoot() const {
-        EXPECT_TRUE(fs::is_empty(tempRoot)) << "left: " << fs::directory_iterator(tempRoot)->path();
+    // No exchange folder is left. While the programs last, the folder of the run's copy of the
+    // target may stay: that copy alone, its name shared with no exchange.
+    void ExpectNoExchangeLeftInTempRoot() const {
+        int folders = 0;
+        for (const auto& entry : fs::directory_iterator(tempRoot)) {
+            ++folders;
+            std::vector<std::string> names;
+            for (const auto& inside : fs::directory_iterator(entry.path())) names.push_back(inside.path().filename());
+            EXPECT_EQ(names, std::vector<std::string>{"TARGET"}) << "left: " << entry.path();
+            if (names.size() == 1) {
+                EXPECT_EQ(fs::hard_link_count(entry.path() / names[0]), 1u) << entry.path();
+            }
+        }
+        EXPECT_LE(folders, 1);
     }
 
     TempFolder temp;
     std::string library;
     std::string tempRoot;
     std::string logPath;
-    std::string target;
-    std::string targetBytes;
+    std::vector<std::uint8_t> targetBytes;
     std::optional<std::string> result1;
     std::optional<std::string> result2;
 };
@@ -219,7 +227,7 @@ TEST_F(LibraryFolderTest, ProgramWritableByGroupOrOthersIsNotStartedAndToldOnce)
         EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_TRUE(programs->TakeNotices().empty());
         EXPECT_FALSE(fs::exists(logPath)) << "started";
-        ExpectNothingLeftInTempRoot();
+        ExpectNoExchangeLeftInTempRoot();
     }
 }
 
@@ -246,7 +254,7 @@ TEST_F(LibraryFolderTest, ProgramGetsTheExactRequestAndReadsTheControlDataAtItsP
         EXPECT_EQ(run.Argv0, program);
         EXPECT_TRUE(ProcessGone(run.Pid));
     }
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, ProgramRunsAloneInItsGroupAndPrivateFolderWithOnlyItsThreeDescriptors) {
@@ -270,7 +278,7 @@ TEST_F(LibraryFolderTest, ProgramRunsAloneInItsGroupAndPrivateFolderWithOnlyItsT
     EXPECT_EQ(run.Descriptors[0].rfind("pipe:", 0), 0u) << run.Descriptors[0];
     EXPECT_EQ(run.Descriptors[1].rfind("pipe:", 0), 0u) << run.Descriptors[1];
     EXPECT_EQ(run.Descriptors[2], "/dev/null");
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
     EXPECT_EQ(Snapshot(library), before);
 }
 
@@ -289,7 +297,7 @@ TEST_F(LibraryFolderTest, ExchangeFolderFollowsTmpdirWhenNoRootIsGiven) {
         ::unsetenv("TMPDIR");
     ASSERT_EQ(outcome, ExchangeOutcome::Read);
     EXPECT_EQ(fs::path(OnlyRun().Cwd).parent_path(), fs::path(tempRoot));
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 // Every mode that answers is read, whatever it chatters, however long it takes within the
@@ -334,7 +342,7 @@ TEST_F(LibraryFolderTest, AnsweringModesAreRead) {
     ASSERT_EQ(Run(*programs, doublemode::kNoFiles, RequestFor("Grid.qvk")), ExchangeOutcome::Read);
     EXPECT_EQ(result1, std::nullopt);
     EXPECT_EQ(result2, std::nullopt);
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, ReaderGetsPicturesAndOnlyRegularFilesOfOneNameWithinTheCap) {
@@ -360,7 +368,7 @@ TEST_F(LibraryFolderTest, ReaderGetsPicturesAndOnlyRegularFilesOfOneNameWithinTh
         });
     EXPECT_EQ(outcome, ExchangeOutcome::Read);
     EXPECT_TRUE(read);
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, NamesAimingOutsideTheExchangeFolderAreNotReadNorFollowedOnRemoval) {
@@ -371,7 +379,7 @@ TEST_F(LibraryFolderTest, NamesAimingOutsideTheExchangeFolderAreNotReadNorFollow
     ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
     struct stat victimBefore {};
     ASSERT_EQ(::stat(victim.c_str(), &victimBefore), 0);
-    const auto programs = OpenLibraryFolder(Settings());
+    auto programs = OpenLibraryFolder(Settings());
     std::optional<std::string> details;
     const DoubleEnvironment environment(doublemode::kTraversal, logPath, victim);
     const ExchangeOutcome outcome = programs->Exchange(
@@ -404,6 +412,7 @@ TEST_F(LibraryFolderTest, NamesAimingOutsideTheExchangeFolderAreNotReadNorFollow
     EXPECT_EQ(victimAfter.st_mtim.tv_sec, victimBefore.st_mtim.tv_sec);
     EXPECT_EQ(victimAfter.st_mtim.tv_nsec, victimBefore.st_mtim.tv_nsec);
     EXPECT_EQ(victimAfter.st_nlink, 1u);
+    programs.reset();  // with it the run's copy of the target
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(tempRoot)) left.push_back(entry.path().string());
     EXPECT_EQ(left, std::vector<std::string>{victim});
@@ -437,7 +446,7 @@ TEST_F(LibraryFolderTest, ProgramThatNeverAnswersIsEndedAtTheDeadlineAndTheWaitI
         for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_LT(calls[i] - calls[i - 1], 300ms) << "call " << i;
         EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
     }
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, ASlowProgramWaitsNoLongerThanTheTimeTheRunHasLeft) {
@@ -455,7 +464,7 @@ TEST_F(LibraryFolderTest, ASlowProgramWaitsNoLongerThanTheTimeTheRunHasLeft) {
     // The time left, both graces (the hang ignores SIGTERM), and slack for a loaded machine.
     EXPECT_LT(took, 300ms + 400ms + 3s);
     EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, WaitThatSaysStopAbortsAtOnce) {
@@ -470,7 +479,7 @@ TEST_F(LibraryFolderTest, WaitThatSaysStopAbortsAtOnce) {
     EXPECT_EQ(calls, 3);
     EXPECT_LT(Clock::now() - start, 3s);
     EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 // A program that ends, or stops reading, without answering: no answer, at once, and a request
@@ -481,7 +490,7 @@ TEST_F(LibraryFolderTest, ProgramThatEndsWithoutAnsweringGivesNoAnswerAtOnce) {
         const char* mode;
         std::string request;
     } cases[] = {
-        {doublemode::kExitEarly, LibraryRequest(target, 1, false)},
+        {doublemode::kExitEarly, LibraryRequest(tempRoot + "/TARGET", 1, false)},
         {doublemode::kDeaf, std::string(1 << 20, 'R')},  // more than a pipe holds
     };
     for (const auto& c : cases) {
@@ -495,7 +504,7 @@ TEST_F(LibraryFolderTest, ProgramThatEndsWithoutAnsweringGivesNoAnswerAtOnce) {
         EXPECT_LT(Clock::now() - start, 5s);
         EXPECT_TRUE(ProcessGone(OnlyRun().Pid));
     }
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, EndWrittenToAProgramThatHasGoneLeavesNoSignal) {
@@ -534,7 +543,7 @@ TEST_F(LibraryFolderTest, NoProcessOfTheGroupOutlivesItsExchange) {
         EXPECT_TRUE(ProcessGone(run.Pid));
         EXPECT_TRUE(ProcessGone(run.Grandchild));
     }
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, ProgramThatCannotBeStartedLeavesNothing) {
@@ -547,7 +556,7 @@ TEST_F(LibraryFolderTest, ProgramThatCannotBeStartedLeavesNothing) {
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Gone.qvk")), ExchangeOutcome::NotStarted);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("grid.qvk")), ExchangeOutcome::NotStarted);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("../Library/Grid.qvk")), ExchangeOutcome::NotStarted);
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
     fs::remove_all(tempRoot);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
@@ -565,7 +574,7 @@ TEST_F(LibraryFolderTest, ReaderThatThrowsStillEndsTheProgramAndRemovesItsFolder
     const DoubleRun run = OnlyRun();
     EXPECT_TRUE(ProcessGone(run.Pid));
     EXPECT_TRUE(ProcessGone(run.Grandchild));
-    ExpectNothingLeftInTempRoot();
+    ExpectNoExchangeLeftInTempRoot();
 }
 
 }  // namespace

@@ -46,14 +46,12 @@ protected:
         elsewhere = temp.Path() + "/elsewhere";
         tempRoot = temp.Path() + "/Temp";
         log = temp.Path() + "/double.log";
-        target = temp.Path() + "/target.exe";
         for (const std::string& folder : {shared, app, elsewhere, elsewhere + "/lib", tempRoot}) {
             fs::create_directories(folder);
             ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;
         }
         ASSERT_FALSE(InstallLibraryDouble(library, "Grid").empty());
         ASSERT_FALSE(InstallLibraryDouble(elsewhere + "/lib", "Grid").empty());
-        WriteFile(target, std::string(64, 'T'));
     }
 
     LibrarySettings Settings() const {
@@ -80,7 +78,7 @@ protected:
         listed.Found = program.has_value();
         if (program) {
             const DoubleEnvironment environment(doublemode::kNormal, log);
-            const ExchangeRequest request{*program, target,
+            const ExchangeRequest request{*program, targetBytes,
                                           [](const std::string& path) { return LibraryRequest(path, 1, false); },
                                           std::string(kDoubleAnswer), std::string(kDoubleEnd)};
             programs->Exchange(
@@ -97,7 +95,8 @@ protected:
     }
 
     TempFolder temp;
-    std::string shared, app, library, elsewhere, tempRoot, log, target;
+    std::string shared, app, library, elsewhere, tempRoot, log;
+    const std::vector<std::uint8_t> targetBytes = std::vector<std::uint8_t>(64, 'T');
 };
 
 // The application folder and the folders above it: anyone who may change one of them may put

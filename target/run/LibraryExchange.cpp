@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
-#include <system_error>
 
 #include "platform/BareFileName.h"
 #include "target/output/LibraryResults.h"
@@ -17,18 +16,6 @@ namespace {
 
 constexpr std::string_view kProgramExtension = ".qvk";
 constexpr char kTextEnd = '\xFF';
-
-// The target's path as the library's link to it holds it: absolute, its bytes as they are. nullopt
-// when it is relative and the current folder is not known.
-std::optional<std::string> AbsoluteTargetPath(const std::string& path) {
-    if (!path.empty() && path.front() == '/') return path;
-    std::error_code failed;
-    const std::filesystem::path current = std::filesystem::current_path(failed);
-    if (failed) return std::nullopt;
-    std::string absolute = current.string();
-    if (absolute.empty() || absolute.back() != '/') absolute += '/';
-    return absolute + path;
-}
 
 std::string RequestText(const std::string& targetPath, std::uint64_t position, bool offsetsShown) {
     return "%" + targetPath + "#" + std::to_string(position) + "@" + (offsetsShown ? "Y" : "N") + kTextEnd;
@@ -92,17 +79,15 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
         ctx.Library->Find(std::string(control.ClassName) + std::string(kProgramExtension));
     TellLibraryNotices(ctx);
     if (!program || !WithinExchangeBounds(ctx)) return;
-    const std::optional<std::string> targetPath = AbsoluteTargetPath(ctx.Paths.TargetPath);
-    if (!targetPath) return;
 
     const std::uint64_t position = control.DataOffset.Position1();
     const bool offsetsShown = ctx.Options().ShowOffsets;
     const ExchangeRequest request{
         *program,
-        *targetPath,
+        // The bytes the run analyses: the file on disk may have been replaced since they were read.
+        std::span<const std::uint8_t>(ctx.Image.data(), ctx.Image.size()),
         [position, offsetsShown](const std::string& path) { return RequestText(path, position, offsetsShown); },
-        std::string("^DONE") + kTextEnd,
-        std::string("^END") + kTextEnd,
+        std::string("^DONE") + kTextEnd, std::string("^END") + kTextEnd,
         ctx.LibraryWork.Bounds.ExchangeTimePerRun - ctx.LibraryWork.ExchangeTime};
     const std::string formName = ctx.Form.FormRecord.Text("Name");
     const LibraryControlPlace place{formName, control.Name, control.Indexed ? control.Index : -1, control.Depth};

@@ -65,6 +65,9 @@ std::vector<DoubleRun> ReadDoubleLog(const std::string& logPath) {
             run.Descriptors[std::stoi(number)] = target;
         } else if (key == "data") {
             run.DataHex = rest;
+        } else if (key == "target") {
+            std::istringstream fields(rest);
+            fields >> run.TargetKind >> std::oct >> run.TargetMode >> std::dec >> run.TargetLinks >> run.TargetInode;
         } else if (key == "grandchild") {
             run.Grandchild = std::stol(rest);
         } else if (key == "end") {

@@ -50,6 +50,8 @@
 //                                            descriptor of its own listing left out
 //   request <length> <bytes>                 the request exactly as read, 0xFF included
 //   data <hex>                               the control data bytes read at the position
+//   target <kind> <octal mode> <links> <inode> what the request's path names, not followed:
+//                                            kind "file", "link", "other" or "none"
 //   grandchild <decimal>                     grandchild and orphan modes
 //   end                                      "^END" + 0xFF arrived
 // A start that cannot parse its request logs "bad-request" and exits 4.
@@ -139,6 +141,10 @@ inline constexpr char kNul[] = "nul";
 inline constexpr char kTraversal[] = "traversal";
 // Normal, with a picture whose property is "../../Evil<>|*" (KORUGRAPHICFILE1.TMP, TinyBitmap()).
 inline constexpr char kBadProperty[] = "bad-property";
+// Normal, and once it has read its data, gives the file R6_DOUBLE_VICTIM names (a relative name
+// in its working folder, "TARGET" its own target) write rights for its owner and writes 0x5A over
+// every one of its bytes, in place.
+inline constexpr char kOverwriteVictim[] = "overwrite-victim";
 }  // namespace doublemode
 
 // The name a victim of the traversal mode takes so that "../<name>" names it from the exchange
@@ -156,6 +162,11 @@ struct DoubleRun {
     std::map<int, std::string> Descriptors;  // number -> what it names
     std::optional<std::string> Request;
     std::optional<std::string> DataHex;
+    // The "target" record.
+    std::string TargetKind;
+    unsigned TargetMode = 0;
+    unsigned long TargetLinks = 0;
+    unsigned long TargetInode = 0;
     long Grandchild = 0;
     bool EndSeen = false;
     bool BadRequest = false;

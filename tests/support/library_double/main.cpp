@@ -133,6 +133,27 @@ std::string ControlDataHex(const Request& request) {
     return hex;
 }
 
+// What the request's path names, the last link not followed.
+std::string TargetRecord(const Request& request) {
+    struct stat status {};
+    if (::lstat(request.TargetPath.c_str(), &status) != 0) return "target none 0 0 0";
+    const char* kind = S_ISREG(status.st_mode) ? "file" : S_ISLNK(status.st_mode) ? "link" : "other";
+    char record[128];
+    std::snprintf(record, sizeof record, "target %s %o %lu %lu", kind, static_cast<unsigned>(status.st_mode & 07777),
+                  static_cast<unsigned long>(status.st_nlink), static_cast<unsigned long>(status.st_ino));
+    return record;
+}
+
+// Writes 0x5A over every byte of the file, in place, its owner given write rights first.
+void Overwrite(const std::string& path) {
+    ::chmod(path.c_str(), 0600);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0) WriteAll(fd, std::string(static_cast<std::size_t>(status.st_size), 'Z'));
+    ::close(fd);
+}
+
 void WriteFile(const std::string& name, std::string_view bytes) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
@@ -263,6 +284,8 @@ int main(int argc, char** argv) {
     }
     const std::string hex = ControlDataHex(request);
     Log("data " + hex);
+    Log(TargetRecord(request));
+    if (mode == doublemode::kOverwriteVictim) Overwrite(Environment(kDoubleVictimVariable));
 
     if (mode == doublemode::kHang) SleepForever();
     if (mode == doublemode::kBabble)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/ExchangeFolder.h"
+
+namespace redere6 {
+
+// The target as a run holds it, for the run's library programs: written once, when the first
+// exchange asks for it, as a read-only regular file in a private folder of its own, made as an
+// exchange folder is (so that the copy of a killed run is swept with them), and given to each
+// exchange folder as a second name of that one file. However the target on disk changes, every
+// program of the run reads the bytes the run analyses, and a large target is written once.
+class RunTargetCopy {
+public:
+    // `root` as ExchangeFolder::Make takes it; `name` the file's name in every folder.
+    RunTargetCopy(std::string root, std::string name);
+
+    // Puts the file holding `bytes` into `exchange` under the copy's name: a second name of the
+    // run's copy, written anew when other bytes are asked for or the copy is not as it was written
+    // (a program changed it); a copy of the exchange's own where the file system gives no second
+    // name. False when no copy can be written; bytes that failed once are not written again.
+    bool PlaceIn(ExchangeFolder& exchange, std::span<const std::uint8_t> bytes);
+
+private:
+    bool Written(std::span<const std::uint8_t> bytes) const;
+
+    std::string root_;
+    std::string name_;
+    std::unique_ptr<ExchangeFolder> folder_;  // holds the copy; removed with it
+    std::span<const std::uint8_t> source_;    // the bytes the copy, or the last failed one, was written from
+    struct stat written_ {};                  // the copy as written
+    bool failed_ = false;
+};
+
+}  // namespace redere6

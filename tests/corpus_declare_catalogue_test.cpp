@@ -1,5 +1,5 @@
 // A Declare of a corpus source whose library the catalogue covers comes back as a full Declare of
-// the same routine, library and parameter count: in the catalogue's answer, and for P-code
+// the same routine, library, parameter count and name: in the catalogue's answer, and for P-code
 // programs in the rebuilt file of the object that declares it. Every Declare statement of a
 // rebuilt file is one the VB6 IDE reads.
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ std::string LibraryKey(const std::string& library) {
     return key;
 }
 
-enum class Difference { None, NoStatement, Routine, Library, ParameterCount };
+enum class Difference { None, NoStatement, Routine, Library, ParameterCount, Name };
 
 // How a catalogued statement differs from the program's own Declare of the routine.
 Difference Compare(const std::optional<ParsedDeclare>& catalogued, const ParsedDeclare& own) {
@@ -52,6 +52,8 @@ Difference Compare(const std::optional<ParsedDeclare>& catalogued, const ParsedD
     if (!EqualIgnoringAsciiCase(catalogued->ExportName(), own.ExportName())) return Difference::Routine;
     if (LibraryKey(catalogued->Lib) != LibraryKey(own.Lib)) return Difference::Library;
     if (catalogued->Parameters.size() != own.Parameters.size()) return Difference::ParameterCount;
+    // The name the program calls the routine by, which its code and the call comments use.
+    if (!EqualIgnoringAsciiCase(catalogued->Name, own.Name)) return Difference::Name;
     return Difference::None;
 }
 
@@ -118,7 +120,7 @@ struct Tally {
     }
     void Print(std::string_view what) const {
         std::cout << "catalogued Declares " << what << ": " << Same << " of " << Total
-                  << " with the same routine, library and parameter count\n";
+                  << " with the same routine, library, parameter count and name\n";
         for (const std::string& difference : Differences) std::cout << "  " << difference << "\n";
     }
     std::string Since(const Tally& before) const {

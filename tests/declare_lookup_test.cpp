@@ -82,8 +82,9 @@ TEST(DeclareLookup, ExactKeyFirstThenTheFirstEntryThatHoldsTheRoutine) {
         // ExtFloodFill comes first and holds "FloodFill", yet the exact Key wins.
         {"FloodFill", Alpha(2)},
         {"FLOODFILL", Alpha(2)},
-        // GetCurrentTime and GetTickCount both export GetTickCount: the first answers.
-        {"GetTickCount", Alpha(3)},
+        // GetCurrentTime and GetTickCount both export GetTickCount: the one named as the export answers.
+        {"GetTickCount", Alpha(4)},
+        {"gettickcount", Alpha(4)},
         {"rtlmovememory", Alpha(0)},
         // Inside a longer word, and inside the parameter text.
         {"MoveMemory", Alpha(0)},
@@ -188,6 +189,45 @@ TEST(DeclareLookup, AnEntryFiledUnderAnotherLibraryAnswersForTheLibraryItsLibNam
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Library + ":" + c.Routine);
         EXPECT_EQ(LookupDeclare(kFiledElsewhere, c.Library, c.Routine), c.Answer);
+    }
+}
+
+TEST(DeclareLookup, OfTheEntriesExportingTheRoutineTheOneNamedAsItAnswersElseTheFirst) {
+    constexpr DeclareEntry kOwn[] = {
+        {"Declare Function Tally Lib \"own\" Alias \"Count\" () As Long", "Count"},
+        {"Declare Function Total Lib \"own\" Alias \"Count\" () As Long", "Count"},
+        {"Declare Sub Rest Lib \"own\" Alias \"Pause\" ()", "Pause"},
+        {"Declare Sub Wait Lib \"own\" Alias \"Pause\" ()", "Pause"},
+        {"Declare Sub Pause Lib \"own\" Alias \"Pause\" ()", "Pause"},
+        {"Declare Function Ring Lib \"own\" Alias \"Bell\" () As Long", "Bell"},
+        {"Declare Function SoundsLikeBell Lib \"own\" Alias \"Bellow\" () As Long", "Bellow"},
+        {"Declare Function BELLOW Lib \"own\" Alias \"Bellow\" () As Long", "Bellow"},
+    };
+    constexpr DeclareEntry kOther[] = {
+        {"Declare Function Bell Lib \"own.dll\" () As Long", "Bell"},
+        {"Declare Function Total Lib \"own\" Alias \"Count\" (ByVal Other As Long) As Long", "Count"},
+    };
+    const std::array<DeclareCatalogue, 2> catalogues = {{{"own.dll", "own", kOwn}, {"other.dll", "other", kOther}}};
+    const auto own = [&](std::size_t i) { return std::string(kOwn[i].Statement); };
+    const struct {
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        // No entry is named as the export: the first that exports it, the own catalogue's before another's.
+        {"Count", own(0)},
+        // A Sub as well as a Function, wherever it stands among them, in any case.
+        {"Pause", own(4)},
+        {"PAUSE", own(4)},
+        // An entry filed under another catalogue whose Lib text names the library is one of them.
+        {"Bell", std::string(kOther[0].Statement)},
+        // A name that merely begins with the export names another routine; names compare ASCII case-blind.
+        {"Bellow", own(7)},
+        // A routine that is no export still finds the first text that holds it.
+        {"Rest", own(2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Routine);
+        EXPECT_EQ(LookupDeclare(catalogues, "own", c.Routine), c.Answer);
     }
 }
 

@@ -333,8 +333,13 @@ public:
 
     std::string Answer(const std::string& routine) const {
         if (!routine.empty()) {
-            for (const DeclareEntry* entry : candidates_)
-                if (EqualIgnoringAsciiCase(entry->Key, routine)) return std::string(entry->Statement);
+            const DeclareEntry* exporting = nullptr;
+            for (const DeclareEntry* entry : candidates_) {
+                if (!EqualIgnoringAsciiCase(entry->Key, routine)) continue;
+                if (EqualIgnoringAsciiCase(NameOf(entry->Statement), routine)) return std::string(entry->Statement);
+                if (!exporting) exporting = entry;
+            }
+            if (exporting) return std::string(exporting->Statement);
             const std::string lower = AsciiLower(routine);
             for (std::size_t i = 0; i < candidates_.size(); ++i)
                 if (lowerStatements_[i].find(lower) != std::string::npos) return std::string(candidates_[i]->Statement);
@@ -343,6 +348,12 @@ public:
     }
 
 private:
+    // The word after "Declare Function " or "Declare Sub ".
+    static std::string_view NameOf(std::string_view statement) {
+        statement.remove_prefix(statement.find(' ', std::string_view("Declare ").size()) + 1);
+        return statement.substr(0, statement.find(' '));
+    }
+
     static bool NamesLibrary(std::string_view statement, std::string_view library) {
         const std::size_t at = statement.find(" Lib \"");
         if (at == std::string_view::npos) return false;

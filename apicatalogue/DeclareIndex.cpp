@@ -30,6 +30,17 @@ std::string_view LibTextOf(std::string_view statement) {
     return rest.substr(0, rest.find('"'));
 }
 
+// The name a statement declares: the word after "Declare Function " or "Declare Sub "; empty when it
+// has neither.
+std::string_view NameOf(std::string_view statement) {
+    for (const std::string_view head : {std::string_view("Declare Function "), std::string_view("Declare Sub ")}) {
+        if (!statement.starts_with(head)) continue;
+        const std::string_view rest = statement.substr(head.size());
+        return rest.substr(0, rest.find(' '));
+    }
+    return {};
+}
+
 // Only a name without upper-case letters equals a library name once that is lower-cased.
 bool IsLowerCase(std::string_view name) {
     return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -106,14 +117,22 @@ std::array<std::span<const DeclareIndex::Filed>, 2> DeclareIndex::Candidates::Fi
 }
 
 const DeclareEntry* DeclareIndex::Candidates::WithKey(std::string_view routine) const {
+    // Several entries may declare one export under different names (GetCurrentTime and GetTickCount both
+    // export GetTickCount): the one named as the export is what programs declare.
+    const DeclareEntry* first = nullptr;
+    const auto consider = [&](const DeclareEntry* entry) {
+        if (!first) first = entry;
+        return EqualIgnoringAsciiCase(NameOf(entry->Statement), routine);
+    };
     if (selected_ != kNone) {
-        const auto first = index_.byKey_.begin() + static_cast<std::ptrdiff_t>(index_.keysOf_[selected_]);
-        const auto last = index_.byKey_.begin() + static_cast<std::ptrdiff_t>(index_.keysOf_[selected_ + 1]);
-        const auto own = std::partition_point(
-            first, last, [&](const Filed& f) { return CompareIgnoringAsciiCase(f.Entry->Key, routine) < 0; });
-        if (own != last && EqualIgnoringAsciiCase(own->Entry->Key, routine)) return own->Entry;
+        const auto begin = index_.byKey_.begin() + static_cast<std::ptrdiff_t>(index_.keysOf_[selected_]);
+        const auto end = index_.byKey_.begin() + static_cast<std::ptrdiff_t>(index_.keysOf_[selected_ + 1]);
+        for (auto own = std::partition_point(
+                 begin, end, [&](const Filed& f) { return CompareIgnoringAsciiCase(f.Entry->Key, routine) < 0; });
+             own != end && EqualIgnoringAsciiCase(own->Entry->Key, routine); ++own)
+            if (consider(own->Entry)) return own->Entry;
     }
-    // Sorted by catalogue within the library and Key: the first not filed in the selected catalogue.
+    // Sorted by catalogue within the library and Key: those not filed in the selected catalogue.
     const std::vector<Filed>& filed = index_.byLibraryKey_;
     for (auto at = std::partition_point(filed.begin(), filed.end(),
                                         [&](const Filed& f) {
@@ -124,8 +143,8 @@ const DeclareEntry* DeclareIndex::Candidates::WithKey(std::string_view routine) 
          at != filed.end() && EqualIgnoringAsciiCase(at->Library, library_) &&
          EqualIgnoringAsciiCase(at->Entry->Key, routine);
          ++at)
-        if (at->Catalogue != selected_) return at->Entry;
-    return nullptr;
+        if (at->Catalogue != selected_ && consider(at->Entry)) return at->Entry;
+    return first;
 }
 
 }  // namespace redere6

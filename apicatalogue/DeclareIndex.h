@@ -31,7 +31,8 @@ public:
     // entries of the others whose Lib text names the library.
     class Candidates {
     public:
-        // The first candidate whose Key equals the routine ignoring ASCII case, or null.
+        // Of the candidates whose Key equals the routine ignoring ASCII case, the first whose declared name
+        // equals it too, else the first; null when none does.
         const DeclareEntry* WithKey(std::string_view routine) const;
 
         // The first candidate whose statement `holds`, or null.

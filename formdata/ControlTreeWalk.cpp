@@ -81,6 +81,9 @@ RunError WalkFormLevel(Cursor& at, FormState& state, FormDataSink& sink, int mar
     const int depth = state.NestingDepth;
     switch (marker) {
         case kChildren:
+            if (depth > 1 && state.LevelControls[static_cast<std::size_t>(depth)] < state.Controls.size())
+                state.Controls[state.LevelControls[static_cast<std::size_t>(depth)]].HoldsControls = true;
+            return Deeper(at, state, sink);
         case kMenus: return Deeper(at, state, sink);
         case kChildrenEnd:
             // The form level itself is never closed by a marker.
@@ -160,6 +163,7 @@ RunError DispatchControl(Cursor& at, FormState& state, FormDataSink& sink) {
     const ControlKindInfo* kind = ControlKindOf(kindByte);
     if (kind == nullptr) return RunError::UnknownControlKind;
     const int depth = state.NestingDepth;
+    state.LevelControls[static_cast<std::size_t>(depth)] = state.Controls.size() - 1;
     state.NestingKinds[static_cast<std::size_t>(depth)] = kind->NestingText;
     state.Scales[static_cast<std::size_t>(depth)] = ContainerScale{};
     state.Controls.back().KindText = kind->NestingText;

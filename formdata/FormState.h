@@ -23,7 +23,8 @@ struct ControlEntry {
     int KindCode = 0;
     bool IsIndexed = false;
     std::string ClassGuid;
-    std::string ClassName;  // an external control's library class ("MSComctlLib.TreeView")
+    std::string ClassName;       // an external control's library class ("MSComctlLib.TreeView")
+    bool HoldsControls = false;  // the walk nested controls inside it
 };
 
 // The scale of a container, in which the IDE writes the end points of the Lines it holds: the
@@ -67,6 +68,9 @@ struct FormState {
     // Per level: the scale of the object read there last (the form at 1), the twips until its
     // scale block is read.
     std::vector<ContainerScale> Scales = std::vector<ContainerScale>(kMaxDepth + 1);
+    // Per level: the entry of Controls read there last, whose block stays open until its sibling
+    // or its level's end: the container of the controls a children marker opens.
+    std::vector<std::size_t> LevelControls = std::vector<std::size_t>(kMaxDepth + 1);
 
     // The stream being read.
     int LastPropertyOpcode = 0;

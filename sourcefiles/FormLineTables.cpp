@@ -120,6 +120,7 @@ const std::vector<KindStep>& FormKindSteps() {
         {kAllFormKinds, Always("ClientWidth")},
         {kUserControl, IfEnds("ClipBehavior", "None")},
         {kForm | kUserControl | kPropertyPage | kUserDocument, IfEnds("ClipControls", "False")},
+        {kUserControl, Place("ControlContainer")},
         {kForm, IfEnds("ControlBox", "False")},
         {kForm | kUserControl | kPropertyPage | kUserDocument, Always("DrawMode")},
         {kForm | kUserControl | kPropertyPage | kUserDocument, Always("DrawStyle")},

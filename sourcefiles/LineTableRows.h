@@ -86,5 +86,6 @@ inline WriteStep IfEnds(std::string_view slot, std::string_view text) { return {
 inline WriteStep Unless(std::string_view slot, std::string_view text) { return {slot, When::UnlessEndsWith, text}; }
 inline WriteStep FontBlock() { return {kFontSlots[0], When::Always, {}, Block::Font}; }
 inline WriteStep DataFormatBlock() { return {kDataFormatSlots[1], When::Always, {}, Block::DataFormat}; }
+inline WriteStep Place(std::string_view slot) { return {slot, When::Always, {}, Block::Place}; }
 
 }  // namespace redere6::rows

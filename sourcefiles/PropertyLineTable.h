@@ -66,8 +66,10 @@ struct LineRow {
 // When the writer appends a filled slot.
 enum class When : std::uint8_t { Always, EndsWith, UnlessEndsWith };
 
-// What a step of the writer appends.
-enum class Block : std::uint8_t { Line, Font, DataFormat };
+// What a step of the writer appends. A Place appends nothing: it stands for a line the run adds
+// once it knows it, after the writer is done (a UserControl's ControlContainer, which only the forms
+// that nest controls in its instances tell), and the writer tells where that line goes.
+enum class Block : std::uint8_t { Line, Font, DataFormat, Place };
 
 struct WriteStep {
     std::string_view Slot;

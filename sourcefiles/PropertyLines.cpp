@@ -251,7 +251,8 @@ std::string PropertyLineRecords::Slot(LineKind kind, std::string_view slot) cons
                                                                         : slots[static_cast<std::size_t>(index)];
 }
 
-void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list, std::vector<std::string> references) const {
+std::optional<std::size_t> PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list,
+                                                      std::vector<std::string> references) const {
     const LineTable& table = LineTableOf(kind);
     const std::string indent = Indent(table, depth);
     // A line that names an entry held for it is structure: the entry and its reference go together.
@@ -264,6 +265,7 @@ void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list, std:
         return true;
     };
     std::vector<std::string> block;
+    std::optional<std::size_t> place;
     for (const WriteStep& step : table.Order) {
         switch (step.Kind) {
             case Block::Line:
@@ -292,8 +294,10 @@ void PropertyLineRecords::Write(LineKind kind, int depth, OutputList& list, std:
                 block.push_back(indent + "    EndProperty");
                 list.AddBlock(block);
                 break;
+            case Block::Place: place = list.Count(); break;
         }
     }
+    return place;
 }
 
 std::string ArrayIndexLine(int depth, int index) {
@@ -342,8 +346,14 @@ void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord&
     ctx.PropertyLines.Format(kind, id, record, depth);
 }
 
-void WriteLines(OutputContext& ctx, LineKind kind, int depth) {
-    ctx.PropertyLines.Write(kind, depth, ctx.Out.CurrentSourceList().Lines, ctx.Companions.TakeReferences());
+std::optional<std::size_t> WriteLines(OutputContext& ctx, LineKind kind, int depth) {
+    return ctx.PropertyLines.Write(kind, depth, ctx.Out.CurrentSourceList().Lines, ctx.Companions.TakeReferences());
+}
+
+std::string ControlContainerLine() {
+    const LineTable& table = LineTableOf(LineKind::UserControl);
+    // The IDE writes this True with two blanks before its comment, as it writes EditAtDesignTime's.
+    return "    " + Padded("ControlContainer", 16) + "=" + std::string(table.Separator) + std::string(kTrue2);
 }
 
 }  // namespace redere6

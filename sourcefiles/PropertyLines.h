@@ -64,8 +64,10 @@ public:
     void Format(LineKind kind, int id, const PropertyRecord& record, int depth);
     // Appends the filled slots in the kind's write order, the Font and DataFormat as blocks, each
     // whole or not at all; a line that names one of the companion references is added whatever
-    // the budget, since its entry was held for it.
-    void Write(LineKind kind, int depth, OutputList& list, std::vector<std::string> references) const;
+    // the budget, since its entry was held for it. Gives the list's index at the kind's Place step,
+    // where the run may insert that line later; none for a kind without one.
+    std::optional<std::size_t> Write(LineKind kind, int depth, OutputList& list,
+                                     std::vector<std::string> references) const;
 
     // The slot's text, "" when it is empty or the kind has no such slot.
     std::string Slot(LineKind kind, std::string_view slot) const;
@@ -94,6 +96,10 @@ void KeepNoneIcon(OutputContext& ctx, LineKind kind, PropertyRecord& record, int
 // The run's operations on its line records; Write appends to the current source list.
 void ClearLines(OutputContext& ctx, LineKind kind);
 void FormatLine(OutputContext& ctx, LineKind kind, int id, const PropertyRecord& record, int depth);
-void WriteLines(OutputContext& ctx, LineKind kind, int depth);
+std::optional<std::size_t> WriteLines(OutputContext& ctx, LineKind kind, int depth);
+
+// The line of a UserControl whose instances hold controls, which its Place step stands for: the
+// IDE lets a control sit only inside a UserControl whose ControlContainer is True.
+std::string ControlContainerLine();
 
 }  // namespace redere6

@@ -202,7 +202,7 @@ inline const std::vector<CatalogueFacts>& AllCatalogueFacts() {
 }
 
 // Two entries of one catalogue that declare the same export (their Keys are equal ignoring letter case):
-// only the earlier one can answer for it.
+// only one answers for it, the one named as the export, else the earlier.
 struct RepeatedKey {
     NamedCatalogue Catalogue;
     std::size_t Earlier;

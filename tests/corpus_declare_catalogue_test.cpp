@@ -1,5 +1,6 @@
 // A Declare of a corpus source whose library the catalogue covers comes back as a full Declare of
-// the same routine, library and parameter count: in the catalogue's answer, and for P-code
+// the same routine, library and parameter count, named as the program names it where that is the
+// export's own name: in the catalogue's answer, and for P-code
 // programs in the rebuilt file of the object that declares it. Every Declare statement of a
 // rebuilt file is one the VB6 IDE reads.
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ std::string LibraryKey(const std::string& library) {
     return key;
 }
 
-enum class Difference { None, NoStatement, Routine, Library, ParameterCount };
+enum class Difference { None, NoStatement, Routine, Library, ParameterCount, Name };
 
 // How a catalogued statement differs from the program's own Declare of the routine.
 Difference Compare(const std::optional<ParsedDeclare>& catalogued, const ParsedDeclare& own) {
@@ -52,6 +53,10 @@ Difference Compare(const std::optional<ParsedDeclare>& catalogued, const ParsedD
     if (!EqualIgnoringAsciiCase(catalogued->ExportName(), own.ExportName())) return Difference::Routine;
     if (LibraryKey(catalogued->Lib) != LibraryKey(own.Lib)) return Difference::Library;
     if (catalogued->Parameters.size() != own.Parameters.size()) return Difference::ParameterCount;
+    // A program that calls the routine by the export's own name, as its code and the call comments
+    // name it, gets that name back; a name of the program's own choosing the target does not keep.
+    if (EqualIgnoringAsciiCase(own.Name, own.ExportName()) && !EqualIgnoringAsciiCase(catalogued->Name, own.Name))
+        return Difference::Name;
     return Difference::None;
 }
 
@@ -118,7 +123,7 @@ struct Tally {
     }
     void Print(std::string_view what) const {
         std::cout << "catalogued Declares " << what << ": " << Same << " of " << Total
-                  << " with the same routine, library and parameter count\n";
+                  << " with the same routine, library, parameter count and name where it is the export's\n";
         for (const std::string& difference : Differences) std::cout << "  " << difference << "\n";
     }
     std::string Since(const Tally& before) const {

@@ -1,5 +1,6 @@
-// The lookup over the full catalogues: every routine is found by its own export name, only the later of
-// two entries for one export never answers, and the libraries' awkward cases answer as decided.
+// The lookup over the full catalogues: every routine is found by its own export name, of two entries for
+// one export only the one named as it (else the earlier) answers, and the libraries' awkward cases answer
+// as decided.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ TEST(DeclareCatalogueLookup, EveryEntryIsFoundByItsOwnKey) {
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
-TEST(DeclareCatalogueLookup, OnlyTheLaterOfTwoEntriesForOneExportNeverAnswers) {
+TEST(DeclareCatalogueLookup, OfTwoEntriesForOneExportOnlyTheOneNamedAsItElseTheEarlierAnswers) {
     std::vector<std::string> silent;
     for (const NamedCatalogue& catalogue : kAllCatalogues) {
         const Entries entries = catalogue.Table();
@@ -46,7 +47,14 @@ TEST(DeclareCatalogueLookup, OnlyTheLaterOfTwoEntriesForOneExportNeverAnswers) {
                 silent.push_back(Where(catalogue, i));
     }
     std::vector<std::string> known;
-    for (const RepeatedKey& repeat : kRepeatedKeys) known.push_back(Where(repeat.Catalogue, repeat.Later));
+    for (const RepeatedKey& repeat : kRepeatedKeys) {
+        const Entries entries = repeat.Catalogue.Table();
+        const auto namedAsExport = [&](std::size_t i) {
+            return redere6::EqualIgnoringAsciiCase(NameOf(entries[i].Statement), entries[i].Key);
+        };
+        const bool laterAnswers = namedAsExport(repeat.Later) && !namedAsExport(repeat.Earlier);
+        known.push_back(Where(repeat.Catalogue, laterAnswers ? repeat.Earlier : repeat.Later));
+    }
     std::ranges::sort(silent);
     std::ranges::sort(known);
     EXPECT_EQ(silent, known);
@@ -104,7 +112,9 @@ const std::vector<LookupCase>& LookupCases() {
         Answers("kernel32", "MapViewOfFile", kKernel32, 243),
         // The exact match answers entry 116 where the substring rule gave 115 (BeginUpdateResource).
         Answers("kernel32", "UpdateResourceA", kKernel32, 116),
-        Answers("kernel32", "GetTickCount", kKernel32, 1),
+        // Entry 1 (GetCurrentTime) exports GetTickCount too; entry 231 is named as the export.
+        Answers("kernel32", "GetTickCount", kKernel32, 231),
+        Answers("KERNEL32", "gettickcount", kKernel32, 231),
         Answers("kernel32", "RtlMoveMemory", kKernel32, 0),
         Answers("kernel32", "Long", kKernel32, 0),
         Answers("kernel32.dll", "GetUserNameA", kKernel32, 289),
@@ -114,9 +124,9 @@ const std::vector<LookupCase>& LookupCases() {
         Answers("kernel32", "GetComputerNameA", kKernel32, 287),
 
         // user32
-        // The exact match answers entry 262 (GetNextWindow, Alias "GetWindow") where the substring rule gave
-        // 51 (GetWindowPlacement).
-        Answers("user32", "GetWindow", kUser32, 262),
+        // Of the entries exporting GetWindow, 262 (GetNextWindow, Alias "GetWindow") comes first and 265 is
+        // named as the export; the substring rule gave 51 (GetWindowPlacement).
+        Answers("user32", "GetWindow", kUser32, 265),
         // The exact match answers entries 213 and 216 where the substring rule gave 212 (SetCursorPos) and
         // 214 (GetCursorPos).
         Answers("user32", "SetCursor", kUser32, 213),

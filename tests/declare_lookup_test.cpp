@@ -82,8 +82,9 @@ TEST(DeclareLookup, ExactKeyFirstThenTheFirstEntryThatHoldsTheRoutine) {
         // ExtFloodFill comes first and holds "FloodFill", yet the exact Key wins.
         {"FloodFill", Alpha(2)},
         {"FLOODFILL", Alpha(2)},
-        // GetCurrentTime and GetTickCount both export GetTickCount: the first answers.
-        {"GetTickCount", Alpha(3)},
+        // GetCurrentTime and GetTickCount both export GetTickCount: the one named as the export answers.
+        {"GetTickCount", Alpha(4)},
+        {"gettickcount", Alpha(4)},
         {"rtlmovememory", Alpha(0)},
         // Inside a longer word, and inside the parameter text.
         {"MoveMemory", Alpha(0)},
@@ -191,6 +192,45 @@ TEST(DeclareLookup, AnEntryFiledUnderAnotherLibraryAnswersForTheLibraryItsLibNam
     }
 }
 
+TEST(DeclareLookup, OfTheEntriesExportingTheRoutineTheOneNamedAsItAnswersElseTheFirst) {
+    constexpr DeclareEntry kOwn[] = {
+        {"Declare Function Tally Lib \"own\" Alias \"Count\" () As Long", "Count"},
+        {"Declare Function Total Lib \"own\" Alias \"Count\" () As Long", "Count"},
+        {"Declare Sub Rest Lib \"own\" Alias \"Pause\" ()", "Pause"},
+        {"Declare Sub Wait Lib \"own\" Alias \"Pause\" ()", "Pause"},
+        {"Declare Sub Pause Lib \"own\" Alias \"Pause\" ()", "Pause"},
+        {"Declare Function Ring Lib \"own\" Alias \"Bell\" () As Long", "Bell"},
+        {"Declare Function SoundsLikeBell Lib \"own\" Alias \"Bellow\" () As Long", "Bellow"},
+        {"Declare Function BELLOW Lib \"own\" Alias \"Bellow\" () As Long", "Bellow"},
+    };
+    constexpr DeclareEntry kOther[] = {
+        {"Declare Function Bell Lib \"own.dll\" () As Long", "Bell"},
+        {"Declare Function Total Lib \"own\" Alias \"Count\" (ByVal Other As Long) As Long", "Count"},
+    };
+    const std::array<DeclareCatalogue, 2> catalogues = {{{"own.dll", "own", kOwn}, {"other.dll", "other", kOther}}};
+    const auto own = [&](std::size_t i) { return std::string(kOwn[i].Statement); };
+    const struct {
+        std::string Routine;
+        std::string Answer;
+    } cases[] = {
+        // No entry is named as the export: the first that exports it, the own catalogue's before another's.
+        {"Count", own(0)},
+        // A Sub as well as a Function, wherever it stands among them, in any case.
+        {"Pause", own(4)},
+        {"PAUSE", own(4)},
+        // An entry filed under another catalogue whose Lib text names the library is one of them.
+        {"Bell", std::string(kOther[0].Statement)},
+        // A name that merely begins with the export names another routine; names compare ASCII case-blind.
+        {"Bellow", own(7)},
+        // A routine that is no export still finds the first text that holds it.
+        {"Rest", own(2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Routine);
+        EXPECT_EQ(LookupDeclare(catalogues, "own", c.Routine), c.Answer);
+    }
+}
+
 TEST(DeclareLookup, CommentLineKeepsBothNamesAsPassedOnOneLine) {
     const struct {
         std::string Library;
@@ -293,8 +333,13 @@ public:
 
     std::string Answer(const std::string& routine) const {
         if (!routine.empty()) {
-            for (const DeclareEntry* entry : candidates_)
-                if (EqualIgnoringAsciiCase(entry->Key, routine)) return std::string(entry->Statement);
+            const DeclareEntry* exporting = nullptr;
+            for (const DeclareEntry* entry : candidates_) {
+                if (!EqualIgnoringAsciiCase(entry->Key, routine)) continue;
+                if (EqualIgnoringAsciiCase(NameOf(entry->Statement), routine)) return std::string(entry->Statement);
+                if (!exporting) exporting = entry;
+            }
+            if (exporting) return std::string(exporting->Statement);
             const std::string lower = AsciiLower(routine);
             for (std::size_t i = 0; i < candidates_.size(); ++i)
                 if (lowerStatements_[i].find(lower) != std::string::npos) return std::string(candidates_[i]->Statement);
@@ -303,6 +348,12 @@ public:
     }
 
 private:
+    // The word after "Declare Function " or "Declare Sub ".
+    static std::string_view NameOf(std::string_view statement) {
+        statement.remove_prefix(statement.find(' ', std::string_view("Declare ").size()) + 1);
+        return statement.substr(0, statement.find(' '));
+    }
+
     static bool NamesLibrary(std::string_view statement, std::string_view library) {
         const std::size_t at = statement.find(" Lib \"");
         if (at == std::string_view::npos) return false;

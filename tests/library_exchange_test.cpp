@@ -419,7 +419,9 @@ TEST(LibraryPictures, APictureLineNamesItsPropertyAndItsExchangeFile) {
     }
 }
 
-TEST(LibraryPictures, AnUnknownKindIsWrittenAsUnk) {
+// A picture of a kind not known is written as .unk for the Image Pool, yet, as the IDE would not load
+// it, it gets no entry in the form's companion file and no line in the form file.
+TEST(LibraryPictures, AnUnknownKindIsWrittenAsUnkWithoutEntryOrLine) {
     FileBytes emf = TinyEnhancedMetafile();
     FileBytes turned = emf;
     turned[0] = 0;
@@ -429,6 +431,8 @@ TEST(LibraryPictures, AnUnknownKindIsWrittenAsUnk) {
         {"KORUGRAPHICFILE1.TMP", emf},
         {"KORUGRAPHICFILE2.TMP", turned},
         {"KORUGRAPHICFILE3.TMP", ExifJpeg()},
+        {"ROZARERAROR2.TMP",
+         BytesOf("LibraryVersion 003\nA KORUGRAPHICFILE\nB KORUGRAPHICFILE\nC KORUGRAPHICFILE\nEnd of it\n")},
     });
     LibraryBench bench(library);
     ASSERT_EQ(bench.Run(TargetWith({Tab("tabPics")})), 0);
@@ -436,6 +440,14 @@ TEST(LibraryPictures, AnUnknownKindIsWrittenAsUnk) {
     EXPECT_EQ(bench.Window().ImageNames.Lines(),
               (Lines{"frmMain_tabPics[A(-1)].emf", "frmMain_tabPics[B(-1)].unk", "frmMain_tabPics[C(-1)].unk"}));
     EXPECT_EQ(bench.File("frmMain_tabPics[B(-1)].unk"), std::string(turned.begin(), turned.end()));
+
+    EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabPics"),
+              (Lines{"    Begin TabDlg.SSTab tabPics", "        A               =   \"frmMain.frx\":000C",
+                     "        End of it", "    End"}));
+    const auto none = redere6::EmptyPictureEntry();
+    const FileBytes emfEntry = redere6::CompanionPictureEntry(emf);
+    EXPECT_EQ(bench.File("frmMain.frx"),
+              std::string(none.begin(), none.end()) + std::string(emfEntry.begin(), emfEntry.end()));
 }
 
 // A result file of `count` lines, each `line`, after `head`.

@@ -225,4 +225,33 @@ TEST(ProjectNames, NamesThatDifferInCaseOnlyBecomeNamesOfTheirOwn) {
     EXPECT_EQ(result.Window.CompositeFileList.Lines(), fileList);
 }
 
+// The IDE resolves a Startup name without regard to case: it names the start-up form by the VB name
+// its own file gives it, never another form of a name that differs only in case.
+TEST(ProjectNames, TheStartupLineNamesTheStartUpFormByTheVbNameOfItsFile) {
+    const struct {
+        const char* Startup;
+        const char* VbName;
+    } cases[] = {{"Form1", "Form1"}, {"FORM1", "FORM1_2"}, {"form1", "form1_3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Startup);
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.objects[0].name = "Form1";  // frmMain
+        spec.objects[1].name = "FORM1";  // frmAbout
+        spec.objects.push_back(spec.objects[1]);
+        spec.objects.back().name = "form1";
+        spec.guiForms.clear();
+        for (const char* name : {"Form1", "FORM1", "form1"})
+            spec.guiForms.push_back({.name = name, .caption = std::string("Caption of ") + name});
+        spec.startup = StartupSpec::Form(c.Startup);
+        const auto result = Extract(spec);
+        ASSERT_EQ(result.Status, 0);
+        const std::string& project = result.Files.at("target.vbp");
+        EXPECT_TRUE(Holds(project, "Startup=\"" + std::string(c.VbName) + "\"")) << project;
+        EXPECT_EQ(project.find("Startup=", project.find("Startup=") + 1), std::string::npos) << project;
+        const std::string& form = result.Files.at(std::string(c.VbName) + ".frm");
+        EXPECT_TRUE(Holds(form, "Attribute VB_Name = \"" + std::string(c.VbName) + "\"")) << form;
+        EXPECT_NE(form.find("\"Caption of " + std::string(c.Startup) + "\""), std::string::npos) << form;
+    }
+}
+
 }  // namespace

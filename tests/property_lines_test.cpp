@@ -712,7 +712,7 @@ TEST(PropertyLines, TableSizesAndEnds) {
         int Last;
         std::size_t Steps;
     };
-    const Case cases[] = {{kForm, 42, 1, 74, 51}, {kMdi, 44, 1, 74, 27}, {kUc, 32, 3, 92, 41},
+    const Case cases[] = {{kForm, 42, 1, 74, 51}, {kMdi, 44, 1, 74, 27}, {kUc, 32, 3, 92, 42},
                           {kPp, 25, 1, 73, 34},   {kUd, 28, 3, 73, 37},  {kLabel, 33, 1, 45, 36}};
     for (const Case& c : cases) {
         const LineTable& table = LineTableOf(c.Kind);
@@ -720,8 +720,9 @@ TEST(PropertyLines, TableSizesAndEnds) {
         EXPECT_EQ(table.Rows.front().Id, c.First) << table.Kind;
         EXPECT_EQ(table.Rows.back().Id, c.Last) << table.Kind;
         EXPECT_EQ(table.Order.size(), c.Steps) << table.Kind;
+        // A Place stands for a line the run adds; every other step writes a slot a row fills.
         for (const WriteStep& step : table.Order)
-            EXPECT_GE(table.SlotIndex(step.Slot), 0) << table.Kind << " " << step.Slot;
+            EXPECT_EQ(table.SlotIndex(step.Slot) >= 0, step.Kind != Block::Place) << table.Kind << " " << step.Slot;
     }
 }
 

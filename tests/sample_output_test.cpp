@@ -40,8 +40,8 @@ TEST(SampleOutput, SourceFilesHoldHeadersDeclaresAndProcedureStubs) {
         << form;
     EXPECT_EQ(result.Files.at("modMain.bas"),
               "Attribute VB_Name = \"modMain\"\r\n \r\n"
-              // The first catalogued Declare whose Alias is GetTickCount declares it as GetCurrentTime.
-              "Declare Function GetCurrentTime Lib \"kernel32\" Alias \"GetTickCount\" () As Long\r\n"
+              // Of the catalogued Declares whose Alias is GetTickCount, the one named GetTickCount.
+              "Declare Function GetTickCount Lib \"kernel32\" Alias \"GetTickCount\" () As Long\r\n"
               "Declare Sub Sleep Lib \"kernel32\" Alias \"Sleep\" (ByVal dwMilliseconds As Long)\r\n \r\n"
               "Sub Main()\r\nEnd Sub\r\n \r\n"
               " Sub Proc_h402072( )\r\nEnd Sub\r\n \r\n \r\n");

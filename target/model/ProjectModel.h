@@ -35,6 +35,8 @@ struct TargetMap {
     std::uint32_t StartupKind = 0;
     // The start-up object the project file names: a form's name, or "Sub Main".
     std::optional<std::string> StartupName;
+    // The 1-based position of the start-up form's form data; 0 without a start-up form.
+    std::uint32_t StartupFormPosition = 0;
     std::uint32_t GuiTableStart = 0;
     CodeKind Code = CodeKind::Unknown;
     std::uint32_t ProjectInfoPosition = 0;  // 1-based

@@ -63,8 +63,11 @@ std::optional<WrittenLibraryPicture> WritePictureFile(OutputContext& ctx, Exchan
     if (exported.FileName.empty()) return std::nullopt;
     ++budget.PictureFiles;
     ctx.Out.ImagePropertyBox = OneLine(parsed.Property) + "(" + std::to_string(place.Index) + ")";
-    // A refused entry leaves the property without its line.
-    return WrittenLibraryPicture{kind, std::move(exported.FileName), ctx.Companions.Add(CompanionPictureEntry(*bytes))};
+    // A refused entry leaves the property without its line; so does a picture of a kind not known,
+    // which the IDE would not load from its entry.
+    std::string entry =
+        kind == PictureKind::Unknown ? std::string() : ctx.Companions.Add(CompanionPictureEntry(*bytes));
+    return WrittenLibraryPicture{kind, std::move(exported.FileName), std::move(entry)};
 }
 
 }  // namespace

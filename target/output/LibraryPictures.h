@@ -26,7 +26,8 @@ struct LibraryControlPlace {
 };
 
 // A picture file of an exchange as the run wrote it: its kind, the file of the output folder and
-// the reference to its entry in the form's companion file ("" when the budget refused the entry).
+// the reference to its entry in the form's companion file ("" when the budget refused the entry or
+// the kind is not known).
 struct WrittenLibraryPicture {
     PictureKind Kind = PictureKind::Unknown;
     std::string FileName;
@@ -61,9 +62,9 @@ std::string_view LibraryPictureExtension(PictureKind kind);
 
 // The picture a result line reports. The first line that names a picture file of the exchange
 // reads it (at most kLibraryPictureCap bytes), writes it as Form_Control[Property(Index)].ext to
-// the output folder, adds it to the Image Pool and makes it an entry of the form's companion file;
-// a later line naming the same file takes what the first did. nullopt when any step fails or the
-// run's picture files or bytes would pass their bounds (said once): nothing of it is shown then.
+// the output folder, adds it to the Image Pool and makes it an entry of the form's companion file,
+// unless its kind is not known; a later line naming the same file takes what the first did. nullopt when any step fails
+// or the run's picture files or bytes would pass their bounds (said once): nothing of it is shown then.
 std::optional<LibraryPicture> ExtractLibraryPicture(OutputContext& ctx, ExchangeFiles& files, std::string_view line,
                                                     const LibraryControlPlace& place, LibraryBudget& budget,
                                                     LibraryPictureFiles& taken);

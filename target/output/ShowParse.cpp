@@ -1,5 +1,6 @@
 #include "target/output/ShowParse.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/FileStore.h"
@@ -78,6 +79,15 @@ void ShowStartupLine(RunOutputs& out, const ProjectModel& model) {
     const bool form = map.StartupKind != 1;
     out.CompositeFiles[0].Lines.Insert(
         1, "Startup=\"" + (form ? VbIdentifier(*map.StartupName, model.CodePage) : *map.StartupName) + "\"");
+}
+
+void ShowStartupForm(RunOutputs& out, std::string_view vbName) {
+    OutputList& project = out.CompositeFiles[0].Lines;
+    const std::vector<std::string>& lines = project.Lines();
+    const auto startup = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return line.starts_with("Startup=\""); });
+    if (startup != lines.end())
+        project.Set(static_cast<std::size_t>(startup - lines.begin()), "Startup=\"" + std::string(vbName) + "\"");
 }
 
 void ShowStartupModule(RunOutputs& out, const ProjectModel& model) { out.Panel.SUM = model.Map.StartupModuleText; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sourcefiles/SafeFileNames.h"
 #include "target/model/ProjectModel.h"
@@ -25,6 +26,9 @@ void ShowProjectTexts(OutputContext& ctx, const ProjectModel& model);
 void ShowCodeType(RunOutputs& out, const ProjectModel& model);
 // The project file's Startup line, once the start-up object is named.
 void ShowStartupLine(RunOutputs& out, const ProjectModel& model);
+// The start-up form's Startup line once its source file is begun: the VB name that file gives it,
+// which tells it from another form whose name differs only in letter case.
+void ShowStartupForm(RunOutputs& out, std::string_view vbName);
 void ShowStartupModule(RunOutputs& out, const ProjectModel& model);
 // A declared routine of the external table.
 void ShowDeclaredRoutine(RunOutputs& out, const std::string& text);

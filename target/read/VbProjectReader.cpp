@@ -39,6 +39,7 @@ RunError TakeStartupForm(const TargetView& file, ProjectModel& model, std::uint6
     const std::string name = c.ReadName();
     if (RunError error; !Finished(c, RunError::UnknownStartupModule, error)) return error;
     model.Map.StartupName = name;
+    model.Map.StartupFormPosition = static_cast<std::uint32_t>(offset + 1);
     model.Map.StartupModuleText = name + " [FRM]";
     return RunError::None;
 }

@@ -17,6 +17,7 @@
 #include "target/read/ObjectInfoReader.h"
 #include "target/read/ObjectTable.h"
 #include "target/run/ComponentLines.h"
+#include "target/run/ControlContainers.h"
 #include "target/run/ErrorReporter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/ProcedurePasses.h"
@@ -179,6 +180,7 @@ bool PassOne(RunContext& ctx) {
         if (Failed(ctx, BeginForm(ctx, m.FormData[i - 1].Position))) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;
+        NoteNestingClasses(ctx);
         ctx.Yield();
         OutputList& source = w.CurrentSourceList().Lines;
         source.AddStructure("End");
@@ -209,6 +211,8 @@ bool PassOne(RunContext& ctx) {
 void AfterPassOne(RunContext& ctx) {
     RunOutputs& w = ctx.Out;
     ReadComponents(ctx);
+    // Before the Object= lines, which move the places noted.
+    WriteControlContainerLines(ctx);
     WriteObjectLines(ctx);
     WriteReferenceLines(ctx);
     // Lists 0 and those of the form-kind objects end with a blank line.

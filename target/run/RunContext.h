@@ -19,6 +19,7 @@
 #include "target/model/TargetContext.h"
 #include "target/output/LibraryBounds.h"
 #include "target/output/OutputContext.h"
+#include "target/run/ControlContainers.h"
 #include "vocabulary/LibraryEventFiles.h"
 
 namespace redere6 {
@@ -54,6 +55,7 @@ struct RunContext : TargetContext, OutputContext {
     WalkNames Walk;
     FormState Form;
     ExternalLibraryState ExtLibrary;
+    ControlContainers Containers;
     // The run's Library folder; the front end gives the real one.
     LibraryPrograms* Library = &NoLibraryPrograms();
     // The bounds of the run's library exchanges and what they have taken.

@@ -15,6 +15,8 @@
 #include "target/output/PictureExport.h"
 #include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
+#include "target/output/ShowParse.h"
+#include "target/run/ControlContainers.h"
 #include "target/run/LibraryExchange.h"
 #include "target/run/StepStatus.h"
 
@@ -50,6 +52,8 @@ void ShownFormData::FormBegun(const FormBegin& form) {
                                      ? basKoruCompositeFiles::DesignerClassGuid(form.DesignerClass)
                                      : std::string();
         basKoruCompositeFiles::BeginFormFile(ctx_, form.Name, ctx_.Model.CodePage, static_cast<int>(form.Kind), guid);
+        if (form.Position == ctx_.Model.Map.StartupFormPosition)
+            ShowStartupForm(ctx_.Out, ctx_.Out.CurrentSourceList().VbName);
         if (const auto lines = LineKindOf(form.Kind)) ClearLines(ctx_, *lines);
         caption += Joined(" (", kind->ShownText) + ")";
     }
@@ -147,7 +151,8 @@ void ShownFormData::StreamEnded(StreamPlace& place) {
         if (!place.FormLevel) KeepArrayIndex(ctx_, *lines, place.Record, place.Depth);
         MoveTextToCompanion(ctx_, *lines, place.Record, place.Depth);
         if (place.FormLevel) KeepNoneIcon(ctx_, *lines, place.Record, place.Depth);
-        WriteLines(ctx_, *lines, place.Depth);
+        if (const auto later = WriteLines(ctx_, *lines, place.Depth); later && place.FormLevel)
+            NoteControlContainerPlace(ctx_, *later);
     }
 }
 

@@ -1,6 +1,6 @@
 Attribute VB_Name = "modMain"
  
-Declare Function GetCurrentTime Lib "kernel32" Alias "GetTickCount" () As Long
+Declare Function GetTickCount Lib "kernel32" Alias "GetTickCount" () As Long
 Declare Sub Sleep Lib "kernel32" Alias "Sleep" (ByVal dwMilliseconds As Long)
  
 Sub Main()

@@ -111,8 +111,8 @@ TEST(TargetCodePage, FormBytesThatAreNoTextChooseNothing) {
     }
 }
 
-// The forms are read for their texts before the object table: a form whose data ends before its
-// stream does still lets the others tell, and the run reports its own error where it did.
+// The forms are read for their texts before the object table: a form whose data cannot be read
+// still lets the others tell.
 TEST(TargetCodePage, AFormCutShortLeavesTheOthersToTell) {
     TargetSpec spec =
         WithFormTexts(redere6::ToCodePage(u"Настройки подключения к базе данных и пароль", 1251), "plain");

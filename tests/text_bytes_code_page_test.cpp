@@ -60,6 +60,9 @@ const TextsCase kTexts[] = {
     {"OneRussianWord", u"Файл", 1251, 0},
     {"OneArabicWord", u"ملف", 1256, 0},
     {"AFewGreekLetters", u"Αρχείο\nΈξοδος", 1253, 0},
+    // Taken for Hebrew by the detector, yet no Hebrew letters when read so; it never names Thai.
+    {"ThaiTakenForHebrew", u"ไฟล์\nแก้ไข\nออก\nบันทึก", 874, 0},
+    {"KoreanTakenForHebrew", u"파일\n편집\n종료\n저장", 949, 0},
 };
 
 TEST(TextBytesCodePage, LongTextsOfAnotherScriptNameItsPageAndLatinOrShortOnesNothing) {

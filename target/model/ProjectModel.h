@@ -134,6 +134,10 @@ struct ExternalRecord {
     std::uint32_t Offset = 0;  // the entry's data address minus ImageBase
 };
 
+// What chose the run's code page: the option (or REDERE6_CODEPAGE), the VB header's language, the
+// version resource's language, the version texts, the target's own text bytes, or nothing (1252).
+enum class CodePageSource { Default, Option, VbHeaderLanguage, VersionLanguage, VersionTexts, TextBytes };
+
 // Everything one run learns of the target; cleared at the start of each run.
 struct ProjectModel {
     PeModel Pe;
@@ -142,6 +146,7 @@ struct ProjectModel {
     VersionTexts Version;
     // The target's code page: its texts stored as bytes are in it, its UTF-16 texts converted to it.
     int CodePage = kDefaultCodePage;
+    CodePageSource CodePageChosenBy = CodePageSource::Default;
     VBHeader Header;
     std::uint32_t ImageBase = 0;
     std::uint16_t ProjectType = 0;

@@ -29,6 +29,18 @@ void WriteList(OutputContext& ctx, const List& list) {
     for (const std::string& line : list.Lines()) ctx.Report->WriteLine(line);
 }
 
+std::string CodePageSourceText(CodePageSource source) {
+    switch (source) {
+        case CodePageSource::Option: return "Option";
+        case CodePageSource::VbHeaderLanguage: return "Language Id (VB Header)";
+        case CodePageSource::VersionLanguage: return "Language Id (Version Resource)";
+        case CodePageSource::VersionTexts: return "Version Texts";
+        case CodePageSource::TextBytes: return "Text Bytes";
+        case CodePageSource::Default: break;
+    }
+    return "Default";
+}
+
 }  // namespace
 
 std::string OffsetText(std::uint64_t offset) {
@@ -59,6 +71,7 @@ void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
                         "Project Description: " + s.ProjectDescription,
                         "Compile Type: " + ctx.Out.Panel.CodeType,
                         "Code Page: " + std::to_string(model.CodePage),
+                        "Code Page Chosen By: " + CodePageSourceText(model.CodePageChosenBy),
                     });
     for (const std::string& kept : ctx.Out.KeptEdits) WriteLines(ctx, {"Edited File Kept: " + kept});
     WriteLines(ctx, {

@@ -199,8 +199,13 @@ RunError ReadObjectTable(const TargetView& file, ProjectModel& model, EntryAllow
 }
 
 RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
-    model.FormData.clear();
-    model.Map.GuiTableStart = 0;
+    return ReadGuiEntries(file, model, model.FormData, model.Map.GuiTableStart);
+}
+
+RunError ReadGuiEntries(const TargetView& file, const ProjectModel& model, std::vector<FormDataEntry>& entries,
+                        std::uint32_t& tableStart) {
+    entries.clear();
+    tableStart = 0;
     Cursor header(file,
                   FileOffset(static_cast<std::uint64_t>(model.Map.VBHeaderOffsetCopy) + VbHeaderLayout::GuiTable));
     FileOffset entry = FileOffsetOfAddress(header.ReadDWord(), model.ImageBase);
@@ -212,7 +217,7 @@ RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
             return RunError::None;  // the table has ended
         }
         if (i > kMaxGuiEntries) return RunError::TooManyItems;
-        if (i == 1) model.Map.GuiTableStart = static_cast<std::uint32_t>(entry.Position1());
+        if (i == 1) tableStart = static_cast<std::uint32_t>(entry.Position1());
         c.Seek(entry + GuiEntryLayout::FormData);
         const FileOffset data = FileOffsetOfAddress(c.ReadDWord(), model.ImageBase);
         if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
@@ -221,7 +226,7 @@ RunError ReadGuiTable(const TargetView& file, ProjectModel& model) {
         std::uint32_t kind = 0;
         if (const RunError error = ReadFormDataNameAndKind(file, data, name, kind); error != RunError::None)
             return error;
-        model.FormData.push_back({static_cast<std::uint32_t>(data.Position1()), name, kind});
+        entries.push_back({static_cast<std::uint32_t>(data.Position1()), name, kind});
     }
 }
 

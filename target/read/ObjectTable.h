@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "target/model/EntryAllowance.h"
 #include "target/model/ParseVisitor.h"
@@ -19,6 +20,10 @@ namespace redere6 {
                                        ParseVisitor& visitor);
 // The GUI table: where each form's data lies, its name and kind.
 [[nodiscard]] RunError ReadGuiTable(const TargetView& file, ProjectModel& model);
+// The GUI table's entries and the place of its first (1-based, 0 for none), read into `entries`
+// and `tableStart`: the VB header and the image base are all it needs of the model.
+[[nodiscard]] RunError ReadGuiEntries(const TargetView& file, const ProjectModel& model,
+                                      std::vector<FormDataEntry>& entries, std::uint32_t& tableStart);
 
 // The canonical type of raw object type flags (unknown flags stay as they are).
 std::uint32_t CanonicalType(std::uint32_t rawFlags);

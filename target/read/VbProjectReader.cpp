@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "platform/CodePage.h"
+#include "platform/TextBytesCodePage.h"
 #include "target/model/Cursor.h"
 #include "target/model/ImagePlaces.h"
 #include "target/model/Layouts.h"
+#include "target/read/FormTextBytes.h"
 #include "target/read/ObjectTable.h"
 #include "target/read/ReadStep.h"
 
@@ -324,29 +326,48 @@ RunError ReadVersionResource(const TargetView& file, ProjectModel& model) {
     return error;
 }
 
-RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage) {
-    int chosen = givenCodePage;
-    if (chosen == 0) {
-        const std::uint16_t language = VbHeaderLanguage(file, model);
-        if (!IsEnglishLanguage(language)) chosen = AnsiCodePageOfLanguage(language);
-    }
+namespace {
+
+// The form texts handed to the charset detector: ICU's reads no more than 8000 bytes.
+constexpr std::size_t kTextBytesRead = 8000;
+
+struct ChosenCodePage {
+    int CodePage = 0;
+    CodePageSource Source = CodePageSource::Default;
+};
+
+ChosenCodePage CodePageOfTarget(const TargetView& file, const ProjectModel& model) {
+    const std::uint16_t language = VbHeaderLanguage(file, model);
+    if (!IsEnglishLanguage(language))
+        if (const int page = AnsiCodePageOfLanguage(language); page != 0)
+            return {page, CodePageSource::VbHeaderLanguage};
     const VersionTexts& version = model.Version;
-    if (chosen == 0 && version.HasTranslation && !IsEnglishLanguage(version.TranslationLanguage))
-        chosen = AnsiCodePageOfLanguage(version.TranslationLanguage);
-    if (chosen == 0) {
-        // A program built with an English IDE on, say, a Russian system says English everywhere:
-        // its texts tell.
+    if (version.HasTranslation && !IsEnglishLanguage(version.TranslationLanguage))
+        if (const int page = AnsiCodePageOfLanguage(version.TranslationLanguage); page != 0)
+            return {page, CodePageSource::VersionLanguage};
+    // A program built with an English IDE on, say, a Russian system says English everywhere:
+    // its texts tell, the version texts first, then those of its forms.
+    const bool asciiVersion = std::all_of(version.Entries.begin(), version.Entries.end(), [](const auto& entry) {
+        return std::all_of(entry.second.begin(), entry.second.end(), [](char16_t c) { return c < 0x80; });
+    });
+    if (!asciiVersion)
         for (int candidate : {1252, 1251, 1250, 1253, 1254, 1257, 1255, 1256, 1258, 874}) {
             const bool holds = std::all_of(version.Entries.begin(), version.Entries.end(),
                                            [&](const auto& entry) { return CodePageHolds(entry.second, candidate); });
-            if (holds) {
-                chosen = candidate;
-                break;
-            }
+            if (holds) return {candidate, CodePageSource::VersionTexts};
         }
-    }
-    if (chosen == 0) chosen = kDefaultCodePage;
-    model.CodePage = chosen;
+    if (const int page = CodePageOfTextBytes(FormTextBytes(file, model, kTextBytesRead)); page != 0)
+        return {page, CodePageSource::TextBytes};
+    return {kDefaultCodePage, CodePageSource::Default};
+}
+
+}  // namespace
+
+RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage) {
+    const ChosenCodePage chosen =
+        givenCodePage != 0 ? ChosenCodePage{givenCodePage, CodePageSource::Option} : CodePageOfTarget(file, model);
+    model.CodePage = chosen.CodePage;
+    model.CodePageChosenBy = chosen.Source;
     return RunError::None;
 }
 

@@ -18,8 +18,9 @@ namespace redere6 {
 // its String entries and its translation; VersionResourceData for a key outside the known ones in
 // the string table or a block that does not fit in its parent.
 [[nodiscard]] RunError ReadVersionResource(const TargetView& file, ProjectModel& model);
-// The target's code page, once per run: as given (when not 0), else by the VB header's language,
-// the translation's language, or the first code page that holds every version text.
+// The target's code page, once per run, and what chose it: as given (when not 0), else by the VB
+// header's language, the translation's language, the first code page that holds every version
+// text, or what a charset detector names for the forms' texts; else 1252.
 [[nodiscard]] RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage);
 // Without a version resource, every project text says so.
 void MarkProjectTextsMissing(ProjectStrings& strings);

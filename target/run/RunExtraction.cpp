@@ -105,8 +105,12 @@ RunError VersionResource(RunContext& ctx) {
     return ReadVersionResource(File(ctx), ctx.Model);
 }
 
+// The forms' texts it may read for the choice are read again in Pass #1: the run's reading stays
+// where the version resource left it.
 RunError CodePage(RunContext& ctx) {
+    const FileOffset reading = ctx.Target.LastReadEnd();
     const RunError error = ChooseCodePage(File(ctx), ctx.Model, ctx.Options().CodePage);
+    ctx.Target.MarkAt(reading);
     ShowCodePage(ctx.Out, ctx.Model);
     return error;
 }
@@ -248,6 +252,7 @@ void RunParts(RunContext& ctx) {
     ctx.Budget.Start(ctx.Target.Length(), ctx.Bounds);
     // Until the target's code page is chosen, the one given, else the default.
     ctx.Model.CodePage = ctx.Options().CodePage != 0 ? ctx.Options().CodePage : kDefaultCodePage;
+    ctx.Model.CodePageChosenBy = ctx.Options().CodePage != 0 ? CodePageSource::Option : CodePageSource::Default;
     ShowCodePage(ctx.Out, ctx.Model);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(ctx.Paths.TargetFileTitle);
     ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+// A charset a detector names for some bytes: its name as ICU spells it ("windows-1251",
+// "ISO-8859-7", "Shift_JIS" ...) and its confidence, from 0 to 100.
+struct CharsetGuess {
+    std::string Name;
+    int Confidence = 0;
+};
+
+// ICU's charset detection over the bytes: every charset it names, the most confident first; none
+// when it cannot tell.
+std::vector<CharsetGuess> DetectCharsets(std::string_view bytes);
+
+}  // namespace redere6

@@ -56,15 +56,15 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
            TerminalLines(opened.Message()) + "\n";
 }
 
-std::string OutputFailureLines(const RunSummary& summary) {
-    if (!summary.OutputFailure) return {};
-    return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.OutputFailure)) +
-           "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
-}
-
-std::string TargetFailureLine(const RunSummary& summary) {
-    if (!summary.TargetFailure) return {};
-    return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.TargetFailure)) + "\n";
+std::string FileFailureLines(const RunSummary& summary) {
+    const std::string failure = FileFailureText(summary);
+    if (failure.empty()) return {};
+    std::string lines = "redere6-cli: " + TerminalSafe(failure) + "\n";
+    // Another folder helps where the system refused one; not a target it could not read, nor a
+    // folder another run holds or that was refused for safety.
+    if (!summary.TargetFailure && summary.FolderRefusal.empty())
+        lines += "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    return lines;
 }
 
 }  // namespace redere6

@@ -25,12 +25,9 @@ std::string ErrorLines(const RunSummary& summary);
 // numbered error.
 std::string OpenFailureLines(const std::string& target, const OpenResult& opened);
 
-// On standard error, when the file store refused something: what, where and why, and the option
-// that puts Library/ and Extract/ elsewhere. Empty otherwise.
-std::string OutputFailureLines(const RunSummary& summary);
-
-// On standard error, when the target could not be read as the run started: "redere6-cli: cannot
-// read PATH: its size changed while it was read". Empty otherwise.
-std::string TargetFailureLine(const RunSummary& summary);
+// On standard error, when a file failed: the run's file failure (FileFailureText, as the window's
+// Error dialog tells it), and, when the file store refused the output folder or a file in it, the
+// option that puts Library/ and Extract/ elsewhere. Empty otherwise.
+std::string FileFailureLines(const RunSummary& summary);
 
 }  // namespace redere6

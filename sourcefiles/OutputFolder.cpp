@@ -57,9 +57,10 @@ bool MakeOutputFolder(OutputContext& ctx) {
                             IdentityOfPath(ctx.Paths.TargetPath)};
     FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.AppFolder, owner);
     if (claim.State == FolderClaim::Status::InUse)
-        ctx.Out.Notices.push_back("The output folder Extract/" + claim.FolderName +
-                                  "/ is in use by another run; this run wrote nothing.");
-    if (!claim.Notice.empty()) ctx.Out.Notices.push_back(claim.Notice);
+        ctx.FolderRefusal =
+            "The output folder Extract/" + claim.FolderName + "/ is in use by another run; this run wrote nothing.";
+    else
+        ctx.FolderRefusal = claim.Notice;
     if (claim.Hold) ctx.Paths.FolderName = claim.Hold->FolderName();
     ctx.OutputFolderHold = std::move(claim.Hold);
     return claim.State == FolderClaim::Status::Held;

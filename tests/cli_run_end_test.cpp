@@ -145,16 +145,35 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     summary.Status = 206;
     summary.ErrorMessage = "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)";
     EXPECT_EQ(ErrorLines(summary), "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n");
-    EXPECT_EQ(OutputFailureLines(summary), "");
+    EXPECT_EQ(FileFailureLines(summary), "");
 
-    EXPECT_EQ(TargetFailureLine(summary), "");
-    summary.TargetFailure = StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"};
-    EXPECT_EQ(TargetFailureLine(summary), "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n");
-
-    summary.OutputFailure = StoreFailure{"create", "/usr/lib/redere6/Extract/T\x1B", "Permission denied"};
-    EXPECT_EQ(OutputFailureLines(summary),
-              "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n"
-              "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n");
+    const std::string wayOut =
+        "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    struct Case {
+        const char* Name;
+        std::optional<StoreFailure> Target, Output;
+        std::string Refusal;
+        std::string Lines;
+    };
+    const Case cases[] = {
+        {"a target that cannot be read", StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"},
+         std::nullopt, "", "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n"},
+        {"a folder the system refused", std::nullopt,
+         StoreFailure{"create", "/usr/lib/redere6/Extract/T\x1B", "Permission denied"}, "",
+         "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
+        {"a folder refused for safety", std::nullopt, std::nullopt,
+         "Output folder refused for safety (writable by group or others): /a/Extract\x1B",
+         "redere6-cli: Output folder refused for safety (writable by group or others): /a/Extract?\n"},
+        {"a folder another run holds", std::nullopt, std::nullopt,
+         "The output folder Extract/T/ is in use by another run; this run wrote nothing.",
+         "redere6-cli: The output folder Extract/T/ is in use by another run; this run wrote nothing.\n"},
+    };
+    for (const Case& c : cases) {
+        summary.TargetFailure = c.Target;
+        summary.OutputFailure = c.Output;
+        summary.FolderRefusal = c.Refusal;
+        EXPECT_EQ(FileFailureLines(summary), c.Lines) << c.Name;
+    }
 }
 
 class CliRunEnd : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/FolderClaim.h"
 #include "tests/gui/WindowTest.h"
@@ -27,6 +28,12 @@ TEST_F(FileError, TheErrorDialogNamesTheReasonTheCommandLineGives) {
         std::function<void()> Undo;
     };
     const Case cases[] = {
+        {"a file where the output folder goes",
+         [&] {
+             QFile planted(extract + "/sample");
+             ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+         },
+         "Cannot create " + extract + "/sample: Not a directory.", [&] { QFile::remove(extract + "/sample"); }},
         {"Extract/ writable by its group (a umask of 002)", [&] { ::chmod(extract.toLocal8Bit().constData(), 0775); },
          "Output folder refused for safety (writable by group or others): " + extract + ".",
          [&] { ::chmod(extract.toLocal8Bit().constData(), 0755); }},
@@ -36,12 +43,6 @@ TEST_F(FileError, TheErrorDialogNamesTheReasonTheCommandLineGives) {
          },
          "The output folder Extract/sample/ is in use by another run; this run wrote nothing.",
          [&] { otherRun.reset(); }},
-        {"a file where the output folder goes",
-         [&] {
-             QFile planted(extract + "/sample");
-             ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
-         },
-         "Cannot create " + extract + "/sample: Not a directory.", [&] { QFile::remove(extract + "/sample"); }},
     };
     StartWindow();
     const std::string target = WriteSampleTarget();

@@ -56,10 +56,15 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
            TerminalLines(opened.Message()) + "\n";
 }
 
-std::string OutputFailureLines(const RunSummary& summary) {
-    if (!summary.OutputFailure) return {};
-    std::string lines = "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.OutputFailure)) + "\n";
-    if (UserMayNotWrite(*summary.OutputFailure))
+std::string FileFailureLines(const RunSummary& summary) {
+    const std::string failure = FileFailureText(summary);
+    if (failure.empty()) return {};
+    std::string lines = "redere6-cli: " + TerminalSafe(failure) + "\n";
+    // Another folder helps only where the system refused the user a folder or file of the store's;
+    // not a target it could not read, a folder another run holds or that was refused for safety,
+    // nor a full disk or a name in the way.
+    if (!summary.TargetFailure && summary.FolderRefusal.empty() && summary.OutputFailure &&
+        UserMayNotWrite(*summary.OutputFailure))
         lines += "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
     return lines;
 }
@@ -67,11 +72,6 @@ std::string OutputFailureLines(const RunSummary& summary) {
 std::string LateStopLine(const RunSummary& summary) {
     return std::string("redere6-cli: the stop came too late: ") +
            (summary.Status == 0 ? "the output was already published\n" : "the run had already ended\n");
-}
-
-std::string TargetFailureLine(const RunSummary& summary) {
-    if (!summary.TargetFailure) return {};
-    return "redere6-cli: " + TerminalSafe(StoreFailureText(*summary.TargetFailure)) + "\n";
 }
 
 }  // namespace redere6

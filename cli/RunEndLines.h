@@ -25,16 +25,14 @@ std::string ErrorLines(const RunSummary& summary);
 // numbered error.
 std::string OpenFailureLines(const std::string& target, const OpenResult& opened);
 
-// On standard error, when the file store refused something: what, where and why, and, when the user
-// may not write there, the option that puts Library/ and Extract/ elsewhere. Empty otherwise.
-std::string OutputFailureLines(const RunSummary& summary);
+// On standard error, when a file failed: the run's file failure (FileFailureText, as the window's
+// Error dialog tells it), and, when the file store was refused a folder or file the user may not
+// write (EACCES, EPERM, EROFS), the option that puts Library/ and Extract/ elsewhere. Empty
+// otherwise.
+std::string FileFailureLines(const RunSummary& summary);
 
 // On standard error, when a stop signal came after the run's last look at it, so that the run
 // ended as it would have without it: Done with its output published, or its error.
 std::string LateStopLine(const RunSummary& summary);
-
-// On standard error, when the target could not be read as the run started: "redere6-cli: cannot
-// read PATH: its size changed while it was read". Empty otherwise.
-std::string TargetFailureLine(const RunSummary& summary);
 
 }  // namespace redere6

@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
     // The window's dialogs are the window's: the command line tells the run's end in its own words.
     const WindowModel& window = session.Window();
     std::fputs(NoticeLines(window.Notices).c_str(), stderr);
-    std::fputs(TargetFailureLine(window.Summary).c_str(), stderr);
-    std::fputs(OutputFailureLines(window.Summary).c_str(), stderr);
+    std::fputs(FileFailureLines(window.Summary).c_str(), stderr);
     std::fputs(OutputCutLine(window.Summary).c_str(), stderr);
     if (status != 0) std::fputs(ErrorLines(window.Summary).c_str(), stderr);
     // A run stopped by a signal ends by that signal, for the usual exit status; a signal that came

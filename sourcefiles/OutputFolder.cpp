@@ -56,10 +56,14 @@ bool MakeOutputFolder(OutputContext& ctx) {
     const FolderOwner owner{OutputFolderNameOf(ctx.Paths.TargetFileTitle), ctx.Paths.TargetFileTitle,
                             IdentityOfPath(ctx.Paths.TargetPath)};
     FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.AppFolder, owner);
+    ctx.FolderRefusal.clear();
     if (claim.State == FolderClaim::Status::InUse)
-        ctx.Out.Notices.push_back("The output folder Extract/" + claim.FolderName +
-                                  "/ is in use by another run; this run wrote nothing.");
-    if (!claim.Notice.empty()) ctx.Out.Notices.push_back(claim.Notice);
+        ctx.FolderRefusal =
+            "The output folder Extract/" + claim.FolderName + "/ is in use by another run; this run wrote nothing.";
+    else if (claim.State != FolderClaim::Status::Held)
+        ctx.FolderRefusal = claim.Notice;
+    else if (!claim.Notice.empty())
+        ctx.Out.Notices.push_back(claim.Notice);
     ctx.Out.KeptEdits.clear();
     if (claim.Hold) {
         ctx.Paths.FolderName = claim.Hold->FolderName();

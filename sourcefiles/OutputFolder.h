@@ -23,7 +23,7 @@ bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePiec
 // Makes the run's output folder APP/Extract/<folder name>/ and holds it for the run alone, the
 // run's files kept apart until it is published; the folder name the claim gave goes into the
 // context's paths. False when it cannot be made, a folder of it under the app folder is a link, it
-// is refused for safety or another run holds it (the run's notices then say so).
+// is refused for safety or another run holds it (the context's FolderRefusal then says so).
 bool MakeOutputFolder(OutputContext& ctx);
 
 // Lets go of the run's output folder, its files closed: published first when `publish` says so,

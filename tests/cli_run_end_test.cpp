@@ -145,21 +145,43 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     summary.Status = 206;
     summary.ErrorMessage = "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)";
     EXPECT_EQ(ErrorLines(summary), "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n");
-    EXPECT_EQ(OutputFailureLines(summary), "");
+    EXPECT_EQ(FileFailureLines(summary), "");
 
-    EXPECT_EQ(TargetFailureLine(summary), "");
-    summary.TargetFailure = StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"};
-    EXPECT_EQ(TargetFailureLine(summary), "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n");
-
-    // The way out is told only for a folder the user may not write: another folder does not help a
-    // full disk, a file too large or a name in the way.
     const std::string wayOut =
         "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
     struct Case {
-        StoreFailure Failure;
+        const char* Name;
+        std::optional<StoreFailure> Target, Output;
+        std::string Refusal;
         std::string Lines;
     };
     const Case cases[] = {
+        {"a target that cannot be read", StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"},
+         std::nullopt, "", "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n"},
+        {"a folder the system refused", std::nullopt,
+         SystemFailure("create", "/usr/lib/redere6/Extract/T\x1B", EACCES), "",
+         "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
+        {"a folder refused for safety", std::nullopt, std::nullopt,
+         "Output folder refused for safety (writable by group or others): /a/Extract\x1B",
+         "redere6-cli: Output folder refused for safety (writable by group or others): /a/Extract?\n"},
+        {"a folder another run holds", std::nullopt, std::nullopt,
+         "The output folder Extract/T/ is in use by another run; this run wrote nothing.",
+         "redere6-cli: The output folder Extract/T/ is in use by another run; this run wrote nothing.\n"},
+    };
+    for (const Case& c : cases) {
+        summary.TargetFailure = c.Target;
+        summary.OutputFailure = c.Output;
+        summary.FolderRefusal = c.Refusal;
+        EXPECT_EQ(FileFailureLines(summary), c.Lines) << c.Name;
+    }
+
+    // The way out is told only for a folder the user may not write: another folder does not help a
+    // full disk, a file too large or a name in the way.
+    struct FailureCase {
+        StoreFailure Failure;
+        std::string Lines;
+    };
+    const FailureCase failures[] = {
         {SystemFailure("create", "/usr/lib/redere6/Extract/T\x1B", EACCES),
          "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
         {SystemFailure("open", "/usr/lib/redere6", EPERM),
@@ -175,9 +197,11 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         {StoreFailure{"create", "/a/Extract", "a link stands in its place"},
          "redere6-cli: cannot create /a/Extract: a link stands in its place\n"},
     };
-    for (const Case& c : cases) {
+    summary.TargetFailure.reset();
+    summary.FolderRefusal.clear();
+    for (const FailureCase& c : failures) {
         summary.OutputFailure = c.Failure;
-        EXPECT_EQ(OutputFailureLines(summary), c.Lines);
+        EXPECT_EQ(FileFailureLines(summary), c.Lines);
     }
 }
 

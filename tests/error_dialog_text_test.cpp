@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/FileStore.h"
@@ -24,6 +25,8 @@ const std::string kRemark = "\r\n\r\nData currently displayed in \"...Details\" 
 
 TEST(ErrorDialogText, AFileErrorNamesThePathAndReasonAndAStopKeepsThePreviousOutput) {
     const auto sample = BuildTarget(MakeSampleTargetSpec()).bytes;
+    // The hold of another run on the output folder, for as long as the case runs.
+    std::unique_ptr<FolderHold> otherRun;
     struct Case {
         const char* Name;
         std::function<void(Session&, MemoryFileStore&)> Prepare;
@@ -34,6 +37,13 @@ TEST(ErrorDialogText, AFileErrorNamesThePathAndReasonAndAStopKeepsThePreviousOut
     const Case cases[] = {
         {"a refused output file", [](Session&, MemoryFileStore& files) { files.Refuse("/app/Extract/prog/prog.txt"); },
          false, 290, "Unknown File Error\r\nCannot write /app/Extract/prog/prog.txt: Permission denied." + kRemark},
+        {"a folder another run holds",
+         [&](Session&, MemoryFileStore& files) {
+             otherRun = files.ClaimFolder("/app", {"prog", "prog.exe", std::nullopt}).Hold;
+         },
+         false, 290,
+         "Unknown File Error\r\nThe output folder Extract/prog/ is in use by another run; this run wrote nothing." +
+             kRemark},
         {"a user's stop", {}, true, 492, "User Abort\r\nThe previous output is kept as it was." + kRemark},
         {"a complete run", {}, false, 0, ""},
     };

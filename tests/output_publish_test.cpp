@@ -155,8 +155,7 @@ TEST_F(OutputPublish, AMountPointIsRefusedAndItsFilesStay) {
 
     const FolderRun run = RunTargetFile(files, app, temp.Path() + "/prog.exe");
     EXPECT_EQ(run.Status, 290);
-    EXPECT_EQ(run.Notices,
-              std::vector<std::string>{"Output folder refused for safety (a file system is mounted on it): " + folder});
+    EXPECT_EQ(run.FolderRefusal, "Output folder refused for safety (a file system is mounted on it): " + folder);
     EXPECT_EQ(FilesIn(folder, true), (FolderFiles{{"prog.txt", "on the stick"}}));
 }
 
@@ -178,9 +177,7 @@ TEST_F(OutputPublish, AFolderOthersMayWriteIsRefusedForSafety) {
 
         const FolderRun run = RunTargetFile(files, app, temp.Path() + "/prog.exe");
         EXPECT_EQ(run.Status, 290) << c.Name;
-        EXPECT_EQ(
-            run.Notices,
-            std::vector<std::string>{"Output folder refused for safety (writable by group or others): " + c.Folder})
+        EXPECT_EQ(run.FolderRefusal, "Output folder refused for safety (writable by group or others): " + c.Folder)
             << c.Name;
         EXPECT_FALSE(run.OutputFailure) << c.Name << ": no folder to pick instead is suggested";
         EXPECT_EQ(FilesIn(folder, true), (FolderFiles{{"prog.txt", "earlier"}})) << c.Name;

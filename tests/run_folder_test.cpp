@@ -47,6 +47,7 @@ const Bytes& OtherTarget() {
 struct RunEnd {
     int Status = -1;
     std::vector<std::string> Notices;
+    std::string FolderRefusal;
 };
 
 // One run of the bytes as "prog.exe" into the app folder; the hook runs at each yield.
@@ -63,7 +64,7 @@ RunEnd RunOnce(FileStore& files, const std::string& app, const Bytes& bytes,
     if (onYield) observer.Hook = [&] { onYield(session); };
     session.StartUp(app);
     const int status = session.ExtractBytes(bytes, "prog.exe", observer);
-    return {status, session.Window().Notices};
+    return {status, session.Window().Notices, session.Window().Summary.FolderRefusal};
 }
 
 // The output folder's entries below it, with their bytes ("<other>" for a folder or link); the
@@ -178,7 +179,7 @@ TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) 
 
     const RunEnd refused = RunOnce(files, app, OtherTarget());
     EXPECT_EQ(refused.Status, 290);
-    EXPECT_EQ(refused.Notices, std::vector<std::string>{kInUseNotice});
+    EXPECT_EQ(refused.FolderRefusal, kInUseNotice);
     EXPECT_EQ(FolderOf(app), (Files{{"prog.txt", "the holder's report"}}));
 
     held.Hold.reset();
@@ -206,9 +207,10 @@ TEST_F(RunFolder, TwoRunsAtOnceNeverMixTheirFiles) {
             if (run.Status == 0) {
                 ++done;
                 EXPECT_TRUE(run.Notices.empty()) << pair;
+                EXPECT_EQ(run.FolderRefusal, "") << pair;
             } else {
                 EXPECT_EQ(run.Status, 290) << pair;
-                EXPECT_EQ(run.Notices, std::vector<std::string>{kInUseNotice}) << pair;
+                EXPECT_EQ(run.FolderRefusal, kInUseNotice) << pair;
             }
         }
         EXPECT_GE(done, 1) << pair;

@@ -119,7 +119,7 @@ void MainWindow::ConnectControls() {
     connect(c_.fmeProjectData, &Frame::Pressed, this, &MainWindow::OnProjectDataPressed);
 }
 
-void MainWindow::StartUp(const std::string& appFolder) {
+void MainWindow::StartUp(const std::string& appFolder, const std::string& folderNotice) {
     session_.StartUp(appFolder);
     FillLibraryFileList(session_.AppFolder() + "/Library/");
     Refresh();
@@ -132,6 +132,11 @@ void MainWindow::StartUp(const std::string& appFolder) {
     layout_.SnapToDevicePixels();
     AlignProgressCounters(c_);
     OnAbout();
+    if (folderNotice.empty()) return;
+    QMessageBox box(QMessageBox::Information, "Folders", FromLocalName(folderNotice), QMessageBox::Ok, this);
+    box.setObjectName("AppFolderBox");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void MainWindow::Refresh() {

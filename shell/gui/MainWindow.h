@@ -25,8 +25,9 @@ public:
     MainWindow(Session& session, Beeper& beeper, FileChooser& chooser, std::string accessCode);
     ~MainWindow() override;
 
-    // Start-up: the folders and the caption, the window shown, then the About dialog.
-    void StartUp(const std::string& appFolder);
+    // Start-up: the folders and the caption, the window shown, then the About dialog, and after it
+    // the notice of where the folders are kept when there is one.
+    void StartUp(const std::string& appFolder, const std::string& folderNotice = {});
     // Shows what the window model holds now.
     void Refresh();
     // The factors of the checked Scale item, shrunk where the window would not fit on its screen.

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QSize>
+#include <QString>
 #include <algorithm>
 #include <string_view>
 
@@ -12,6 +13,16 @@ namespace redere6 {
 namespace {
 // Room for the item's margins beside the text.
 constexpr int kItemMargin = 10;
+
+// A row's height: the font's ascent and descent, and more where the glyphs that reach lowest (the
+// underscore foremost, which a monospaced face may draw below its descent) would touch the row's
+// last pixel or pass it, where the row clips them and a selected row's focus frame covers them.
+int LineHeight(const QFontMetrics& metrics) {
+    const int lowestInk = metrics.boundingRect(QStringLiteral("_gjpqy|()[]{}")).bottom();
+    const int below = std::max(metrics.descent(), lowestInk + 2);
+    // The text is centred in its row: what is added below is added above as well.
+    return metrics.height() + 2 * (below - metrics.descent());
+}
 }  // namespace
 
 void OutputListModel::Sync(const std::vector<std::string>& lines, std::size_t generation) {
@@ -53,7 +64,7 @@ void OutputListModel::SetCodePage(int codePage) {
 
 void OutputListModel::MeasureAll() {
     const QFontMetrics metrics(font_);
-    lineHeight_ = metrics.height();
+    lineHeight_ = LineHeight(metrics);
     // A lead byte of a double-byte code page counts as the character its own value names: two of
     // them come near the width of the character they make.
     for (int byte = 0; byte < 256; ++byte) {

@@ -20,12 +20,19 @@ ObjectCounts CountObjects(const ProjectModel& model) {
     return counts;
 }
 
+std::string FileFailureText(const RunSummary& summary) {
+    if (summary.TargetFailure) return StoreFailureText(*summary.TargetFailure);
+    if (!summary.FolderRefusal.empty()) return summary.FolderRefusal;
+    if (summary.OutputFailure) return StoreFailureText(*summary.OutputFailure);
+    return {};
+}
+
 std::string FileFailureSentence(const RunSummary& summary) {
-    const std::optional<StoreFailure>& failure = summary.TargetFailure ? summary.TargetFailure : summary.OutputFailure;
-    if (!failure) return {};
-    std::string sentence = StoreFailureText(*failure);
+    std::string sentence = FileFailureText(summary);
+    if (sentence.empty()) return {};
     sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
-    return sentence + ".";
+    if (!sentence.ends_with('.')) sentence += ".";
+    return sentence;
 }
 
 }  // namespace redere6

@@ -36,13 +36,23 @@ struct RunSummary {
     // The first thing the file store refused during the run (a folder on the way to the output
     // folder, the folder itself or a file in it), with the system's reason.
     std::optional<StoreFailure> OutputFailure;
+    // Why the output folder was not the run's when the system refused nothing: another run holds it
+    // ("The output folder Extract/NAME/ is in use by another run; this run wrote nothing."), or it
+    // was refused for safety ("Output folder refused for safety (writable by group or others):
+    // PATH"). Empty otherwise.
+    std::string FolderRefusal;
     // Why the target could not be read when the run started (gone, unreadable, its size changed
     // while it was read), with the system's reason.
     std::optional<StoreFailure> TargetFailure;
 };
 
-// The sentence that tells the user what failed, where and why ("Cannot create PATH: Permission
-// denied."), the target's failure first; empty when nothing failed.
+// What failed of the run's files, where and why, in the words both front ends use: the target that
+// could not be read, else the output folder refused to the run, else what the file store refused
+// ("cannot create PATH: Permission denied"). Empty when nothing failed.
+std::string FileFailureText(const RunSummary& summary);
+
+// FileFailureText as a sentence, for the window's Error dialog: its first letter a capital, ended
+// by a full stop ("Cannot create PATH: Permission denied.").
 std::string FileFailureSentence(const RunSummary& summary);
 
 }  // namespace redere6

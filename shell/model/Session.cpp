@@ -195,6 +195,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     window_.Summary.FilesWritten = ctx.FilesWritten();
     if (ctx.Budget.Cut()) window_.Summary.OutputCut = ctx.Budget.CutNotice();
     window_.Summary.OutputFailure = files_.TakeFailure();
+    window_.Summary.FolderRefusal = ctx.FolderRefusal;
     // The run is over: while its dialog is up there is nothing left to abort.
     window_.AbortEnabled = false;
     if (ctx.ErrorStatus == 0)

@@ -54,6 +54,9 @@ struct OutputContext : virtual RunState {
     // The output folder, held for this run alone from before its first file until the run's end,
     // when it is published or let go; declared before the files, so that they are closed before.
     std::unique_ptr<FolderHold> OutputFolderHold;
+    // Why the output folder was not the run's when no system error says it: another run holds it,
+    // or it was refused for safety. Empty otherwise.
+    std::string FolderRefusal;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
     // The day the script's header names.

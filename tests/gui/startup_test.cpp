@@ -60,5 +60,27 @@ TEST_F(StartUp, FileAboutShowsTheSameDialogAgain) {
     EXPECT_EQ(dialogs[1].Text, dialogs[0].Text);
 }
 
+// Where the user's data folder stands in for the program's own, the window says so once, after the
+// About dialog, and keeps its folders there.
+TEST_F(StartUp, TellsWhereTheFoldersAreKeptOnceWhenItIsNotTheProgramsFolder) {
+    const std::string notice = "Library/ and Extract/ are kept in " + folder.path().toStdString() +
+                               ", since the program's folder /opt/redere6 cannot be written (--app-folder DIR or "
+                               "REDERE6_APP_FOLDER chooses another).";
+    window->StartUp(folder.path().toStdString(), notice);
+
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].Name, "frmKoruAbout");
+    EXPECT_EQ(dialogs[1].Name, "AppFolderBox");
+    EXPECT_EQ(dialogs[1].Text, QString::fromStdString(notice));
+    EXPECT_TRUE(QDir(folder.filePath("Extract")).exists());
+
+    Action("mnuFileAbout")->trigger();
+    OpenTarget(WriteSampleTarget());
+    Extract();
+    ASSERT_EQ(dialogs.size(), 4u);
+    EXPECT_EQ(dialogs[2].Name, "frmKoruAbout");
+    EXPECT_EQ(dialogs[3].Name, "frmKoruDone");
+}
+
 }  // namespace
 }  // namespace guitest

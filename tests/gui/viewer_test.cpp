@@ -1,10 +1,17 @@
+#include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
 
 #include "shell/gui/Controls.h"
 #include "tests/gui/WindowTest.h"
@@ -133,6 +140,65 @@ TEST_F(CohesiveFiles, ShowsEveryFileAtTheSamePlaceAfterARescale) {
         EXPECT_EQ(stack->currentWidget()->geometry(), stack->rect()) << name.toStdString();
     }
     EXPECT_TRUE(Holds(FrontLines(), "Attribute VB_Name = \"clsCounter\"")) << "the last file listed is the class";
+}
+
+// The pixels of a viewer's row that differ from its background (the selection's, on the selected
+// row), within the columns of one character and from a pixel row on.
+struct Ink {
+    bool Shown = false;      // a pixel of the character drawn below the baseline
+    bool OnLastRow = false;  // one on the row's last pixel row, where a focus frame is drawn
+};
+
+Ink InkBelowBaseline(const redere6::OutputListView& view, int row, int column) {
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect rect = view.visualRect(view.model()->index(row, 0));
+    const QString line = view.Line(row);
+    const QFontMetricsF metrics(view.font());
+    // The style's margin before the text; the text centred in its row.
+    const int left = rect.left() + view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int first = left + static_cast<int>(std::ceil(metrics.horizontalAdvance(line.left(column)))) + 1;
+    const int last = left + static_cast<int>(std::floor(metrics.horizontalAdvance(line.left(column + 1)))) - 2;
+    const QFontMetrics whole(view.font());
+    const int baseline = rect.top() + (rect.height() - whole.height()) / 2 + whole.ascent();
+    const QColor background = image.pixelColor(rect.left() + 1, rect.center().y());
+    Ink ink;
+    for (int y = baseline; y <= rect.bottom(); ++y)
+        for (int x = first; x <= last; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - background.red()) +
+                                 std::abs(pixel.green() - background.green()) +
+                                 std::abs(pixel.blue() - background.blue());
+            if (distance < 96) continue;
+            ink.Shown = true;
+            if (y == rect.bottom()) ink.OnLastRow = true;
+        }
+    return ink;
+}
+
+// An underscore of the monospaced text is drawn whole inside its row, with a pixel row to spare,
+// at the smallest and the largest scale: on the selected first line and on a line below it.
+TEST_F(CohesiveFiles, ShowsEveryUnderscoreWholeAtEveryScale) {
+    RunSampleAndOpenViewer();
+    ClickEntry("modMain.bas");
+    for (const char* scale : {"mnuScale800", "mnuScale1280"}) {
+        Action(scale)->trigger();
+        QApplication::processEvents();
+        const redere6::OutputListView* front = Front();
+        int checked = 0;
+        for (int row = 0; row < front->Count() && checked < 2; ++row) {
+            const QString line = front->Line(row);
+            const auto underscore = line.indexOf('_');
+            if (underscore < 0 ||
+                front->visualRect(front->model()->index(row, 0)).bottom() >= front->viewport()->height())
+                continue;
+            ++checked;
+            const Ink ink = InkBelowBaseline(*front, row, static_cast<int>(underscore));
+            EXPECT_TRUE(ink.Shown) << scale << ": " << line.toStdString();
+            EXPECT_FALSE(ink.OnLastRow) << scale << ": " << line.toStdString();
+        }
+        EXPECT_EQ(checked, 2) << scale << ": the first line and one below it hold an underscore";
+        EXPECT_TRUE(front->selectionModel()->isRowSelected(0)) << scale;
+    }
 }
 
 }  // namespace

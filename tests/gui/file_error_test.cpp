@@ -1,0 +1,64 @@
+// The window's Error dialog names a file error as the command line does: an output folder refused
+// for safety, one another run holds, one the system would not make.
+#include <sys/stat.h>
+
+#include <QFile>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/FolderClaim.h"
+#include "tests/gui/WindowTest.h"
+
+namespace guitest {
+namespace {
+
+using FileError = WindowTest;
+
+const QString kRemark = "\n\nData currently displayed in \"...Details\" window will not be saved.";
+
+TEST_F(FileError, TheErrorDialogNamesTheReasonTheCommandLineGives) {
+    const std::string app = folder.path().toStdString();
+    const QString extract = folder.filePath("Extract");
+    std::unique_ptr<redere6::FolderHold> otherRun;
+    struct Case {
+        const char* Name;
+        std::function<void()> Prepare;
+        QString Reason;
+        std::function<void()> Undo;
+    };
+    const Case cases[] = {
+        {"a file where the output folder goes",
+         [&] {
+             QFile planted(extract + "/sample");
+             ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+         },
+         "Cannot create " + extract + "/sample: Not a directory.", [&] { QFile::remove(extract + "/sample"); }},
+        {"Extract/ writable by its group (a umask of 002)", [&] { ::chmod(extract.toLocal8Bit().constData(), 0775); },
+         "Output folder refused for safety (writable by group or others): " + extract + ".",
+         [&] { ::chmod(extract.toLocal8Bit().constData(), 0755); }},
+        {"the output folder held by another run",
+         [&] {
+             otherRun = files.ClaimFolder(app, {"sample", "sample.exe", std::nullopt}).Hold;
+         },
+         "The output folder Extract/sample/ is in use by another run; this run wrote nothing.",
+         [&] { otherRun.reset(); }},
+    };
+    StartWindow();
+    const std::string target = WriteSampleTarget();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Prepare();
+        dialogs.clear();
+        OpenTarget(target);
+        Extract();
+        c.Undo();
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].Name, "frmKoruError");
+        EXPECT_EQ(dialogs[0].Frame, "Error #290");
+        EXPECT_EQ(dialogs[0].Text, "Unknown File Error\n" + c.Reason + kRemark);
+    }
+}
+
+}  // namespace
+}  // namespace guitest

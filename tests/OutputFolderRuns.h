@@ -19,6 +19,7 @@ using FolderFiles = std::map<std::string, std::string>;
 
 struct FolderRun {
     int Status = -1;
+    std::vector<std::string> Notices;
     std::string FolderRefusal;  // why the output folder was not the run's (held by another, unsafe)
     std::string OutputFolder;
     bool OutputFailure = false;                    // the store told a failure (a folder it could not make or write)
@@ -45,6 +46,7 @@ inline FolderRun RunTargetFile(redere6::FileStore& files, const std::string& app
     if (!session.Open(target)) return run;
     session.Window().Options = options;
     run.Status = session.Extract(observer);
+    run.Notices = session.Window().Notices;
     run.FolderRefusal = session.Window().Summary.FolderRefusal;
     run.OutputFolder = session.OutputFolder();
     run.OutputFailure = session.Window().Summary.OutputFailure.has_value();

@@ -229,10 +229,10 @@ TEST_F(FolderClaimOnDisk, OnAFileSystemWithoutPermissionsTheFolderRuleIsEnough) 
     const FolderRun refused = RunTargetFile(files, app, sample);
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(refused.Status, 290);
-    EXPECT_EQ(refused.Notices,
-              std::vector<std::string>{"Output folder refused for safety (writable by group or others; it lies on "
-                                       "exFAT, which keeps no permissions): " +
-                                       folder});
+    EXPECT_EQ(refused.FolderRefusal,
+              "Output folder refused for safety (writable by group or others; it lies on exFAT, which keeps no "
+              "permissions): " +
+                  folder);
     EXPECT_EQ(FilesIn(folder, true), before);
 }
 
@@ -251,8 +251,7 @@ TEST_F(FolderClaimOnDisk, ARunFolderThatIsAMountPointIsRefusedAndKeepsItsFiles) 
     DiskFileStore files;
     const FolderRun run = RunTargetFile(files, app, sample);
     EXPECT_EQ(run.Status, 290);
-    EXPECT_EQ(run.Notices, std::vector<std::string>{
-                               "Output folder refused for safety (a file system is mounted on it): " + runFolder});
+    EXPECT_EQ(run.FolderRefusal, "Output folder refused for safety (a file system is mounted on it): " + runFolder);
     EXPECT_EQ(FilesIn(runFolder, true),
               (FolderFiles{{".redere6-publish", "not a record"}, {"frmMain.frm", "on the stick"}}));
     EXPECT_EQ(FilesIn(extract + "/a_b", true), FolderFiles{}) << "no lock file is left";

@@ -225,9 +225,9 @@ TEST_F(OutputWriteFailure, AStopAfterTheLastCheckIsSeenBeforePublishing) {
     class StopAtProjectFile final : public testsupport::StoreOver {
     public:
         using StoreOver::StoreOver;
-        std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override {
-            if (path.ends_with(".vbp") && Running) Running->RequestAbort();
-            return StoreOver::Open(path, mode);
+        std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override {
+            if (place.Name.ends_with(".vbp") && Running) Running->RequestAbort();
+            return StoreOver::Open(place, mode);
         }
         Session* Running = nullptr;
     };

@@ -42,18 +42,18 @@ public:
         Tick(false);
         return disk_.ClaimFolder(appFolder, owner);
     }
-    std::unique_ptr<TextFile> Open(const std::string& path, Mode mode) override {
+    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override {
         if (Tick(true)) {
-            Full(path);
+            Full(place.Path());
             return nullptr;
         }
-        std::unique_ptr<TextFile> file = disk_.Open(path, mode);
+        std::unique_ptr<TextFile> file = disk_.Open(place, mode);
         if (!file) return nullptr;
-        return std::make_unique<CountedFile>(std::move(file), *this, path);
+        return std::make_unique<CountedFile>(std::move(file), *this, place.Path());
     }
-    bool WritePieces(const std::string& path, BytePieces pieces) override {
-        if (Tick(true)) return Full(path);
-        return disk_.WritePieces(path, pieces);
+    bool WritePieces(const FilePlace& place, BytePieces pieces) override {
+        if (Tick(true)) return Full(place.Path());
+        return disk_.WritePieces(place, pieces);
     }
     bool Publish(FolderHold& hold) override { return disk_.Publish(hold); }
     std::optional<StoreFailure> TakeFailure() override {

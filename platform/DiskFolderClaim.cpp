@@ -120,7 +120,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     UniqueFd output = MakeFolderAt(extract.Get(), name);
     if (!output.Valid()) {
         const int failed = errno;
-        return Refused(StoreFailure{"create", path, FolderFailureReason(extract.Get(), name, failed), failed});
+        return Refused(FolderFailure(extract.Get(), name, path, failed));
     }
     if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
@@ -263,7 +263,7 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
     if (!extract.Valid()) {
         const int failed = errno;
-        return Refused(StoreFailure{"create", extractPath, FolderFailureReason(app.Get(), "Extract", failed), failed});
+        return Refused(FolderFailure(app.Get(), "Extract", extractPath, failed));
     }
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));

@@ -41,11 +41,11 @@ UniqueFd MakeFolderAt(int parentFd, const std::string& name) {
     return folder;
 }
 
-std::string FolderFailureReason(int parentFd, const std::string& name, int error) {
+StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error) {
     struct stat info {};
     if (::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
-        return "a link stands in its place";
-    return SystemReason(error);
+        return StoreFailure{"create", path, "a link stands in its place"};
+    return SystemFailure("create", path, error);
 }
 
 bool RemoveFolderAt(int parentFd, const std::string& name, int fd) {

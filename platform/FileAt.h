@@ -22,9 +22,9 @@ UniqueFd OpenFolderAt(int parentFd, const std::string& name);
 // is opened as it is.
 UniqueFd MakeFolderAt(int parentFd, const std::string& name);
 
-// Why the folder `name` inside `parentFd` could not be made or opened (`error`): a link planted in
-// its place is named as such.
-std::string FolderFailureReason(int parentFd, const std::string& name, int error);
+// Why the folder `name` inside `parentFd`, at `path`, could not be made or opened (`error`): a link
+// planted in its place is named as such, else the system's reason.
+StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error);
 
 // Removes the folder `name` inside `parentFd`, open as `fd`, with everything in it, never through a
 // link; the name is removed only while it still names that folder. False when it stays.

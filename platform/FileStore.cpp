@@ -212,7 +212,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (std::filesystem::is_directory(made, error)) continue;
         if (!MakeFolderAt(AT_FDCWD, made.string()).Valid()) {
             const int failed = errno;
-            return Fail({"create", made.string(), FolderFailureReason(AT_FDCWD, made.string(), failed), failed});
+            return Fail(FolderFailure(AT_FDCWD, made.string(), made.string(), failed));
         }
     }
     // Below root, each folder is made or opened from the one before, never through a link.
@@ -229,7 +229,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         UniqueFd inner = MakeFolderAt(folder.Get(), part);
         if (!inner.Valid()) {
             const int failed = errno;
-            return Fail({"create", path, FolderFailureReason(folder.Get(), part, failed), failed});
+            return Fail(FolderFailure(folder.Get(), part, path, failed));
         }
         folder = std::move(inner);
     }
@@ -480,10 +480,19 @@ std::optional<FileIdentity> MemoryFileStore::IdentityOf(const std::string& path)
     return FileIdentity{kMemoryDevice, found->second};
 }
 
+std::unique_ptr<TextFile> MemoryFileStore::Open(const FilePlace& place, Mode mode) {
+    if (state_->Refused.count(place.Path())) Fail(SystemFailure("write", place.Path(), EACCES));
+    return FileStore::Open(place, mode);
+}
+
+bool MemoryFileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
+    if (state_->Refused.count(place.Path())) Fail(SystemFailure("write", place.Path(), EACCES));
+    return FileStore::WritePieces(place, pieces);
+}
+
 std::unique_ptr<TextFile> MemoryFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
     if (state_->Refused.count(path)) {
         reason = SystemReason(EACCES);
-        Fail(SystemFailure("write", path, EACCES));
         return nullptr;
     }
     std::string& bytes = state_->Files[path];

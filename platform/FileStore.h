@@ -175,6 +175,9 @@ class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
+    // A refused place fails as the system refuses it, with its error number.
+    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
+    bool WritePieces(const FilePlace& place, BytePieces pieces) override;
 
     // The files published, and those written outside a held folder.
     const std::map<std::string, std::string>& Files() const { return state_->Files; }

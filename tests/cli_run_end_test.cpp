@@ -158,9 +158,8 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     const Case cases[] = {
         {"a target that cannot be read", StoreFailure{"read", "/t/T\x1B.exe", "its size changed while it was read"},
          std::nullopt, "", "redere6-cli: cannot read /t/T?.exe: its size changed while it was read\n"},
-        {"a folder the system refused", std::nullopt,
-         SystemFailure("create", "/usr/lib/redere6/Extract/T\x1B", EACCES), "",
-         "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
+        {"a folder the system refused", std::nullopt, SystemFailure("create", "/usr/lib/redere6/Extract/T\x1B", EACCES),
+         "", "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
         {"a folder refused for safety", std::nullopt, std::nullopt,
          "Output folder refused for safety (writable by group or others): /a/Extract\x1B",
          "redere6-cli: Output folder refused for safety (writable by group or others): /a/Extract?\n"},

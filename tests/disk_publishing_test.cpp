@@ -39,7 +39,7 @@ StoreRun RunStore(DiskFileStore& store, const std::string& app, const FolderFile
     if (claim.Hold) {
         run.Edited = claim.Hold->EditedFiles();
         for (const auto& [name, bytes] : files)
-            store.WriteBytes(app + "/Extract/prog/" + name,
+            store.WriteBytes({*claim.Hold, name},
                              std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         if (beforePublish) beforePublish();
         store.Publish(*claim.Hold);

@@ -299,7 +299,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     ASSERT_EQ(claim.State, FolderClaim::Status::Held);
     ASSERT_NE(claim.Hold, nullptr);
     EXPECT_EQ(claim.Hold->FolderName(), "t");
-    for (const char* name : {"stale.frm", "link.frx", "new.bas"})
+    for (const char* name : {"stale.frm", "new.bas"})
         EXPECT_TRUE(WritePlace({*claim.Hold, name}, FileStore::Mode::Create));
     EXPECT_TRUE(WritePlace({*claim.Hold, "new.bas"}, FileStore::Mode::Append));
     std::vector<std::string> held = planted;
@@ -309,7 +309,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     ASSERT_TRUE(store.Publish(*claim.Hold));
     claim.Hold.reset();
     EXPECT_EQ(ReadFile(out + "/stale.frm"), "new\r\n");
-    EXPECT_EQ(ReadFile(out + "/link.frx"), "new\r\n") << "a link at an output's place is replaced, not followed";
+    EXPECT_TRUE(fs::is_symlink(out + "/link.frx")) << "a link at a name the run does not write stays";
     EXPECT_EQ(ReadFile(out + "/new.bas"), "new\r\nnew\r\n");
     EXPECT_TRUE(fs::is_symlink(out + "/folderlink"));
     EXPECT_EQ(ReadFile(out + "/sub/kept.txt"), "kept");

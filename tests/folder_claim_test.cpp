@@ -16,6 +16,7 @@
 
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/OutputFolderTargets.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
 
@@ -24,12 +25,6 @@ namespace {
 using namespace redere6;
 using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
-
-// Two forms with pictures, a module and a class.
-const Bytes& SampleTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
-    return bytes;
-}
 
 // Objects of other names than the sample's.
 const Bytes& OtherTarget() {

@@ -19,6 +19,7 @@
 #include "platform/DiskFolderClaim.h"
 #include "sourcefiles/OutputFolder.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/OutputFolderTargets.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/LibraryDouble.h"
 #include "tests/support/SampleTargets.h"
@@ -30,12 +31,6 @@ using namespace redere6;
 using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
 
-// The sample: two forms with pictures, a module and a class, P-code.
-const Bytes& SampleTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
-    return bytes;
-}
-
 // Other objects than the sample's, with P-code enough that a run yields many times in its walk.
 const Bytes& OtherTarget() {
     static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
@@ -46,10 +41,6 @@ const Bytes& OtherTarget() {
                                                                                           .statementsPerMethod = 4}))
                                    .bytes;
     return bytes;
-}
-
-void WriteTarget(const std::string& path, const Bytes& bytes) {
-    WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 class OutputPublish : public ::testing::Test {

@@ -17,6 +17,7 @@
 
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/OutputFolderTargets.h"
 #include "tests/StoreFailures.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/LibraryDouble.h"
@@ -31,11 +32,6 @@ using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
 using Step = DiskFileStore::Step;
 
-const Bytes& SampleTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
-    return bytes;
-}
-
 const Bytes& OtherTarget() {
     static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
                                                                                           .modules = 3,
@@ -45,10 +41,6 @@ const Bytes& OtherTarget() {
                                                                                           .statementsPerMethod = 3}))
                                    .bytes;
     return bytes;
-}
-
-void WriteTarget(const std::string& path, const Bytes& bytes) {
-    WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 RunOptions EveryOption() {
@@ -129,7 +121,7 @@ TEST_F(OutputWriteFailure, NoStorePublishesAfterAFailure) {
         {
             FolderClaim claim = store->ClaimFolder(app, owner);
             ASSERT_TRUE(claim.Hold);
-            ASSERT_TRUE(store->WriteBytes(output + "t.txt", std::vector<std::uint8_t>{'o', 'l', 'd'}));
+            ASSERT_TRUE(store->WriteBytes({*claim.Hold, "t.txt"}, std::vector<std::uint8_t>{'o', 'l', 'd'}));
             ASSERT_TRUE(store->Publish(*claim.Hold));
         }
         const auto before = store == &disk ? Snapshot(app) : std::map<std::string, std::string>{};
@@ -138,8 +130,8 @@ TEST_F(OutputWriteFailure, NoStorePublishesAfterAFailure) {
         memory.Refuse(output + "t.frm");
         FolderClaim claim = store->ClaimFolder(app, owner);
         ASSERT_TRUE(claim.Hold);
-        store->WriteBytes(output + "t.txt", std::vector<std::uint8_t>{'n', 'e', 'w'});
-        EXPECT_FALSE(store->WriteBytes(output + "t.frm", std::vector<std::uint8_t>{'x'}));
+        store->WriteBytes({*claim.Hold, "t.txt"}, std::vector<std::uint8_t>{'n', 'e', 'w'});
+        EXPECT_FALSE(store->WriteBytes({*claim.Hold, "t.frm"}, std::vector<std::uint8_t>{'x'}));
         EXPECT_FALSE(store->Publish(*claim.Hold));
         claim.Hold.reset();
         EXPECT_TRUE(store->TakeFailure());

@@ -13,6 +13,7 @@
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/CliRun.h"
+#include "tests/OutputFolderTargets.h"
 #include "tests/PlantedEntries.h"
 #include "tests/support/SampleTargets.h"
 #include "tests/support/TargetBuilder.h"
@@ -25,12 +26,6 @@ using Files = std::map<std::string, std::string>;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::string kInUseNotice = "The output folder Extract/prog/ is in use by another run; this run wrote nothing.";
-
-// The sample: two forms, a module, a class and pictures.
-const Bytes& SampleTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
-    return bytes;
-}
 
 // Objects of other names than the sample's, and enough of them that two runs overlap.
 const Bytes& OtherTarget() {

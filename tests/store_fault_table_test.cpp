@@ -112,15 +112,15 @@ Counts RunFiles(const std::string& app, const FolderFiles& files, Fault fault = 
         if (!claim.Hold) return {};
         bool asText = false;
         for (const auto& [name, bytes] : files) {
-            const std::string path = app + "/Extract/prog/" + name;
+            const FilePlace place{*claim.Hold, name};
             if ((asText = !asText)) {
-                if (auto file = store.Open(path, FileStore::Mode::Create)) {
+                if (auto file = store.Open(place, FileStore::Mode::Create)) {
                     for (std::size_t start = 0; start < bytes.size(); start += 7)
                         file->WriteLine(bytes.substr(start, 7));
                     file->Close();
                 }
             } else {
-                store.WriteBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+                store.WriteBytes(place, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
             }
         }
         if (!store.TakeFailure()) store.Publish(*claim.Hold);

@@ -180,8 +180,13 @@ TEST(MutationSoak, PlantedLinksAndFifosInTheOutputFolder) {
                 EXPECT_LT(std::chrono::steady_clock::now() - start, kRunLimit);
 
                 EXPECT_EQ(Snapshot(outside), before) << "nothing outside the output folder is touched";
-                if (n == 0) {
-                    EXPECT_EQ(status, linkedFolder && seedStatus == 0 ? 290 : seedStatus);
+                if (n == 0 && seedStatus == 0) {
+                    // A linked folder refuses the claim, and a link or FIFO at a name the run writes
+                    // refuses the publish.
+                    EXPECT_EQ(status, 290);
+                } else if (n == 0) {
+                    // Refused before any output was opened, or refused the publish of its stopped files.
+                    EXPECT_TRUE(status == seedStatus || status == 290) << status;
                 } else if (linkedFolder) {
                     EXPECT_NE(status, 0) << "a linked output folder is refused";
                 }

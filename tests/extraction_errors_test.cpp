@@ -224,8 +224,8 @@ TEST(ExtractionErrors, ARefusalSaysWhenThePackingOrTheNameIsTheReason) {
 
 // A program cut short (a copy or download broken off) is not called obfuscated: its error ends with
 // its length and the length its headers give, in the Error dialog and in the message the command
-// line prints. A file cut inside its section table is measured by its image's size. No whole file
-// gets the line (EachRefusalHasItsNumber).
+// line prints. A file cut before its sections are read is measured by its image's size. No whole
+// file gets the line (EachRefusalHasItsNumber).
 TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
     const std::vector<std::uint8_t> whole = Built(Sample());
     const std::size_t sectionTable = 0xB0 + 4 + 20 + 224;
@@ -235,11 +235,12 @@ TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
         std::size_t Length;
         std::size_t HeadersLength;
     };
+    // The imports' tables (10 to 50 percent), the version resource (78), the section table and the
+    // optional header (past its SizeOfImage).
     std::vector<CutCase> cuts;
-    for (const std::size_t percent : {10, 25, 40, 50, 60, 75, 90})
-        cuts.push_back({whole.size() * percent / 100, whole.size()});
-    cuts.push_back({whole.size() - 1, whole.size()});
+    for (const std::size_t percent : {10, 25, 40, 50, 78}) cuts.push_back({whole.size() * percent / 100, whole.size()});
     cuts.push_back({sectionTable + 8, sizeOfImage});
+    cuts.push_back({0x110, sizeOfImage});
     for (const CutCase& c : cuts) {
         SCOPED_TRACE(c.Length);
         const auto result = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.Length)});

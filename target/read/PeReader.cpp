@@ -380,9 +380,10 @@ std::uint64_t LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileL
         if (section.SizeOfRawData != 0)
             end = std::max(end, std::uint64_t{section.PointerToRawData} + section.SizeOfRawData);
     if (end != 0) return end;
-    const std::uint64_t tableEnd =
-        std::uint64_t{model.Map.SectionTableOffset} + SectionHeaderLayout::Size * pe.File.NumberOfSections;
-    return model.Map.SectionTableOffset != 0 && tableEnd > fileLength ? pe.Optional.SizeOfImage : 0;
+    // The section table follows the optional header, whether or not the file held all of it.
+    const std::uint64_t tableEnd = std::uint64_t{model.Map.OptionalHeaderOffset} + OptionalHeaderLayout::Size +
+                                   SectionHeaderLayout::Size * pe.File.NumberOfSections;
+    return model.Map.OptionalHeaderOffset != 0 && tableEnd > fileLength ? pe.Optional.SizeOfImage : 0;
 }
 
 RunError LocateVbHeader(const TargetView& file, ProjectModel& model) {

@@ -238,7 +238,8 @@ TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
     // The imports' tables (10 to 50 percent), the version resource (78), the section table and the
     // optional header (past its SizeOfImage).
     std::vector<CutCase> cuts;
-    for (const std::size_t percent : {10, 25, 40, 50, 78}) cuts.push_back({whole.size() * percent / 100, whole.size()});
+    for (const std::size_t percent : {10u, 25u, 40u, 50u, 78u})
+        cuts.push_back({whole.size() * percent / 100, whole.size()});
     cuts.push_back({sectionTable + 8, sizeOfImage});
     cuts.push_back({0x110, sizeOfImage});
     for (const CutCase& c : cuts) {

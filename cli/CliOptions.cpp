@@ -49,14 +49,15 @@ std::string CliUsage() {
            "                      lead-byte instruction\n"
            "  --composite N       P-code in the rebuilt source files: 0 none (default);\n"
            "                      1, 2 and 3 walk every procedure without adding a line to\n"
-           "                      the source files, as the window's hidden options do (with\n"
-           "                      --idc the script then marks every instruction); 4 adds one\n"
-           "                      comment line per instruction: its label and datum\n"
-           "  --idc N             IDC script: 0 none (default), 1 or 2 write TARGET.idc\n"
-           "                      (2 adds each instruction's offset and description lines)\n"
+           "                      the source files, as the window's hidden options do; 4\n"
+           "                      adds one comment line per instruction: its label and datum\n"
+           "  --idc N             IDC script: 0 none (default), 1 or 2 write TARGET.idc with\n"
+           "                      every procedure walked and each instruction marked, alone\n"
+           "                      or with other options (2 adds each instruction's offset\n"
+           "                      and description lines)\n"
            "  --offsets           show data offsets in Object Details\n"
            "  --verbose           list every property of each form and control in Object\n"
-           "                      Details, defaults included\n"
+           "                      Details, defaults included; not with --offsets\n"
            "  --codepage N        the target's Windows code page, such as 1251 or 936\n"
            "                      (default: chosen from the target's language and texts)\n"
            "  --app-folder DIR    folder holding Library/ and Extract/ (default: the\n"
@@ -147,6 +148,12 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    // The listing comes at each object's end, after the offset lines of what was read, and would
+    // give every property the end's offset. The window lets only one of them be chosen.
+    if (options.Run.Verbose && options.Run.ShowOffsets) {
+        error = "--verbose cannot be used with --offsets: the listing at each object's end has no offsets";
+        return std::nullopt;
     }
     if (!options.Help && options.Target.empty()) {
         error = "no target given";

@@ -17,8 +17,8 @@ std::string DoneLine(const RunSummary& summary, const std::string& outputFolder)
 // On standard error, when the output budget cut the output short: its notice. Empty otherwise.
 std::string OutputCutLine(const RunSummary& summary);
 
-// After a numbered error, on standard error: "Error #290 Unknown File Error"; a message of two
-// lines keeps its second line.
+// After a numbered error, on standard error: "Error #290 Unknown File Error"; a message of more
+// lines keeps each of them.
 std::string ErrorLines(const RunSummary& summary);
 
 // On standard error, when the target cannot be opened: the path and the system's reason, then the

@@ -1,7 +1,9 @@
 #include "sourcefiles/OutputFolder.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/AsciiCase.h"
 #include "platform/FileAt.h"
 #include "platform/Utf8Names.h"
 #include "sourcefiles/SafeFileNames.h"
@@ -29,6 +31,23 @@ std::string TargetBaseNameOf(const std::string& fileTitle) {
     std::string stem = CleanStem(WithoutExtension(fileTitle), SafeFileNames::kMaxStem);
     if (IsDeviceName(stem)) stem += "_";
     return stem;
+}
+
+namespace {
+
+bool HoldsAsciiLetterOrDigit(std::string_view stem) {
+    return std::any_of(stem.begin(), stem.end(),
+                       [](char c) { return c != '_' && IsAsciiWordByte(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+std::string ProjectFilesBaseName(const std::string& fileTitle, std::string_view projectName, int codePage) {
+    std::string base = TargetBaseNameOf(fileTitle);
+    if (HoldsAsciiLetterOrDigit(base)) return base;
+    std::string project = CleanNameStem(projectName, SafeFileNames::kMaxStem, codePage);
+    if (IsDeviceName(project)) project += "_";
+    return HoldsAsciiLetterOrDigit(project) ? project : base;
 }
 
 std::string OutputFolderNameOf(const std::string& fileTitle) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/FileStore.h"
 #include "target/output/OutputContext.h"
@@ -34,6 +35,11 @@ bool EndOutputFolder(OutputContext& ctx, bool publish);
 // extension, made a file name as every name from the target is (only [A-Za-z0-9_] kept, never
 // empty, at most 64 bytes, never a device name of Windows).
 std::string TargetBaseNameOf(const std::string& fileTitle);
+
+// The name of the report, script and project file of a run: TargetBaseNameOf the file title when
+// that keeps an ASCII letter or digit; else the project's own name from the target, cleaned in the
+// target's code page by the same rule, when that keeps one; else TargetBaseNameOf the title.
+std::string ProjectFilesBaseName(const std::string& fileTitle, std::string_view projectName, int codePage);
 
 // The output folder's name from the target's file name as the file system gives it, without its
 // extension: when the name is valid UTF-8, its letters and digits of any script and "_" stay and

@@ -7,17 +7,37 @@ using namespace redere6;
 TEST(CliOptions, EveryOptionOfTheDialogAndTheScript) {
     std::string error;
     const auto options = ParseCliOptions({"--object-details", "3", "--composite", "4", "--idc", "2", "--offsets",
-                                          "--verbose", "--codepage", "1251", "--app-folder", "/tmp/app", "target.exe"},
+                                          "--codepage", "1251", "--app-folder", "/tmp/app", "target.exe"},
                                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->Run.ObjectDetailsOption, 3);
     EXPECT_EQ(options->Run.CompositeOption, 4);
     EXPECT_EQ(options->Run.IDCOption, 2);
     EXPECT_TRUE(options->Run.ShowOffsets);
-    EXPECT_TRUE(options->Run.Verbose);
+    EXPECT_FALSE(options->Run.Verbose);
     EXPECT_EQ(options->Run.CodePage, 1251);
     EXPECT_EQ(options->AppFolder, "/tmp/app");
     EXPECT_EQ(options->Target, "target.exe");
+
+    const auto verbose = ParseCliOptions({"--verbose", "--object-details", "1", "target.exe"}, error);
+    ASSERT_TRUE(verbose) << error;
+    EXPECT_TRUE(verbose->Run.Verbose);
+    EXPECT_FALSE(verbose->Run.ShowOffsets);
+}
+
+// The window lets only one of the two be chosen: the command line refuses both, in either order and
+// beside any other option, with one line that says why.
+TEST(CliOptions, VerboseWithOffsetsIsAUsageError) {
+    const std::vector<std::string> both[] = {{"--verbose", "--offsets", "t.exe"},
+                                             {"--offsets", "t.exe", "--verbose"},
+                                             {"--object-details", "3", "--offsets", "--idc", "2", "--verbose", "t.exe"},
+                                             {"--verbose", "--offsets", "--help"}};
+    for (const auto& args : both) {
+        std::string error;
+        EXPECT_FALSE(ParseCliOptions(args, error)) << args.size();
+        EXPECT_EQ(error, "--verbose cannot be used with --offsets: the listing at each object's end has no offsets");
+    }
+    EXPECT_NE(CliUsage().find("defaults included; not with --offsets"), std::string::npos);
 }
 
 TEST(CliOptions, UsageErrors) {

@@ -267,6 +267,16 @@ TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnStandardError) {
         EXPECT_EQ(run.Out, "") << target;
         EXPECT_EQ(run.Err, expected) << target;
     }
+
+    // A copy cut in half says so under its error.
+    const auto whole = BuildTarget(MakeSampleTargetSpec()).bytes;
+    const std::size_t half = whole.size() / 2;
+    WriteFile(temp.Path() + "/cut.exe", std::string(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(half)));
+    const CliRun cut = RunCli(temp.Path(), {"--app-folder", app, "cut.exe"}, err);
+    EXPECT_EQ(cut.Exit, 1);
+    EXPECT_TRUE(cut.Err.ends_with("\n(The file is shorter than its headers say: " + std::to_string(half) + " of " +
+                                  std::to_string(whole.size()) + " bytes; was it cut while copied or downloaded?)\n"))
+        << cut.Err;
 }
 
 // A usage error is told in three lines, not the whole help.
@@ -277,6 +287,8 @@ TEST_F(CliRunEnd, AUsageErrorPrintsTheUsageLineAndWhereTheHelpIs) {
         {{"--composite", "9", "sample.exe"}, "--composite takes 0 to 4"},
         // Not taken for no value, which would write beside the installed program.
         {{"--app-folder", "", "sample.exe"}, "--app-folder needs a folder, not an empty value"},
+        {{"--verbose", "--offsets", "sample.exe"},
+         "--verbose cannot be used with --offsets: the listing at each object's end has no offsets"},
     };
     for (const auto& [args, error] : cases) {
         const CliRun run = RunCli(temp.Path(), args, err);

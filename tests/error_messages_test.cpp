@@ -54,3 +54,37 @@ TEST(ErrorMessages, PackingAndTheNameAddTheirLineToTheirRefusalsOnly) {
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorMessage(c.Status, c.Seen), c.Message) << c.Status;
 }
+
+// A file shorter than its headers say puts the cut in place of the guess at obfuscation and after
+// any other second line; a refusal keeps its own line, and a failed write or a stop is no cut's.
+TEST(ErrorMessages, ACutFileSaysSoInPlaceOfObfuscation) {
+    const std::string cut =
+        "(The file is shorter than its headers say: 4096 of 40960 bytes; was it cut while copied "
+        "or downloaded?)";
+    EXPECT_EQ(CutFileLine(4096, 40960), cut);
+    const ErrorCircumstances shortFile{.FileLength = 4096, .HeadersLength = 40960};
+    const ErrorCircumstances shortAndNamed{.EntryLeftUnread = true, .FileLength = 4096, .HeadersLength = 40960};
+    struct Case {
+        int Status;
+        ErrorCircumstances Seen;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {282, shortFile, "Import Data Not Valid.\r\n" + cut},
+        {210, shortFile, "Resource Data Not Valid.\r\n" + cut},
+        {278, shortFile, "Section Data Not Valid.\r\n" + cut},
+        {206, shortFile, "Not proper VB interpreter.\r\n" + cut},
+        {207, shortFile, "Internal file error.\r\n" + cut},
+        {2012, shortFile, "Unknown LABEL command or bad LABEL data.\r\nDisplayed data may be flawed.\r\n" + cut},
+        {581, shortFile,
+         "Improper code flow detected.\r\nThis procedure may be invalid in the actual executable.\r\n" + cut},
+        {204, shortAndNamed,
+         "Not a VB6 executable file.\r\n(REDERE6 analyzes a program only when its name ends in .exe)"},
+        {290, shortFile, "Unknown File Error"},
+        {492, shortFile, "User Abort"},
+        {282, {.FileLength = 40960, .HeadersLength = 40960}, "Import Data Not Valid.\r\nPossible Obfuscation."},
+        {282, {.FileLength = 50000, .HeadersLength = 40960}, "Import Data Not Valid.\r\nPossible Obfuscation."},
+        {282, {.FileLength = 4096}, "Import Data Not Valid.\r\nPossible Obfuscation."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorMessage(c.Status, c.Seen), c.Message) << c.Status;
+}

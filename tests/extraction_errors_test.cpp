@@ -160,6 +160,8 @@ TEST(ExtractionErrors, EachRefusalHasItsNumber) {
         EXPECT_EQ(result.Status, c.Status);
         EXPECT_EQ(result.Window.Error.Caption, "Error #" + std::to_string(c.Status));
         EXPECT_FALSE(result.Files.count("target.vbp")) << "no project file after an error";
+        EXPECT_EQ(result.Window.Summary.ErrorMessage.find("shorter than its headers"), std::string::npos)
+            << "no file of these is cut";
         const std::vector<std::pair<int, int>> errorTune{{400, 300}, {200, 300}};
         EXPECT_EQ(result.Tones, errorTune);
     }
@@ -221,6 +223,40 @@ TEST(ExtractionErrors, ARefusalSaysWhenThePackingOrTheNameIsTheReason) {
         EXPECT_EQ(result.Window.Summary.ErrorMessage.find("\r\n"), std::string::npos)
             << "neither packed nor refused by its name: " << result.Window.Summary.ErrorMessage;
     }
+}
+
+// A program cut short (a copy or download broken off) is not called obfuscated: its error ends with
+// its length and the length its headers give, in the Error dialog and in the message the command
+// line prints. A file cut before its sections are read is measured by its image's size. No whole
+// file gets the line (EachRefusalHasItsNumber).
+TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
+    const std::vector<std::uint8_t> whole = Built(Sample());
+    const std::size_t sectionTable = 0xB0 + 4 + 20 + 224;
+    const std::uint32_t sizeOfImage =
+        static_cast<std::uint32_t>(whole[0x100] | whole[0x101] << 8 | whole[0x102] << 16 | whole[0x103] << 24);
+    struct CutCase {
+        std::size_t Length;
+        std::size_t HeadersLength;
+    };
+    // The imports' tables (10 to 50 percent), the version resource (78), the section table and the
+    // optional header (past its SizeOfImage).
+    std::vector<CutCase> cuts;
+    for (const std::size_t percent : {10u, 25u, 40u, 50u, 78u})
+        cuts.push_back({whole.size() * percent / 100, whole.size()});
+    cuts.push_back({sectionTable + 8, sizeOfImage});
+    cuts.push_back({0x110, sizeOfImage});
+    for (const CutCase& c : cuts) {
+        SCOPED_TRACE(c.Length);
+        const auto result = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.Length)});
+        ASSERT_NE(result.Status, 0);
+        const std::string line = "(The file is shorter than its headers say: " + std::to_string(c.Length) + " of " +
+                                 std::to_string(c.HeadersLength) + " bytes; was it cut while copied or downloaded?)";
+        const std::string& message = result.Window.Summary.ErrorMessage;
+        EXPECT_TRUE(message.ends_with("\r\n" + line)) << message;
+        EXPECT_EQ(message.find("Possible Obfuscation."), std::string::npos) << message;
+        EXPECT_NE(result.Window.Error.Text.find(line), std::string::npos);
+    }
+    EXPECT_EQ(Extract(whole).Status, 0);
 }
 
 TEST(ExtractionErrors, ReportThatCannotBeCreatedIs290) {

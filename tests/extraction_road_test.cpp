@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/model/WindowStates.h"
+#include "sourcefiles/OutputFolder.h"
 #include "target/read/ObjectTable.h"
 #include "target/run/RunExtraction.h"
 #include "tests/ExtractionRun.h"
@@ -181,6 +182,56 @@ TEST(ExtractionRoad, TargetBaseNameDropsAnExtensionAndKeepsWordBytesOnly) {
                                                          {"con.exe", "con_"},
                                                          {std::string(70, 'x') + ".exe", std::string(64, 'x')}};
     for (const auto& [title, base] : cases) EXPECT_EQ(redere6::TargetBaseNameOf(title), base) << title;
+}
+
+// A target's name that keeps no ASCII letter or digit as a file name gives way to the project's
+// own name, cleaned in the target's code page by the same rule; where that keeps none either, the
+// target's name stays.
+TEST(ExtractionRoad, ProjectFilesTakeTheProjectsNameWhereTheTargetsKeepsNoLetter) {
+    struct NameCase {
+        std::string Title, Project;
+        int CodePage;
+        std::string Base;
+    };
+    const NameCase cases[] = {
+        {"코드.exe", "Codepp", 1252, "Codepp"},
+        {"코드.exe", "Code pp-2", 1252, "Code_pp_2"},
+        {"___.exe", "OraDB", 1252, "OraDB"},
+        {"코드.exe",
+         "\xC4\xDA\xB5\xE5"
+         "Db",
+         949, "__Db"},
+        {"코드.exe", "con", 1252, "con_"},
+        {"코드.exe", std::string(70, 'P'), 1252, std::string(64, 'P')},
+        {"AddressOMatic.exe", "Codepp", 1252, "AddressOMatic"},
+        {"코드1.exe", "Codepp", 1252, "______1"},
+        {"코드.exe", "", 1252, "______"},
+        {"코드.exe", "\xC4\xDA\xB5\xE5", 949, "______"},
+        {"코드.exe", "___", 1252, "______"},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(redere6::ProjectFilesBaseName(c.Title, c.Project, c.CodePage), c.Base) << c.Title << " " << c.Project;
+}
+
+TEST(ExtractionRoad, ATargetNamedInAnotherScriptNamesItsProjectFilesAfterTheProject) {
+    TargetSpec spec = MakeSampleTargetSpec();
+    spec.projectName = "Codepp";
+    const auto result =
+        Extract(BuildTarget(spec).bytes, "코드.exe",
+                [](redere6::Session& session, redere6::MemoryFileStore&) { session.Window().Options.IDCOption = 1; });
+    ASSERT_EQ(result.Status, 0) << result.Window.Error.Text;
+    EXPECT_EQ(result.Folder, "/app/Extract/코드/") << "the folder keeps its letters";
+    for (const char* file : {"Codepp.vbp", "Codepp.txt", "Codepp.idc", "frmMain.frm", "modMain.bas"})
+        EXPECT_TRUE(result.Files.count(file)) << file;
+    for (const auto& [file, bytes] : result.Files) EXPECT_FALSE(file.starts_with("______")) << file;
+    EXPECT_EQ(result.Window.CompositeFiles[0].Tag, "Codepp.vbp");
+    EXPECT_EQ(TextLines(result.Files.at("Codepp.idc")).front(), "//Filename: Codepp.idc");
+
+    // Without a version resource the project's name is not read: the target's name stays.
+    spec.version.reset();
+    const auto unnamed = Extract(spec, "코드.exe");
+    ASSERT_EQ(unnamed.Status, 0) << unnamed.Window.Error.Text;
+    for (const char* file : {"______.vbp", "______.txt"}) EXPECT_TRUE(unnamed.Files.count(file)) << file;
 }
 
 // A backslash is a character of a file name on this system: such a target is analysed into a

@@ -501,7 +501,7 @@ TEST_F(FormDetailsTest, AnIdWithoutADisplayCaseAddsNothing) {
 }
 
 const Lines kFormListing = {
-    "Name: frmMain ()",
+    "Name: frmMain (SDI)",
     "Appearance: 1 - 3D",
     "ScaleMode: 1 - Twip",
     "FontTransparent: True",
@@ -649,7 +649,7 @@ TEST_F(FormDetailsTest, ListingsPassEachKindItsOwnKindText) {
     };
     const KindLines cases[] = {
         {Shown::MdiForm,
-         {"Name: Form1 ()", "Left: -200", "StartUpPosition: 3 - Windows Default", "Moveable: True"},
+         {"Name: Form1 (MDI)", "Left: -200", "StartUpPosition: 3 - Windows Default", "Moveable: True"},
          {}},
         {Shown::UserControl,
          {"Left: 4294967096", "HitBehavior: 1 - Use Region", "HasDC: False"},

@@ -66,6 +66,24 @@ TEST(FormFixturesRun, EveryExportedPictureIsTheBuildersFileByteForByte) {
     ExpectAllInsideTheFolder(run);
 }
 
+// The Verbose listing shows each form object's name line with its kind, as the plain display does.
+TEST(FormFixturesRun, VerboseKeepsTheFormKindOnTheNameLine) {
+    const auto nameLines = [](bool verbose) {
+        const auto run = testrun::Extract(
+            BuildTarget(FormKindsTargetSpec()).bytes, "FormKinds.exe",
+            [&](redere6::Session& session, redere6::MemoryFileStore&) { session.Window().Options.Verbose = verbose; });
+        EXPECT_EQ(run.Status, 0) << run.Window.Error.Text;
+        std::vector<std::string> names;
+        for (const std::string& line : run.Window.ObjectDetails.Lines())
+            if (line.starts_with("Name: ") && line.ends_with(")")) names.push_back(line);
+        return names;
+    };
+    const std::vector<std::string> kinds{"Name: frmEvery (SDI)", "Name: mdiEvery (MDI)", "Name: ucEvery (UC)",
+                                         "Name: ppgEvery (PP)",  "Name: docEvery (DOB)", "Name: modMain (BAS)"};
+    EXPECT_EQ(nameLines(false), kinds);
+    EXPECT_EQ(nameLines(true), kinds);
+}
+
 TEST(FormFixturesRun, HostileFormDataEndsTheRunWithItsNumberedError) {
     for (const HostileFormFixture& fixture : HostileFormFixtures()) {
         SCOPED_TRACE(fixture.name);

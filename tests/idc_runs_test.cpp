@@ -71,6 +71,24 @@ TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesNoneOfAnEarlier
     }
 }
 
+// The script asks for the walk of every procedure itself: --idc alone writes the same script as
+// with P-code in Object Details, its banners and instructions included.
+TEST(IdcRuns, TheScriptAloneWalksEveryProcedure) {
+    const BuiltTarget target = BuildTarget(HandlersAndProceduresSpec());
+    for (const int option : {1, 2}) {
+        SCOPED_TRACE(option);
+        const testrun::ExtractionResult alone =
+            testrun::Extract(target.bytes, "target.exe", [&](redere6::Session& session, redere6::MemoryFileStore&) {
+                session.Window().Options = {.IDCOption = option};
+                session.UseCalendar(kDay);
+            });
+        ASSERT_EQ(alone.Status, 0) << alone.Window.Error.Text;
+        const std::string& script = alone.Files.at(kScript);
+        EXPECT_EQ(CountStarting(TextLines(script), "    ExtLinA(0x00"), option == 2 ? 20u : 8u);
+        EXPECT_EQ(script, Scripted(target, option).Files.at(kScript));
+    }
+}
+
 TEST(IdcRuns, HandlersAreNamedByObjectOwnerAndEvent) {
     const BuiltTarget target = BuildTarget(HandlersAndProceduresSpec());
     const testrun::ExtractionResult run = Scripted(target, 1);

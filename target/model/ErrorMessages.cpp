@@ -92,7 +92,37 @@ std::string_view RefusalDetail(int reason, const ErrorCircumstances& seen) {
     return {};
 }
 
+// The message's lines from its reason alone.
+struct MessageLines {
+    std::string First;
+    std::string Second;
+};
+
+MessageLines LinesOf(int status, int reason) {
+    // The version-entry step's code names its own failure; reason 10 has no row of its own.
+    if (status == ErrorNumber(RunError::VersionResourceData))
+        return {"Resource Data Not Valid.", std::string(kObfuscation)};
+    if (reason == 99) return {"Unknown EXTERNAL LIBRARY command or bad EXTERNAL LIBRARY data.", std::string(kFlawed)};
+    if (reason >= 11 && reason <= 32) {
+        const std::string word(kKindWords[static_cast<std::size_t>(reason - 11)]);
+        return {"Unknown " + word + " command or bad " + word + " data.", std::string(kFlawed)};
+    }
+    if (const MessageRow* row = RowOf(reason)) return {std::string(row->First), std::string(row->Second)};
+    return {"Unknown error.", std::string(kFlawed)};
+}
+
+// A read that fails in a file shorter than its headers say is taken for one past its end: what
+// the headers place beyond it is missing. A failed write and the user's stop are not the target's.
+bool CutShort(int reason, const ErrorCircumstances& seen) {
+    return reason != 90 && reason != 92 && seen.HeadersLength > seen.FileLength;
+}
+
 }  // namespace
+
+std::string CutFileLine(std::uint64_t fileLength, std::uint64_t headersLength) {
+    return "(The file is shorter than its headers say: " + std::to_string(fileLength) + " of " +
+           std::to_string(headersLength) + " bytes; was it cut while copied or downloaded?)";
+}
 
 std::span<const NamedRunError> NamedRunErrors() { return kNamedErrors; }
 
@@ -109,15 +139,14 @@ std::string ErrorMessage(int status, const ErrorCircumstances& seen) {
     const int reason = status - 100 * place;
     if (const std::string_view detail = RefusalDetail(reason, seen); !detail.empty())
         return Join(RowOf(reason)->First, detail);
-    // The version-entry step's code names its own failure; reason 10 has no row of its own.
-    if (status == ErrorNumber(RunError::VersionResourceData)) return Join("Resource Data Not Valid.", kObfuscation);
-    if (reason == 99) return Join("Unknown EXTERNAL LIBRARY command or bad EXTERNAL LIBRARY data.", kFlawed);
-    if (reason >= 11 && reason <= 32) {
-        const std::string_view word = kKindWords[static_cast<std::size_t>(reason - 11)];
-        return Join("Unknown " + std::string(word) + " command or bad " + std::string(word) + " data.", kFlawed);
+    MessageLines lines = LinesOf(status, reason);
+    if (CutShort(reason, seen)) {
+        // The cut explains the failure better than obfuscation does; what an error means for the
+        // output still holds, and the cut comes after it.
+        const std::string cut = CutFileLine(seen.FileLength, seen.HeadersLength);
+        lines.Second = lines.Second.empty() || lines.Second == kObfuscation ? cut : Join(lines.Second, cut);
     }
-    if (const MessageRow* row = RowOf(reason)) return Join(row->First, row->Second);
-    return Join("Unknown error.", kFlawed);
+    return Join(lines.First, lines.Second);
 }
 
 }  // namespace redere6

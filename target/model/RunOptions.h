@@ -14,4 +14,10 @@ struct RunOptions {
     int LibraryDeadlineSeconds = 60;  // how long a library program may take to answer
 };
 
+// True when an option shows P-code (Object Details, the source files or the script): each of them
+// needs the instructions of every procedure described as it is walked.
+inline bool ShowsPcode(const RunOptions& options) {
+    return options.ObjectDetailsOption != 0 || options.CompositeOption != 0 || options.IDCOption != 0;
+}
+
 }  // namespace redere6

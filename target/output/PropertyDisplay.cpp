@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "formdata/FormKindTable.h"
 #include "formdata/SingleFromBits.h"
 #include "platform/FileStore.h"
 #include "target/model/HexText.h"
@@ -168,14 +169,22 @@ RunError ShowProperty(OutputContext& ctx, StreamPlace& place, std::uint8_t id, s
     return Show(ctx, place, id, shownKind, !ctx.Options().Verbose);
 }
 
+std::string_view NameKindText(const StreamPlace& place) {
+    if (!place.FormLevel) return {};
+    const FormKindInfo* kind = FormKindOf(static_cast<std::uint8_t>(place.Form));
+    return kind ? kind->ShownText : std::string_view();
+}
+
 RunError ShowAllProperties(OutputContext& ctx, StreamPlace& place) {
     const KindDisplay* display = DisplayOf(place);
     if (display == nullptr) return RunError::None;
     RunError first = RunError::None;
+    const std::string_view nameKindText = NameKindText(place);
     for (const std::uint8_t id : display->ListingOrder) {
         const bool withKindText =
             std::ranges::find(display->ListingKindTextIds, id) != display->ListingKindTextIds.end();
-        const RunError shown = Show(ctx, place, id, withKindText ? display->ListingKindText : "", true);
+        const std::string_view kindText = id == kNameId ? nameKindText : withKindText ? display->ListingKindText : "";
+        const RunError shown = Show(ctx, place, id, kindText, true);
         if (first == RunError::None) first = shown;
     }
     return first;

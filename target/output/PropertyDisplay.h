@@ -21,8 +21,12 @@ namespace redere6 {
 [[nodiscard]] RunError ShowProperty(OutputContext& ctx, StreamPlace& place, std::uint8_t id,
                                     std::string_view shownKind);
 
+// The kind text of a name line: the form kind's ("SDI", "DOB" ...) for a form object, "" for a control.
+std::string_view NameKindText(const StreamPlace& place);
+
 // The Verbose listing at the end code: the lines of every property of the kind, read or not, in
-// the kind's fixed order, each followed by the offset line of the place. An id that cannot be
+// the kind's fixed order, each followed by the offset line of the place; the name line with its
+// NameKindText. An id that cannot be
 // shown does not stop the listing; the first such error is returned.
 [[nodiscard]] RunError ShowAllProperties(OutputContext& ctx, StreamPlace& place);
 

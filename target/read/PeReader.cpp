@@ -373,6 +373,19 @@ bool PackedByUpx(const PeModel& pe) {
     return named("UPX0") && named("UPX1");
 }
 
+std::uint64_t LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileLength) {
+    const PeModel& pe = model.Pe;
+    std::uint64_t end = 0;
+    for (const SectionEntry& section : pe.Sections)
+        if (section.SizeOfRawData != 0)
+            end = std::max(end, std::uint64_t{section.PointerToRawData} + section.SizeOfRawData);
+    if (end != 0) return end;
+    // The section table follows the optional header, whether or not the file held all of it.
+    const std::uint64_t tableEnd = std::uint64_t{model.Map.OptionalHeaderOffset} + OptionalHeaderLayout::Size +
+                                   SectionHeaderLayout::Size * pe.File.NumberOfSections;
+    return model.Map.OptionalHeaderOffset != 0 && tableEnd > fileLength ? pe.Optional.SizeOfImage : 0;
+}
+
 RunError LocateVbHeader(const TargetView& file, ProjectModel& model) {
     TargetMap& map = model.Map;
     const std::uint16_t type = model.ProjectType;

@@ -34,6 +34,11 @@ bool EntryStubReadFor(std::string_view targetPath);
 // structures lie compressed until it is unpacked.
 bool PackedByUpx(const PeModel& pe);
 
+// The file's length as its headers give it: the end of the furthest section's raw data; the
+// image's size when no section was read and the file ends before its section table's end. 0 when
+// the headers give none.
+std::uint64_t LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileLength);
+
 inline constexpr int kMaxSections = 96;
 
 // The file offset of an import or export RVA: through the section that holds it; an RVA that no

@@ -395,7 +395,7 @@ RunError ReadVersionStrings(const TargetView& file, ProjectModel& model) {
         s.HelpFile = c.ReadAnsiZ();
         s.ProjectName = c.ReadAnsiZ();
     }
-    if (!printable || c.Failed()) s.ExeName = s.AppTitle = s.HelpFile = s.ProjectName = "(INVALID)";
+    if (!printable || c.Failed()) s.ExeName = s.AppTitle = s.HelpFile = s.ProjectName = kInvalidHeaderText;
     c.Forgive();
     return RunError::None;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "target/model/ProjectModel.h"
 #include "target/model/RunError.h"
@@ -24,6 +25,8 @@ namespace redere6 {
 [[nodiscard]] RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage);
 // Without a version resource, every project text says so.
 void MarkProjectTextsMissing(ProjectStrings& strings);
+// What the four texts after the VB header say when they are none.
+inline constexpr std::string_view kInvalidHeaderText = "(INVALID)";
 // Stores the version texts in the target's code page, then reads the four texts after the VB header.
 [[nodiscard]] RunError ReadVersionStrings(const TargetView& file, ProjectModel& model);
 [[nodiscard]] RunError ReadProjectDescription(const TargetView& file, ProjectModel& model);

@@ -11,10 +11,13 @@ std::string ErrorDialogText(const std::string& message) {
 }
 
 void ReportError(RunContext& ctx) {
+    const std::uint64_t length = ctx.Target.Length();
     ctx.ErrorText =
         ErrorMessage(ctx.ErrorStatus, ErrorCircumstances{.RuntimeDllName = ctx.Model.Pe.Signatures.RuntimeDllName,
                                                          .PackedByUpx = PackedByUpx(ctx.Model.Pe),
-                                                         .EntryLeftUnread = !EntryStubReadFor(ctx.Paths.TargetPath)});
+                                                         .EntryLeftUnread = !EntryStubReadFor(ctx.Paths.TargetPath),
+                                                         .FileLength = length,
+                                                         .HeadersLength = LengthTheHeadersSay(ctx.Model, length)});
     ctx.Budget.EndContent();
     ctx.Out.CurrentSourceList().Stop();
     OutputList& current = ctx.Out.CurrentSourceList().Lines;

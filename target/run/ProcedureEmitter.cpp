@@ -44,9 +44,7 @@ void AddCodeOffsetLine(RunContext& ctx, std::uint64_t codeStart) {
 
 // Once the output budget has cut, no description could be kept: the walk then only tells a Function
 // from a Sub, so a target cannot spend time on lines no one will see.
-bool WalkWanted(const RunContext& ctx) {
-    return (ctx.Options().ObjectDetailsOption != 0 || ctx.Options().CompositeOption != 0) && !ctx.Budget.Cut();
-}
+bool WalkWanted(const RunContext& ctx) { return ShowsPcode(ctx.Options()) && !ctx.Budget.Cut(); }
 
 // Real programs walk each byte of their code once at most; procedures claiming overlapping ranges
 // could each claim most of the file and multiply the output. The walks of one run stay within

@@ -115,14 +115,25 @@ RunError CodePage(RunContext& ctx) {
     return error;
 }
 
+// The report, script and project file take their name once the project's own name is known (a
+// target named in another script leaves none of its name in a file name), before any object's
+// file is named.
+void NameProjectFiles(RunContext& ctx, std::string_view projectName) {
+    ctx.Paths.TargetBaseName = ProjectFilesBaseName(ctx.Paths.TargetFileTitle, projectName, ctx.Model.CodePage);
+    ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");
+}
+
 RunError ProjectTexts(RunContext& ctx) {
     if (ctx.Model.Map.VersionResourceOffset == 0) {
         MarkProjectTextsMissing(ctx.Model.Strings);
+        NameProjectFiles(ctx, {});
         ShowProjectFileName(ctx);
         return RunError::None;
     }
     for (const auto read : {ReadVersionStrings, ReadProjectDescription, ReadLibraryName})
         if (const RunError error = read(File(ctx), ctx.Model); error != RunError::None) return error;
+    const std::string& projectName = ctx.Model.Strings.ProjectName;
+    NameProjectFiles(ctx, projectName == kInvalidHeaderText ? std::string_view() : projectName);
     ShowProjectTexts(ctx, ctx.Model);
     return RunError::None;
 }
@@ -255,7 +266,6 @@ void RunParts(RunContext& ctx) {
     ctx.Model.CodePageChosenBy = ctx.Options().CodePage != 0 ? CodePageSource::Option : CodePageSource::Default;
     ShowCodePage(ctx.Out, ctx.Model);
     ctx.Paths.TargetBaseName = TargetBaseNameOf(ctx.Paths.TargetFileTitle);
-    ctx.FileNames.Reserve(ctx.Paths.TargetBaseName + ".vbp");
     if (!RunSteps(ctx, kParseChain) || Failed(ctx, OpenOutputs(ctx))) return;
     ReserveStructure(ctx);
     if (!PassOne(ctx)) return;

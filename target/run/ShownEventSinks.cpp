@@ -151,9 +151,7 @@ void ShownEventSinks::ListWithEventsHandler(const SinkHandler& handler) {
     AddObjectDetails(ctx_, {" ", OneLine(name + "( ) ")});
     const bool numberedStub = !ctx_.PseudoCode() || !HasPublicMethodOf(handler.Name);
     const bool headed = numberedStub && AddHeading("Sub " + Identifier(name) + "( )");
-    const RunOptions& options = ctx_.Options();
-    const bool described = options.ObjectDetailsOption != 0 || options.CompositeOption != 0;
-    if (ctx_.PseudoCode() && described && handler.Kind == HandlerStub::WithEvents)
+    if (ctx_.PseudoCode() && ShowsPcode(ctx_.Options()) && handler.Kind == HandlerStub::WithEvents)
         DescribeSinkStub(handler, numberedStub);
     if (numberedStub) EndHandler(headed);
 }

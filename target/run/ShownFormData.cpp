@@ -113,10 +113,7 @@ RunError ShownFormData::ExternalControlRead(const ExternalControl& control) {
 }
 
 RunError ShownFormData::NameShown(StreamPlace& place) {
-    std::string_view shownKind;
-    if (place.FormLevel)
-        if (const FormKindInfo* kind = FormKindOf(static_cast<std::uint8_t>(place.Form))) shownKind = kind->ShownText;
-    return ShowProperty(ctx_, place, kNameId, shownKind);
+    return ShowProperty(ctx_, place, kNameId, NameKindText(place));
 }
 
 RunError ShownFormData::PropertyRead(StreamPlace& place, const PropertyItem& item) {

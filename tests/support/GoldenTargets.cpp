@@ -101,7 +101,7 @@ std::vector<GoldenTarget> GoldenTargets() {
          OverlappingProcedures(3, 2, 200)},
         {"form-kinds", "FormKinds.exe", {"--offsets"}, BuildTarget(FormKindsTargetSpec())},
         {"form-kinds-verbose", "FormKinds.exe", {"--verbose"}, BuildTarget(FormKindsTargetSpec())},
-        // No procedure is walked: the header, the items of the form data and the footer.
+        // The script alone: it walks every procedure itself, as with P-code in Object Details.
         {"script-header", "Handlers.exe", {"--idc", "1"}, BuildTarget(HandlersAndProceduresSpec())},
         {"script-items",
          "Handlers.exe",

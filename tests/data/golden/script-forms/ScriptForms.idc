@@ -5321,6 +5321,22 @@ static main(void)
     MakeArray(0x405C12,1);
     MakeName(0x405C12, "0x405C12_BlockSig");
     MakeComm(0x405C12, "End form block");
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x00405C17,0,"---Begin modMain::Main---");
+    Message("Found modMain::Main at 0x405C17\n");
+    for (MemAddress = 0x405C17; MemAddress <= 0x405C18; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x405C17; MemAddress <= 0x405C18; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x00405C17,"___405C17:EndProc");
+    MakeComm(0x00405C17,"Ends procedure.");
+    ExtLinA(0x00405C17,0,"---End modMain:Main---");
+    ////////////////////////////////////////////////// 
+ 
     Message("The REDERE6(tm) script has finished executing.  Note that large programs may require additional autoanalysis at this time.\n");
     Warning("The REDERE6(tm) script has finished executing.  Note that large programs may require additional autoanalysis at this time.\n");
 }

@@ -109,6 +109,78 @@ static main(void)
     MakeArray(0x4018C7,1);
     MakeName(0x4018C7, "0x4018C7_BlockSig");
     MakeComm(0x4018C7, "End form block");
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x004018C9,0,"---Begin frmMain:cmdGo:Click---");
+    Message("Found frmMain:cmdGo:Click at 0x4018C9\n");
+    for (MemAddress = 0x4018C9; MemAddress <= 0x4018CC; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x4018C9; MemAddress <= 0x4018CC; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x004018C9,"___4018C9:LitI2_Byte");
+    MakeComm(0x004018C9,"Define literal Integer.");
+    MakeArray(0x004018CA,1);
+    MakeComm(0x004018CA,"Param1");
+    MakeName(0x004018CB,"___4018CB:ExitProcHresult");
+    MakeComm(0x004018CB,"Exit procedure; release class.");
+    ExtLinA(0x004018CB,0,"---End frmMain:cmdGo:_Click---");
+    ////////////////////////////////////////////////// 
+ 
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x004018EF,0,"---Begin frmMain::Load---");
+    Message("Found frmMain::Load at 0x4018EF\n");
+    for (MemAddress = 0x4018EF; MemAddress <= 0x4018F0; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x4018EF; MemAddress <= 0x4018F0; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x004018EF,"___4018EF:EndProc");
+    MakeComm(0x004018EF,"Ends procedure.");
+    ExtLinA(0x004018EF,0,"---End frmMain::_Load---");
+    ////////////////////////////////////////////////// 
+ 
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x00401910,0,"---Begin modMain::Proc_h401910---");
+    Message("Found modMain::Proc_h401910 at 0x401910\n");
+    for (MemAddress = 0x401910; MemAddress <= 0x401914; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x401910; MemAddress <= 0x401914; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x00401910,"___401910:LitStr");
+    MakeComm(0x00401910,"Define literal String.");
+    MakeArray(0x00401911,2);
+    MakeComm(0x00401911,"Param1");
+    MakeName(0x00401913,"___401913:EndProc");
+    MakeComm(0x00401913,"Ends procedure.");
+    ExtLinA(0x00401913,0,"---End modMain:Proc_h401910---");
+    ////////////////////////////////////////////////// 
+ 
+    ////////////////////////////////////////////////// 
+    ExtLinA(0x00401937,0,"---Begin clsThing::DoIt---");
+    Message("Found clsThing::DoIt at 0x401937\n");
+    for (MemAddress = 0x401937; MemAddress <= 0x401938; MemAddress++)
+    {
+        MakeUnkn(MemAddress,0);
+    }
+    for (MemAddress = 0x401937; MemAddress <= 0x401938; MemAddress++)
+    {
+        MakeByte(MemAddress);
+    }
+    MakeName(0x00401937,"___401937:EndProc");
+    MakeComm(0x00401937,"Ends procedure.");
+    ExtLinA(0x00401937,0,"---End clsThing:DoIt---");
+    ////////////////////////////////////////////////// 
+ 
     Message("The REDERE6(tm) script has finished executing.  Note that large programs may require additional autoanalysis at this time.\n");
     Warning("The REDERE6(tm) script has finished executing.  Note that large programs may require additional autoanalysis at this time.\n");
 }

@@ -23,10 +23,10 @@ struct ErrorCircumstances {
 // Any other error of the target's data in a file shorter than its headers say ends with a line
 // that says so: in place of the guess at obfuscation, after any other second line.
 std::string ErrorMessage(int status, const ErrorCircumstances& seen);
+std::string ErrorMessage(int status, std::string_view runtimeDllName);
+std::string ErrorMessage(RunError error, std::string_view runtimeDllName);
 
 // The line that tells of a file shorter than its headers say.
 std::string CutFileLine(std::uint64_t fileLength, std::uint64_t headersLength);
-std::string ErrorMessage(int status, std::string_view runtimeDllName);
-std::string ErrorMessage(RunError error, std::string_view runtimeDllName);
 
 }  // namespace redere6

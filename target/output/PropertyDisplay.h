@@ -26,8 +26,8 @@ std::string_view NameKindText(const StreamPlace& place);
 
 // The Verbose listing at the end code: the lines of every property of the kind, read or not, in
 // the kind's fixed order, each followed by the offset line of the place; the name line with its
-// NameKindText. An id that cannot be
-// shown does not stop the listing; the first such error is returned.
+// NameKindText. An id that cannot be shown does not stop the listing; the first such error is
+// returned.
 [[nodiscard]] RunError ShowAllProperties(OutputContext& ctx, StreamPlace& place);
 
 }  // namespace redere6

@@ -1,8 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "target/model/ErrorMessages.h"
 
 using namespace redere6;
+
+namespace {
+
+// A run status, what the run saw of the target, and the message they give.
+struct MessageCase {
+    int Status;
+    ErrorCircumstances Seen;
+    std::string Message;
+};
+
+void ExpectMessages(std::span<const MessageCase> cases) {
+    for (const MessageCase& c : cases) EXPECT_EQ(ErrorMessage(c.Status, c.Seen), c.Message) << c.Status;
+}
+
+}  // namespace
 
 TEST(ErrorMessages, ChosenByReasonAlone) {
     const std::pair<int, const char*> cases[] = {
@@ -36,12 +54,7 @@ TEST(ErrorMessages, PackingAndTheNameAddTheirLineToTheirRefusalsOnly) {
     const ErrorCircumstances packedOnly{.PackedByUpx = true};
     const ErrorCircumstances unreadEntry{.EntryLeftUnread = true};
     const ErrorCircumstances both{.PackedByUpx = true, .EntryLeftUnread = true};
-    struct Case {
-        int Status;
-        ErrorCircumstances Seen;
-        std::string Message;
-    };
-    const Case cases[] = {
+    const MessageCase cases[] = {
         {206, packedOnly, "Not proper VB interpreter.\r\n" + packed},
         {204, packedOnly, "Not a VB6 executable file.\r\n" + packed},
         {206, packedVb5, "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)"},
@@ -52,7 +65,7 @@ TEST(ErrorMessages, PackingAndTheNameAddTheirLineToTheirRefusalsOnly) {
         {278, both, "Section Data Not Valid.\r\nPossible Obfuscation."},
         {238, both, "Not a VB6 executable file."},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorMessage(c.Status, c.Seen), c.Message) << c.Status;
+    ExpectMessages(cases);
 }
 
 // A file shorter than its headers say puts the cut in place of the guess at obfuscation and after
@@ -64,12 +77,7 @@ TEST(ErrorMessages, ACutFileSaysSoInPlaceOfObfuscation) {
     EXPECT_EQ(CutFileLine(4096, 40960), cut);
     const ErrorCircumstances shortFile{.FileLength = 4096, .HeadersLength = 40960};
     const ErrorCircumstances shortAndNamed{.EntryLeftUnread = true, .FileLength = 4096, .HeadersLength = 40960};
-    struct Case {
-        int Status;
-        ErrorCircumstances Seen;
-        std::string Message;
-    };
-    const Case cases[] = {
+    const MessageCase cases[] = {
         {282, shortFile, "Import Data Not Valid.\r\n" + cut},
         {210, shortFile, "Resource Data Not Valid.\r\n" + cut},
         {278, shortFile, "Section Data Not Valid.\r\n" + cut},
@@ -86,5 +94,5 @@ TEST(ErrorMessages, ACutFileSaysSoInPlaceOfObfuscation) {
         {282, {.FileLength = 50000, .HeadersLength = 40960}, "Import Data Not Valid.\r\nPossible Obfuscation."},
         {282, {.FileLength = 4096}, "Import Data Not Valid.\r\nPossible Obfuscation."},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorMessage(c.Status, c.Seen), c.Message) << c.Status;
+    ExpectMessages(cases);
 }

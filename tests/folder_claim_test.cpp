@@ -17,26 +17,11 @@
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
-#include "tests/support/SampleTargets.h"
-#include "tests/support/TargetBuilder.h"
 
 namespace {
 
 using namespace redere6;
 using namespace testplant;
-using Bytes = std::vector<std::uint8_t>;
-
-// Objects of other names than the sample's.
-const Bytes& OtherTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
-                                                                                          .modules = 3,
-                                                                                          .classes = 1,
-                                                                                          .methodsPerObject = 2,
-                                                                                          .declaresPerModule = 1,
-                                                                                          .statementsPerMethod = 2}))
-                                   .bytes;
-    return bytes;
-}
 
 struct Stat {
     mode_t Mode = 0;

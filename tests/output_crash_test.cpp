@@ -16,8 +16,7 @@
 
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
-#include "tests/support/SampleTargets.h"
-#include "tests/support/TargetBuilder.h"
+#include "tests/OutputFolderTargets.h"
 
 namespace {
 
@@ -112,15 +111,8 @@ protected:
         ASSERT_FALSE(temp.Path().empty());
         // The script's header is dated: one day for every run.
         ::setenv("SOURCE_DATE_EPOCH", "86400", 1);
-        const Bytes previousTarget =
-            testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
-                                                                       .modules = 2,
-                                                                       .classes = 1,
-                                                                       .methodsPerObject = 3,
-                                                                       .declaresPerModule = 1,
-                                                                       .statementsPerMethod = 2}))
-                .bytes;
-        const Bytes newTarget = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
+        const Bytes& previousTarget = OtherTarget();
+        const Bytes& newTarget = SampleTarget();
         // The template: the earlier program's complete output, and a file of the user's beside it.
         WriteFile(target, std::string(previousTarget.begin(), previousTarget.end()));
         DiskFileStore files;

@@ -31,18 +31,6 @@ using namespace redere6;
 using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
 
-// Other objects than the sample's, with P-code enough that a run yields many times in its walk.
-const Bytes& OtherTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
-                                                                                          .modules = 4,
-                                                                                          .classes = 2,
-                                                                                          .methodsPerObject = 6,
-                                                                                          .declaresPerModule = 2,
-                                                                                          .statementsPerMethod = 4}))
-                                   .bytes;
-    return bytes;
-}
-
 class OutputPublish : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -32,17 +32,6 @@ using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
 using Step = DiskFileStore::Step;
 
-const Bytes& OtherTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 2,
-                                                                                          .modules = 3,
-                                                                                          .classes = 1,
-                                                                                          .methodsPerObject = 4,
-                                                                                          .declaresPerModule = 1,
-                                                                                          .statementsPerMethod = 3}))
-                                   .bytes;
-    return bytes;
-}
-
 RunOptions EveryOption() {
     RunOptions options;
     options.ObjectDetailsOption = 3;

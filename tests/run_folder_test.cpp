@@ -15,8 +15,6 @@
 #include "tests/CliRun.h"
 #include "tests/OutputFolderTargets.h"
 #include "tests/PlantedEntries.h"
-#include "tests/support/SampleTargets.h"
-#include "tests/support/TargetBuilder.h"
 
 namespace {
 
@@ -26,18 +24,6 @@ using Files = std::map<std::string, std::string>;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::string kInUseNotice = "The output folder Extract/prog/ is in use by another run; this run wrote nothing.";
-
-// Objects of other names than the sample's, and enough of them that two runs overlap.
-const Bytes& OtherTarget() {
-    static const Bytes bytes = testsupport::BuildTarget(testsupport::MakeLargeTargetSpec({.forms = 4,
-                                                                                          .modules = 8,
-                                                                                          .classes = 4,
-                                                                                          .methodsPerObject = 6,
-                                                                                          .declaresPerModule = 2,
-                                                                                          .statementsPerMethod = 4}))
-                                   .bytes;
-    return bytes;
-}
 
 struct RunEnd {
     int Status = -1;

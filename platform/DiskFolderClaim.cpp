@@ -40,10 +40,6 @@ struct Places {
     std::string Run;     // APP/Extract/.<name>.redere6-run
 };
 
-void Step(const FolderSteps& steps, std::string_view step) {
-    if (steps) steps(step);
-}
-
 bool MarkedMountRoot(int folderFd) {
 #if defined(STATX_ATTR_MOUNT_ROOT)
     struct statx info {};
@@ -151,6 +147,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     }
     const auto written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
     std::string notice;
+    std::vector<KeptEdit> kept;
     if (left.Valid()) {
         // Recorded whole before its first rename: a publishing cut short is done again, unless a
         // name it needs is taken: then it is dropped rather than refusing every later run.
@@ -163,7 +160,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
                                      .RunPath = places.Run};
         const auto blocked = publishing ? NameInTheWay(folders, *publishing) : std::nullopt;
         if (publishing && !blocked) {
-            if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps))
+            if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps, kept))
                 return refuse(Refused(std::move(failed)));
         } else if (!RemoveFolderAt(extract.Get(), runName, left.Get())) {
             return refuse(Refused(SystemFailure("remove", places.Run, errno)));
@@ -181,14 +178,14 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
         return refuse(Refused(SystemFailure("create", places.Run, errno)));
     std::vector<KeptEdit> edited =
         EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
-    Step(steps, "claimed");
+    TellStep(steps, "claimed");
     DiskClaim claim;
     claim.State = FolderClaim::Status::Held;
     claim.FolderName = name;
     claim.Notice = std::move(notice);
     claim.Folder =
         std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
-                                        std::move(run), path, name, owner, steps, std::move(edited));
+                                        std::move(run), path, name, owner, steps, std::move(edited), std::move(kept));
     return claim;
 }
 
@@ -200,7 +197,7 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
 
 DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
                              std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
-                             std::vector<KeptEdit> edited)
+                             std::vector<KeptEdit> edited, std::vector<KeptEdit> kept)
     : app_(std::move(app)),
       extract_(std::move(extract)),
       output_(std::move(output)),
@@ -210,7 +207,8 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
       folderName_(std::move(folderName)),
       owner_(std::move(owner)),
       steps_(std::move(steps)),
-      edited_(std::move(edited)) {}
+      edited_(std::move(edited)),
+      kept_(std::move(kept)) {}
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors.
@@ -243,15 +241,16 @@ std::optional<StoreFailure> DiskRunFolder::Publish() {
                                  .RunName = runName,
                                  .OutputPath = outputPath_,
                                  .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
-    // A folder moved aside during the run (to keep the output it held) is not written into.
-    if (!StandsAt(app_.Get(), "Extract", extract_.Get()) || !StandsAt(extract_.Get(), folderName_, output_.Get()))
-        return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
     BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, steps_);
     if (!begun.Record) return begun.Failure;
+    // A folder moved aside during the run or its syncs (to keep the output it held) is not written
+    // into: the run's folder, its publish record with it, goes as the hold is let go.
+    if (!StandsAt(app_.Get(), "Extract", extract_.Get()) || !StandsAt(extract_.Get(), folderName_, output_.Get()))
+        return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
     published_ = true;
     return CompletePublishing(folders, *begun.Record,
                               ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written), owner_.Target,
-                              steps_);
+                              steps_, kept_);
 }
 
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,

@@ -19,7 +19,8 @@ class DiskRunFolder {
 public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
-                  std::string folderName, FolderOwner owner, FolderSteps steps, std::vector<KeptEdit> edited);
+                  std::string folderName, FolderOwner owner, FolderSteps steps, std::vector<KeptEdit> edited,
+                  std::vector<KeptEdit> kept);
     ~DiskRunFolder();
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -32,10 +33,12 @@ public:
     // as the very file made. Invalid, with the reason, otherwise.
     UniqueFd OpenFile(const std::string& name, WriteAt how, std::string& reason);
     // As FolderHold::Publish; a folder moved from its name since the claim (Extract/ or the output
-    // folder) receives nothing.
+    // folder), even while its files are being synced, receives nothing.
     std::optional<StoreFailure> Publish();
     // As FolderHold::EditedFiles.
     const std::vector<KeptEdit>& EditedFiles() const { return edited_; }
+    // As FolderHold::KeptFiles.
+    const std::vector<KeptEdit>& KeptFiles() const { return kept_; }
 
 private:
     UniqueFd app_, extract_, output_, lock_, run_;
@@ -45,6 +48,7 @@ private:
     FolderSteps steps_;
     std::map<std::string, FileIdentity> made_;
     std::vector<KeptEdit> edited_;
+    std::vector<KeptEdit> kept_;
     bool published_ = false;
 };
 

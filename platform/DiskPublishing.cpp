@@ -109,9 +109,7 @@ std::string InTheWayReason(const std::optional<struct stat>& info) {
     return "a file that is no regular file stands in its place";
 }
 
-std::string KeptName(const std::string& name, int index) {
-    return index == 1 ? name + ".edited" : name + ".edited_" + std::to_string(index);
-}
+std::string KeptName(const std::string& name, int index) { return FolderNameAt(name + ".edited", index); }
 
 // The first name the file `name` can be kept under that nothing holds yet.
 std::string FreeKeptName(int outputFd, const std::string& name) {
@@ -120,50 +118,71 @@ std::string FreeKeptName(int outputFd, const std::string& name) {
     return KeptName(name, index);
 }
 
-// Moves the file `name` aside to its first free kept name, never over another file. The failure.
-std::optional<StoreFailure> KeepAside(const PublishFolders& folders, const std::string& name) {
+// Moves the file `name` aside to its first free kept name, never over another file, and adds it to
+// `kept`. The failure.
+std::optional<StoreFailure> KeepAside(const PublishFolders& folders, const std::string& name, KeptEdit::Why why,
+                                      std::vector<KeptEdit>& kept) {
     for (int index = 1; index <= kMaxKeptCopies; ++index) {
-        const std::string kept = KeptName(name, index);
-        if (::renameat2(folders.Output, name.c_str(), folders.Output, kept.c_str(), RENAME_NOREPLACE) == 0)
-            return std::nullopt;
+        const std::string keptAs = KeptName(name, index);
+        bool moved = ::renameat2(folders.Output, name.c_str(), folders.Output, keptAs.c_str(), RENAME_NOREPLACE) == 0;
         // A file system that cannot refuse to replace is asked first whether the name is free.
-        if ((errno == EINVAL || errno == ENOSYS) && !StatusAt(folders.Output, kept) &&
-            ::renameat(folders.Output, name.c_str(), folders.Output, kept.c_str()) == 0)
+        if (!moved && (errno == EINVAL || errno == ENOSYS) && !StatusAt(folders.Output, keptAs))
+            moved = ::renameat(folders.Output, name.c_str(), folders.Output, keptAs.c_str()) == 0;
+        if (moved) {
+            kept.push_back({name, keptAs, why});
             return std::nullopt;
+        }
         if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
             return StoreFailure{"publish", folders.OutputPath + "/" + name, SystemReason(errno)};
     }
     return StoreFailure{"publish", folders.OutputPath + "/" + name, "too many kept copies of one file"};
 }
 
-// The earlier record's stamp of the file standing at `name`: its own, or, on a file system that
-// takes names case-blind, that of the recorded name of another case which is this very file.
-const FileStamp* RecordedStampOf(int outputFd, const std::string& name, const struct stat& info,
-                                 const OutputRecord& earlier) {
-    if (const auto own = earlier.Stamps.find(name); own != earlier.Stamps.end()) return &own->second;
-    for (const auto& [recorded, stamp] : earlier.Stamps) {
+// The earlier record's name of the regular file at `name`: its own, or, on a file system that
+// takes names case-blind, a recorded name of another case that is this very file.
+const std::string* RecordedNameOf(int outputFd, const std::string& name, const struct stat& info,
+                                  const OutputRecord& earlier) {
+    if (const auto own = std::find(earlier.Names.begin(), earlier.Names.end(), name); own != earlier.Names.end())
+        return &*own;
+    for (const std::string& recorded : earlier.Names) {
         if (!EqualIgnoringAsciiCase(recorded, name)) continue;
         const auto other = StatusAt(outputFd, recorded);
-        if (other && IdentityOfStatus(*other) == IdentityOfStatus(info)) return &stamp;
+        if (other && IdentityOfStatus(*other) == IdentityOfStatus(info)) return &recorded;
     }
     return nullptr;
 }
 
-// Whether the regular file at `name` is one the earlier run wrote and a user changed since.
-bool EditedAt(int outputFd, const std::string& name, const std::optional<OutputRecord>& earlier) {
-    if (!earlier) return false;
-    const auto info = StatusAt(outputFd, name);
-    if (!info || !S_ISREG(info->st_mode)) return false;
-    const FileStamp* recorded = RecordedStampOf(outputFd, name, *info, *earlier);
-    if (!recorded) return false;
-    if (recorded->Size != static_cast<std::uint64_t>(info->st_size)) return true;
-    // One that cannot be read to tell is kept too.
-    const auto now = StampAt(outputFd, name);
-    return !now || *now != *recorded;
+// Whether the file was changed after the written record of its folder was: a record of an earlier
+// version keeps no stamps, and its files were all written before it.
+bool ChangedAfterRecord(int outputFd, const struct stat& info) {
+    const auto record = StatusAt(outputFd, kWrittenRecordName);
+    if (!record) return true;
+    const timespec& file = info.st_mtim;
+    const timespec& written = record->st_mtim;
+    return file.tv_sec != written.tv_sec ? file.tv_sec > written.tv_sec : file.tv_nsec > written.tv_nsec;
 }
 
-void Step(const FolderSteps& steps, std::string_view step) {
-    if (steps) steps(step);
+// Why the regular file at `name` is kept aside rather than replaced or removed: a file no run of
+// this tool wrote there (every one, when the folder has no record), or one the earlier run wrote
+// that a user changed since; none when it may go.
+std::optional<KeptEdit::Why> KeptFor(int outputFd, const std::string& name,
+                                     const std::optional<OutputRecord>& earlier) {
+    const auto info = StatusAt(outputFd, name);
+    if (!info || !S_ISREG(info->st_mode)) return std::nullopt;
+    const std::string* recorded = earlier ? RecordedNameOf(outputFd, name, *info, *earlier) : nullptr;
+    if (!recorded) return KeptEdit::Why::NotWritten;
+    const auto stamp = earlier->Stamps.find(*recorded);
+    bool edited = false;
+    if (stamp == earlier->Stamps.end()) {
+        edited = ChangedAfterRecord(outputFd, *info);
+    } else if (stamp->second.Size != static_cast<std::uint64_t>(info->st_size)) {
+        edited = true;
+    } else {
+        // One that cannot be read to tell is kept too.
+        const auto now = StampAt(outputFd, name);
+        edited = !now || *now != stamp->second;
+    }
+    return edited ? std::optional(KeptEdit::Why::Edited) : std::nullopt;
 }
 
 }  // namespace
@@ -206,29 +225,30 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
         const auto stamp = SyncedStamp(folders.Run, name, reason);
         if (!stamp) return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + name, reason}};
         record.Stamps[name] = *stamp;
-        Step(steps, "sync " + name);
+        TellStep(steps, "sync " + name);
     }
     if (const auto blocked = NameInTheWay(folders, record))
         return {std::nullopt, StoreFailure{"publish", folders.OutputPath + "/" + *blocked,
                                            InTheWayReason(StatusAt(folders.Output, *blocked))}};
     if (const int failed = WriteRecordAt(folders.Run, kPublishRecordName, RecordKind::Publish, record); failed != 0)
         return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + kPublishRecordName, SystemReason(failed)}};
-    Step(steps, std::string("sync ") + kPublishRecordName);
+    TellStep(steps, std::string("sync ") + kPublishRecordName);
     if (::fsync(folders.Run) != 0) return {std::nullopt, StoreFailure{"write", folders.RunPath, SystemReason(errno)}};
-    Step(steps, "sync run folder");
+    TellStep(steps, "sync run folder");
     return {std::move(record), std::nullopt};
 }
 
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
-                                               const std::optional<FileIdentity>& target, const FolderSteps& steps) {
+                                               const std::optional<FileIdentity>& target, const FolderSteps& steps,
+                                               std::vector<KeptEdit>& kept) {
     for (const std::string& name : record.Names) {
-        Step(steps, "rename");
+        TellStep(steps, "rename");
         // A name the run's folder no longer holds was moved in before this publishing was cut short.
         if (!StatusAt(folders.Run, name)) continue;
-        if (EditedAt(folders.Output, name, earlier)) {
-            Step(steps, "keep");
-            if (auto failed = KeepAside(folders, name)) return failed;
+        if (const auto why = KeptFor(folders.Output, name, earlier)) {
+            TellStep(steps, "keep");
+            if (auto failed = KeepAside(folders, name, *why, kept)) return failed;
         }
         if (::renameat(folders.Run, name.c_str(), folders.Output, name.c_str()) != 0 && errno != ENOENT)
             return StoreFailure{"publish", folders.OutputPath + "/" + name, SystemReason(errno)};
@@ -243,30 +263,31 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
         for (const std::string& name : earlier->Names) {
             if (written.count(name) || name.starts_with('.')) continue;
             const auto info = StatusAt(folders.Output, name);
-            if (!info || (!S_ISREG(info->st_mode) && !S_ISLNK(info->st_mode))) continue;
+            // A link is never one the tool made: whoever put it there keeps it.
+            if (!info || !S_ISREG(info->st_mode)) continue;
             // The target itself is only read, whatever name it has in the folder.
             const FileIdentity identity = IdentityOfStatus(*info);
             if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
-            if (EditedAt(folders.Output, name, earlier)) {
-                Step(steps, "keep");
-                if (auto failed = KeepAside(folders, name)) return failed;
+            if (const auto why = KeptFor(folders.Output, name, earlier)) {
+                TellStep(steps, "keep");
+                if (auto failed = KeepAside(folders, name, *why, kept)) return failed;
                 continue;
             }
-            Step(steps, "remove");
+            TellStep(steps, "remove");
             if (::unlinkat(folders.Output, name.c_str(), 0) != 0 && errno != ENOENT)
                 return StoreFailure{"remove", folders.OutputPath + "/" + name, SystemReason(errno)};
         }
-    Step(steps, "record");
+    TellStep(steps, "record");
     if (const int failed = WriteRecordAt(folders.Run, kWrittenRecordName, RecordKind::Written, record); failed != 0)
         return StoreFailure{"write", folders.RunPath + "/" + kWrittenRecordName, SystemReason(failed)};
     if (::renameat(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
         return StoreFailure{"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)};
     if (::fsync(folders.Output) != 0) return StoreFailure{"write", folders.OutputPath, SystemReason(errno)};
-    Step(steps, "sync output folder");
-    Step(steps, "published");
+    TellStep(steps, "sync output folder");
+    TellStep(steps, "published");
+    // Published: an empty run folder that cannot go now is removed by the next claim.
     ::unlinkat(folders.Run, kPublishRecordName, 0);
-    if (::unlinkat(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR) != 0)
-        return StoreFailure{"remove", folders.RunPath, SystemReason(errno)};
+    ::unlinkat(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR);
     return std::nullopt;
 }
 
@@ -274,7 +295,8 @@ std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputReco
     std::vector<KeptEdit> edited;
     if (!earlier) return edited;
     for (const std::string& name : earlier->Names)
-        if (EditedAt(outputFd, name, earlier)) edited.push_back({name, FreeKeptName(outputFd, name)});
+        if (const auto why = KeptFor(outputFd, name, earlier))
+            edited.push_back({name, FreeKeptName(outputFd, name), *why});
     return edited;
 }
 

@@ -36,17 +36,20 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
 // another non-regular file stands; a name already moved is not looked at again.
 std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record);
 
-// Puts the recorded files from the run's folder into the output folder, keeping aside each file of
-// the `earlier` record a user changed since, removes the files of the earlier record not written
-// again (only when what stands there is none of the files just published, nor the target), records
+// Puts the recorded files from the run's folder into the output folder, keeping aside (and adding
+// to `kept`) each regular file in the way that the `earlier` record does not name or that a user
+// changed since, removes the regular files of the earlier record not written again (only when what
+// stands there is none of the files just published, nor the target, nor changed since), records
 // the new names, syncs the output folder, then removes the run's folder. Every step may be
 // repeated: a publishing cut short anywhere is completed by doing it again.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
-                                               const std::optional<FileIdentity>& target, const FolderSteps& steps);
+                                               const std::optional<FileIdentity>& target, const FolderSteps& steps,
+                                               std::vector<KeptEdit>& kept);
 
-// The files of the earlier record that a user changed since (their size or modification time is
-// no longer the recorded one), each with the free name it would be kept under.
+// The files of the earlier record that a user changed since (their size or checksum is no longer
+// the recorded one; under a record without stamps, changed after it), each with the free name it
+// would be kept under.
 std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputRecord>& earlier);
 
 // Whether the folder open as `fd` still stands at `name` inside `parentFd`.

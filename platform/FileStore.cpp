@@ -275,6 +275,7 @@ public:
     }
     std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
     std::vector<KeptEdit> EditedFiles() const override { return folder_->EditedFiles(); }
+    std::vector<KeptEdit> KeptFiles() const override { return folder_->KeptFiles(); }
 
 private:
     std::unique_ptr<DiskRunFolder> folder_;

@@ -29,11 +29,14 @@ struct FolderOwner {
 
 class TextFile;
 
-// A file of the output folder that a user changed since the run that wrote it, and the name it is
-// kept under beside the new output ("<name>.edited", "<name>.edited_2" ...).
+// A file of the output folder that a publishing neither replaces nor removes, and the name it is
+// kept under beside the new output ("<name>.edited", "<name>.edited_2" ...): one a user changed
+// since the run that wrote it, or one no run of this tool wrote at a name the run writes.
 struct KeptEdit {
+    enum class Why { Edited, NotWritten };
     std::string Name;
     std::string KeptAs;
+    Why Reason = Why::Edited;
     bool operator==(const KeptEdit&) const = default;
 };
 
@@ -66,6 +69,9 @@ public:
     // The files an earlier run wrote there that were changed since, as the claim found them: the
     // publishing neither removes nor replaces them but keeps them under the names given.
     virtual std::vector<KeptEdit> EditedFiles() const { return {}; }
+    // The files moved aside so far, by the claim (completing a publishing cut short) and by
+    // Publish, under the names they were kept as.
+    virtual std::vector<KeptEdit> KeptFiles() const { return {}; }
 };
 
 // What claiming a run's folder gave: the hold, or why there is none.
@@ -106,5 +112,9 @@ std::optional<Claim> ClaimFirstFolderOf(const std::string& name, ClaimOne claim)
 // then "rename" before each file is moved in, "keep" before an edited file is moved aside,
 // "remove" before a stale file goes, "record", "sync output folder" and "published".
 using FolderSteps = std::function<void(std::string_view step)>;
+
+inline void TellStep(const FolderSteps& steps, std::string_view step) {
+    if (steps) steps(step);
+}
 
 }  // namespace redere6

@@ -67,6 +67,16 @@ std::string OutputFolderNameOf(const std::string& fileTitle) {
     return IsDeviceName(name) ? name + "_" : name;
 }
 
+namespace {
+
+std::string KeptFileText(const OutputContext& ctx, const KeptEdit& kept) {
+    const std::string why =
+        kept.Reason == KeptEdit::Why::Edited ? " was edited since it was written" : " is no file this tool wrote";
+    return "Extract/" + ctx.Paths.FolderName + "/" + kept.Name + why + ": it is kept as " + kept.KeptAs;
+}
+
+}  // namespace
+
 bool MakeOutputFolder(OutputContext& ctx) {
     // The app folder and its missing parents are made as they are: the user chose it.
     if (!StaysInFolder(ctx.Paths.TargetBaseName) || !ctx.Files.MakeFolders(ctx.Paths.AppFolder, "")) return false;
@@ -86,11 +96,9 @@ bool MakeOutputFolder(OutputContext& ctx) {
     ctx.Out.KeptEdits.clear();
     if (claim.Hold) {
         ctx.Paths.FolderName = claim.Hold->FolderName();
-        for (const KeptEdit& edit : claim.Hold->EditedFiles()) {
-            ctx.Out.KeptEdits.push_back("Extract/" + ctx.Paths.FolderName + "/" + edit.Name +
-                                        " was edited since it was written: it is kept as " + edit.KeptAs);
-            ctx.Out.Notices.push_back(ctx.Out.KeptEdits.back());
-        }
+        // The report says what the publishing will keep aside, as far as the claim can tell.
+        for (const auto& files : {claim.Hold->KeptFiles(), claim.Hold->EditedFiles()})
+            for (const KeptEdit& kept : files) ctx.Out.KeptEdits.push_back(KeptFileText(ctx, kept));
     }
     ctx.OutputFolderHold = std::move(claim.Hold);
     return claim.State == FolderClaim::Status::Held;
@@ -99,6 +107,12 @@ bool MakeOutputFolder(OutputContext& ctx) {
 bool EndOutputFolder(OutputContext& ctx, bool publish) {
     if (!ctx.OutputFolderHold) return true;
     const bool published = !publish || ctx.Files.Publish(*ctx.OutputFolderHold);
+    // The user is told of the files that were moved aside indeed, whatever became of the run.
+    ctx.Out.KeptEdits.clear();
+    for (const KeptEdit& kept : ctx.OutputFolderHold->KeptFiles()) {
+        ctx.Out.KeptEdits.push_back(KeptFileText(ctx, kept));
+        ctx.Out.Notices.push_back(ctx.Out.KeptEdits.back());
+    }
     ctx.OutputFolderHold.reset();
     return published;
 }

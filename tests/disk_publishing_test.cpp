@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ using namespace testplant;
 struct StoreRun {
     FolderClaim::Status State = FolderClaim::Status::Refused;
     std::optional<StoreFailure> Failure;
-    std::vector<KeptEdit> Edited;
+    std::vector<KeptEdit> Edited;  // as the claim foresaw them
+    std::vector<KeptEdit> Kept;    // as the publishing moved them
     std::string Notice;
 };
 
@@ -43,6 +45,7 @@ StoreRun RunStore(DiskFileStore& store, const std::string& app, const FolderFile
                              std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         if (beforePublish) beforePublish();
         store.Publish(*claim.Hold);
+        run.Kept = claim.Hold->KeptFiles();
     }
     run.Failure = store.TakeFailure();
     return run;
@@ -138,21 +141,30 @@ TEST_F(DiskPublishing, AFolderMovedDuringTheRunReceivesNothing) {
         {"the output folder", folder, extract + "/prog.kept", extract + "/prog.kept"},
         {"Extract/", extract, app + "/Extract.kept", app + "/Extract.kept/prog"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Moved);
-        fs::remove_all(app);
-        DiskFileStore store;
-        ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    // Moved before the publishing, or while its files are being synced.
+    for (const Case& c : cases)
+        for (const bool whileSynced : {false, true}) {
+            SCOPED_TRACE(std::string(c.Moved) + (whileSynced ? " while synced" : ""));
+            fs::remove_all(app);
+            DiskFileStore store;
+            ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
 
-        const StoreRun moved = RunStore(store, app, second, [&] { fs::rename(c.From, c.To); });
-        EXPECT_EQ(moved.Failure, (StoreFailure{"publish", folder, "moved during the run; its files were discarded"}));
-        EXPECT_EQ(FilesIn(c.KeptFolder), first) << "the copy kept stays as it was";
-        EXPECT_FALSE(fs::exists(fs::path(c.KeptFolder).parent_path() / ".prog.redere6-run"))
-            << "the run's files were discarded";
+            const auto move = [&] { fs::rename(c.From, c.To); };
+            if (whileSynced)
+                store.WatchFolderSteps([&](std::string_view step) {
+                    if (step == "sync run folder") move();
+                });
+            const StoreRun moved = RunStore(store, app, second, whileSynced ? std::function<void()>() : move);
+            store.WatchFolderSteps({});
+            EXPECT_EQ(moved.Failure,
+                      (StoreFailure{"publish", folder, "moved during the run; its files were discarded"}));
+            EXPECT_EQ(FilesIn(c.KeptFolder), first) << "the copy kept stays as it was";
+            EXPECT_FALSE(fs::exists(fs::path(c.KeptFolder).parent_path() / ".prog.redere6-run"))
+                << "the run's files were discarded";
 
-        ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt) << "the next run makes the folder anew";
-        EXPECT_EQ(FilesIn(folder), second);
-    }
+            ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt) << "the next run makes the folder anew";
+            EXPECT_EQ(FilesIn(folder), second);
+        }
 }
 
 TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
@@ -228,10 +240,74 @@ TEST_F(DiskPublishing, ARecordOfTheVersionWithoutStampsIsReadAndItsFilesAreTheTo
     fs::create_directories(folder);
     WriteFile(folder + "/.redere6-written", old);
     WriteFile(folder + "/frmOld.frm", "whatever it holds");
+    // Its run wrote the files before the record.
+    const auto recorded = fs::last_write_time(folder + "/.redere6-written");
+    fs::last_write_time(folder + "/frmOld.frm", recorded - std::chrono::seconds(10));
     DiskFileStore store;
     const StoreRun run = RunStore(store, app, second);
     EXPECT_EQ(run.Edited, std::vector<KeptEdit>{});
     EXPECT_EQ(FilesIn(folder), second);
+}
+
+// A record without stamps cannot tell contents: a file of it changed after the record was written
+// was edited, and is kept.
+TEST_F(DiskPublishing, UnderARecordWithoutStampsAFileChangedAfterTheRecordIsKept) {
+    fs::create_directories(folder);
+    WriteFile(folder + "/.redere6-written",
+              "REDERE6 WRITTEN 1\ntarget 70726f672e657865\nfrmOld.frm\nmodMain.bas\nprog.txt\nEND\n");
+    const auto recorded = fs::last_write_time(folder + "/.redere6-written");
+    const FolderFiles old{{"frmOld.frm", "old form"}, {"modMain.bas", "old module"}, {"prog.txt", "old report"}};
+    for (const auto& [name, bytes] : old) {
+        WriteFile(folder + "/" + name, bytes);
+        fs::last_write_time(folder + "/" + name, recorded - std::chrono::seconds(10));
+    }
+    fs::last_write_time(folder + "/frmOld.frm", recorded + std::chrono::seconds(10));
+    fs::last_write_time(folder + "/modMain.bas", recorded + std::chrono::seconds(10));
+
+    DiskFileStore store;
+    const StoreRun run = RunStore(store, app, second);
+    EXPECT_EQ(run.Failure, std::nullopt);
+    const std::vector<KeptEdit> kept{{"modMain.bas", "modMain.bas.edited"}, {"frmOld.frm", "frmOld.frm.edited"}};
+    EXPECT_EQ(run.Kept, kept);
+    FolderFiles expected = second;
+    expected.emplace("modMain.bas.edited", "old module");
+    expected.emplace("frmOld.frm.edited", "old form");
+    EXPECT_EQ(FilesIn(folder), expected);
+}
+
+// A regular file at a name the run writes that no run of the tool wrote there (in a folder without
+// a record, or one its record does not name) is the user's: moved aside, never replaced.
+TEST_F(DiskPublishing, AFileNoRunWroteAtANameTheRunWritesIsKeptAside) {
+    fs::create_directories(folder);
+    WriteFile(folder + "/prog.txt", "my own notes");
+    DiskFileStore store;
+    const StoreRun fresh = RunStore(store, app, first);
+    EXPECT_EQ(fresh.Failure, std::nullopt);
+    EXPECT_EQ(fresh.Edited, std::vector<KeptEdit>{}) << "the claim cannot know the names the run writes";
+    EXPECT_EQ(fresh.Kept, (std::vector<KeptEdit>{{"prog.txt", "prog.txt.edited", KeptEdit::Why::NotWritten}}));
+    EXPECT_EQ(ReadFile(folder + "/prog.txt.edited"), "my own notes");
+    EXPECT_EQ(ReadFile(folder + "/prog.txt"), first.at("prog.txt"));
+
+    // Beside a record that does not name it.
+    WriteFile(folder + "/FRMAbout.frm", "a form of mine");
+    const StoreRun next = RunStore(store, app, second);
+    EXPECT_EQ(next.Kept, (std::vector<KeptEdit>{{"FRMAbout.frm", "FRMAbout.frm.edited", KeptEdit::Why::NotWritten}}));
+    EXPECT_EQ(ReadFile(folder + "/FRMAbout.frm.edited"), "a form of mine");
+    EXPECT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm"));
+}
+
+// The tool never makes a link: one at a stale name of the record is whoever put it there's.
+TEST_F(DiskPublishing, ALinkAtAStaleNameOfTheRecordStays) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    WriteFile(temp.Path() + "/shared.bas", "shared");
+    fs::remove(folder + "/modMain.bas");
+    fs::create_symlink(temp.Path() + "/shared.bas", folder + "/modMain.bas");
+
+    ASSERT_EQ(RunStore(store, app, {{"prog.vbp", "\r\n"}, {"prog.txt", "report\r\n"}}).Failure, std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder + "/modMain.bas"));
+    EXPECT_EQ(ReadFile(temp.Path() + "/shared.bas"), "shared");
+    EXPECT_FALSE(fs::exists(folder + "/frmAbout.frm")) << "the tool's own stale file goes";
 }
 
 TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANotice) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -218,6 +219,35 @@ TEST_F(OutputWriteFailure, AStopAfterTheLastCheckIsSeenBeforePublishing) {
     const FolderRun run = RunTargetFile(files, app, target, {}, [&](Session& session) { files.Running = &session; });
     EXPECT_EQ(run.Status, 492);
     EXPECT_EQ(Snapshot(extract), previous);
+}
+
+// A run that fails to write moves nothing aside and says nothing of a kept file; the next run that
+// succeeds keeps the user's edit and says so.
+TEST_F(OutputWriteFailure, AFailedRunKeepsNoEditAsideAndSaysNothingOfIt) {
+    WriteTarget(target, SampleTarget());
+    {
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    }
+    const std::string fixed = ReadFile(folder + "/modMain.bas") + "' fixed by hand\r\n";
+    WriteFile(folder + "/modMain.bas", fixed);
+    const std::string kept =
+        "Extract/prog/modMain.bas was edited since it was written: it is kept as modMain.bas.edited";
+
+    DiskFileStore failing;
+    failing.FailStep(Step::Write, 2, ENOSPC);
+    const FolderRun failed = RunTargetFile(failing, app, target);
+    EXPECT_EQ(failed.Status, 290);
+    EXPECT_EQ(std::count(failed.Notices.begin(), failed.Notices.end(), kept), 0);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas"), fixed);
+    EXPECT_FALSE(fs::exists(folder + "/modMain.bas.edited"));
+
+    DiskFileStore files;
+    const FolderRun done = RunTargetFile(files, app, target);
+    EXPECT_EQ(done.Status, 0);
+    EXPECT_EQ(done.Notices, std::vector<std::string>{kept});
+    EXPECT_NE(done.DoneText.find(kept), std::string::npos);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), fixed);
 }
 
 // The command line under a real limit on the size of a file it writes, SIGXFSZ ignored, as a full

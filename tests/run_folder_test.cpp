@@ -88,7 +88,9 @@ TEST_F(RunFolder, EachRunLeavesItsOwnFilesAndNoneOfAnEarlierRuns) {
     struct Case {
         const char* Name;
         std::function<void(const std::string& appFolder)> Before;
-        bool PlantedStay;  // files the tool did not write are there before the run, and stay
+        // Files the tool did not write are there before the run, and stay: under "<name>.edited"
+        // where the run writes their name.
+        bool PlantedStay;
         // A link at a name the run writes: the first run publishes nothing, the next, once the
         // link is gone, does.
         const char* LinkInTheWay = nullptr;
@@ -131,7 +133,9 @@ TEST_F(RunFolder, EachRunLeavesItsOwnFilesAndNoneOfAnEarlierRuns) {
         }
         EXPECT_EQ(RunOnce(files, caseApp, OtherTarget()).Status, 0) << c.Name;
         Files expected = solo;
-        if (c.PlantedStay) expected.insert(planted.begin(), planted.end());
+        if (c.PlantedStay)
+            for (const auto& [name, bytes] : planted)
+                expected.emplace(solo.count(name) ? name + ".edited" : name, bytes);
         EXPECT_EQ(FolderOf(caseApp), expected) << c.Name;
         EXPECT_EQ(Snapshot(outside), before) << c.Name;
         EXPECT_EQ(ReadFile(victim), "keep") << c.Name;
@@ -165,7 +169,9 @@ TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) 
 
     held.Hold.reset();
     EXPECT_EQ(RunOnce(files, app, OtherTarget()).Status, 0);
-    EXPECT_EQ(FolderOf(app), solo);
+    Files expected = solo;
+    expected.emplace("prog.txt.edited", "the holder's report");
+    EXPECT_EQ(FolderOf(app), expected) << "a file no run wrote is kept aside, not replaced";
 }
 
 // Pairs of runs started together on one target and app folder: each ends in Done or finds the

@@ -93,8 +93,9 @@ struct RunOutputs {
     ProgressState Progress;
     // What the run tells the user beside its lists (a Library folder or program refused).
     std::vector<std::string> Notices;
-    // The files of the output folder a user edited since a run wrote them, each a sentence that
-    // says the name it is kept under; the report, the notices and the Done text say them.
+    // The files of the output folder kept aside (edited since a run wrote them, or written by no
+    // run of the tool), each a sentence that says the name it is kept under: as the claim foresaw
+    // them for the report, then as the publishing moved them for the notices and the Done text.
     std::vector<std::string> KeptEdits;
 
     // The code page target texts are decoded with: the last run's.

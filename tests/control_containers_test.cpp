@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "target/output/Report.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/SampleTargets.h"
@@ -155,6 +156,27 @@ TEST(ControlContainers, TheLineDoesNotDependOnTheDisplayOptions) {
         ASSERT_EQ(shown.Status, 0) << shown.Window.Error.Text;
         EXPECT_EQ(shown.Files.at("ucPanel.ctl"), plain.Files.at("ucPanel.ctl"));
     }
+}
+
+// A UserControl whose list grows past the spill threshold in the first pass (a P-code line per
+// instruction) is not written out before its line goes in: the line stands in its slot.
+TEST(ControlContainers, AListPastTheSpillThresholdKeepsTheLineInItsSlot) {
+    TargetSpec spec = ContainerSpec({UserControl("ucPanel"), UserControl("ucHost"),
+                                     Form("frmMain", {Instance("pnlMain", "SampleProject.ucPanel", {Inside("lblIn")})}),
+                                     Form("frmAbout", {})});
+    const auto panel = std::find_if(spec.objects.begin(), spec.objects.end(),
+                                    [](const ObjectSpec& object) { return object.name == "ucPanel"; });
+    ASSERT_NE(panel, spec.objects.end());
+    for (const char* name : {"Fill", "Refill"})
+        panel->methods.push_back({name, PcodeBody(redere6::kSpillThreshold / 2 + 500)});
+    // Bytes after the image give the output budget room for the P-code lines.
+    std::vector<std::uint8_t> target = BuildTarget(spec).bytes;
+    target.resize(target.size() + (std::size_t{1} << 20));
+    const auto run = testrun::Extract(
+        target, "target.exe", [](redere6::Session& session, auto&) { session.Window().Options.CompositeOption = 4; });
+    ASSERT_EQ(run.Status, 0) << run.Window.Error.Text;
+    EXPECT_GT(TextLines(run.Files.at("ucPanel.ctl")).size(), redere6::kSpillThreshold);
+    EXPECT_TRUE(HoldsContainerLine(run, "ucPanel.ctl"));
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ struct OutputContext : virtual RunState {
     std::string FolderRefusal;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
+    // While lines are still to go in at the heads of the form-kind lists (their Object= and
+    // ControlContainer lines, after the first pass), no list is written out early.
+    bool ListHeadsWait = false;
     // The day the script's header names.
     const Calendar* Dates = &SystemCalendar();
 

@@ -137,7 +137,8 @@ void FlushOutputList(OutputContext& ctx, int index) {
 }
 
 void SpillCurrentSourceList(OutputContext& ctx) {
-    if (ctx.Out.CurrentSourceList().Lines.Count() > kSpillThreshold) FlushOutputList(ctx, ctx.Out.CompositeIndex);
+    if (!ctx.ListHeadsWait && ctx.Out.CurrentSourceList().Lines.Count() > kSpillThreshold)
+        FlushOutputList(ctx, ctx.Out.CompositeIndex);
 }
 
 void AddOffsetLine(OutputContext& ctx, std::uint64_t offset) {

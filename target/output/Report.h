@@ -16,7 +16,8 @@ void WriteExternalList(OutputContext& ctx, const PeModel& pe);
 void FlushOutputList(OutputContext& ctx, int index);
 // Spills the Object Details list into the report once it holds more than the threshold.
 void SpillObjectDetails(OutputContext& ctx);
-// Spills the current source list into its file once it holds more than the threshold.
+// Spills the current source list into its file once it holds more than the threshold, unless
+// lines still wait to go in at the lists' heads.
 void SpillCurrentSourceList(OutputContext& ctx);
 // Appends lines to Object Details, selects the last and spills the list when it has grown past
 // the threshold.

@@ -170,6 +170,8 @@ bool PassOne(RunContext& ctx) {
     ProjectModel& m = ctx.Model;
     RunOutputs& w = ctx.Out;
     const std::vector<const ObjectEntry*> owners = FormObjectsOfFormData(m);
+    // Lines noted by their place in a list go in after this pass: none is written out before.
+    ctx.ListHeadsWait = true;
     for (std::size_t i = 1; i <= m.FormData.size(); ++i) {
         // An Abort at the progress yield is reported after the header, into the form's own list.
         ShowFormProgress(ctx, i);
@@ -214,6 +216,7 @@ void AfterPassOne(RunContext& ctx) {
     // Before the Object= lines, which move the places noted.
     WriteControlContainerLines(ctx);
     WriteObjectLines(ctx);
+    ctx.ListHeadsWait = false;
     WriteReferenceLines(ctx);
     // Lists 0 and those of the form-kind objects end with a blank line.
     const int forms = std::min<int>(w.CompositeIndex, static_cast<int>(ctx.Model.FormCount()));

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/FileStore.h"
 
@@ -20,7 +22,7 @@ public:
         FolderClaim claim;
         claim.State = FolderClaim::Status::Held;
         claim.Hold =
-            std::make_unique<NamedFolderHold>(owner.FolderName, appFolder + "/Extract/" + owner.FolderName + "/");
+            std::make_unique<CountedFolder>(owner.FolderName, appFolder + "/Extract/" + owner.FolderName + "/");
         return claim;
     }
     std::unique_ptr<TextFile> Open(const FilePlace&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
@@ -30,6 +32,20 @@ public:
     }
 
 private:
+    // A folder that keeps nothing: the store's own Open and WritePieces count what goes to it.
+    class CountedFolder final : public FolderHold {
+    public:
+        CountedFolder(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+        const std::string& FolderName() const override { return name_; }
+        const std::string& FolderPath() const override { return path_; }
+        std::unique_ptr<TextFile> OpenFile(const std::string&, WriteAt, std::string&) override { return nullptr; }
+        bool WriteFile(const std::string&, BytePieces, std::string&) override { return false; }
+        std::optional<StoreFailure> Publish() override { return std::nullopt; }
+
+    private:
+        std::string name_, path_;
+    };
+
     class CountedFile final : public TextFile {
     public:
         explicit CountedFile(std::uint64_t& bytes) : bytes_(bytes) {}

@@ -51,7 +51,7 @@ std::string CliUsage() {
            "                      1, 2 and 3 walk every procedure without adding a line to\n"
            "                      the source files, as the window's hidden options do; 4\n"
            "                      adds one comment line per instruction: its label and datum\n"
-           "  --idc N             IDC script: 0 none (default), 1 or 2 write TARGET.idc with\n"
+           "  --idc N             IDC script: 0 none (default), 1 or 2 write <name>.idc with\n"
            "                      every procedure walked and each instruction marked, alone\n"
            "                      or with other options (2 adds each instruction's offset\n"
            "                      and description lines)\n"

@@ -110,6 +110,12 @@ struct FormState {
     StreamPlace ControlPlace(ControlKind kind, std::string_view name, int depth);
     // Every record back to its defaults and the data format cleared, before each form object.
     void ResetRecords();
+    // The walk's levels before each form object: the form's own block at level 1.
+    void EnterFormObject() {
+        NestingDepth = 1;
+        WrittenDepth = 1;
+        NestingKinds[1] = "FORM";
+    }
 };
 
 }  // namespace redere6

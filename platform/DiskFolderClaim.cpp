@@ -245,7 +245,7 @@ std::optional<StoreFailure> DiskRunFolder::Publish() {
     if (!begun.Record) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its publish record with it, goes as the hold is let go.
-    if (!StandsAt(app_.Get(), "Extract", extract_.Get()) || !StandsAt(extract_.Get(), folderName_, output_.Get()))
+    if (!StillNames(app_.Get(), "Extract", extract_.Get()) || !StillNames(extract_.Get(), folderName_, output_.Get()))
         return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
     published_ = true;
     return CompletePublishing(folders, *begun.Record,

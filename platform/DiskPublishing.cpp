@@ -29,10 +29,6 @@ std::optional<struct stat> StatusAt(int folderFd, const std::string& name) {
     return info;
 }
 
-FileIdentity IdentityOfStatus(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
 // A checksum of a file's bytes, mixed in 8 at a time, so even a large script costs little next to
 // writing it. It tells changed contents, not hostile ones.
 class Checksum {
@@ -194,12 +190,6 @@ int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const 
     const std::string text = RecordText(kind, record);
     if (!WriteAll(fd.Get(), text.data(), text.size()) || ::fsync(fd.Get()) != 0) return errno;
     return 0;
-}
-
-bool StandsAt(int parentFd, const std::string& name, int fd) {
-    const auto info = StatusAt(parentFd, name);
-    const auto held = IdentityOf(fd);
-    return info && S_ISDIR(info->st_mode) && held && IdentityOfStatus(*info) == *held;
 }
 
 std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record) {

@@ -52,9 +52,6 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
 // would be kept under.
 std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputRecord>& earlier);
 
-// Whether the folder open as `fd` still stands at `name` inside `parentFd`.
-bool StandsAt(int parentFd, const std::string& name, int fd);
-
 // Writes the record into a new file `name` of the folder and makes it reach the disk. 0 or errno.
 int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const OutputRecord& record);
 

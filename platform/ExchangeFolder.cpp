@@ -120,11 +120,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
     UniqueFd fd(::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     // Locked for the folder's life: a sweep of another run leaves it alone. A sweep that came
     // between the making and the lock has removed it, and the name no longer leads to it.
-    struct stat made {};
-    struct stat named {};
-    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.Get(), &made) != 0 ||
-        ::fstatat(rootFd.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || made.st_dev != named.st_dev ||
-        made.st_ino != named.st_ino) {
+    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(rootFd.Get(), name, fd.Get())) {
         if (fd.Valid()) RemoveFolderAt(rootFd.Get(), name, fd.Get());
         return nullptr;
     }

@@ -55,22 +55,31 @@ bool RemoveFolderAt(int parentFd, const std::string& name, int fd) {
     const auto opened = IdentityOf(fd);
     struct stat named {};
     if (::fstatat(parentFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    if (!opened ||
-        *opened != FileIdentity{static_cast<std::uint64_t>(named.st_dev), static_cast<std::uint64_t>(named.st_ino)})
-        return false;
+    if (!opened || *opened != IdentityOfStatus(named)) return false;
     return ::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
+FileIdentity IdentityOfStatus(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
 std::optional<FileIdentity> IdentityOf(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return IdentityOfStatus(info);
+}
+
+bool StillNames(int parentFd, const std::string& name, int fd) {
+    const auto held = IdentityOf(fd);
+    struct stat named {};
+    return held && ::fstatat(parentFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           *held == IdentityOfStatus(named);
 }
 
 std::optional<FileIdentity> IdentityOfPath(const std::string& path) {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return IdentityOfStatus(info);
 }
 
 UniqueFd OpenFileAt(int folderFd, const std::string& name, WriteAt how, std::string& reason) {

@@ -30,8 +30,14 @@ StoreFailure FolderFailure(int parentFd, const std::string& name, const std::str
 // link; the name is removed only while it still names that folder. False when it stays.
 bool RemoveFolderAt(int parentFd, const std::string& name, int fd);
 
+// The identity of the file a status describes.
+FileIdentity IdentityOfStatus(const struct stat& info);
+
 // The identity of what `fd` is open on.
 std::optional<FileIdentity> IdentityOf(int fd);
+
+// Whether `name` inside `parentFd` (a link not followed) still names the file open as `fd`.
+bool StillNames(int parentFd, const std::string& name, int fd);
 
 // The identity of the file a path names, links followed; none when it cannot be reached.
 std::optional<FileIdentity> IdentityOfPath(const std::string& path);

@@ -141,12 +141,6 @@ public:
     explicit MemoryTextFile(std::string& sink) : sink_(sink) {}
     void WriteLine(std::string_view line) override { AppendLine(sink_, line); }
     void WriteCleanLine(std::string_view line) override { AppendCleanLine(sink_, line); }
-    void WriteCleanLines(std::string_view text, std::size_t start, std::span<const std::size_t> ends) override {
-        for (const std::size_t end : ends) {
-            AppendCleanLine(sink_, text.substr(start, end - start));
-            start = end;
-        }
-    }
     bool Close() override { return true; }
 
 private:
@@ -189,16 +183,6 @@ std::unique_ptr<TextFile> FileStore::OpenPath(const std::string&, Mode, std::str
 
 bool FileStore::WritePath(const std::string&, BytePieces, std::string& reason) {
     reason = "outside every held folder";
-    return false;
-}
-
-std::unique_ptr<TextFile> NamedFolderHold::OpenFile(const std::string&, WriteAt, std::string& reason) {
-    reason = "this folder keeps no files";
-    return nullptr;
-}
-
-bool NamedFolderHold::WriteFile(const std::string&, BytePieces, std::string& reason) {
-    reason = "this folder keeps no files";
     return false;
 }
 

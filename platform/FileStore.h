@@ -32,20 +32,6 @@ public:
     virtual bool Close() = 0;
 };
 
-// A hold that keeps nothing apart: for stores that write nowhere (counting, measuring).
-class NamedFolderHold final : public FolderHold {
-public:
-    NamedFolderHold(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
-    const std::string& FolderName() const override { return name_; }
-    const std::string& FolderPath() const override { return path_; }
-    std::unique_ptr<TextFile> OpenFile(const std::string&, WriteAt, std::string& reason) override;
-    bool WriteFile(const std::string&, BytePieces, std::string& reason) override;
-    std::optional<StoreFailure> Publish() override { return std::nullopt; }
-
-private:
-    std::string name_, path_;
-};
-
 // Where a file is written: a bare name in a held output folder, reached through the hold alone,
 // or a path of its own outside every held folder (a test's, or a tool's).
 struct FilePlace {

@@ -55,20 +55,12 @@ FolderLock InUse() {
     return lock;
 }
 
-// Whether the lock file's name still names the file open as `fd`.
-bool StillNamed(int folderFd, int fd) {
-    const auto held = IdentityOf(fd);
-    struct stat named {};
-    return held && ::fstatat(folderFd, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           *held == FileIdentity{static_cast<std::uint64_t>(named.st_dev), static_cast<std::uint64_t>(named.st_ino)};
-}
-
 // Locks the file open as `fd` without waiting. A run that replaced the file meanwhile holds the
 // folder by its new one: the file locked is then no lock of the folder, and the folder is in use.
 FolderLock Lock(int folderFd, UniqueFd fd, const std::string& lockPath) {
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
         return errno == EWOULDBLOCK ? InUse() : Failure("lock", lockPath, errno);
-    if (!StillNamed(folderFd, fd.Get())) return InUse();
+    if (!StillNames(folderFd, kLockFileName, fd.Get())) return InUse();
     FolderLock lock;
     lock.State = FolderLock::Status::Held;
     lock.Fd = std::move(fd);
@@ -168,7 +160,8 @@ FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& mo
 }
 
 void RemoveMadeLock(int folderFd, const FolderLock& lock) {
-    if (lock.Made && lock.Fd.Valid() && StillNamed(folderFd, lock.Fd.Get())) ::unlinkat(folderFd, kLockFileName, 0);
+    if (lock.Made && lock.Fd.Valid() && StillNames(folderFd, kLockFileName, lock.Fd.Get()))
+        ::unlinkat(folderFd, kLockFileName, 0);
 }
 
 }  // namespace redere6

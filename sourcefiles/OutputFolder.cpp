@@ -28,9 +28,7 @@ std::string_view WithoutExtension(std::string_view fileTitle) {
 std::string TargetBaseNameOf(const std::string& fileTitle) {
     // A title may hold any byte but "/" (a backslash, a line end, "..") and still name a folder
     // inside Extract/ once cleaned.
-    std::string stem = CleanStem(WithoutExtension(fileTitle), SafeFileNames::kMaxStem);
-    if (IsDeviceName(stem)) stem += "_";
-    return stem;
+    return NotADeviceName(CleanStem(WithoutExtension(fileTitle), SafeFileNames::kMaxStem));
 }
 
 namespace {
@@ -45,8 +43,7 @@ bool HoldsAsciiLetterOrDigit(std::string_view stem) {
 std::string ProjectFilesBaseName(const std::string& fileTitle, std::string_view projectName, int codePage) {
     std::string base = TargetBaseNameOf(fileTitle);
     if (HoldsAsciiLetterOrDigit(base)) return base;
-    std::string project = CleanNameStem(projectName, SafeFileNames::kMaxStem, codePage);
-    if (IsDeviceName(project)) project += "_";
+    std::string project = NotADeviceName(CleanNameStem(projectName, SafeFileNames::kMaxStem, codePage));
     return HoldsAsciiLetterOrDigit(project) ? project : base;
 }
 
@@ -64,7 +61,7 @@ std::string OutputFolderNameOf(const std::string& fileTitle) {
             name.append(c.Bytes.size(), '_');
     }
     if (name.empty()) name = "_";
-    return IsDeviceName(name) ? name + "_" : name;
+    return NotADeviceName(std::move(name));
 }
 
 namespace {

@@ -353,7 +353,7 @@ std::optional<std::size_t> WriteLines(OutputContext& ctx, LineKind kind, int dep
 std::string ControlContainerLine() {
     const LineTable& table = LineTableOf(LineKind::UserControl);
     // The IDE writes this True with two blanks before its comment, as it writes EditAtDesignTime's.
-    return "    " + Padded("ControlContainer", 16) + "=" + std::string(table.Separator) + std::string(kTrue2);
+    return PrefixOf(table, {.Slot = "ControlContainer", .Name = "ControlContainer"}) + std::string(kTrue2);
 }
 
 }  // namespace redere6

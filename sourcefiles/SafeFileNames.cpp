@@ -1,5 +1,7 @@
 #include "sourcefiles/SafeFileNames.h"
 
+#include <utility>
+
 #include "platform/AsciiCase.h"
 #include "platform/DoubleByteCharacters.h"
 #include "sourcefiles/VbNames.h"
@@ -54,8 +56,10 @@ ObjectName SafeFileNames::ForObject(std::string_view name, std::string_view exte
     return object;
 }
 
+std::string NotADeviceName(std::string stem) { return IsDeviceName(stem) ? stem + "_" : stem; }
+
 std::string SafeFileNames::NewFileName(std::string stem, std::string_view extension) {
-    if (IsDeviceName(stem)) stem += "_";
+    stem = NotADeviceName(std::move(stem));
     std::string fileName = stem + std::string(extension);
     if (taken_.count(AsciiLower(fileName))) {
         // Suffixes below the stem's next one were all taken when last looked at, and stay taken:

@@ -90,5 +90,7 @@ std::string CleanNameStem(std::string_view name, std::size_t limit, int codePage
 
 // True for a stem that Windows takes for a device (CON, NUL, AUX, PRN, COM1-COM9, LPT1-LPT9), in any case.
 bool IsDeviceName(std::string_view stem);
+// The stem, with "_" after it when Windows would take it for a device.
+std::string NotADeviceName(std::string stem);
 
 }  // namespace redere6

@@ -62,9 +62,7 @@ std::string FormTextBytes(const TargetView& file, const ProjectModel& model, std
     for (const FormDataEntry& form : forms) {
         if (sink.Full()) break;
         state.ResetRecords();
-        state.NestingDepth = 1;
-        state.WrittenDepth = 1;
-        state.NestingKinds[1] = "FORM";
+        state.EnterFormObject();
         const FileOffset block(form.Position - 1ull);
         Cursor at(file, block);
         if (ReadObjectHeader(at, block, state, sink) == RunError::None) (void)WalkControlTree(at, state, sink);

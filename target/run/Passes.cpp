@@ -176,9 +176,7 @@ bool PassOne(RunContext& ctx) {
         // An Abort at the progress yield is reported after the header, into the form's own list.
         ShowFormProgress(ctx, i);
         ResetControlModules(ctx);
-        ctx.Form.NestingDepth = 1;
-        ctx.Form.WrittenDepth = 1;
-        ctx.Form.NestingKinds[1] = "FORM";
+        ctx.Form.EnterFormObject();
         if (Failed(ctx, BeginForm(ctx, m.FormData[i - 1].Position))) return false;
         WalkControlTree(ctx);
         if (Failed(ctx)) return false;

@@ -393,6 +393,9 @@ public:
                 state_->Files.erase(path_ + name);
                 state_->Identities.erase(path_ + name);
             }
+        // A file no run wrote at a name this one writes is the user's: kept aside, as on disk.
+        for (const auto& [name, file] : run_)
+            if (!written.count(name) && state_->Files.count(path_ + name)) KeepAside(name);
         owner = owner_.TargetFileName;
         written.clear();
         for (auto& [name, file] : run_) {
@@ -403,6 +406,7 @@ public:
         run_.clear();
         return std::nullopt;
     }
+    std::vector<KeptEdit> KeptFiles() const override { return kept_; }
 
 private:
     MemoryFile* FileOf(const std::string& name, WriteAt how, std::string& reason) {
@@ -418,6 +422,16 @@ private:
         MakeOrReopen(*state_, file, how);
         return &file;
     }
+    void KeepAside(const std::string& name) {
+        int index = 1;
+        while (state_->Files.count(path_ + FolderNameAt(name + ".edited", index))) ++index;
+        const std::string keptAs = FolderNameAt(name + ".edited", index);
+        state_->Files[path_ + keptAs] = std::move(state_->Files[path_ + name]);
+        state_->Identities[path_ + keptAs] = state_->Identities[path_ + name];
+        state_->Files.erase(path_ + name);
+        state_->Identities.erase(path_ + name);
+        kept_.push_back({name, keptAs, KeptEdit::Why::NotWritten});
+    }
     // The target itself is only read, whatever name it has in the folder.
     bool IsTarget(const std::string& path) const {
         const auto identity = state_->Identities.find(path);
@@ -429,6 +443,7 @@ private:
     std::string path_, name_;
     FolderOwner owner_;
     std::map<std::string, MemoryFile> run_;
+    std::vector<KeptEdit> kept_;
 };
 
 }  // namespace

@@ -155,6 +155,20 @@ TEST_F(RunFolder, TheMemoryStoreStartsEachRunEmptyToo) {
     EXPECT_EQ(written, solo);
 }
 
+// As on disk, a file no run wrote at a name the run writes is moved aside, and the run says so.
+TEST_F(RunFolder, TheMemoryStoreKeepsAsideAFileNoRunWrote) {
+    MemoryFileStore files;
+    const std::string mine = "my own notes";
+    files.WriteBytes("/app/Extract/prog/prog.txt",
+                     std::span(reinterpret_cast<const std::uint8_t*>(mine.data()), mine.size()));
+    const RunEnd run = RunOnce(files, "/app", SampleTarget());
+    ASSERT_EQ(run.Status, 0);
+    EXPECT_EQ(files.Files().at("/app/Extract/prog/prog.txt.edited"), mine);
+    EXPECT_NE(files.Files().at("/app/Extract/prog/prog.txt"), mine);
+    EXPECT_EQ(run.Notices, std::vector<std::string>{
+                               "Extract/prog/prog.txt is no file this tool wrote: it is kept as prog.txt.edited"});
+}
+
 TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) {
     DiskFileStore files;
     ASSERT_TRUE(files.MakeFolders(app, "Extract"));

@@ -40,7 +40,7 @@ private:
         const std::string& FolderPath() const override { return path_; }
         std::unique_ptr<TextFile> OpenFile(const std::string&, WriteAt, std::string&) override { return nullptr; }
         bool WriteFile(const std::string&, BytePieces, std::string&) override { return false; }
-        std::optional<StoreFailure> Publish() override { return std::nullopt; }
+        std::optional<StoreFailure> Publish(const PublishGate&) override { return std::nullopt; }
 
     private:
         std::string name_, path_;

@@ -109,7 +109,7 @@ bool IsAnotherTargets(const std::optional<std::string>& recorded, const FolderOw
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
 std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
                                           const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
-                                          const FileModes& modes) {
+                                          const FileModes& modes, const PublishCalls& calls) {
     const std::string path = extractPath + "/" + name;
     const std::string runName = RunFolderName(name);
     const Places places{path, extractPath + "/" + runName};
@@ -148,36 +148,40 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     const auto written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
     std::string notice;
     std::vector<KeptEdit> kept;
+    OutputReadings readings;
     if (left.Valid()) {
         // Recorded whole before its first rename: a publishing cut short is done again, unless a
-        // name it needs is taken: then it is dropped rather than refusing every later run.
+        // name it needs is taken or it fails again: then it is dropped rather than refusing every
+        // later run.
         const auto publishing = ReadRecordAt(left.Get(), kPublishRecordName, RecordKind::Publish);
         const PublishFolders folders{.Extract = extract.Get(),
                                      .Output = output.Get(),
                                      .Run = left.Get(),
                                      .RunName = runName,
                                      .OutputPath = path,
-                                     .RunPath = places.Run};
+                                     .RunPath = places.Run,
+                                     .Calls = calls};
         const auto blocked = publishing ? NameInTheWay(folders, *publishing) : std::nullopt;
-        if (publishing && !blocked) {
-            if (auto failed = CompletePublishing(folders, *publishing, written, owner.Target, steps, kept))
-                return refuse(Refused(std::move(failed)));
-        } else if (!RemoveFolderAt(extract.Get(), runName, left.Get())) {
+        std::optional<StoreFailure> failed;
+        if (publishing && !blocked)
+            failed = CompletePublishing(folders, *publishing, written, owner.Target, steps, readings, kept);
+        if ((!publishing || blocked || failed) && !RemoveFolderAt(extract.Get(), runName, left.Get()))
             return refuse(Refused(SystemFailure("remove", places.Run, errno)));
-        } else if (blocked) {
+        if (blocked)
             notice =
                 "The unfinished output of an earlier run was dropped: a folder or other file that is no regular "
                 "file stands at " +
                 path + "/" + *blocked;
-        }
+        else if (failed)
+            notice = "The unfinished output of an earlier run was dropped: " + StoreFailureText(*failed);
     }
     // The run's own folder, private whatever the umask.
     UniqueFd run;
     if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
     if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
         return refuse(Refused(SystemFailure("create", places.Run, errno)));
-    std::vector<KeptEdit> edited =
-        EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
+    std::vector<KeptEdit> edited = EditedOutputs(
+        calls, output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written), readings);
     TellStep(steps, "claimed");
     DiskClaim claim;
     claim.State = FolderClaim::Status::Held;
@@ -185,7 +189,8 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     claim.Notice = std::move(notice);
     claim.Folder =
         std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
-                                        std::move(run), path, name, owner, steps, std::move(edited), std::move(kept));
+                                        std::move(run), path, name, owner, steps, calls, std::move(readings),
+                                        std::move(edited), std::move(kept));
     return claim;
 }
 
@@ -197,7 +202,8 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
 
 DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
                              std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
-                             std::vector<KeptEdit> edited, std::vector<KeptEdit> kept)
+                             PublishCalls calls, OutputReadings readings, std::vector<KeptEdit> edited,
+                             std::vector<KeptEdit> kept)
     : app_(std::move(app)),
       extract_(std::move(extract)),
       output_(std::move(output)),
@@ -207,6 +213,8 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
       folderName_(std::move(folderName)),
       owner_(std::move(owner)),
       steps_(std::move(steps)),
+      calls_(std::move(calls)),
+      readings_(std::move(readings)),
       edited_(std::move(edited)),
       kept_(std::move(kept)) {}
 
@@ -233,28 +241,37 @@ UniqueFd DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::stri
     return fd;
 }
 
-std::optional<StoreFailure> DiskRunFolder::Publish() {
+std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     const std::string runName = RunFolderName(folderName_);
     const PublishFolders folders{.Extract = extract_.Get(),
                                  .Output = output_.Get(),
                                  .Run = run_.Get(),
                                  .RunName = runName,
                                  .OutputPath = outputPath_,
-                                 .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
-    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, steps_);
-    if (!begun.Record) return begun.Failure;
+                                 .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
+                                 .Calls = calls_};
+    BegunPublishing begun =
+        BeginPublishing(folders, owner_.TargetFileName,
+                        ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written), owner_.Target, steps_,
+                        readings_);
+    if (!begun.Plan) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
-    // into: the run's folder, its publish record with it, goes as the hold is let go.
+    // into: the run's folder, its records with it, goes as the hold is let go. So does the run's
+    // folder of a run stopped up to here.
     if (!StillNames(app_.Get(), "Extract", extract_.Get()) || !StillNames(extract_.Get(), folderName_, output_.Get()))
         return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
+    if (mayMove && !mayMove()) return std::nullopt;
+    // From here the records in the run's folder stay for the next claim, unless nothing was moved.
     published_ = true;
-    return CompletePublishing(folders, *begun.Record,
-                              ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written), owner_.Target,
-                              steps_, kept_);
+    const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, steps_, kept_);
+    published_ = finished.Moved || !finished.Failure;
+    if (!finished.Moved) return finished.Failure;
+    leftToComplete_ = finished.Failure;
+    return std::nullopt;
 }
 
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                const FileModes& modes) {
+                                const FileModes& modes, const PublishCalls& calls) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
@@ -267,7 +284,7 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
     std::optional<DiskClaim> claim = ClaimFirstFolderOf<DiskClaim>(owner.FolderName, [&](const std::string& name) {
-        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes);
+        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes, calls);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

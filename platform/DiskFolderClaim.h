@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskPublishing.h"
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
+#include "platform/PublishCalls.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -19,8 +21,8 @@ class DiskRunFolder {
 public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
-                  std::string folderName, FolderOwner owner, FolderSteps steps, std::vector<KeptEdit> edited,
-                  std::vector<KeptEdit> kept);
+                  std::string folderName, FolderOwner owner, FolderSteps steps, PublishCalls calls,
+                  OutputReadings readings, std::vector<KeptEdit> edited, std::vector<KeptEdit> kept);
     ~DiskRunFolder();
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -34,7 +36,9 @@ public:
     UniqueFd OpenFile(const std::string& name, WriteAt how, std::string& reason);
     // As FolderHold::Publish; a folder moved from its name since the claim (Extract/ or the output
     // folder), even while its files are being synced, receives nothing.
-    std::optional<StoreFailure> Publish();
+    std::optional<StoreFailure> Publish(const PublishGate& mayMove);
+    // As FolderHold::LeftToComplete.
+    const std::optional<StoreFailure>& LeftToComplete() const { return leftToComplete_; }
     // As FolderHold::EditedFiles.
     const std::vector<KeptEdit>& EditedFiles() const { return edited_; }
     // As FolderHold::KeptFiles.
@@ -46,9 +50,13 @@ private:
     std::string folderName_;
     FolderOwner owner_;
     FolderSteps steps_;
+    PublishCalls calls_;
+    // What the claim read of the output folder's files, for the publishing.
+    OutputReadings readings_;
     std::map<std::string, FileIdentity> made_;
     std::vector<KeptEdit> edited_;
     std::vector<KeptEdit> kept_;
+    std::optional<StoreFailure> leftToComplete_;
     bool published_ = false;
 };
 
@@ -71,11 +79,13 @@ struct DiskClaim {
 // folder refuses no run. The lock file in the folder is locked (LockFolder); InUse when another
 // run holds it. A publishing an earlier run of the owner left unfinished is completed (or, when a
 // name it would move a file to is taken by a folder or another non-regular file, dropped with a
-// notice), and a run's folder left by a run that was killed is removed, before the new run's
-// folder is made (0700). A lock file the claim made is removed when the claim is refused. The
-// files the folder's record names that a user changed since are found then (EditedFiles).
+// notice, as is one that fails to complete), and a run's folder left by a run that was killed is
+// removed, before the new run's folder is made (0700). A lock file the claim made is removed when
+// the claim is refused. The files the folder's record names that a user changed since are found
+// then (EditedFiles). Claim and publishing call the file system through `calls`.
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                const FileModes& modes = SystemFileModes());
+                                const FileModes& modes = SystemFileModes(),
+                                const PublishCalls& calls = SystemPublishCalls());
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its
 // parent's, or the system marks it as the root of a mount.

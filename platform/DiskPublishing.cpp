@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,15 +20,6 @@
 namespace redere6 {
 
 namespace {
-
-// "<name>.edited_N" up to this: more kept copies of one file than this are not looked for.
-constexpr int kMaxKeptCopies = 1000;
-
-std::optional<struct stat> StatusAt(int folderFd, const std::string& name) {
-    struct stat info {};
-    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-    return info;
-}
 
 // A checksum of a file's bytes, mixed in 8 at a time, so even a large script costs little next to
 // writing it. It tells changed contents, not hostile ones.
@@ -81,18 +73,26 @@ std::optional<FileStamp> StampOfFile(int fd) {
     return FileStamp{size, checksum.Sum()};
 }
 
-std::optional<FileStamp> StampAt(int folderFd, const std::string& name) {
-    const UniqueFd fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.Valid()) return std::nullopt;
-    return StampOfFile(fd.Get());
+std::optional<struct stat> StatusAt(const PublishCalls& calls, int folderFd, const std::string& name) {
+    struct stat info {};
+    if (calls.Status(folderFd, name.c_str(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+// Whether two statuses are of one file unchanged: its identity, size and times.
+bool SameStatus(const struct stat& a, const struct stat& b) {
+    const auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && same(a.st_mtim, b.st_mtim) &&
+           same(a.st_ctim, b.st_ctim);
 }
 
 // Makes the run's file `name` reach the disk; its stamp, or the reason it could not.
-std::optional<FileStamp> SyncedStamp(int runFd, const std::string& name, std::string& reason) {
-    const UniqueFd fd(::openat(runFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+std::optional<FileStamp> SyncedStamp(const PublishCalls& calls, int runFd, const std::string& name,
+                                     std::string& reason) {
+    const UniqueFd fd(calls.OpenToRead(runFd, name.c_str()));
     std::optional<FileStamp> stamp;
     if (fd.Valid()) stamp = StampOfFile(fd.Get());
-    if (!stamp || ::fsync(fd.Get()) != 0) {
+    if (!stamp || calls.SyncFile(fd.Get()) != 0) {
         reason = errno == EINVAL ? "not a regular file" : SystemReason(errno);
         return std::nullopt;
     }
@@ -105,105 +105,207 @@ std::string InTheWayReason(const std::optional<struct stat>& info) {
     return "a file that is no regular file stands in its place";
 }
 
-std::string KeptName(const std::string& name, int index) { return FolderNameAt(name + ".edited", index); }
-
-// The first name the file `name` can be kept under that nothing holds yet.
-std::string FreeKeptName(int outputFd, const std::string& name) {
-    int index = 1;
-    while (index < kMaxKeptCopies && StatusAt(outputFd, KeptName(name, index))) ++index;
-    return KeptName(name, index);
+// "<name>.edited" for 1, "<name>.edited_N" after.
+std::string KeptName(const std::string& name, std::uint64_t index) {
+    return index == 1 ? name + ".edited" : name + ".edited_" + std::to_string(index);
 }
 
-// Moves the file `name` aside to its first free kept name, never over another file, and adds it to
-// `kept`. The failure.
-std::optional<StoreFailure> KeepAside(const PublishFolders& folders, const std::string& name, KeptEdit::Why why,
-                                      std::vector<KeptEdit>& kept) {
-    for (int index = 1; index <= kMaxKeptCopies; ++index) {
-        const std::string keptAs = KeptName(name, index);
-        bool moved = ::renameat2(folders.Output, name.c_str(), folders.Output, keptAs.c_str(), RENAME_NOREPLACE) == 0;
-        // A file system that cannot refuse to replace is asked first whether the name is free.
-        if (!moved && (errno == EINVAL || errno == ENOSYS) && !StatusAt(folders.Output, keptAs))
-            moved = ::renameat(folders.Output, name.c_str(), folders.Output, keptAs.c_str()) == 0;
-        if (moved) {
-            kept.push_back({name, keptAs, why});
+// The N of "<name>.edited_N" ("<name>.edited" is 1) that `entry` is, ignoring case as a case-blind
+// file system does; 0 when it is none.
+std::uint64_t KeptIndexOf(std::string_view entry, const std::string& name) {
+    const std::string base = name + ".edited";
+    if (entry.size() < base.size() || !EqualIgnoringAsciiCase(entry.substr(0, base.size()), base)) return 0;
+    const std::string_view rest = entry.substr(base.size());
+    if (rest.empty()) return 1;
+    // At most 18 digits: the next number always fits.
+    if (rest.size() < 2 || rest.size() > 19 || rest[0] != '_') return 0;
+    std::uint64_t index = 0;
+    for (const char c : rest.substr(1)) {
+        if (c < '0' || c > '9') return 0;
+        index = index * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return index;
+}
+
+// The names files are kept under, chosen from one listing of the output folder: the number past
+// the highest kept copy of the name that stands there or was chosen before, without a cap, so one
+// is always found.
+class KeptNames {
+public:
+    explicit KeptNames(std::vector<std::string> entries) : taken_(std::move(entries)) {}
+    std::string For(const std::string& name) {
+        std::uint64_t highest = 0;
+        for (const std::string& entry : taken_) highest = std::max(highest, KeptIndexOf(entry, name));
+        taken_.push_back(KeptName(name, highest + 1));
+        return taken_.back();
+    }
+
+private:
+    std::vector<std::string> taken_;
+};
+
+// Kept copies made by others between the plan and the rename are passed by, this many at most.
+constexpr int kMaxCopiesMadeMeanwhile = 1000;
+
+// Moves the file aside to the name chosen for it (the next free one if another file took that
+// meanwhile), never over another file, and adds it to `kept`; one gone meanwhile is left gone. The
+// failure.
+std::optional<StoreFailure> KeepAside(const PublishFolders& folders, KeptEdit keep, std::vector<KeptEdit>& kept) {
+    std::uint64_t index = std::max<std::uint64_t>(KeptIndexOf(keep.KeptAs, keep.Name), 1);
+    for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried, ++index) {
+        keep.KeptAs = KeptName(keep.Name, index);
+        if (folders.Calls.RenameNoReplace(folders.Output, keep.Name.c_str(), folders.Output, keep.KeptAs.c_str()) ==
+            0) {
+            kept.push_back(std::move(keep));
             return std::nullopt;
         }
-        if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
-            return StoreFailure{"publish", folders.OutputPath + "/" + name, SystemReason(errno)};
+        if (errno == ENOENT) return std::nullopt;
+        if (errno != EEXIST) return StoreFailure{"publish", folders.OutputPath + "/" + keep.Name, SystemReason(errno)};
     }
-    return StoreFailure{"publish", folders.OutputPath + "/" + name, "too many kept copies of one file"};
+    return StoreFailure{"publish", folders.OutputPath + "/" + keep.Name, "too many kept copies of one file"};
 }
 
-// The earlier record's name of the regular file at `name`: its own, or, on a file system that
-// takes names case-blind, a recorded name of another case that is this very file.
-const std::string* RecordedNameOf(int outputFd, const std::string& name, const struct stat& info,
-                                  const OutputRecord& earlier) {
+// The earlier record's name of the file at `name`: its own, or one that equals it ignoring case,
+// which a case-blind file system takes for it (whatever identity it gives each spelling), unless
+// the folder's `entries` list both spellings: then they are two files.
+const std::string* RecordedNameOf(const std::string& name, const OutputRecord& earlier,
+                                  const std::vector<std::string>& entries) {
     if (const auto own = std::find(earlier.Names.begin(), earlier.Names.end(), name); own != earlier.Names.end())
         return &*own;
-    for (const std::string& recorded : earlier.Names) {
-        if (!EqualIgnoringAsciiCase(recorded, name)) continue;
-        const auto other = StatusAt(outputFd, recorded);
-        if (other && IdentityOfStatus(*other) == IdentityOfStatus(info)) return &recorded;
-    }
-    return nullptr;
+    const auto other = std::find_if(earlier.Names.begin(), earlier.Names.end(),
+                                    [&](const std::string& recorded) { return EqualIgnoringAsciiCase(recorded, name); });
+    if (other == earlier.Names.end()) return nullptr;
+    const auto listed = [&](const std::string& spelling) {
+        return std::find(entries.begin(), entries.end(), spelling) != entries.end();
+    };
+    return listed(name) && listed(*other) ? nullptr : &*other;
 }
 
 // Whether the file was changed after the written record of its folder was: a record of an earlier
-// version keeps no stamps, and its files were all written before it.
-bool ChangedAfterRecord(int outputFd, const struct stat& info) {
-    const auto record = StatusAt(outputFd, kWrittenRecordName);
+// version keeps no stamps, and its files were all written before it. A time equal to the record's
+// is not after it: a file system that keeps times in 2 seconds (FAT) gives the last files written
+// the record's own.
+bool ChangedAfterRecord(const PublishCalls& calls, int outputFd, const struct stat& info) {
+    const auto record = StatusAt(calls, outputFd, kWrittenRecordName);
     if (!record) return true;
     const timespec& file = info.st_mtim;
     const timespec& written = record->st_mtim;
     return file.tv_sec != written.tv_sec ? file.tv_sec > written.tv_sec : file.tv_nsec > written.tv_nsec;
 }
 
-// Why the regular file at `name` is kept aside rather than replaced or removed: a file no run of
-// this tool wrote there (every one, when the folder has no record), or one the earlier run wrote
-// that a user changed since; none when it may go.
-std::optional<KeptEdit::Why> KeptFor(int outputFd, const std::string& name,
-                                     const std::optional<OutputRecord>& earlier) {
-    const auto info = StatusAt(outputFd, name);
-    if (!info || !S_ISREG(info->st_mode)) return std::nullopt;
-    const std::string* recorded = earlier ? RecordedNameOf(outputFd, name, *info, *earlier) : nullptr;
-    if (!recorded) return KeptEdit::Why::NotWritten;
+// Why the regular file at `name` (of status `info`) is kept aside rather than replaced or removed:
+// a file no run of this tool wrote there (every one, when the folder has no record), one the
+// earlier run wrote that a user changed since, or one that cannot be read to tell (with the
+// system's reason); none when it may go. Only a file of the recorded size is read.
+std::optional<KeptEdit> KeptFor(const PublishCalls& calls, int outputFd, const std::string& name,
+                                const struct stat& info, const std::optional<OutputRecord>& earlier,
+                                const std::vector<std::string>& entries, OutputReadings& readings) {
+    const std::string* recorded = earlier ? RecordedNameOf(name, *earlier, entries) : nullptr;
+    if (!recorded) return KeptEdit{name, {}, KeptEdit::Why::NotWritten, {}};
     const auto stamp = earlier->Stamps.find(*recorded);
     bool edited = false;
     if (stamp == earlier->Stamps.end()) {
-        edited = ChangedAfterRecord(outputFd, *info);
-    } else if (stamp->second.Size != static_cast<std::uint64_t>(info->st_size)) {
+        edited = ChangedAfterRecord(calls, outputFd, info);
+    } else if (stamp->second.Size != static_cast<std::uint64_t>(info.st_size)) {
         edited = true;
     } else {
-        // One that cannot be read to tell is kept too.
-        const auto now = StampAt(outputFd, name);
-        edited = !now || *now != stamp->second;
+        const OutputReadings::Reading& now = readings.Of(calls, outputFd, name, info);
+        if (!now.Stamp) return KeptEdit{name, {}, KeptEdit::Why::Unreadable, SystemReason(now.Error)};
+        edited = *now.Stamp != stamp->second;
     }
-    return edited ? std::optional(KeptEdit::Why::Edited) : std::nullopt;
+    return edited ? std::optional(KeptEdit{name, {}, KeptEdit::Why::Edited, {}}) : std::nullopt;
+}
+
+// Steps 2 and 3 for what is left of the record's publishing: the file in the way of each name
+// still to move in and the earlier record's files this run does not write, judged now.
+PublishPlan PlanOf(const PublishFolders& folders, const OutputRecord& record,
+                   const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
+                   OutputReadings& readings) {
+    const PublishCalls& calls = folders.Calls;
+    PublishPlan plan;
+    const std::vector<std::string> entries = EntryNamesAt(folders.Output);
+    KeptNames keptNames(entries);
+    const auto keep = [&](std::optional<KeptEdit> why) {
+        if (why) why->KeptAs = keptNames.For(why->Name);
+        return why;
+    };
+    // The run's files keep their identity as they are moved in.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> published;
+    for (const std::string& name : record.Names) {
+        // A name the run's folder no longer holds was moved in before the publishing was cut short.
+        const auto own = StatusAt(calls, folders.Run, name);
+        if (!own) continue;
+        published.emplace(own->st_dev, own->st_ino);
+        PublishPlan::Move move{name, std::nullopt};
+        if (const auto there = StatusAt(calls, folders.Output, name); there && S_ISREG(there->st_mode))
+            move.KeepFirst = keep(KeptFor(calls, folders.Output, name, *there, earlier, entries, readings));
+        plan.Moves.push_back(std::move(move));
+    }
+    if (!earlier) return plan;
+    for (const std::string& name : earlier->Names) {
+        // A name that equals a published one ignoring case may lead to it (a case-blind file
+        // system): it is never removed, and where names are told apart it stays as one stale file.
+        if (name.starts_with('.') || std::any_of(record.Names.begin(), record.Names.end(), [&](const std::string& new_) {
+                return EqualIgnoringAsciiCase(new_, name);
+            }))
+            continue;
+        const auto info = StatusAt(calls, folders.Output, name);
+        // A link is never one the tool made: whoever put it there keeps it.
+        if (!info || !S_ISREG(info->st_mode)) continue;
+        // The target itself is only read, whatever name it has in the folder.
+        const FileIdentity identity = IdentityOfStatus(*info);
+        if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
+        plan.Stales.push_back(
+            {name, keep(KeptFor(calls, folders.Output, name, *info, earlier, entries, readings)), *info});
+    }
+    return plan;
 }
 
 }  // namespace
 
-int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const OutputRecord& record) {
+const OutputReadings::Reading& OutputReadings::Of(const PublishCalls& calls, int folderFd, const std::string& name,
+                                                  const struct stat& info) {
+    const Key key{static_cast<std::uint64_t>(info.st_dev),
+                  static_cast<std::uint64_t>(info.st_ino),
+                  static_cast<std::uint64_t>(info.st_size),
+                  info.st_mtim.tv_sec,
+                  info.st_mtim.tv_nsec,
+                  info.st_ctim.tv_sec,
+                  info.st_ctim.tv_nsec};
+    if (const auto found = read_.find(key); found != read_.end()) return found->second;
+    Reading reading;
+    const UniqueFd fd(calls.OpenToRead(folderFd, name.c_str()));
+    if (fd.Valid()) reading.Stamp = StampOfFile(fd.Get());
+    if (!reading.Stamp) reading.Error = errno != 0 ? errno : EIO;
+    return read_[key] = reading;
+}
+
+int WriteRecordAt(const PublishCalls& calls, int folderFd, const std::string& name, RecordKind kind,
+                  const OutputRecord& record) {
     std::string reason;
     const UniqueFd fd = OpenFileAt(folderFd, name, WriteAt::Create, reason);
     if (!fd.Valid()) return errno != 0 ? errno : EIO;
     const std::string text = RecordText(kind, record);
-    if (!WriteAll(fd.Get(), text.data(), text.size()) || ::fsync(fd.Get()) != 0) return errno;
+    if (!WriteAll(fd.Get(), text.data(), text.size()) || calls.SyncFile(fd.Get()) != 0) return errno;
     return 0;
 }
 
 std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record) {
+    const PublishCalls& calls = folders.Calls;
     for (const std::string& name : record.Names) {
-        if (!StatusAt(folders.Run, name)) continue;
-        if (const auto there = StatusAt(folders.Output, name); there && !S_ISREG(there->st_mode)) return name;
+        if (!StatusAt(calls, folders.Run, name)) continue;
+        if (const auto there = StatusAt(calls, folders.Output, name); there && !S_ISREG(there->st_mode)) return name;
     }
-    if (const auto there = StatusAt(folders.Output, kWrittenRecordName); there && !S_ISREG(there->st_mode))
+    if (const auto there = StatusAt(calls, folders.Output, kWrittenRecordName); there && !S_ISREG(there->st_mode))
         return kWrittenRecordName;
     return std::nullopt;
 }
 
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
-                                const FolderSteps& steps) {
+                                const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
+                                const FolderSteps& steps, OutputReadings& readings) {
+    const PublishCalls& calls = folders.Calls;
+    const auto failed = [](StoreFailure failure) { return BegunPublishing{std::nullopt, std::nullopt, std::move(failure)}; };
     // The names as the folder holds them: the run's files, nothing else was made there.
     std::vector<std::string> names = EntryNamesAt(folders.Run);
     std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
@@ -212,81 +314,103 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     // Durable before named: after a power loss the record never names a file the disk lost.
     for (const std::string& name : names) {
         std::string reason;
-        const auto stamp = SyncedStamp(folders.Run, name, reason);
-        if (!stamp) return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + name, reason}};
+        const auto stamp = SyncedStamp(calls, folders.Run, name, reason);
+        if (!stamp) return failed({"write", folders.RunPath + "/" + name, reason});
         record.Stamps[name] = *stamp;
         TellStep(steps, "sync " + name);
     }
     if (const auto blocked = NameInTheWay(folders, record))
-        return {std::nullopt, StoreFailure{"publish", folders.OutputPath + "/" + *blocked,
-                                           InTheWayReason(StatusAt(folders.Output, *blocked))}};
-    if (const int failed = WriteRecordAt(folders.Run, kPublishRecordName, RecordKind::Publish, record); failed != 0)
-        return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + kPublishRecordName, SystemReason(failed)}};
-    TellStep(steps, std::string("sync ") + kPublishRecordName);
-    if (::fsync(folders.Run) != 0) return {std::nullopt, StoreFailure{"write", folders.RunPath, SystemReason(errno)}};
+        return failed({"publish", folders.OutputPath + "/" + *blocked,
+                       InTheWayReason(StatusAt(calls, folders.Output, *blocked))});
+    PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
+    // Both records stand whole before the first rename: after it only renames, removals and one
+    // sync are left, which the next claim can do again from them.
+    for (const auto& [name, kind] : {std::pair(kPublishRecordName, RecordKind::Publish),
+                                     std::pair(kWrittenRecordName, RecordKind::Written)}) {
+        if (const int error = WriteRecordAt(calls, folders.Run, name, kind, record); error != 0)
+            return failed({"write", folders.RunPath + "/" + name, SystemReason(error)});
+        TellStep(steps, std::string("sync ") + name);
+    }
+    if (calls.SyncFolder(folders.Run) != 0) return failed({"write", folders.RunPath, SystemReason(errno)});
     TellStep(steps, "sync run folder");
-    return {std::move(record), std::nullopt};
+    return {std::move(record), std::move(plan), std::nullopt};
+}
+
+FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan, const FolderSteps& steps,
+                                    std::vector<KeptEdit>& kept) {
+    const PublishCalls& calls = folders.Calls;
+    FinishedPublishing done;
+    const auto failed = [&](StoreFailure failure) {
+        done.Failure = std::move(failure);
+        return done;
+    };
+    const auto keepAside = [&](const KeptEdit& keep) {
+        TellStep(steps, "keep");
+        auto failure = KeepAside(folders, keep, kept);
+        done.Moved = done.Moved || !failure;
+        return failure;
+    };
+    for (const PublishPlan::Move& move : plan.Moves) {
+        TellStep(steps, "rename");
+        if (move.KeepFirst)
+            if (auto failure = keepAside(*move.KeepFirst)) return failed(std::move(*failure));
+        if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) == 0)
+            done.Moved = true;
+        else if (errno != ENOENT)
+            return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
+    }
+    for (const PublishPlan::Stale& stale : plan.Stales) {
+        if (stale.Keep) {
+            if (auto failure = keepAside(*stale.Keep)) return failed(std::move(*failure));
+            continue;
+        }
+        // Only the file judged, as it was judged: one changed or put there since stays.
+        const auto now = StatusAt(calls, folders.Output, stale.Name);
+        if (!now || !SameStatus(*now, stale.Judged)) continue;
+        TellStep(steps, "remove");
+        if (calls.Unlink(folders.Output, stale.Name.c_str(), 0) != 0 && errno != ENOENT)
+            return failed({"remove", folders.OutputPath + "/" + stale.Name, SystemReason(errno)});
+    }
+    TellStep(steps, "record");
+    if (calls.Rename(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
+        return failed({"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)});
+    done.Moved = true;
+    if (calls.SyncFolder(folders.Output) != 0) return failed({"write", folders.OutputPath, SystemReason(errno)});
+    TellStep(steps, "sync output folder");
+    TellStep(steps, "published");
+    // Published: an empty run folder that cannot go now is removed by the next claim.
+    calls.Unlink(folders.Run, kPublishRecordName, 0);
+    calls.Unlink(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR);
+    return done;
 }
 
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, const FolderSteps& steps,
-                                               std::vector<KeptEdit>& kept) {
-    for (const std::string& name : record.Names) {
-        TellStep(steps, "rename");
-        // A name the run's folder no longer holds was moved in before this publishing was cut short.
-        if (!StatusAt(folders.Run, name)) continue;
-        if (const auto why = KeptFor(folders.Output, name, earlier)) {
-            TellStep(steps, "keep");
-            if (auto failed = KeepAside(folders, name, *why, kept)) return failed;
-        }
-        if (::renameat(folders.Run, name.c_str(), folders.Output, name.c_str()) != 0 && errno != ENOENT)
-            return StoreFailure{"publish", folders.OutputPath + "/" + name, SystemReason(errno)};
-    }
-    // What now stands at the new names: a name of the earlier record that leads to one of these
-    // (a case-blind file system takes "frmAbout.frm" for "FRMAbout.frm") is the new output.
-    std::set<std::pair<std::uint64_t, std::uint64_t>> published;
-    for (const std::string& name : record.Names)
-        if (const auto info = StatusAt(folders.Output, name)) published.emplace(info->st_dev, info->st_ino);
-    const std::set<std::string> written(record.Names.begin(), record.Names.end());
-    if (earlier)
-        for (const std::string& name : earlier->Names) {
-            if (written.count(name) || name.starts_with('.')) continue;
-            const auto info = StatusAt(folders.Output, name);
-            // A link is never one the tool made: whoever put it there keeps it.
-            if (!info || !S_ISREG(info->st_mode)) continue;
-            // The target itself is only read, whatever name it has in the folder.
-            const FileIdentity identity = IdentityOfStatus(*info);
-            if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
-            if (const auto why = KeptFor(folders.Output, name, earlier)) {
-                TellStep(steps, "keep");
-                if (auto failed = KeepAside(folders, name, *why, kept)) return failed;
-                continue;
-            }
-            TellStep(steps, "remove");
-            if (::unlinkat(folders.Output, name.c_str(), 0) != 0 && errno != ENOENT)
-                return StoreFailure{"remove", folders.OutputPath + "/" + name, SystemReason(errno)};
-        }
-    TellStep(steps, "record");
-    if (const int failed = WriteRecordAt(folders.Run, kWrittenRecordName, RecordKind::Written, record); failed != 0)
-        return StoreFailure{"write", folders.RunPath + "/" + kWrittenRecordName, SystemReason(failed)};
-    if (::renameat(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
-        return StoreFailure{"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)};
-    if (::fsync(folders.Output) != 0) return StoreFailure{"write", folders.OutputPath, SystemReason(errno)};
-    TellStep(steps, "sync output folder");
-    TellStep(steps, "published");
-    // Published: an empty run folder that cannot go now is removed by the next claim.
-    ::unlinkat(folders.Run, kPublishRecordName, 0);
-    ::unlinkat(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR);
-    return std::nullopt;
+                                               OutputReadings& readings, std::vector<KeptEdit>& kept) {
+    const PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
+    // The written record was moved in already when the publishing was cut short at its last sync.
+    if (!StatusAt(folders.Calls, folders.Run, kWrittenRecordName))
+        if (const int error = WriteRecordAt(folders.Calls, folders.Run, kWrittenRecordName, RecordKind::Written, record);
+            error != 0)
+            return StoreFailure{"write", folders.RunPath + "/" + kWrittenRecordName, SystemReason(error)};
+    return FinishPublishing(folders, plan, steps, kept).Failure;
 }
 
-std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputRecord>& earlier) {
+std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
+                                    OutputReadings& readings) {
     std::vector<KeptEdit> edited;
     if (!earlier) return edited;
-    for (const std::string& name : earlier->Names)
-        if (const auto why = KeptFor(outputFd, name, earlier))
-            edited.push_back({name, FreeKeptName(outputFd, name), *why});
+    const std::vector<std::string> entries = EntryNamesAt(outputFd);
+    KeptNames keptNames(entries);
+    for (const std::string& name : earlier->Names) {
+        const auto info = StatusAt(calls, outputFd, name);
+        if (!info || !S_ISREG(info->st_mode)) continue;
+        if (auto why = KeptFor(calls, outputFd, name, *info, earlier, entries, readings)) {
+            why->KeptAs = keptNames.For(name);
+            edited.push_back(std::move(*why));
+        }
+    }
     return edited;
 }
 

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <compare>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/FolderClaim.h"
 #include "platform/OutputRecords.h"
+#include "platform/PublishCalls.h"
 
 namespace redere6 {
 
-// How a run's files are put into its output folder on disk: made durable, recorded, checked,
-// moved in, and the earlier run's stale files removed, a user's edited file kept aside.
+// How a run's files are put into its output folder on disk:
+//  1. each file of the run's folder is synced, and its size and checksum taken;
+//  2. a name it would move a file to that holds a folder, a FIFO or a link refuses the publish;
+//  3. the plan is made: which file in the way is kept aside and under what name, which files of
+//     the earlier record go and which are kept; nothing can then fail for want of a name;
+//  4. the publish record and the written record are written into the run's folder and synced, and
+//     the run's folder is synced: the publishing is recorded whole (the commit point);
+//  5. the run's own checks (the folders still at their names, a stop) come last;
+//  6. the plan is carried out: renames, removals, the written record renamed in, one sync of the
+//     output folder; then the run's folder goes.
+// A failure before the first rename leaves the output folder as it was; after it, the output is
+// published and the next claim completes the publishing from its records.
 
-// The folders of one publishing, held by descriptors, and where they stand (for failures).
+// The folders of one publishing, held by descriptors, where they stand (for failures), and the
+// calls it makes of the file system.
 struct PublishFolders {
     int Extract = -1;
     int Output = -1;
@@ -20,39 +37,89 @@ struct PublishFolders {
     std::string RunName;     // the run's folder inside Extract: .<name>.redere6-run
     std::string OutputPath;  // APP/Extract/<name>
     std::string RunPath;     // APP/Extract/.<name>.redere6-run
+    PublishCalls Calls = SystemPublishCalls();
 };
 
-// Makes every file of the run's folder reach the disk, checks that none of their names is taken
-// in the output folder by anything but a regular file, and records the publishing (synced, the
-// run's folder too) for `targetFileName`. The record, or the failure: then nothing was moved.
+// The stamps read of the output folder's files in one run, by the status each file had: a file
+// whose identity, size and times are unchanged since is not read again, so the claim's reading
+// serves the publishing too.
+class OutputReadings {
+public:
+    // The stamp of the regular file `name` of the folder, whose status is `info`; none, with the
+    // system's error, when it cannot be read.
+    struct Reading {
+        std::optional<FileStamp> Stamp;
+        int Error = 0;
+    };
+    const Reading& Of(const PublishCalls& calls, int folderFd, const std::string& name, const struct stat& info);
+
+private:
+    struct Key {
+        std::uint64_t Device, Inode, Size;
+        std::int64_t Modified, ModifiedNs, Changed, ChangedNs;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<Key, Reading> read_;
+};
+
+// A publishing's every step, chosen before its first rename.
+struct PublishPlan {
+    // A file to move in, the file in its way first kept aside when one must be.
+    struct Move {
+        std::string Name;
+        std::optional<KeptEdit> KeepFirst;
+    };
+    // A file of the earlier record this run does not write: kept aside, or removed (only while
+    // its status is the one judged).
+    struct Stale {
+        std::string Name;
+        std::optional<KeptEdit> Keep;
+        struct stat Judged {};
+    };
+    std::vector<Move> Moves;
+    std::vector<Stale> Stales;
+};
+
+// Steps 1 to 4 for a run's folder: the record and the plan, or the failure (nothing was moved).
 struct BegunPublishing {
     std::optional<OutputRecord> Record;
+    std::optional<PublishPlan> Plan;
     std::optional<StoreFailure> Failure;
 };
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
-                                const FolderSteps& steps);
+                                const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
+                                const FolderSteps& steps, OutputReadings& readings);
+
+// Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether anything
+// was renamed: a failure after that leaves the publishing for the next claim to complete.
+struct FinishedPublishing {
+    std::optional<StoreFailure> Failure;
+    bool Moved = false;
+};
+FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan, const FolderSteps& steps,
+                                    std::vector<KeptEdit>& kept);
 
 // The first name the record would move into the output folder where a folder, a FIFO, a link or
 // another non-regular file stands; a name already moved is not looked at again.
 std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record);
 
-// Puts the recorded files from the run's folder into the output folder, keeping aside (and adding
-// to `kept`) each regular file in the way that the `earlier` record does not name or that a user
-// changed since, removes the regular files of the earlier record not written again (only when what
-// stands there is none of the files just published, nor the target, nor changed since), records
-// the new names, syncs the output folder, then removes the run's folder. Every step may be
-// repeated: a publishing cut short anywhere is completed by doing it again.
+// Completes a publishing recorded whole in the run's folder that a run left cut short: plans what
+// is left of it against the output folder as it stands (a name the run's folder no longer holds
+// was moved in already) and carries it out, the written record from the run's folder (written
+// anew when it is gone). Every step may be repeated.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, const FolderSteps& steps,
-                                               std::vector<KeptEdit>& kept);
+                                               OutputReadings& readings, std::vector<KeptEdit>& kept);
 
 // The files of the earlier record that a user changed since (their size or checksum is no longer
-// the recorded one; under a record without stamps, changed after it), each with the free name it
-// would be kept under.
-std::vector<KeptEdit> EditedOutputs(int outputFd, const std::optional<OutputRecord>& earlier);
+// the recorded one; under a record without stamps, changed after it) or that cannot be read to
+// tell, each with the free name it would be kept under.
+std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
+                                    OutputReadings& readings);
 
 // Writes the record into a new file `name` of the folder and makes it reach the disk. 0 or errno.
-int WriteRecordAt(int folderFd, const std::string& name, RecordKind kind, const OutputRecord& record);
+int WriteRecordAt(const PublishCalls& calls, int folderFd, const std::string& name, RecordKind kind,
+                  const OutputRecord& record);
 
 }  // namespace redere6

@@ -169,10 +169,10 @@ bool FileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
     return Fail({"write", place.Path(), reason});
 }
 
-bool FileStore::Publish(FolderHold& hold) {
+bool FileStore::Publish(FolderHold& hold, const PublishGate& mayMove) {
     // rsync's rule: after a failure nothing is renamed into place and nothing is removed.
     if (failure_) return false;
-    if (auto failed = hold.Publish()) return Fail(std::move(*failed));
+    if (auto failed = hold.Publish(mayMove)) return Fail(std::move(*failed));
     return true;
 }
 
@@ -257,7 +257,8 @@ public:
     bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override {
         return store_.WritePiecesOn(folder_->OpenFile(name, WriteAt::Create, reason), pieces, path_ + name, reason);
     }
-    std::optional<StoreFailure> Publish() override { return folder_->Publish(); }
+    std::optional<StoreFailure> Publish(const PublishGate& mayMove) override { return folder_->Publish(mayMove); }
+    std::optional<StoreFailure> LeftToComplete() const override { return folder_->LeftToComplete(); }
     std::vector<KeptEdit> EditedFiles() const override { return folder_->EditedFiles(); }
     std::vector<KeptEdit> KeptFiles() const override { return folder_->KeptFiles(); }
 
@@ -325,7 +326,7 @@ int DiskFileStore::Injected(Step step) {
 }
 
 FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
-    DiskClaim disk = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_);
+    DiskClaim disk = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_, calls_);
     FolderClaim claim;
     claim.State = disk.State;
     claim.Failure = disk.Failure;
@@ -386,7 +387,8 @@ public:
         if (file) AppendPieces(file->Bytes, pieces);
         return file != nullptr;
     }
-    std::optional<StoreFailure> Publish() override {
+    std::optional<StoreFailure> Publish(const PublishGate& mayMove) override {
+        if (mayMove && !mayMove()) return std::nullopt;
         auto& [owner, written] = state_->Records[path_];
         for (const std::string& name : written)
             if (!run_.count(name) && !IsTarget(path_ + name)) {

@@ -13,6 +13,7 @@
 
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
+#include "platform/PublishCalls.h"
 #include "platform/StoreFailure.h"
 #include "platform/UniqueFd.h"
 
@@ -75,10 +76,11 @@ public:
     bool WriteBytes(const FilePlace& place, std::span<const std::uint8_t> bytes) {
         return WritePieces(place, BytePieces(&bytes, 1));
     }
-    // Publishes what the run wrote in the held folder (FolderHold::Publish); false, with the failure
-    // kept, when it could not. A store that kept a failure since it was last taken (a file not
-    // written whole) publishes nothing: the output folder stays as it was.
-    virtual bool Publish(FolderHold& hold);
+    // Publishes what the run wrote in the held folder (FolderHold::Publish, `mayMove` asked before
+    // the first file is moved in); false, with the failure kept, when it could not. A store that
+    // kept a failure since it was last taken (a file not written whole) publishes nothing: the
+    // output folder stays as it was.
+    virtual bool Publish(FolderHold& hold, const PublishGate& mayMove = {});
     // The first failure since the last call, then none: a folder that could not be made, opened,
     // locked or published into, or a file that could not be opened or written, with the system's
     // reason.
@@ -116,6 +118,9 @@ public:
     // How the claims that follow set and read modes: a test stands in for a file system that
     // keeps no permissions.
     void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
+    // How the claims and publishings that follow call the file system: a test stands in for one
+    // that fails a call or numbers a file by its spelling, and sees each sync.
+    void UsePublishCalls(PublishCalls calls) { calls_ = std::move(calls); }
     // For tests: the nth write (a text file's block, a piece of bytes) or the nth close from now
     // fails with `error`, as a full disk or a share gone away fails it.
     enum class Step { Write, Close };
@@ -146,6 +151,7 @@ private:
 
     FolderSteps steps_;
     FileModes modes_ = SystemFileModes();
+    PublishCalls calls_ = SystemPublishCalls();
     struct Fault {
         Step At = Step::Write;
         long Left = 0;

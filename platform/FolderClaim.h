@@ -31,12 +31,14 @@ class TextFile;
 
 // A file of the output folder that a publishing neither replaces nor removes, and the name it is
 // kept under beside the new output ("<name>.edited", "<name>.edited_2" ...): one a user changed
-// since the run that wrote it, or one no run of this tool wrote at a name the run writes.
+// since the run that wrote it, one no run of this tool wrote at a name the run writes, or one that
+// could not be read to tell.
 struct KeptEdit {
-    enum class Why { Edited, NotWritten };
+    enum class Why { Edited, NotWritten, Unreadable };
     std::string Name;
     std::string KeptAs;
     Why Reason = Why::Edited;
+    std::string ReadError;  // why an Unreadable one could not be read: the system's reason
     bool operator==(const KeptEdit&) const = default;
 };
 
@@ -45,6 +47,10 @@ enum class WriteAt { Create, Append };
 
 // The bytes of one file as pieces that follow one another, written without joining them first.
 using BytePieces = std::span<const std::span<const std::uint8_t>>;
+
+// Asked by a publishing right before it moves its first file in, once its files are durable:
+// false lets go of the publishing with nothing moved (a stop asked for meanwhile).
+using PublishGate = std::function<bool()>;
 
 // An output folder held for one run alone, with the run's own folder beside it where the run's
 // files are made. Let go without Publish, the run's folder and its files are removed and the
@@ -64,8 +70,13 @@ public:
     virtual bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) = 0;
     // Puts the run's files into the output folder, then removes the files an earlier run wrote
     // there that this one did not write again. Recorded before it starts, so a publishing cut short
-    // is completed by the next claim. The failure, when it could not.
-    virtual std::optional<StoreFailure> Publish() = 0;
+    // is completed by the next claim. `mayMove` (when given) is asked before the first file is
+    // moved in; refused, nothing is published and the output folder stays as it was. The failure
+    // when nothing was published; one after the first file was moved in is LeftToComplete.
+    virtual std::optional<StoreFailure> Publish(const PublishGate& mayMove) = 0;
+    // What cut the publishing short after its first file was moved in: the output is published,
+    // and the next claim of the folder completes its record.
+    virtual std::optional<StoreFailure> LeftToComplete() const { return std::nullopt; }
     // The files an earlier run wrote there that were changed since, as the claim found them: the
     // publishing neither removes nor replaces them but keeps them under the names given.
     virtual std::vector<KeptEdit> EditedFiles() const { return {}; }
@@ -108,9 +119,10 @@ std::optional<Claim> ClaimFirstFolderOf(const std::string& name, ClaimOne claim)
 
 // Called by a disk store at each step of a claim and of a publishing: a seam for tests that stop
 // or change the world there, or follow the order of the steps. "claimed"; "sync NAME" once the
-// run's file NAME reached the disk (the publish record ".redere6-publish" too), "sync run folder";
-// then "rename" before each file is moved in, "keep" before an edited file is moved aside,
-// "remove" before a stale file goes, "record", "sync output folder" and "published".
+// run's file NAME reached the disk (the records ".redere6-publish" and ".redere6-written" too),
+// "sync run folder"; then "rename" before each file is moved in, "keep" before an edited file is
+// moved aside, "remove" before a stale file goes, "record" before the written record is moved
+// in, "sync output folder" and "published".
 using FolderSteps = std::function<void(std::string_view step)>;
 
 inline void TellStep(const FolderSteps& steps, std::string_view step) {

@@ -67,8 +67,12 @@ std::string OutputFolderNameOf(const std::string& fileTitle) {
 namespace {
 
 std::string KeptFileText(const OutputContext& ctx, const KeptEdit& kept) {
-    const std::string why =
-        kept.Reason == KeptEdit::Why::Edited ? " was edited since it was written" : " is no file this tool wrote";
+    std::string why;
+    switch (kept.Reason) {
+        case KeptEdit::Why::Edited: why = " was edited since it was written"; break;
+        case KeptEdit::Why::NotWritten: why = " is no file this tool wrote"; break;
+        case KeptEdit::Why::Unreadable: why = " could not be read to compare (" + kept.ReadError + ")"; break;
+    }
     return "Extract/" + ctx.Paths.FolderName + "/" + kept.Name + why + ": it is kept as " + kept.KeptAs;
 }
 
@@ -101,9 +105,13 @@ bool MakeOutputFolder(OutputContext& ctx) {
     return claim.State == FolderClaim::Status::Held;
 }
 
-bool EndOutputFolder(OutputContext& ctx, bool publish) {
+bool EndOutputFolder(OutputContext& ctx, bool publish, const PublishGate& mayMove) {
     if (!ctx.OutputFolderHold) return true;
-    const bool published = !publish || ctx.Files.Publish(*ctx.OutputFolderHold);
+    const bool published = !publish || ctx.Files.Publish(*ctx.OutputFolderHold, mayMove);
+    if (const auto left = ctx.OutputFolderHold->LeftToComplete())
+        ctx.Out.Notices.push_back("The output was published to Extract/" + ctx.Paths.FolderName +
+                                  "/, but its last steps failed (" + StoreFailureText(*left) +
+                                  "): the next run completes its record");
     // The user is told of the files that were moved aside indeed, whatever became of the run.
     ctx.Out.KeptEdits.clear();
     for (const KeptEdit& kept : ctx.OutputFolderHold->KeptFiles()) {

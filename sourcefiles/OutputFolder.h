@@ -27,9 +27,11 @@ bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePiec
 // is refused for safety or another run holds it (the context's FolderRefusal then says so).
 bool MakeOutputFolder(OutputContext& ctx);
 
-// Lets go of the run's output folder, its files closed: published first when `publish` says so,
-// else left as it was and the run's files discarded. False when publishing failed.
-bool EndOutputFolder(OutputContext& ctx, bool publish);
+// Lets go of the run's output folder, its files closed: published first when `publish` says so
+// (`mayMove` asked right before the first file is moved in: refused, nothing is published), else
+// left as it was and the run's files discarded. False when publishing failed; a publishing cut
+// short after its first file was moved in is published, and a notice says the next run completes it.
+bool EndOutputFolder(OutputContext& ctx, bool publish, const PublishGate& mayMove = {});
 
 // The name of the report, script and project file of a target file title: the title without its
 // extension, made a file name as every name from the target is (only [A-Za-z0-9_] kept, never

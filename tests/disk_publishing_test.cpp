@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/FileStore.h"
 #include "platform/OutputRecords.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/PublishCallDoubles.h"
 
 namespace {
 
@@ -182,11 +184,44 @@ TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
     EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), second.at("FRMAbout.frm")) << "the one file was not removed";
     for (const char* named : {"FRMAbout.frm", "modMain.bas"}) EXPECT_TRUE(IsRegularFile(folder + "/" + named));
 
-    // Where the file system tells the names apart, the old spelling is an earlier run's stale file.
+    // Where the file system tells the names apart, the old spelling stays as one stale file that the
+    // new record no longer names: a name that equals a published one ignoring case is never removed.
     store.WatchFolderSteps({});
+    fs::remove_all(app);
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
-    EXPECT_EQ(FilesIn(folder), second);
+    FolderFiles withStale = second;
+    withStale.emplace("frmAbout.frm", first.at("frmAbout.frm"));
+    EXPECT_EQ(FilesIn(folder), withStale);
+    const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Names, NamesIn(second));
+    const StoreRun again = RunStore(store, app, second);
+    EXPECT_EQ(again.Kept, std::vector<KeptEdit>{});
+    EXPECT_EQ(FilesIn(folder), withStale);
+}
+
+// A path-based FUSE driver of exFAT numbers one file differently for each spelling of its name:
+// identity cannot tell that "FRMAbout.frm" is the tool's own "frmAbout.frm", its record's stamp can.
+TEST_F(DiskPublishing, OnADriverThatNumbersEachSpellingAFormRenamedInCaseOnlyIsTheToolsOwnAndStays) {
+    for (const bool sameBytes : {false, true}) {
+        SCOPED_TRACE(sameBytes ? "the form's bytes unchanged" : "the form's bytes changed");
+        fs::remove_all(app);
+        DiskFileStore store;
+        store.UsePublishCalls(CaseBlindCalls());
+        ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+        FolderFiles renamed = second;
+        if (sameBytes) renamed["FRMAbout.frm"] = first.at("frmAbout.frm");
+
+        const StoreRun run = RunStore(store, app, renamed);
+        EXPECT_EQ(run.Failure, std::nullopt);
+        EXPECT_EQ(run.Edited, std::vector<KeptEdit>{});
+        EXPECT_EQ(run.Kept, std::vector<KeptEdit>{}) << "nothing is called a file no run wrote";
+        EXPECT_EQ(FilesIn(folder), renamed);
+        const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
+        ASSERT_TRUE(record);
+        for (const std::string& name : record->Names) EXPECT_TRUE(IsRegularFile(folder + "/" + name)) << name;
+    }
 }
 
 TEST_F(DiskPublishing, AFileTheUserEditedIsKeptUnderANewNameAndNeverOverwritten) {
@@ -333,6 +368,164 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANot
     EXPECT_EQ(next.Failure, (StoreFailure{"publish", folder + "/modMain.bas", "a folder stands in its place"}));
     fs::remove(folder + "/modMain.bas");
     EXPECT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    EXPECT_EQ(FilesIn(folder), first);
+}
+
+// The calls a publishing makes, as "sync NAME" (a file of the run's folder, a record, "run folder"
+// or "output folder") and "rename NAME", "keep rename NAME", "unlink NAME".
+void WatchPublishingCalls(DiskFileStore& store, const std::string& runFolder, const std::string& outputFolder,
+                          std::vector<std::string>& calls) {
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&calls, runFolder, outputFolder](const PublishCall& call) {
+        if (call.Kind == "sync file" || call.Kind == "sync folder") {
+            const auto synced = IdentityOfFd(call.Fd);
+            std::string what = "?";
+            if (synced == IdentityOfPathNamed(runFolder)) what = "run folder";
+            if (synced == IdentityOfPathNamed(outputFolder)) what = "output folder";
+            for (const auto& entry : fs::directory_iterator(runFolder))
+                if (IdentityOfPathNamed(entry.path().string()) == synced) what = entry.path().filename().string();
+            calls.push_back("sync " + what);
+        } else if (call.Kind == "rename" || call.Kind == "keep rename" || call.Kind == "unlink") {
+            calls.push_back(call.Kind + " " + call.Name);
+        }
+        return 0;
+    }));
+}
+
+// Each sync is the system's call itself, seen as made: every file, both records and the run's
+// folder before the first rename that relies on them, the output folder after the last.
+TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepThatReliesOnThem) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    std::vector<std::string> calls;
+    WatchPublishingCalls(store, extract + "/.prog.redere6-run", folder, calls);
+    ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
+    ASSERT_EQ(FilesIn(folder), second);
+
+    const auto at = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    const auto firstRename = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+                                 return call.starts_with("rename") || call.starts_with("keep rename");
+                             }) - calls.begin();
+    const long end = static_cast<long>(calls.size());
+    for (const char* record : {"sync .redere6-publish", "sync .redere6-written"}) {
+        for (const auto& [name, bytes] : second) EXPECT_LT(at("sync " + name), at(record)) << name << " before " << record;
+        EXPECT_LT(at(record), at("sync run folder")) << record;
+    }
+    EXPECT_LT(at("sync run folder"), firstRename);
+    EXPECT_LT(at("rename .redere6-written"), at("sync output folder"));
+    EXPECT_LT(at("unlink frmAbout.frm"), at("sync output folder")) << "the stale file's removal is synced too";
+    EXPECT_LT(at("sync output folder"), at("unlink .redere6-publish")) << "the record stays until the folder is durable";
+    EXPECT_LT(at("unlink .redere6-publish"), end);
+}
+
+// Every kept name is chosen before the first rename, past the highest copy that stands, without a
+// cap: a file edited after every run never stops the publishing half-way.
+TEST_F(DiskPublishing, AThousandKeptCopiesOfAFileLeaveTheNextNumberToTheNextEdit) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, {{"a.txt", "a\r\n"}, {"t.txt", "one\r\n"}}).Failure, std::nullopt);
+    for (int index = 1; index <= 1000; ++index)
+        WriteFile(folder + "/" + FolderNameAt("t.txt.edited", index), "copy " + std::to_string(index));
+    WriteFile(folder + "/t.txt", "one, edited\r\n");
+
+    const StoreRun run = RunStore(store, app, {{"a.txt", "a 2\r\n"}, {"t.txt", "two\r\n"}});
+    EXPECT_EQ(run.Failure, std::nullopt);
+    const std::vector<KeptEdit> kept{{"t.txt", "t.txt.edited_1001"}};
+    EXPECT_EQ(run.Edited, kept);
+    EXPECT_EQ(run.Kept, kept);
+    EXPECT_EQ(ReadFile(folder + "/t.txt.edited_1001"), "one, edited\r\n");
+    EXPECT_EQ(ReadFile(folder + "/t.txt.edited_1000"), "copy 1000");
+    EXPECT_EQ(ReadFile(folder + "/t.txt"), "two\r\n");
+    EXPECT_EQ(ReadFile(folder + "/a.txt"), "a 2\r\n");
+}
+
+TEST_F(DiskPublishing, AFileThatCannotBeReadToCompareIsKeptWithTheSystemsReason) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [this](const PublishCall& call) {
+        const bool output = IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder);
+        return call.Kind == "open" && output && call.Name == "modMain.bas" ? EACCES : 0;
+    }));
+    const StoreRun run = RunStore(store, app, second);
+    EXPECT_EQ(run.Failure, std::nullopt);
+    const std::vector<KeptEdit> kept{
+        {"modMain.bas", "modMain.bas.edited", KeptEdit::Why::Unreadable, "Permission denied"}};
+    EXPECT_EQ(run.Edited, kept);
+    EXPECT_EQ(run.Kept, kept);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), first.at("modMain.bas"));
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas"), second.at("modMain.bas"));
+}
+
+// The claim's reading of the previous output serves the publishing: each file is read once a run,
+// and only when its size is the recorded one; one letter changed is an edit all the same.
+TEST_F(DiskPublishing, ThePreviousOutputIsReadOnceARunAndAFileOfAnotherSizeNotAtAll) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    std::string module = first.at("modMain.bas");
+    module[module.find("modMain\"")] = 'M';
+    WriteFile(folder + "/modMain.bas", module);
+    WriteFile(folder + "/prog.txt", "report, longer now\r\n");
+    std::map<std::string, int> opened;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (call.Kind == "open" && IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder)) ++opened[call.Name];
+        return 0;
+    }));
+
+    const StoreRun run = RunStore(store, app, second);
+    const std::vector<KeptEdit> kept{{"modMain.bas", "modMain.bas.edited"}, {"prog.txt", "prog.txt.edited"}};
+    EXPECT_EQ(run.Edited, kept);
+    EXPECT_EQ(run.Kept, kept);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), module);
+    EXPECT_EQ(opened, (std::map<std::string, int>{{"frmAbout.frm", 1}, {"modMain.bas", 1}, {"prog.vbp", 1}}));
+    EXPECT_FALSE(fs::exists(folder + "/frmAbout.frm")) << "read once, judged unedited, and gone";
+}
+
+// FAT keeps times in 2 seconds: the last files a run wrote carry its record's own time. A time
+// equal to the record's is not after it; the next one is.
+TEST_F(DiskPublishing, UnderARecordWithoutStampsAFileOfTheRecordsOwnTimeIsNotEdited) {
+    fs::create_directories(folder);
+    WriteFile(folder + "/.redere6-written",
+              "REDERE6 WRITTEN 1\ntarget 70726f672e657865\nfrmOld.frm\nmodMain.bas\nprog.txt\nEND\n");
+    const auto recorded = fs::last_write_time(folder + "/.redere6-written");
+    const FolderFiles old{{"frmOld.frm", "old form"}, {"modMain.bas", "old module"}, {"prog.txt", "old report"}};
+    for (const auto& [name, bytes] : old) {
+        WriteFile(folder + "/" + name, bytes);
+        fs::last_write_time(folder + "/" + name, recorded);
+    }
+    fs::last_write_time(folder + "/modMain.bas", recorded + std::chrono::seconds(2));
+
+    DiskFileStore store;
+    const StoreRun run = RunStore(store, app, second);
+    EXPECT_EQ(run.Failure, std::nullopt);
+    EXPECT_EQ(run.Kept, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}}));
+    FolderFiles expected = second;
+    expected.emplace("modMain.bas.edited", "old module");
+    EXPECT_EQ(FilesIn(folder), expected) << "frmOld.frm of the record's own time was the tool's, and went";
+}
+
+// A publishing that fails again when the next claim completes it is dropped, never left to refuse
+// every later run.
+TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    struct Killed {};
+    store.WatchFolderSteps([](std::string_view step) {
+        if (step == "rename") throw Killed{};
+    });
+    EXPECT_THROW(RunStore(store, app, second), Killed);
+    ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
+    ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-written")) << "both records stand before a rename";
+    bool claimed = false;
+    store.WatchFolderSteps([&](std::string_view step) { claimed = claimed || step == "claimed"; });
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        return !claimed && call.Kind == "rename" ? EIO : 0;
+    }));
+
+    const StoreRun next = RunStore(store, app, first);
+    EXPECT_EQ(next.State, FolderClaim::Status::Held);
+    EXPECT_EQ(next.Notice, "The unfinished output of an earlier run was dropped: cannot publish " + folder +
+                               "/FRMAbout.frm: Input/output error");
+    EXPECT_EQ(next.Failure, std::nullopt);
     EXPECT_EQ(FilesIn(folder), first);
 }
 

@@ -53,9 +53,9 @@ public:
         Tick();
         return disk_.WritePieces(place, pieces);
     }
-    bool Publish(FolderHold& hold) override {
+    bool Publish(FolderHold& hold, const PublishGate& mayMove = {}) override {
         if (firstPublish_ == 0) firstPublish_ = count_ + 1;
-        return disk_.Publish(hold);
+        return disk_.Publish(hold, mayMove);
     }
     std::optional<StoreFailure> TakeFailure() override { return disk_.TakeFailure(); }
 

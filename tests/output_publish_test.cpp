@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "sourcefiles/OutputFolder.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
+#include "tests/PublishCallDoubles.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/LibraryDouble.h"
 #include "tests/support/SampleTargets.h"
@@ -315,6 +318,115 @@ TEST_F(OutputPublish, AnotherProcesssLockOnTheFolderHoldsNoRunOff) {
     struct stat lock {};
     ASSERT_EQ(::stat((folder + "/.redere6-lock").c_str(), &lock), 0);
     EXPECT_EQ(lock.st_mode & 0777, 0600u) << "only its owner may open the lock file";
+}
+
+// After the first rename only renames, removals and one sync are left: a failure there leaves the
+// output published, says so, and the next run completes the publishing from the run's records.
+TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTheNextRun) {
+    const std::string target = temp.Path() + "/prog.exe";
+    const std::string before = temp.Path() + "/before";
+    WriteTarget(target, OtherTarget());
+    {
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    }
+    WriteFile(folder + "/notes.txt", "notes");
+    fs::copy(app, before, fs::copy_options::recursive);
+    const auto restore = [&] {
+        fs::remove_all(app);
+        fs::copy(before, app, fs::copy_options::recursive);
+    };
+    WriteTarget(target, SampleTarget());
+    FolderFiles fresh;
+    {
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+        fresh = FilesIn(folder);
+    }
+
+    int failAt = 1;
+    for (;; ++failAt) {
+        restore();
+        DiskFileStore files;
+        bool renamed = false;
+        int after = 0;
+        std::optional<PublishCall> failed;
+        files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (call.Kind == "status" || call.Kind == "open") return 0;
+            if (!renamed) {
+                renamed = call.Kind == "rename" || call.Kind == "keep rename";
+                return 0;
+            }
+            if (++after != failAt) return 0;
+            failed = call;
+            return EIO;
+        }));
+        const FolderRun run = RunTargetFile(files, app, target);
+        if (!failed) break;
+        SCOPED_TRACE("failed: " + failed->Kind + " " + failed->Name);
+        EXPECT_EQ(run.Status, 0);
+        // Once the folder is durable, what is left is tidying the run's folder, which the next claim does.
+        const bool tidying = failed->Name == ".redere6-publish" || failed->Name == ".prog.redere6-run";
+        const std::string said = "The output was published to Extract/prog/, but its last steps failed (";
+        const auto notice = std::find_if(run.Notices.begin(), run.Notices.end(),
+                                         [&](const std::string& line) { return line.starts_with(said); });
+        if (tidying) {
+            EXPECT_EQ(notice, run.Notices.end());
+        } else if (notice == run.Notices.end()) {
+            ADD_FAILURE() << "no notice";
+        } else {
+            EXPECT_TRUE(notice->ends_with(": Input/output error): the next run completes its record")) << *notice;
+        }
+
+        DiskFileStore next;
+        const FolderRun completed = RunTargetFile(next, app, target);
+        EXPECT_EQ(completed.Status, 0);
+        EXPECT_TRUE(completed.Notices.empty());
+        EXPECT_EQ(FilesIn(folder), fresh);
+        EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"}) << "no run's folder is left";
+    }
+    EXPECT_GT(failAt, 10) << "a step a file at least";
+}
+
+// The stop is looked at right before the first rename, after the syncs: one asked for while they
+// run (slow on a stick or a share) keeps the previous output.
+TEST_F(OutputPublish, AStopDuringTheSyncsKeepsThePreviousOutputAndEndsAsUserAbort) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, OtherTarget());
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    const auto previous = Snapshot(extract);
+
+    WriteTarget(target, SampleTarget());
+    Session* running = nullptr;
+    int syncs = 0;
+    files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (call.Kind == "sync file" && ++syncs == 2 && running) running->RequestAbort();
+        return 0;
+    }));
+    const FolderRun run = RunTargetFile(files, app, target, {}, [&](Session& session) { running = &session; });
+    EXPECT_GE(syncs, 2);
+    EXPECT_EQ(run.Status, 492);
+    EXPECT_EQ(Snapshot(extract), previous) << "the folder as it was, no run folder left";
+}
+
+TEST_F(OutputPublish, AFileThatCannotBeReadToCompareIsKeptAndTheRunSaysWhy) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    const std::string module = ReadFile(folder + "/modMain.bas");
+    files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [this](const PublishCall& call) {
+        const bool output = IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder);
+        return call.Kind == "open" && output && call.Name == "modMain.bas" ? EIO : 0;
+    }));
+
+    const FolderRun run = RunTargetFile(files, app, target);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Notices, std::vector<std::string>{"Extract/prog/modMain.bas could not be read to compare "
+                                                    "(Input/output error): it is kept as modMain.bas.edited"});
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), module);
+    EXPECT_EQ(ReadFile(folder + "/modMain.bas"), module);
 }
 
 }  // namespace

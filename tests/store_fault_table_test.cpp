@@ -55,7 +55,7 @@ public:
         if (Tick(true)) return Full(place.Path());
         return disk_.WritePieces(place, pieces);
     }
-    bool Publish(FolderHold& hold) override { return disk_.Publish(hold); }
+    bool Publish(FolderHold& hold, const PublishGate& mayMove = {}) override { return disk_.Publish(hold, mayMove); }
     std::optional<StoreFailure> TakeFailure() override {
         auto own = FileStore::TakeFailure();
         auto disk = disk_.TakeFailure();

@@ -20,7 +20,7 @@ public:
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override {
         return files_.ClaimFolder(appFolder, owner);
     }
-    bool Publish(FolderHold& hold) override { return files_.Publish(hold); }
+    bool Publish(FolderHold& hold, const PublishGate& mayMove = {}) override { return files_.Publish(hold, mayMove); }
     std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
     // A file left out counts as written: the run goes on as when the bound had not been met.
     bool WritePieces(const FilePlace& place, BytePieces pieces) override;

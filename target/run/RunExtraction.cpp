@@ -304,22 +304,23 @@ std::string StoppedComment(const RunContext& ctx) {
 
 // The run's files, all closed now, go into the output folder when the run ended with Done or a
 // numbered error of the target, whose source files are first written well-formed. A stop asked for before the first
-// rename (looked at once more here, since it may have come after the run's last check) leaves the folder as the run
-// found it, and so does a file the store could not write: nothing is published, and the run ends with the file error,
-// whatever it ended with before.
+// rename (looked at once more right before it, once the files are synced, since it may have come after the run's last
+// check or during the syncs) leaves the folder as the run found it, and so does a file the store could not write:
+// nothing is published, and the run ends with the file error, whatever it ended with before.
 void PublishOutputs(RunContext& ctx) {
     // A file that cannot be written is kept by the store, which then publishes nothing.
     if (ctx.OutputFolderHold && StoppedByTheTarget(ctx)) SaveStoppedFiles(ctx, StoppedComment(ctx));
-    if (ctx.OutputFolderHold && ctx.ErrorStatus != ErrorNumber(RunError::UserAbort)) {
-        const int status = ctx.ErrorStatus;
+    bool stopped = ctx.ErrorStatus == ErrorNumber(RunError::UserAbort);
+    const int status = ctx.ErrorStatus;
+    const PublishGate mayMove = [&] {
         ctx.Yield();
-        if (ctx.ErrorStatus != status) {
-            ctx.ErrorStatus = status;
-            EndWith(ctx, RunError::UserAbort);
-        }
-    }
-    const bool stopped = ctx.ErrorStatus == ErrorNumber(RunError::UserAbort);
-    if (!EndOutputFolder(ctx, !stopped) && !stopped) EndWith(ctx, RunError::FileError);
+        if (ctx.ErrorStatus == status) return true;
+        ctx.ErrorStatus = status;
+        stopped = true;
+        return false;
+    };
+    if (!EndOutputFolder(ctx, !stopped, mayMove) && !stopped) EndWith(ctx, RunError::FileError);
+    if (stopped) EndWith(ctx, RunError::UserAbort);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ public:
     bool WritePieces(const redere6::FilePlace& place, redere6::BytePieces pieces) override {
         return beneath_.WritePieces(place, pieces);
     }
-    bool Publish(redere6::FolderHold& hold) override { return beneath_.Publish(hold); }
+    bool Publish(redere6::FolderHold& hold, const redere6::PublishGate& mayMove = {}) override {
+        return beneath_.Publish(hold, mayMove);
+    }
     std::optional<redere6::StoreFailure> TakeFailure() override { return beneath_.TakeFailure(); }
 
 private:

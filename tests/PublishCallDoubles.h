@@ -1,0 +1,131 @@
+#pragma once
+
+// Stand-ins for the file system calls of a publishing: one that sees (and may fail) every call,
+// and one that takes names case-blind and numbers one file differently for each spelling, as a
+// path-based FUSE driver of exFAT does.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/AsciiCase.h"
+#include "platform/PublishCalls.h"
+#include "platform/RegularFileAt.h"
+
+namespace testplant {
+
+// A call a publishing makes: its kind ("status", "rename", "keep rename", "unlink", "open",
+// "sync file", "sync folder"), the descriptor it is made on and the names it takes.
+struct PublishCall {
+    std::string Kind;
+    int Fd = -1;
+    std::string Name;
+    std::string To;
+};
+
+// The calls of `beneath`, each shown to `watch` first: 0 lets it be made, an error number fails it
+// with that error, made or not.
+inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath,
+                                          std::function<int(const PublishCall&)> watch) {
+    const auto fail = [](int error) {
+        errno = error;
+        return -1;
+    };
+    redere6::PublishCalls calls;
+    calls.Status = [=](int fd, const char* name, struct stat* info) {
+        const int error = watch({"status", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.Status(fd, name, info);
+    };
+    calls.Rename = [=](int fromFd, const char* from, int toFd, const char* to) {
+        const int error = watch({"rename", fromFd, from, to});
+        return error != 0 ? fail(error) : beneath.Rename(fromFd, from, toFd, to);
+    };
+    calls.RenameNoReplace = [=](int fromFd, const char* from, int toFd, const char* to) {
+        const int error = watch({"keep rename", fromFd, from, to});
+        return error != 0 ? fail(error) : beneath.RenameNoReplace(fromFd, from, toFd, to);
+    };
+    calls.Unlink = [=](int fd, const char* name, int flags) {
+        const int error = watch({"unlink", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.Unlink(fd, name, flags);
+    };
+    calls.OpenToRead = [=](int fd, const char* name) {
+        const int error = watch({"open", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.OpenToRead(fd, name);
+    };
+    calls.SyncFile = [=](int fd) {
+        const int error = watch({"sync file", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.SyncFile(fd);
+    };
+    calls.SyncFolder = [=](int fd) {
+        const int error = watch({"sync folder", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.SyncFolder(fd);
+    };
+    return calls;
+}
+
+// A case-blind file system that keeps the spelling a name was last given, over a real folder: a
+// name reaches the entry that equals it ignoring case, and each spelling of one file has an inode
+// number of its own.
+inline redere6::PublishCalls CaseBlindCalls() {
+    struct Numbers {
+        std::map<std::tuple<dev_t, ino_t, std::string>, ino_t> Of;
+        ino_t Next = ino_t{1} << 40;
+    };
+    const auto numbers = std::make_shared<Numbers>();
+    // The spelling the folder holds of `name`, or `name` when it holds none.
+    const auto spelled = [](int fd, const char* name) -> std::string {
+        for (const std::string& entry : redere6::EntryNamesAt(fd))
+            if (redere6::EqualIgnoringAsciiCase(entry, name)) return entry;
+        return name;
+    };
+    redere6::PublishCalls calls = redere6::SystemPublishCalls();
+    calls.Status = [=](int fd, const char* name, struct stat* info) {
+        if (::fstatat(fd, spelled(fd, name).c_str(), info, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+        const auto [number, made] = numbers->Of.try_emplace({info->st_dev, info->st_ino, name}, numbers->Next);
+        if (made) ++numbers->Next;
+        info->st_ino = number->second;
+        return 0;
+    };
+    calls.Rename = [=](int fromFd, const char* from, int toFd, const char* to) {
+        const std::string standing = spelled(toFd, to);
+        if (::renameat(fromFd, spelled(fromFd, from).c_str(), toFd, standing.c_str()) != 0) return -1;
+        return standing == to ? 0 : ::renameat(toFd, standing.c_str(), toFd, to);
+    };
+    calls.RenameNoReplace = [=](int fromFd, const char* from, int toFd, const char* to) {
+        struct stat info {};
+        if (::fstatat(toFd, spelled(toFd, to).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        return ::renameat(fromFd, spelled(fromFd, from).c_str(), toFd, to);
+    };
+    calls.Unlink = [=](int fd, const char* name, int flags) {
+        return ::unlinkat(fd, spelled(fd, name).c_str(), flags);
+    };
+    calls.OpenToRead = [=](int fd, const char* name) {
+        return ::openat(fd, spelled(fd, name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    };
+    return calls;
+}
+
+// The identity of what `fd` is open on, to tell which file or folder a sync was for.
+inline std::pair<dev_t, ino_t> IdentityOfFd(int fd) {
+    struct stat info {};
+    ::fstat(fd, &info);
+    return {info.st_dev, info.st_ino};
+}
+
+inline std::pair<dev_t, ino_t> IdentityOfPathNamed(const std::string& path) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return {info.st_dev, info.st_ino};
+}
+
+}  // namespace testplant

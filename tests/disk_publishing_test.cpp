@@ -69,6 +69,13 @@ protected:
                              {"FRMAbout.frm", "VERSION 5.00\r\nBegin VB.Form FRMAbout\r\n"},
                              {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\nSub Main()\r\n"},
                              {"prog.txt", "second report\r\n"}};
+    // The second run's output where names of another case are two files: the first run's
+    // "frmAbout.frm" stays, as a name that equals a published one ignoring case is never removed.
+    const FolderFiles secondBesideStale = [this] {
+        FolderFiles files = second;
+        files.emplace("frmAbout.frm", first.at("frmAbout.frm"));
+        return files;
+    }();
 };
 
 TEST_F(DiskPublishing, TheFilesARecordNamesReachTheDiskBeforeItAndTheFolderAfterTheLastRename) {
@@ -99,7 +106,7 @@ TEST_F(DiskPublishing, TheFilesARecordNamesReachTheDiskBeforeItAndTheFolderAfter
     EXPECT_LT(lastAt("rename"), at("sync output folder"));
     EXPECT_LT(at("record"), at("sync output folder")) << "the written record's rename is synced too";
     EXPECT_LT(at("sync output folder"), at("published"));
-    EXPECT_EQ(FilesIn(folder), second);
+    EXPECT_EQ(FilesIn(folder), secondBesideStale);
 }
 
 TEST_F(DiskPublishing, ANameTakenByAFolderAFifoOrALinkRefusesThePublishingAndMovesNothing) {
@@ -130,7 +137,7 @@ TEST_F(DiskPublishing, ANameTakenByAFolderAFifoOrALinkRefusesThePublishingAndMov
 
         fs::remove(folder + "/modMain.bas");
         ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt) << "once the user removed it";
-        EXPECT_EQ(FilesIn(folder), second);
+        EXPECT_EQ(FilesIn(folder), secondBesideStale);
     }
 }
 
@@ -190,15 +197,13 @@ TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
     fs::remove_all(app);
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
-    FolderFiles withStale = second;
-    withStale.emplace("frmAbout.frm", first.at("frmAbout.frm"));
-    EXPECT_EQ(FilesIn(folder), withStale);
+    EXPECT_EQ(FilesIn(folder), secondBesideStale);
     const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Names, NamesIn(second));
     const StoreRun again = RunStore(store, app, second);
     EXPECT_EQ(again.Kept, std::vector<KeptEdit>{});
-    EXPECT_EQ(FilesIn(folder), withStale);
+    EXPECT_EQ(FilesIn(folder), secondBesideStale);
 }
 
 // A path-based FUSE driver of exFAT numbers one file differently for each spelling of its name:
@@ -395,11 +400,13 @@ void WatchPublishingCalls(DiskFileStore& store, const std::string& runFolder, co
 // folder before the first rename that relies on them, the output folder after the last.
 TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepThatReliesOnThem) {
     DiskFileStore store;
-    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    FolderFiles withOld = first;
+    withOld.emplace("modOld.bas", "Sub Old()\r\n");
+    ASSERT_EQ(RunStore(store, app, withOld).Failure, std::nullopt);
     std::vector<std::string> calls;
     WatchPublishingCalls(store, extract + "/.prog.redere6-run", folder, calls);
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
-    ASSERT_EQ(FilesIn(folder), second);
+    ASSERT_EQ(FilesIn(folder), secondBesideStale);
 
     const auto at = [&](const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) - calls.begin();
@@ -414,7 +421,7 @@ TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepTh
     }
     EXPECT_LT(at("sync run folder"), firstRename);
     EXPECT_LT(at("rename .redere6-written"), at("sync output folder"));
-    EXPECT_LT(at("unlink frmAbout.frm"), at("sync output folder")) << "the stale file's removal is synced too";
+    EXPECT_LT(at("unlink modOld.bas"), at("sync output folder")) << "the stale file's removal is synced too";
     EXPECT_LT(at("sync output folder"), at("unlink .redere6-publish")) << "the record stays until the folder is durable";
     EXPECT_LT(at("unlink .redere6-publish"), end);
 }
@@ -477,7 +484,7 @@ TEST_F(DiskPublishing, ThePreviousOutputIsReadOnceARunAndAFileOfAnotherSizeNotAt
     EXPECT_EQ(run.Kept, kept);
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), module);
     EXPECT_EQ(opened, (std::map<std::string, int>{{"frmAbout.frm", 1}, {"modMain.bas", 1}, {"prog.vbp", 1}}));
-    EXPECT_FALSE(fs::exists(folder + "/frmAbout.frm")) << "read once, judged unedited, and gone";
+    EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), first.at("frmAbout.frm")) << "read once, judged unedited, kept by its case";
 }
 
 // FAT keeps times in 2 seconds: the last files a run wrote carry its record's own time. A time

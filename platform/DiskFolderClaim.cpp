@@ -187,10 +187,9 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     claim.State = FolderClaim::Status::Held;
     claim.FolderName = name;
     claim.Notice = std::move(notice);
-    claim.Folder =
-        std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
-                                        std::move(run), path, name, owner, steps, calls, std::move(readings),
-                                        std::move(edited), std::move(kept));
+    claim.Folder = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
+                                                   std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
+                                                   std::move(readings), std::move(edited), std::move(kept));
     return claim;
 }
 
@@ -250,10 +249,9 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
                                  .OutputPath = outputPath_,
                                  .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
                                  .Calls = calls_};
-    BegunPublishing begun =
-        BeginPublishing(folders, owner_.TargetFileName,
-                        ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written), owner_.Target, steps_,
-                        readings_);
+    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName,
+                                            ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written),
+                                            owner_.Target, steps_, readings_);
     if (!begun.Plan) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its records with it, goes as the hold is let go. So does the run's

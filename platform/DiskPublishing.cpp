@@ -81,7 +81,9 @@ std::optional<struct stat> StatusAt(const PublishCalls& calls, int folderFd, con
 
 // Whether two statuses are of one file unchanged: its identity, size and times.
 bool SameStatus(const struct stat& a, const struct stat& b) {
-    const auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+    const auto same = [](const timespec& x, const timespec& y) {
+        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+    };
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && same(a.st_mtim, b.st_mtim) &&
            same(a.st_ctim, b.st_ctim);
 }
@@ -172,8 +174,9 @@ const std::string* RecordedNameOf(const std::string& name, const OutputRecord& e
                                   const std::vector<std::string>& entries) {
     if (const auto own = std::find(earlier.Names.begin(), earlier.Names.end(), name); own != earlier.Names.end())
         return &*own;
-    const auto other = std::find_if(earlier.Names.begin(), earlier.Names.end(),
-                                    [&](const std::string& recorded) { return EqualIgnoringAsciiCase(recorded, name); });
+    const auto other = std::find_if(earlier.Names.begin(), earlier.Names.end(), [&](const std::string& recorded) {
+        return EqualIgnoringAsciiCase(recorded, name);
+    });
     if (other == earlier.Names.end()) return nullptr;
     const auto listed = [&](const std::string& spelling) {
         return std::find(entries.begin(), entries.end(), spelling) != entries.end();
@@ -245,9 +248,9 @@ PublishPlan PlanOf(const PublishFolders& folders, const OutputRecord& record,
     for (const std::string& name : earlier->Names) {
         // A name that equals a published one ignoring case may lead to it (a case-blind file
         // system): it is never removed, and where names are told apart it stays as one stale file.
-        if (name.starts_with('.') || std::any_of(record.Names.begin(), record.Names.end(), [&](const std::string& new_) {
-                return EqualIgnoringAsciiCase(new_, name);
-            }))
+        if (name.starts_with('.') ||
+            std::any_of(record.Names.begin(), record.Names.end(),
+                        [&](const std::string& written) { return EqualIgnoringAsciiCase(written, name); }))
             continue;
         const auto info = StatusAt(calls, folders.Output, name);
         // A link is never one the tool made: whoever put it there keeps it.
@@ -305,7 +308,9 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
                                 const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
                                 const FolderSteps& steps, OutputReadings& readings) {
     const PublishCalls& calls = folders.Calls;
-    const auto failed = [](StoreFailure failure) { return BegunPublishing{std::nullopt, std::nullopt, std::move(failure)}; };
+    const auto failed = [](StoreFailure failure) {
+        return BegunPublishing{std::nullopt, std::nullopt, std::move(failure)};
+    };
     // The names as the folder holds them: the run's files, nothing else was made there.
     std::vector<std::string> names = EntryNamesAt(folders.Run);
     std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
@@ -325,8 +330,8 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
     // Both records stand whole before the first rename: after it only renames, removals and one
     // sync are left, which the next claim can do again from them.
-    for (const auto& [name, kind] : {std::pair(kPublishRecordName, RecordKind::Publish),
-                                     std::pair(kWrittenRecordName, RecordKind::Written)}) {
+    for (const auto& [name, kind] :
+         {std::pair(kPublishRecordName, RecordKind::Publish), std::pair(kWrittenRecordName, RecordKind::Written)}) {
         if (const int error = WriteRecordAt(calls, folders.Run, name, kind, record); error != 0)
             return failed({"write", folders.RunPath + "/" + name, SystemReason(error)});
         TellStep(steps, std::string("sync ") + name);
@@ -391,7 +396,8 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
     const PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
     // The written record was moved in already when the publishing was cut short at its last sync.
     if (!StatusAt(folders.Calls, folders.Run, kWrittenRecordName))
-        if (const int error = WriteRecordAt(folders.Calls, folders.Run, kWrittenRecordName, RecordKind::Written, record);
+        if (const int error =
+                WriteRecordAt(folders.Calls, folders.Run, kWrittenRecordName, RecordKind::Written, record);
             error != 0)
             return StoreFailure{"write", folders.RunPath + "/" + kWrittenRecordName, SystemReason(error)};
     return FinishPublishing(folders, plan, steps, kept).Failure;

@@ -27,14 +27,14 @@ PublishCalls SystemPublishCalls() {
     return {
         .Status = [](int folderFd, const char* name,
                      struct stat* info) { return ::fstatat(folderFd, name, info, AT_SYMLINK_NOFOLLOW); },
-        .Rename = [](int fromFd, const char* from, int toFd, const char* to) {
-            return ::renameat(fromFd, from, toFd, to);
-        },
+        .Rename = [](int fromFd, const char* from, int toFd,
+                     const char* to) { return ::renameat(fromFd, from, toFd, to); },
         .RenameNoReplace = RenameNoReplace,
         .Unlink = [](int folderFd, const char* name, int flags) { return ::unlinkat(folderFd, name, flags); },
-        .OpenToRead = [](int folderFd, const char* name) {
-            return ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        },
+        .OpenToRead =
+            [](int folderFd, const char* name) {
+                return ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            },
         .SyncFile = [](int fd) { return ::fsync(fd); },
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
     };

@@ -32,8 +32,7 @@ struct PublishCall {
 
 // The calls of `beneath`, each shown to `watch` first: 0 lets it be made, an error number fails it
 // with that error, made or not.
-inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath,
-                                          std::function<int(const PublishCall&)> watch) {
+inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::function<int(const PublishCall&)> watch) {
     const auto fail = [](int error) {
         errno = error;
         return -1;

@@ -380,20 +380,21 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANot
 // or "output folder") and "rename NAME", "keep rename NAME", "unlink NAME".
 void WatchPublishingCalls(DiskFileStore& store, const std::string& runFolder, const std::string& outputFolder,
                           std::vector<std::string>& calls) {
-    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&calls, runFolder, outputFolder](const PublishCall& call) {
-        if (call.Kind == "sync file" || call.Kind == "sync folder") {
-            const auto synced = IdentityOfFd(call.Fd);
-            std::string what = "?";
-            if (synced == IdentityOfPathNamed(runFolder)) what = "run folder";
-            if (synced == IdentityOfPathNamed(outputFolder)) what = "output folder";
-            for (const auto& entry : fs::directory_iterator(runFolder))
-                if (IdentityOfPathNamed(entry.path().string()) == synced) what = entry.path().filename().string();
-            calls.push_back("sync " + what);
-        } else if (call.Kind == "rename" || call.Kind == "keep rename" || call.Kind == "unlink") {
-            calls.push_back(call.Kind + " " + call.Name);
-        }
-        return 0;
-    }));
+    store.UsePublishCalls(
+        WatchedCalls(SystemPublishCalls(), [&calls, runFolder, outputFolder](const PublishCall& call) {
+            if (call.Kind == "sync file" || call.Kind == "sync folder") {
+                const auto synced = IdentityOfFd(call.Fd);
+                std::string what = "?";
+                if (synced == IdentityOfPathNamed(runFolder)) what = "run folder";
+                if (synced == IdentityOfPathNamed(outputFolder)) what = "output folder";
+                for (const auto& entry : fs::directory_iterator(runFolder))
+                    if (IdentityOfPathNamed(entry.path().string()) == synced) what = entry.path().filename().string();
+                calls.push_back("sync " + what);
+            } else if (call.Kind == "rename" || call.Kind == "keep rename" || call.Kind == "unlink") {
+                calls.push_back(call.Kind + " " + call.Name);
+            }
+            return 0;
+        }));
 }
 
 // Each sync is the system's call itself, seen as made: every file, both records and the run's
@@ -411,18 +412,22 @@ TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepTh
     const auto at = [&](const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) - calls.begin();
     };
-    const auto firstRename = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-                                 return call.starts_with("rename") || call.starts_with("keep rename");
-                             }) - calls.begin();
+    const auto firstRename = std::find_if(calls.begin(), calls.end(),
+                                          [](const std::string& call) {
+                                              return call.starts_with("rename") || call.starts_with("keep rename");
+                                          }) -
+                             calls.begin();
     const long end = static_cast<long>(calls.size());
     for (const char* record : {"sync .redere6-publish", "sync .redere6-written"}) {
-        for (const auto& [name, bytes] : second) EXPECT_LT(at("sync " + name), at(record)) << name << " before " << record;
+        for (const auto& [name, bytes] : second)
+            EXPECT_LT(at("sync " + name), at(record)) << name << " before " << record;
         EXPECT_LT(at(record), at("sync run folder")) << record;
     }
     EXPECT_LT(at("sync run folder"), firstRename);
     EXPECT_LT(at("rename .redere6-written"), at("sync output folder"));
     EXPECT_LT(at("unlink modOld.bas"), at("sync output folder")) << "the stale file's removal is synced too";
-    EXPECT_LT(at("sync output folder"), at("unlink .redere6-publish")) << "the record stays until the folder is durable";
+    EXPECT_LT(at("sync output folder"), at("unlink .redere6-publish"))
+        << "the record stays until the folder is durable";
     EXPECT_LT(at("unlink .redere6-publish"), end);
 }
 
@@ -484,7 +489,8 @@ TEST_F(DiskPublishing, ThePreviousOutputIsReadOnceARunAndAFileOfAnotherSizeNotAt
     EXPECT_EQ(run.Kept, kept);
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), module);
     EXPECT_EQ(opened, (std::map<std::string, int>{{"frmAbout.frm", 1}, {"modMain.bas", 1}, {"prog.vbp", 1}}));
-    EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), first.at("frmAbout.frm")) << "read once, judged unedited, kept by its case";
+    EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), first.at("frmAbout.frm"))
+        << "read once, judged unedited, kept by its case";
 }
 
 // FAT keeps times in 2 seconds: the last files a run wrote carry its record's own time. A time
@@ -524,9 +530,8 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-written")) << "both records stand before a rename";
     bool claimed = false;
     store.WatchFolderSteps([&](std::string_view step) { claimed = claimed || step == "claimed"; });
-    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
-        return !claimed && call.Kind == "rename" ? EIO : 0;
-    }));
+    store.UsePublishCalls(WatchedCalls(
+        SystemPublishCalls(), [&](const PublishCall& call) { return !claimed && call.Kind == "rename" ? EIO : 0; }));
 
     const StoreRun next = RunStore(store, app, first);
     EXPECT_EQ(next.State, FolderClaim::Status::Held);

@@ -8,6 +8,7 @@
 
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
+#include "platform/OutputRecords.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -19,8 +20,8 @@ class DiskRunFolder {
 public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
-                  std::string folderName, FolderOwner owner, FolderSteps steps, std::vector<KeptEdit> edited,
-                  std::vector<KeptEdit> kept);
+                  std::string folderName, FolderOwner owner, FolderSteps steps, std::optional<OutputRecord> written,
+                  std::vector<KeptEdit> edited, std::vector<KeptEdit> kept);
     ~DiskRunFolder();
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -46,6 +47,8 @@ private:
     std::string folderName_;
     FolderOwner owner_;
     FolderSteps steps_;
+    // The folder's written record as the claim read it under the lock, for the publishing.
+    std::optional<OutputRecord> written_;
     std::map<std::string, FileIdentity> made_;
     std::vector<KeptEdit> edited_;
     std::vector<KeptEdit> kept_;
@@ -65,15 +68,22 @@ struct DiskClaim {
 // folder are made when missing and opened without following a link; either is refused (with a
 // notice) when someone other than the user or root owns or may write it, and the folder and the
 // run's folder beside it when a file system is mounted on them (nothing is removed then). A
-// folder whose records name another target file (its written record, or a publishing recorded
-// whole in the run folder a killed run left) is that file's: the next name ("<name>_2" ...) is
-// tried, the records read before the lock is taken, so that another target's run holding the
-// folder refuses no run. The lock file in the folder is locked (LockFolder); InUse when another
-// run holds it. A publishing an earlier run of the owner left unfinished is completed (or, when a
-// name it would move a file to is taken by a folder or another non-regular file, dropped with a
-// notice), and a run's folder left by a run that was killed is removed, before the new run's
-// folder is made (0700). A lock file the claim made is removed when the claim is refused. The
-// files the folder's record names that a user changed since are found then (EditedFiles).
+// folder whose records name another target file (a publishing recorded whole in the run folder a
+// killed run left, else its written record, else its owner record) is that file's: the next name
+// ("<name>_2" ...) is tried, the records read before the lock is taken, so that another target's
+// run holding the folder refuses no run. A folder no record names yet is said to be the owner's
+// by an owner record put in place before the lock (the first of two claims wins), so the run of
+// another target whose folder name collides goes on to the next name on a first run too. The
+// lock file in the folder is locked (LockFolder); InUse when another run (of the same target) holds
+// it. Held, the records are read again: one that stands there but cannot be read, is no whole
+// record of its kind or is of a newer version refuses the run before anything is written, naming
+// the record, why, and what the user can do (the Notice); such a folder is given to no other
+// target either. A publishing an earlier run of the owner left unfinished is completed, or, when
+// it cannot be (a name it would move a file to taken, any failure), dropped with a notice; a run's
+// folder left by a run that was killed is removed, before the new run's folder is made (0700). A
+// lock file and an owner record the claim made are removed when the claim is refused. The written
+// record read under the lock is kept by the hold for the publishing, and the files it names that a
+// user changed since are found then (EditedFiles).
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
                                 const FileModes& modes = SystemFileModes());
 

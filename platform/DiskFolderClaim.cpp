@@ -187,7 +187,8 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
 
     FolderLock lock = LockFolder(output.Get(), path, modes);
     if (lock.State != FolderLock::Status::Held) {
-        RemovePlacedOwnerRecord(output.Get(), placed);
+        // A run that holds the folder may have read this owner record as the folder's already.
+        if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(output.Get(), placed);
         DiskClaim claim = Refused(std::move(lock.Failure));
         if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
         if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;

@@ -17,22 +17,11 @@
 #include "platform/FileAt.h"
 #include "platform/FolderLock.h"
 #include "platform/OutputRecords.h"
-#include "platform/RegularFileAt.h"
+#include "platform/RecordFiles.h"
 
 namespace redere6 {
 
 namespace {
-
-// Records list file names: even tens of thousands of them stay far below this.
-constexpr std::uint64_t kRecordCap = std::uint64_t{64} << 20;
-
-// A record is only read, and always replaced by a rename: a second name of it (a backup by hard
-// links) changes nothing it says.
-std::optional<OutputRecord> ReadRecordAt(int folderFd, const char* name, RecordKind kind) {
-    const auto bytes = ReadRegularFileAt(folderFd, name, kRecordCap, FileNames::Any);
-    if (!bytes) return std::nullopt;
-    return ParseRecord(kind, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
 
 // Where the run's folder and the output folder stand, for the store's failures.
 struct Places {
@@ -89,20 +78,87 @@ UniqueFd OpenLeftRunFolder(int extractFd, const Places& places, const std::strin
     return left;
 }
 
-// The target file a folder belongs to, by its records: the one whose publishing is recorded whole
-// in the run folder left beside it, else the one its written record names; none when neither
-// says. Records are only ever replaced by a rename, so they are read whole without the lock.
-std::optional<std::string> RecordedTarget(int outputFd, int leftRunFd) {
-    if (leftRunFd >= 0)
-        if (const auto publishing = ReadRecordAt(leftRunFd, kPublishRecordName, RecordKind::Publish))
-            return publishing->TargetFileName;
-    if (const auto written = ReadRecordAt(outputFd, kWrittenRecordName, RecordKind::Written))
-        return written->TargetFileName;
+// The records that say whose a folder is, as a claim finds them.
+struct FolderRecords {
+    RecordReading Publishing;  // in the run folder left beside it; None when none was left
+    RecordReading Written;
+    RecordReading Owner;
+};
+
+FolderRecords ReadFolderRecords(int outputFd, int leftRunFd) {
+    FolderRecords records;
+    if (leftRunFd >= 0) records.Publishing = ReadRecordAt(leftRunFd, kPublishRecordName, RecordKind::Publish);
+    records.Written = ReadRecordAt(outputFd, kWrittenRecordName, RecordKind::Written);
+    records.Owner = ReadRecordAt(outputFd, kOwnerRecordName, RecordKind::Owner);
+    return records;
+}
+
+// The target file a folder belongs to, by the first of its records that can be read: a publishing
+// recorded whole in the run folder left beside it, the written record, the owner record. None
+// when none can: the folder is nobody's yet, or its records cannot tell.
+const std::string* RecordedTarget(const FolderRecords& records) {
+    for (const RecordReading* reading : {&records.Publishing, &records.Written, &records.Owner})
+        if (reading->Record) return &reading->Record->TargetFileName;
+    return nullptr;
+}
+
+bool IsAnotherTargets(const std::string* recorded, const FolderOwner& owner) {
+    return recorded && *recorded != owner.TargetFileName;
+}
+
+// Whether nothing yet says whose the folder is: a claim may then say it is its owner's. A publish
+// record cut short says nothing (before the lock it may be one being written).
+bool SaysNoOwner(const FolderRecords& records) {
+    return (records.Publishing.State == RecordReading::Status::None ||
+            records.Publishing.State == RecordReading::Status::Void) &&
+           records.Written.State == RecordReading::Status::None && records.Owner.State == RecordReading::Status::None;
+}
+
+// A run refused by a record that stands at `path` and cannot be used, and what the user can do,
+// `then` saying what removing it does.
+DiskClaim RecordRefused(const RecordReading& reading, std::string path, std::string_view then) {
+    StoreFailure failure{"read", std::move(path), reading.Reason, 0};
+    const char* remedy = reading.State == RecordReading::Status::Unreadable ? "Make it readable, or remove it"
+                         : reading.State == RecordReading::Status::Newer    ? "Run the newer version, or remove it"
+                                                                            : "Remove it";
+    std::string notice = StoreFailureText(failure) + ". " + remedy + ": " + std::string(then) + ".";
+    return Refused(std::move(failure), std::move(notice));
+}
+
+// The refusal by a record of the folder held that cannot be used: a publish record that cannot be
+// read, the written record, or the owner record when no other tells whose the folder is. A
+// publish record cut short is none: its publishing had not begun.
+std::optional<DiskClaim> RecordRefusal(const FolderRecords& records, const Places& places) {
+    if (records.Publishing.Unusable() && records.Publishing.State != RecordReading::Status::Void)
+        return RecordRefused(records.Publishing, places.Run + "/" + kPublishRecordName,
+                             "the unfinished output it names is then dropped");
+    if (records.Written.Unusable())
+        return RecordRefused(records.Written, places.Output + "/" + kWrittenRecordName,
+                             "the files it named are then kept as .edited");
+    if (records.Owner.Unusable() && !RecordedTarget(records))
+        return RecordRefused(records.Owner, places.Output + "/" + kOwnerRecordName,
+                             "the folder is then the next run's");
     return std::nullopt;
 }
 
-bool IsAnotherTargets(const std::optional<std::string>& recorded, const FolderOwner& owner) {
-    return recorded && *recorded != owner.TargetFileName;
+// Says the folder is the owner's before its lock is taken, when nothing says whose it is yet: the
+// first of two claims of different targets wins, and the other goes on to the next name. Whether
+// the folder is another target's by the owner record another claim placed first.
+bool PlacedBeforeTheLock(int outputFd, const FolderOwner& owner, OwnerPlacing& placed) {
+    placed = PlaceOwnerRecord(outputFd, owner.TargetFileName, false);
+    if (placed.State != OwnerPlacing::Status::Taken) return false;
+    const RecordReading first = ReadRecordAt(outputFd, kOwnerRecordName, RecordKind::Owner);
+    return first.Record && first.Record->TargetFileName != owner.TargetFileName;
+}
+
+// Makes the owner record of the folder held say it is the owner's, where it does not yet (a folder
+// an earlier version wrote, a file system where no claim can place it before the lock, a damaged
+// one the folder's other records outweigh). A folder that cannot say so still holds its lock.
+void SayWhoseUnderTheLock(int outputFd, const FolderOwner& owner, const RecordReading& standing) {
+    if (standing.Record && standing.Record->TargetFileName == owner.TargetFileName) return;
+    const bool none = standing.State == RecordReading::Status::None;
+    if (!none || PlaceOwnerRecord(outputFd, owner.TargetFileName, false).State == OwnerPlacing::Status::Unsupported)
+        PlaceOwnerRecord(outputFd, owner.TargetFileName, true);
 }
 
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
@@ -124,36 +180,46 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     UniqueFd left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
     if (refused) return refused;
     // A folder another target file's run holds or wrote is passed by without its lock.
-    if (IsAnotherTargets(RecordedTarget(output.Get(), left.Get()), owner)) return std::nullopt;
+    const FolderRecords seen = ReadFolderRecords(output.Get(), left.Get());
+    if (IsAnotherTargets(RecordedTarget(seen), owner)) return std::nullopt;
+    OwnerPlacing placed;
+    if (SaysNoOwner(seen) && PlacedBeforeTheLock(output.Get(), owner, placed)) return std::nullopt;
 
     FolderLock lock = LockFolder(output.Get(), path, modes);
     if (lock.State != FolderLock::Status::Held) {
+        // A run that holds the folder may have read this owner record as the folder's already.
+        if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(output.Get(), placed);
         DiskClaim claim = Refused(std::move(lock.Failure));
         if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
         if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
         claim.FolderName = name;
         return claim;
     }
-    const auto refuse = [&](DiskClaim claim) {
+    const auto letGo = [&] {
+        RemovePlacedOwnerRecord(output.Get(), placed);
         RemoveMadeLock(output.Get(), lock);
+    };
+    const auto refuse = [&](DiskClaim claim) {
+        letGo();
         return claim;
     };
-    // Held now: what the records say no longer changes, and a run folder left is a dead run's.
+    // Held now: what the records say no longer changes, and a run folder left is a dead run's. The
+    // written record is read this once: the hold keeps it for the publishing.
     left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
     if (refused) return refuse(std::move(*refused));
-    if (IsAnotherTargets(RecordedTarget(output.Get(), left.Get()), owner)) {
-        RemoveMadeLock(output.Get(), lock);
+    FolderRecords records = ReadFolderRecords(output.Get(), left.Get());
+    if (IsAnotherTargets(RecordedTarget(records), owner)) {
+        letGo();
         return std::nullopt;
     }
-    const auto written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
+    if (auto refusal = RecordRefusal(records, places)) return refuse(std::move(*refusal));
     std::string notice;
     std::vector<KeptEdit> kept;
     OutputReadings readings;
     if (left.Valid()) {
-        // Recorded whole before its first rename: a publishing cut short is done again, unless a
-        // name it needs is taken or it fails again: then it is dropped rather than refusing every
-        // later run.
-        const auto publishing = ReadRecordAt(left.Get(), kPublishRecordName, RecordKind::Publish);
+        // Recorded whole before its first rename: a publishing cut short is done again. One that
+        // cannot be completed is dropped rather than refusing every later run.
+        const auto& publishing = records.Publishing.Record;
         const PublishFolders folders{.Extract = extract.Get(),
                                      .Output = output.Get(),
                                      .Run = left.Get(),
@@ -161,27 +227,34 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
                                      .OutputPath = path,
                                      .RunPath = places.Run,
                                      .Calls = calls};
-        const auto blocked = publishing ? NameInTheWay(folders, *publishing) : std::nullopt;
-        std::optional<StoreFailure> failed;
-        if (publishing && !blocked)
-            failed = CompletePublishing(folders, *publishing, written, owner.Target, steps, readings, kept);
-        if ((!publishing || blocked || failed) && !RemoveFolderAt(extract.Get(), runName, left.Get()))
+        std::string dropped;
+        if (publishing) {
+            if (const auto blocked = NameInTheWay(folders, *publishing))
+                dropped = "a folder or other file that is no regular file stands at " + path + "/" + *blocked;
+            else if (auto failed = CompletePublishing(folders, *publishing, records.Written.Record, owner.Target,
+                                                      steps, readings, kept))
+                dropped = StoreFailureText(*failed);
+            else
+                records.Written.Record = publishing;  // its record is now the written one
+        }
+        if ((!publishing || !dropped.empty()) && !RemoveFolderAt(extract.Get(), runName, left.Get()))
             return refuse(Refused(SystemFailure("remove", places.Run, errno)));
-        if (blocked)
-            notice =
-                "The unfinished output of an earlier run was dropped: a folder or other file that is no regular "
-                "file stands at " +
-                path + "/" + *blocked;
-        else if (failed)
-            notice = "The unfinished output of an earlier run was dropped: " + StoreFailureText(*failed);
+        if (!dropped.empty()) {
+            notice = "The unfinished output of an earlier run was dropped: " + dropped;
+            // Cut short where it failed, it may have put its record in place or not.
+            records.Written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
+            if (records.Written.Unusable())
+                return refuse(RecordRefused(records.Written, path + "/" + kWrittenRecordName,
+                                            "the files it named are then kept as .edited"));
+        }
     }
     // The run's own folder, private whatever the umask.
     UniqueFd run;
     if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
     if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
         return refuse(Refused(SystemFailure("create", places.Run, errno)));
-    std::vector<KeptEdit> edited = EditedOutputs(
-        calls, output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written), readings);
+    SayWhoseUnderTheLock(output.Get(), owner, records.Owner);
+    std::vector<KeptEdit> edited = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
     TellStep(steps, "claimed");
     DiskClaim claim;
     claim.State = FolderClaim::Status::Held;
@@ -189,7 +262,8 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     claim.Notice = std::move(notice);
     claim.Folder = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
                                                    std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
-                                                   std::move(readings), std::move(edited), std::move(kept));
+                                                   std::move(readings), std::move(records.Written.Record),
+                                                   std::move(edited), std::move(kept));
     return claim;
 }
 
@@ -201,7 +275,8 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
 
 DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
                              std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
-                             PublishCalls calls, OutputReadings readings, std::vector<KeptEdit> edited,
+                             PublishCalls calls, OutputReadings readings, std::optional<OutputRecord> written,
+                             std::vector<KeptEdit> edited,
                              std::vector<KeptEdit> kept)
     : app_(std::move(app)),
       extract_(std::move(extract)),
@@ -214,6 +289,7 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
       steps_(std::move(steps)),
       calls_(std::move(calls)),
       readings_(std::move(readings)),
+      written_(std::move(written)),
       edited_(std::move(edited)),
       kept_(std::move(kept)) {}
 
@@ -249,9 +325,7 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
                                  .OutputPath = outputPath_,
                                  .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
                                  .Calls = calls_};
-    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName,
-                                            ReadRecordAt(output_.Get(), kWrittenRecordName, RecordKind::Written),
-                                            owner_.Target, steps_, readings_);
+    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, written_, owner_.Target, steps_, readings_);
     if (!begun.Plan) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its records with it, goes as the hold is let go. So does the run's

@@ -10,6 +10,7 @@
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
 #include "platform/PublishCalls.h"
+#include "platform/OutputRecords.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
@@ -22,7 +23,8 @@ public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
                   std::string folderName, FolderOwner owner, FolderSteps steps, PublishCalls calls,
-                  OutputReadings readings, std::vector<KeptEdit> edited, std::vector<KeptEdit> kept);
+                  OutputReadings readings, std::optional<OutputRecord> written, std::vector<KeptEdit> edited,
+                  std::vector<KeptEdit> kept);
     ~DiskRunFolder();
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -53,6 +55,8 @@ private:
     PublishCalls calls_;
     // What the claim read of the output folder's files, for the publishing.
     OutputReadings readings_;
+    // The folder's written record as the claim read it under the lock, for the publishing.
+    std::optional<OutputRecord> written_;
     std::map<std::string, FileIdentity> made_;
     std::vector<KeptEdit> edited_;
     std::vector<KeptEdit> kept_;
@@ -73,16 +77,23 @@ struct DiskClaim {
 // folder are made when missing and opened without following a link; either is refused (with a
 // notice) when someone other than the user or root owns or may write it, and the folder and the
 // run's folder beside it when a file system is mounted on them (nothing is removed then). A
-// folder whose records name another target file (its written record, or a publishing recorded
-// whole in the run folder a killed run left) is that file's: the next name ("<name>_2" ...) is
-// tried, the records read before the lock is taken, so that another target's run holding the
-// folder refuses no run. The lock file in the folder is locked (LockFolder); InUse when another
-// run holds it. A publishing an earlier run of the owner left unfinished is completed (or, when a
-// name it would move a file to is taken by a folder or another non-regular file, dropped with a
-// notice, as is one that fails to complete), and a run's folder left by a run that was killed is
-// removed, before the new run's folder is made (0700). A lock file the claim made is removed when
-// the claim is refused. The files the folder's record names that a user changed since are found
-// then (EditedFiles). Claim and publishing call the file system through `calls`.
+// folder whose records name another target file (a publishing recorded whole in the run folder a
+// killed run left, else its written record, else its owner record) is that file's: the next name
+// ("<name>_2" ...) is tried, the records read before the lock is taken, so that another target's
+// run holding the folder refuses no run. A folder no record names yet is said to be the owner's
+// by an owner record put in place before the lock (the first of two claims wins), so the run of
+// another target whose folder name collides goes on to the next name on a first run too. The
+// lock file in the folder is locked (LockFolder); InUse when another run (of the same target) holds
+// it. Held, the records are read again: one that stands there but cannot be read, is no whole
+// record of its kind or is of a newer version refuses the run before anything is written, naming
+// the record, why, and what the user can do (the Notice); such a folder is given to no other
+// target either. A publishing an earlier run of the owner left unfinished is completed, or, when
+// it cannot be (a name it would move a file to taken, any failure), dropped with a notice; a run's
+// folder left by a run that was killed is removed, before the new run's folder is made (0700). A
+// lock file and an owner record the claim made are removed when the claim is refused. The written
+// record read under the lock is kept by the hold for the publishing, and the files it names that a
+// user changed since are found then (EditedFiles). Claim and publishing call the file system through
+// `calls`.
 DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
                                 const FileModes& modes = SystemFileModes(),
                                 const PublishCalls& calls = SystemPublishCalls());

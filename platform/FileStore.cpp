@@ -464,6 +464,8 @@ FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const Fol
                 found.State = FolderClaim::Status::InUse;
                 return found;
             }
+            // Whose it is, known from the claim on: another target's first run goes on, as on disk.
+            state_->Records.try_emplace(path, owner.TargetFileName, std::set<std::string>{});
             found.State = FolderClaim::Status::Held;
             found.Hold = std::make_unique<HeldMemoryFolder>(state_, path, name, owner);
             return found;

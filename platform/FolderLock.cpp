@@ -49,6 +49,13 @@ FolderLock Failure(std::string action, const std::string& path, int error) {
     return lock;
 }
 
+// A folder at the lock's name is the user's, files and all: it is not removed, and no run locks it.
+FolderLock FolderInTheWay(const std::string& lockPath) {
+    FolderLock lock;
+    lock.Failure = StoreFailure{"lock", lockPath, "a folder stands in its place"};
+    return lock;
+}
+
 FolderLock InUse() {
     FolderLock lock;
     lock.State = FolderLock::Status::InUse;
@@ -103,7 +110,7 @@ UniqueFd OpenStanding(int folderFd, const std::string& lockPath, FolderLock& ref
         return {};
     }
     if (S_ISDIR(info.st_mode)) {
-        refused = Failure("open", lockPath, EISDIR);
+        refused = FolderInTheWay(lockPath);
         return {};
     }
     if (S_ISREG(info.st_mode)) {
@@ -148,6 +155,7 @@ FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& mo
     struct stat info {};
     if (::fstat(standing.Get(), &info) != 0) return Failure("open", lockPath, errno);
     if (info.st_uid != ::geteuid()) return Refusal("its lock file is not this user's");
+    if (S_ISDIR(info.st_mode)) return FolderInTheWay(lockPath);
     FolderLock held = Lock(folderFd, std::move(standing), lockPath);
     if (held.State != FolderLock::Status::Held) return held;
     if (S_ISREG(info.st_mode) && info.st_nlink == 1 &&

@@ -42,7 +42,8 @@ struct FolderLock {
 // 0600 or a second name (a hard-link backup) was open to others, who may still hold it open: it is
 // replaced by a fresh one (held first, so that no run holds it). A fresh one is made 0600 whatever
 // the umask; on a file system that keeps no permissions its mode is left as the system shows it,
-// the folder's rule (its owner's alone) being enough there. Another user's lock file is refused.
+// the folder's rule (its owner's alone) being enough there. Another user's lock file is refused,
+// and so is a folder at its name ("a folder stands in its place"), which is not removed.
 // Held only when the name still names the very file locked; InUse when another run holds it.
 FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& modes);
 

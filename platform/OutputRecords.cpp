@@ -10,20 +10,33 @@ namespace {
 
 constexpr std::string_view kEndLine = "END";
 
-std::string_view HeaderOf(RecordKind kind) {
-    return kind == RecordKind::Written ? "REDERE6 WRITTEN 2" : "REDERE6 PUBLISH 2";
+// "REDERE6 WRITTEN " ...: the header up to its version.
+std::string HeaderStartOf(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Written: return "REDERE6 WRITTEN ";
+        case RecordKind::Publish: return "REDERE6 PUBLISH ";
+        case RecordKind::Owner: break;
+    }
+    return "REDERE6 OWNER ";
 }
 
-// The header of the version before stamps, whose lines are bare names.
-std::string_view FirstHeaderOf(RecordKind kind) {
-    return kind == RecordKind::Written ? "REDERE6 WRITTEN 1" : "REDERE6 PUBLISH 1";
-}
+std::string HeaderOf(RecordKind kind) { return HeaderStartOf(kind) + std::to_string(kRecordVersion); }
 
 std::optional<std::uint64_t> NumberOf(std::string_view digits, int base) {
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return number;
+}
+
+// The version the header line gives a record of that kind; none when it is no such header.
+std::optional<std::uint64_t> VersionOf(RecordKind kind, std::string_view header) {
+    const std::string start = HeaderStartOf(kind);
+    if (!header.starts_with(start)) return std::nullopt;
+    const std::string_view digits = header.substr(start.size());
+    // "2" and never "02": a version is written one way only.
+    if (digits.starts_with('0')) return std::nullopt;
+    return NumberOf(digits, 10);
 }
 
 // "SIZE\tCHECKSUM" after a name.
@@ -93,17 +106,18 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.size() < 3 || (lines.front() != HeaderOf(kind) && lines.front() != FirstHeaderOf(kind)) ||
-        lines.back() != kEndLine || !lines[1].starts_with("target "))
-        return std::nullopt;
-    const bool stamped = lines.front() == HeaderOf(kind);
+    if (lines.size() < 3 || lines.back() != kEndLine || !lines[1].starts_with("target ")) return std::nullopt;
+    if (kind == RecordKind::Owner && lines.size() != 3) return std::nullopt;
+    const auto version = VersionOf(kind, lines.front());
+    if (!version || *version < 1 || *version > kRecordVersion) return std::nullopt;
+    const bool stamped = *version >= 2;
     const auto target = FromHex(lines[1].substr(7));
     if (!target) return std::nullopt;
     OutputRecord record{*target, {}, {}};
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
         const std::size_t tab = stamped ? lines[i].find('\t') : std::string_view::npos;
         const std::string_view name = lines[i].substr(0, tab);
-        if (!IsBareFileName(name)) return std::nullopt;
+        if (!IsBareFileName(name) || name.starts_with('.')) return std::nullopt;
         record.Names.emplace_back(name);
         if (tab == std::string_view::npos) continue;
         const auto stamp = StampOf(lines[i].substr(tab + 1));
@@ -111,6 +125,13 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
         record.Stamps[std::string(name)] = *stamp;
     }
     return record;
+}
+
+bool IsOfNewerVersion(RecordKind kind, std::string_view text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return false;
+    const auto version = VersionOf(kind, text.substr(0, end));
+    return version && *version > kRecordVersion;
 }
 
 }  // namespace redere6

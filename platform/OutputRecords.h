@@ -14,6 +14,7 @@ namespace redere6 {
 inline constexpr const char* kWrittenRecordName = ".redere6-written";  // in the output folder
 inline constexpr const char* kLockFileName = ".redere6-lock";          // in the output folder
 inline constexpr const char* kPublishRecordName = ".redere6-publish";  // in the run's folder
+inline constexpr const char* kOwnerRecordName = ".redere6-owner";      // in the output folder
 // The run's own folder beside the output folder `folderName`, inside Extract/.
 std::string RunFolderName(std::string_view folderName);
 
@@ -35,14 +36,26 @@ struct OutputRecord {
     bool operator==(const OutputRecord&) const = default;
 };
 
-enum class RecordKind { Written, Publish };
+// The written record lists the output folder's files; a publish record, in the run's folder, the
+// files a publishing puts there; the owner record names the target file alone, and says whose the
+// output folder is before any run of it published.
+enum class RecordKind { Written, Publish, Owner };
 
-// The record's text: a header line, the target file name in hex, a name a line (with its stamp
-// after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), an end line. Records without stamps, as an
-// earlier version wrote them, are read too.
+// The version of the records this build writes: its headers say "REDERE6 WRITTEN 2" ...; version 1
+// kept no stamps.
+inline constexpr int kRecordVersion = 2;
+
+// The record's text: a header line ("REDERE6 <KIND> <VERSION>"), the target file name in hex, a
+// name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in
+// hex), an end line. Records without stamps, as an earlier version wrote them, are read too.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
-// The record of the text, when it is one of that kind and whole (cut short, it is none); a name
-// that would leave its folder makes it none too.
+// The record of the text, when it is one of that kind and version at most kRecordVersion, and whole
+// (cut short, it is none). A name that would leave its folder, or one beginning with "." (the
+// tool's own files: the lock, the records, the run's folder), makes it none too: a record names
+// only a run's files. An owner record names none.
 std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text);
+// Whether the text begins with the header of a record of that kind of a later version than this
+// build writes: such a record cannot be read here.
+bool IsOfNewerVersion(RecordKind kind, std::string_view text);
 
 }  // namespace redere6

@@ -231,8 +231,8 @@ TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
     const CliRun run = RunCli(temp.Path(), {"--app-folder", app, "sample.exe"}, err);
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     const std::string folder = app + "/Extract/sample/";
-    // The folder's lock file and its record of the files written are the tool's, no output.
-    const std::size_t outputs = Snapshot(folder).size() - 2;
+    // The folder's lock file, its owner record and its record of the files written are the tool's, no output.
+    const std::size_t outputs = Snapshot(folder).size() - 3;
     EXPECT_EQ(run.Out,
               "Done: 2 forms, 1 module, 1 class; " + std::to_string(outputs) + " files written to " + folder + "\n");
     EXPECT_EQ(outputs, 10u) << "the report, the project, four form files, a module, a class, two pictures";

@@ -303,7 +303,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
         EXPECT_TRUE(WritePlace({*claim.Hold, name}, FileStore::Mode::Create));
     EXPECT_TRUE(WritePlace({*claim.Hold, "new.bas"}, FileStore::Mode::Append));
     std::vector<std::string> held = planted;
-    held.insert(held.begin(), ".redere6-lock");
+    held.insert(held.begin(), {".redere6-lock", ".redere6-owner"});
     EXPECT_EQ(NamesBelow(out), held) << "nothing is seen before publishing";
 
     ASSERT_TRUE(store.Publish(*claim.Hold));

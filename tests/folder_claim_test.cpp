@@ -4,16 +4,24 @@
 // file system that keeps no permissions, and a file system mounted on a run's folder.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <latch>
+#include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/DiskFolderClaim.h"
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
@@ -247,6 +255,261 @@ TEST_F(FolderClaimOnDisk, AClaimRefusedAfterItMadeTheLockFileRemovesIt) {
     EXPECT_TRUE(run.OutputFailure);
     EXPECT_EQ(ReadFile(runFolder), "no folder");
     EXPECT_EQ(FilesIn(extract + "/a_b", true), FolderFiles{});
+}
+
+// Every entry below a folder, links not followed, with its kind, mode and bytes: a folder left
+// byte for byte as it was shows the same listing.
+std::map<std::string, std::string> Listing(const std::string& folder) {
+    std::map<std::string, std::string> entries;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        struct stat info {};
+        ::lstat(it->path().c_str(), &info);
+        entries[it->path().string()] = std::to_string(info.st_mode) + " " + ReadFile(it->path().string());
+    }
+    return entries;
+}
+
+const FolderOwner kOwnerOfAB{"a_b", "a b.exe", std::nullopt};
+const FolderOwner kOwnerOfA_B{"a_b", "a_b.exe", std::nullopt};
+
+// Two targets whose folder names collide, run for the first time at once: neither is refused.
+TEST(FolderOwners, TwoFirstRunsOfCollidingNamesAtOnceTakeAFolderEach) {
+    TempFolder temp;
+    for (int round = 0; round < 200; ++round) {
+        const std::string app = temp.Path() + "/app" + std::to_string(round);
+        fs::create_directories(app);
+        DiskClaim claims[2];
+        std::latch start(2);
+        const auto claim = [&](int which) {
+            start.arrive_and_wait();
+            claims[which] = ClaimDiskOutputFolder(app, which == 0 ? kOwnerOfAB : kOwnerOfA_B, {});
+        };
+        std::thread first(claim, 0);
+        std::thread second(claim, 1);
+        first.join();
+        second.join();
+        ASSERT_EQ(claims[0].State, FolderClaim::Status::Held) << round << ": " << claims[0].FolderName;
+        ASSERT_EQ(claims[1].State, FolderClaim::Status::Held) << round << ": " << claims[1].FolderName;
+        std::vector<std::string> names{claims[0].FolderName, claims[1].FolderName};
+        std::sort(names.begin(), names.end());
+        ASSERT_EQ(names, (std::vector<std::string>{"a_b", "a_b_2"})) << round;
+    }
+}
+
+TEST(FolderOwners, TheMemoryStoreSendsACollidingFirstRunOnToo) {
+    MemoryFileStore store;
+    const FolderClaim first = store.ClaimFolder("/app", kOwnerOfAB);
+    ASSERT_EQ(first.State, FolderClaim::Status::Held);
+    const FolderClaim second = store.ClaimFolder("/app", kOwnerOfA_B);
+    EXPECT_EQ(second.State, FolderClaim::Status::Held);
+    EXPECT_EQ(second.FolderName, "a_b_2");
+}
+
+// A written record that cannot be used, as damage, a hand or a later version leave it: the run of
+// its own target is refused with the record's name before anything is written, the folder stays
+// byte for byte as it was, and the other target whose folder name collides goes on to "a_b_2".
+TEST_F(FolderClaimOnDisk, AWrittenRecordThatCannotBeUsedRefusesItsOwnersRunAndChangesNothing) {
+    const std::string folder = extract + "/a_b";
+    const std::string record = folder + "/.redere6-written";
+    const std::string voidRecord = "cannot read " + record +
+                                   ": not a whole record of this tool. Remove it: the files it named are then "
+                                   "kept as .edited.";
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+        std::string Refusal;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { WriteFile(record, ReadFile(record).substr(0, ReadFile(record).size() / 2)); }, voidRecord},
+        {"not a record", [&] { WriteFile(record, "notes\n"); }, voidRecord},
+        {"naming the lock", [&] { WriteFile(record, "REDERE6 WRITTEN 1\ntarget 6120622e657865\n.redere6-lock\nEND\n"); },
+         voidRecord},
+        {"a folder at its name",
+         [&] {
+             fs::remove(record);
+             fs::create_directory(record);
+         },
+         "cannot read " + record +
+             ": a folder stands in its place. Remove it: the files it named are then kept as .edited."},
+        {"of a newer version",
+         [&] { WriteFile(record, "REDERE6 WRITTEN 9\ntarget 6120622e657865\nsomething new\nEND\n"); },
+         "cannot read " + record +
+             ": written by a newer version of this tool. Run the newer version, or remove it: the files it named "
+             "are then kept as .edited."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(extract);
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, sample).OutputFolder, extract + "/a_b/");
+        c.Change();
+        const auto before = Listing(folder);
+
+        const FolderRun own = RunTargetFile(files, app, sample);
+        EXPECT_EQ(own.Status, 290);
+        EXPECT_EQ(own.FolderRefusal, c.Refusal);
+        EXPECT_EQ(Listing(folder), before) << "nothing was written";
+        EXPECT_FALSE(fs::exists(extract + "/.a_b.redere6-run"));
+
+        const FolderRun another = RunTargetFile(files, app, other);
+        EXPECT_EQ(another.Status, 0);
+        EXPECT_EQ(another.OutputFolder, extract + "/a_b_2/") << "the folder says whose it is";
+        EXPECT_EQ(Listing(folder), before);
+    }
+}
+
+// A folder an earlier version wrote says whose it is by its written record alone: while that
+// cannot be read, the folder is given to no run.
+TEST_F(FolderClaimOnDisk, AFolderWhoseRecordsCannotTellWhoseItIsIsGivenToNoRun) {
+    const std::string folder = extract + "/a_b";
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, sample).Status, 0);
+    fs::remove(folder + "/.redere6-owner");
+    WriteFile(folder + "/.redere6-written", "REDERE6 WRITTEN 2\n");
+    const auto before = Listing(folder);
+    for (const std::string& target : {sample, other}) {
+        const FolderRun run = RunTargetFile(files, app, target);
+        EXPECT_EQ(run.Status, 290) << target;
+        EXPECT_TRUE(run.FolderRefusal.starts_with("cannot read " + folder + "/.redere6-written: ")) << run.FolderRefusal;
+    }
+    EXPECT_EQ(Listing(folder), before);
+    EXPECT_FALSE(fs::exists(extract + "/a_b_2"));
+
+    // Mended by removing it, the folder is its own target's again: its files are kept as edited.
+    fs::remove(folder + "/.redere6-written");
+    const FolderRun mended = RunTargetFile(files, app, sample);
+    EXPECT_EQ(mended.Status, 0);
+    EXPECT_EQ(mended.OutputFolder, extract + "/a_b/");
+    EXPECT_TRUE(fs::exists(folder + "/.redere6-owner"));
+}
+
+// Runs `claim` in a child that may not read what root may: as user "nobody", the app folder made
+// that user's. The claim's notice, or nullopt (with the reason) where no child can drop to it.
+std::optional<std::string> NoticeOfClaimAsAnotherUser(const std::string& app, const FolderOwner& owner,
+                                                      std::string& why) {
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (::geteuid() == 0 && !nobody) {
+        why = "no user \"nobody\" to run as";
+        return std::nullopt;
+    }
+    if (nobody) {
+        for (const auto& entry : fs::recursive_directory_iterator(app))
+            ::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+        ::lchown(app.c_str(), nobody->pw_uid, nobody->pw_gid);
+    }
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        why = "no pipe";
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
+            ::_exit(1);
+        const DiskClaim claim = ClaimDiskOutputFolder(app, owner, {});
+        const std::string said = std::to_string(static_cast<int>(claim.State)) + " " + claim.Notice;
+        (void)!::write(ends[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    if (said.empty()) {
+        why = "this system lets no child drop to user \"nobody\"";
+        return std::nullopt;
+    }
+    return said;
+}
+
+TEST_F(FolderClaimOnDisk, AWrittenRecordThatCannotBeReadRefusesTheRunWithTheSystemsReason) {
+    const std::string folder = extract + "/a_b";
+    const std::string record = folder + "/.redere6-written";
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, sample).Status, 0);
+    ::chmod(temp.Path().c_str(), 0755);
+    ::chmod(record.c_str(), 0);
+    const auto before = Listing(folder);
+    std::string why;
+    const auto said = NoticeOfClaimAsAnotherUser(app, kOwnerOfAB, why);
+    if (!said) GTEST_SKIP() << why;
+    EXPECT_EQ(*said, "2 cannot read " + record +
+                         ": Permission denied. Make it readable, or remove it: the files it named are then kept as "
+                         ".edited.");
+    EXPECT_EQ(Listing(folder), before);
+    const auto another = NoticeOfClaimAsAnotherUser(app, kOwnerOfA_B, why);
+    ASSERT_TRUE(another);
+    EXPECT_EQ(*another, "0 ") << "the folder says whose it is: the other target goes on to a_b_2";
+    EXPECT_TRUE(fs::exists(extract + "/a_b_2/.redere6-owner"));
+}
+
+// A forged publish record naming the lock file names none of a run's files: it is void, its run
+// folder dropped, and the lock the claim holds stays where it is.
+TEST_F(FolderClaimOnDisk, APublishRecordNamingTheLockIsVoidAndTheHeldLockStays) {
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, sample).Status, 0);
+    const std::string runFolder = extract + "/.a_b.redere6-run";
+    fs::create_directory(runFolder);
+    WriteFile(runFolder + "/.redere6-lock", "");
+    WriteFile(runFolder + "/.redere6-publish", "REDERE6 PUBLISH 1\ntarget 6120622e657865\n.redere6-lock\nEND\n");
+    const Stat lock = StatOf(extract + "/a_b/.redere6-lock");
+
+    FolderClaim held = DiskFileStore().ClaimFolder(app, kOwnerOfAB);
+    ASSERT_EQ(held.State, FolderClaim::Status::Held);
+    EXPECT_EQ(held.Notice, "");
+    EXPECT_EQ(StatOf(extract + "/a_b/.redere6-lock").Inode, lock.Inode);
+    EXPECT_FALSE(fs::exists(extract + "/a_b/.redere6-lock.edited"));
+    EXPECT_EQ(DiskFileStore().ClaimFolder(app, kOwnerOfAB).State, FolderClaim::Status::InUse);
+}
+
+TEST_F(FolderClaimOnDisk, AFolderAtTheLocksNameIsSaidToStandInItsPlace) {
+    const std::string lock = extract + "/a_b/.redere6-lock";
+    DiskFileStore files;
+    ASSERT_EQ(RunTargetFile(files, app, sample).Status, 0);
+    fs::remove(lock);
+    fs::create_directories(lock + "/notes");
+    const FolderRun run = RunTargetFile(files, app, sample);
+    EXPECT_EQ(run.Status, 290);
+    ASSERT_TRUE(run.Failure);
+    EXPECT_EQ(StoreFailureText(*run.Failure), "cannot lock " + lock + ": a folder stands in its place");
+    EXPECT_TRUE(fs::is_directory(lock + "/notes"));
+}
+
+// A publishing recorded whole that fails as it is completed is dropped with a notice, rather than
+// refusing this run and every later one.
+TEST_F(FolderClaimOnDisk, ARecordedPublishingThatCannotBeCompletedIsDroppedWithANotice) {
+    const int status = KilledAtRename(sample, 3);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::string folder = extract + "/a_b";
+    const std::string runFolder = extract + "/.a_b.redere6-run";
+    std::vector<std::string> left = NamesIn(FilesIn(runFolder));
+    ASSERT_FALSE(left.empty());
+
+    // A folder made at a name the completion moves a file to, once it has checked the names.
+    DiskFileStore files;
+    bool blocked = false;
+    files.WatchFolderSteps([&](std::string_view step) {
+        if (step != "rename" || blocked) return;
+        blocked = true;
+        fs::create_directory(folder + "/" + left.front());
+    });
+    const FolderRun run = RunTargetFile(files, app, sample);
+    ASSERT_TRUE(blocked);
+    ASSERT_EQ(run.Notices.size(), 1u) << run.FolderRefusal;
+    EXPECT_TRUE(run.Notices.front().starts_with("The unfinished output of an earlier run was dropped: cannot publish " +
+                                                folder + "/" + left.front() + ": "))
+        << run.Notices.front();
+    EXPECT_FALSE(fs::exists(runFolder));
+
+    fs::remove(folder + "/" + left.front());
+    DiskFileStore again;
+    const FolderRun next = RunTargetFile(again, app, sample);
+    EXPECT_EQ(next.Status, 0) << next.FolderRefusal;
 }
 
 }  // namespace

@@ -240,4 +240,25 @@ TEST_F(RunFolder, TheCommandLineSaysTheFolderIsHeldByAnotherRun) {
     EXPECT_EQ(NamesOf(FolderOf(app)), NamesOf(solo)) << "the report names the target by its path";
 }
 
+// A record that cannot be used refuses the run, and both the command line and the window name it,
+// say why and what the user can do.
+TEST_F(RunFolder, ARecordThatCannotBeUsedIsNamedWithWhatToDo) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteFile(target, std::string(OtherTarget().begin(), OtherTarget().end()));
+    DiskFileStore files;
+    ASSERT_EQ(RunOnce(files, app, OtherTarget()).Status, 0);
+    WriteFile(folder + "/.redere6-written", "REDERE6 WRITTEN 2\ntarget 70726f672e657865\n");
+    const std::string refusal = "cannot read " + folder +
+                                "/.redere6-written: not a whole record of this tool. Remove it: the files it named "
+                                "are then kept as .edited.";
+
+    const RunEnd window = RunOnce(files, app, OtherTarget());
+    EXPECT_EQ(window.Status, 290);
+    EXPECT_EQ(window.FolderRefusal, refusal);
+    const CliRun cli = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");
+    EXPECT_EQ(cli.Exit, 1);
+    EXPECT_TRUE(cli.Err.ends_with("\nredere6-cli: " + refusal + "\nError #290 Unknown File Error\n")) << cli.Err;
+    EXPECT_EQ(FolderOf(app), solo) << "nothing was written";
+}
+
 }  // namespace

@@ -1,0 +1,140 @@
+#include "platform/RecordFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include "platform/FileAt.h"
+#include "platform/StoreFailure.h"
+
+namespace redere6 {
+
+namespace {
+
+// Records list file names: even tens of thousands of them stay far below this.
+constexpr std::uint64_t kRecordCap = std::uint64_t{64} << 20;
+
+RecordReading Unusable(RecordReading::Status state, std::string reason) {
+    RecordReading reading;
+    reading.State = state;
+    reading.Reason = std::move(reason);
+    return reading;
+}
+
+RecordReading Void(std::string reason = "not a whole record of this tool") {
+    return Unusable(RecordReading::Status::Void, std::move(reason));
+}
+
+RecordReading Unreadable(int error) { return Unusable(RecordReading::Status::Unreadable, SystemReason(error)); }
+
+// What stands at a record's name that is no regular file.
+RecordReading InTheWay(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return Void("a folder stands in its place");
+    if (S_ISLNK(info.st_mode)) return Void("a link stands in its place");
+    return Void("a file that is no regular file stands in its place");
+}
+
+// The record's name could not be opened: nothing there, something in the way, or the system's refusal.
+RecordReading NotOpened(int folderFd, const char* name, int error) {
+    if (error == ENOENT) return {};
+    struct stat info {};
+    if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) return InTheWay(info);
+    return Unreadable(error);
+}
+
+// Temporary names of owner records differ between the claims of one process, and of processes.
+std::atomic<std::uint64_t> ownerRecordsMade{0};
+
+// A new file for an owner record, made under a temporary name of the tool's own; invalid (errno
+// set) when it cannot be made.
+UniqueFd MakeTemporaryOwnerFile(int folderFd, std::string& name) {
+    for (int tries = 0; tries < 100; ++tries) {
+        name = std::string(kOwnerRecordName) + "." + std::to_string(::getpid()) + "." +
+               std::to_string(ownerRecordsMade.fetch_add(1));
+        UniqueFd fd(::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.Valid() || errno != EEXIST) return fd;
+    }
+    return {};
+}
+
+// Names the file at `temporary` as the owner record, never over one standing there.
+OwnerPlacing::Status NameWithoutReplacing(int folderFd, const std::string& temporary) {
+    if (::renameat2(folderFd, temporary.c_str(), folderFd, kOwnerRecordName, RENAME_NOREPLACE) == 0)
+        return OwnerPlacing::Status::Placed;
+    if (errno == EEXIST) return OwnerPlacing::Status::Taken;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return OwnerPlacing::Status::Failed;
+    // A hard link is made only where nothing stands, on file systems where a rename cannot refuse.
+    if (::linkat(folderFd, temporary.c_str(), folderFd, kOwnerRecordName, 0) == 0)
+        return OwnerPlacing::Status::Placed;
+    if (errno == EEXIST) return OwnerPlacing::Status::Taken;
+    if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK)
+        return OwnerPlacing::Status::Unsupported;
+    return OwnerPlacing::Status::Failed;
+}
+
+}  // namespace
+
+RecordReading ReadRecordAt(int folderFd, const char* name, RecordKind kind) {
+    const UniqueFd fd(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) return NotOpened(folderFd, name, errno);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return Unreadable(errno);
+    if (!S_ISREG(info.st_mode)) return InTheWay(info);
+    if (static_cast<std::uint64_t>(info.st_size) > kRecordCap) return Void();
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::pread(fd.Get(), chunk, sizeof chunk, static_cast<off_t>(text.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Unreadable(errno);
+        if (got == 0) break;
+        if (text.size() + static_cast<std::uint64_t>(got) > kRecordCap) return Void();
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    RecordReading reading;
+    reading.Record = ParseRecord(kind, text);
+    if (reading.Record) {
+        reading.State = RecordReading::Status::Read;
+        return reading;
+    }
+    if (IsOfNewerVersion(kind, text))
+        return Unusable(RecordReading::Status::Newer, "written by a newer version of this tool");
+    return Void();
+}
+
+OwnerPlacing PlaceOwnerRecord(int folderFd, const std::string& targetFileName, bool replace) {
+    OwnerPlacing placing;
+    std::string temporary;
+    UniqueFd fd = MakeTemporaryOwnerFile(folderFd, temporary);
+    if (!fd.Valid()) return placing;
+    const std::string text = RecordText(RecordKind::Owner, OutputRecord{targetFileName, {}, {}});
+    // Whole on the disk before it is named: after a power loss no owner record is found cut short.
+    if (WriteAll(fd.Get(), text.data(), text.size()) && ::fsync(fd.Get()) == 0) {
+        if (replace)
+            placing.State = ::renameat(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0
+                                ? OwnerPlacing::Status::Placed
+                                : OwnerPlacing::Status::Failed;
+        else
+            placing.State = NameWithoutReplacing(folderFd, temporary);
+    }
+    const int error = errno;
+    // Linked, or not placed, the temporary name goes now (renamed, it is gone already).
+    ::unlinkat(folderFd, temporary.c_str(), 0);
+    if (placing.State == OwnerPlacing::Status::Placed) placing.Fd = std::move(fd);
+    errno = error;
+    return placing;
+}
+
+void RemovePlacedOwnerRecord(int folderFd, const OwnerPlacing& placed) {
+    if (placed.State == OwnerPlacing::Status::Placed && placed.Fd.Valid() &&
+        StillNames(folderFd, kOwnerRecordName, placed.Fd.Get()))
+        ::unlinkat(folderFd, kOwnerRecordName, 0);
+}
+
+}  // namespace redere6

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -71,8 +73,8 @@ std::string RefusalOf(int fd, int parentFd, const std::string& path, bool output
     return {};
 }
 
-DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
-    DiskClaim claim;
+FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
+    FolderClaim claim;
     claim.Failure = std::move(failure);
     claim.Notice = std::move(notice);
     return claim;
@@ -81,7 +83,7 @@ DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) 
 // The run folder a killed run left beside the output folder, opened; refused (with the claim to
 // return) when it may not be used: a file system mounted on it keeps its files.
 UniqueFd OpenLeftRunFolder(int extractFd, const Places& places, const std::string& runName, const FileModes& modes,
-                           std::optional<DiskClaim>& refused) {
+                           std::optional<FolderClaim>& refused) {
     UniqueFd left = OpenFolderAt(extractFd, runName);
     if (left.Valid())
         if (std::string notice = RefusalOf(left.Get(), extractFd, places.Run, true, modes); !notice.empty())
@@ -107,9 +109,9 @@ bool IsAnotherTargets(const std::optional<std::string>& recorded, const FolderOw
 
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
-std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
+std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
                                           const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
-                                          const FileModes& modes) {
+                                          const FileModes& modes, const std::shared_ptr<WriteFaults>& faults) {
     const std::string path = extractPath + "/" + name;
     const std::string runName = RunFolderName(name);
     const Places places{path, extractPath + "/" + runName};
@@ -120,7 +122,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     }
     if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
-    std::optional<DiskClaim> refused;
+    std::optional<FolderClaim> refused;
     UniqueFd left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
     if (refused) return refused;
     // A folder another target file's run holds or wrote is passed by without its lock.
@@ -128,13 +130,13 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
 
     FolderLock lock = LockFolder(output.Get(), path, modes);
     if (lock.State != FolderLock::Status::Held) {
-        DiskClaim claim = Refused(std::move(lock.Failure));
+        FolderClaim claim = Refused(std::move(lock.Failure));
         if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
         if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
         claim.FolderName = name;
         return claim;
     }
-    const auto refuse = [&](DiskClaim claim) {
+    const auto refuse = [&](FolderClaim claim) {
         RemoveMadeLock(output.Get(), lock);
         return claim;
     };
@@ -179,13 +181,13 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     std::vector<KeptEdit> edited =
         EditedOutputs(output.Get(), ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written));
     TellStep(steps, "claimed");
-    DiskClaim claim;
+    FolderClaim claim;
     claim.State = FolderClaim::Status::Held;
     claim.FolderName = name;
     claim.Notice = std::move(notice);
-    claim.Folder =
-        std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
-                                        std::move(run), path, name, owner, steps, std::move(edited), std::move(kept));
+    claim.Hold = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
+                                                 std::move(lock.Fd), std::move(run), path, name, owner, steps,
+                                                 std::move(edited), std::move(kept), faults);
     return claim;
 }
 
@@ -197,40 +199,70 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
 
 DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
                              std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
-                             std::vector<KeptEdit> edited, std::vector<KeptEdit> kept)
+                             std::vector<KeptEdit> edited, std::vector<KeptEdit> kept,
+                             std::shared_ptr<WriteFaults> faults)
     : app_(std::move(app)),
       extract_(std::move(extract)),
       output_(std::move(output)),
       lock_(std::move(lock)),
       run_(std::move(run)),
       outputPath_(std::move(outputPath)),
+      folderPath_(outputPath_ + "/"),
       folderName_(std::move(folderName)),
       owner_(std::move(owner)),
       steps_(std::move(steps)),
       edited_(std::move(edited)),
-      kept_(std::move(kept)) {}
+      kept_(std::move(kept)),
+      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})) {}
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors.
     if (!published_) RemoveFolderAt(extract_.Get(), RunFolderName(folderName_), run_.Get());
 }
 
-UniqueFd DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
+UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,
+                                 std::string& reason) {
     if (!IsBareFileName(name) || name.starts_with('.')) {
         reason = SystemReason(EINVAL);
         return {};
     }
     const auto found = made_.find(name);
+    const bool reopen = found != made_.end() && how == WriteAt::Append;
     // A name the run made is reopened only as the very file made: one made again since is not written.
     UniqueFd fd = OpenFileAt(run_.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
     if (!fd.Valid()) return fd;
     const auto identity = IdentityOf(fd.Get());
-    if (!identity || (found != made_.end() && found->second != *identity)) {
+    if (!identity || (found != made_.end() && found->second->Identity != *identity)) {
         reason = "replaced since the run made it";
         return {};
     }
-    made_[name] = *identity;
+    // A file made anew starts a stamp of its own; one still open on the file it replaced keeps its own.
+    if (!reopen) {
+        made_[name] = std::make_shared<MadeFile>();
+        made_[name]->Identity = *identity;
+    }
+    made = made_[name];
     return fd;
+}
+
+std::unique_ptr<TextFile> DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
+    std::shared_ptr<MadeFile> made;
+    UniqueFd fd = OpenMade(name, how, made, reason);
+    if (!fd.Valid()) {
+        writes_->Failed({"write", folderPath_ + name, reason});
+        return nullptr;
+    }
+    return DiskTextFileOn(std::move(fd), std::move(made), writes_, folderPath_ + name);
+}
+
+bool DiskRunFolder::WriteFile(const std::string& name, BytePieces pieces, std::string& reason) {
+    std::shared_ptr<MadeFile> made;
+    UniqueFd fd = OpenMade(name, WriteAt::Create, made, reason);
+    if (!fd.Valid()) {
+        writes_->Failed({"write", folderPath_ + name, reason});
+        return false;
+    }
+    return WritePiecesOn(std::move(fd), pieces, *made, *writes_, folderPath_ + name, reason);
 }
 
 std::optional<StoreFailure> DiskRunFolder::Publish() {
@@ -241,7 +273,11 @@ std::optional<StoreFailure> DiskRunFolder::Publish() {
                                  .RunName = runName,
                                  .OutputPath = outputPath_,
                                  .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName};
-    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, steps_);
+    // rsync's rule: after a failed write nothing is renamed into place and nothing is removed.
+    if (writes_->Failure) return writes_->Failure;
+    std::map<std::string, FileStamp> stamps;
+    for (const auto& [name, made] : made_) stamps[name] = made->Stamp.Stamp();
+    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, stamps, steps_);
     if (!begun.Record) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its publish record with it, goes as the hold is let go.
@@ -253,8 +289,8 @@ std::optional<StoreFailure> DiskRunFolder::Publish() {
                               steps_, kept_);
 }
 
-DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                const FileModes& modes) {
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+                                  const FileModes& modes, std::shared_ptr<WriteFaults> faults) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
@@ -266,8 +302,8 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
     }
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
-    std::optional<DiskClaim> claim = ClaimFirstFolderOf<DiskClaim>(owner.FolderName, [&](const std::string& name) {
-        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes);
+    std::optional<FolderClaim> claim = ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) {
+        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes, faults);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskTextFile.h"
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
 #include "platform/UniqueFd.h"
@@ -14,51 +15,48 @@ namespace redere6 {
 
 // An output folder on disk held for one run: APP/Extract and Extract/<name> held by descriptors,
 // the lock file of the folder locked, and the run's own folder Extract/.<name>.redere6-run where
-// the run makes its files. Gone without Publish, it removes the run's folder.
-class DiskRunFolder {
+// the run makes its files. Each file's stamp is taken from its bytes as they are written, and the
+// first write that failed is kept: a folder that saw one publishes nothing. Gone without Publish,
+// it removes the run's folder.
+class DiskRunFolder final : public FolderHold {
 public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
                   std::string folderName, FolderOwner owner, FolderSteps steps, std::vector<KeptEdit> edited,
-                  std::vector<KeptEdit> kept);
-    ~DiskRunFolder();
+                  std::vector<KeptEdit> kept, std::shared_ptr<WriteFaults> faults);
+    ~DiskRunFolder() override;
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
 
-    const std::string& FolderName() const { return folderName_; }
-    // APP/Extract/<name>.
-    const std::string& OutputPath() const { return outputPath_; }
-    // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
-    // writing relative to its descriptor as OpenFileAt does; a name the run made is reopened only
-    // as the very file made. Invalid, with the reason, otherwise.
-    UniqueFd OpenFile(const std::string& name, WriteAt how, std::string& reason);
-    // As FolderHold::Publish; a folder moved from its name since the claim (Extract/ or the output
-    // folder), even while its files are being synced, receives nothing.
-    std::optional<StoreFailure> Publish();
-    // As FolderHold::EditedFiles.
-    const std::vector<KeptEdit>& EditedFiles() const { return edited_; }
-    // As FolderHold::KeptFiles.
-    const std::vector<KeptEdit>& KeptFiles() const { return kept_; }
+    const std::string& FolderName() const override { return folderName_; }
+    // APP/Extract/<name>/.
+    const std::string& FolderPath() const override { return folderPath_; }
+    // Made and written relative to the run folder's descriptor as OpenFileAt does; a name the run
+    // made is reopened only as the very file made, its stamp going on from where it was.
+    std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) override;
+    bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override;
+    // As FolderHold::Publish, refused with the first failed write when there was one; a folder moved
+    // from its name since the claim (Extract/ or the output folder), even while its files are being
+    // synced, receives nothing.
+    std::optional<StoreFailure> Publish() override;
+    std::vector<KeptEdit> EditedFiles() const override { return edited_; }
+    std::vector<KeptEdit> KeptFiles() const override { return kept_; }
 
 private:
+    // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
+    // writing, and what the run made there; invalid, with the reason, otherwise.
+    UniqueFd OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made, std::string& reason);
+
     UniqueFd app_, extract_, output_, lock_, run_;
-    std::string outputPath_;
+    std::string outputPath_, folderPath_;
     std::string folderName_;
     FolderOwner owner_;
     FolderSteps steps_;
-    std::map<std::string, FileIdentity> made_;
+    std::map<std::string, std::shared_ptr<MadeFile>> made_;
     std::vector<KeptEdit> edited_;
     std::vector<KeptEdit> kept_;
+    std::shared_ptr<HeldWrites> writes_;
     bool published_ = false;
-};
-
-// What claiming gave on disk.
-struct DiskClaim {
-    FolderClaim::Status State = FolderClaim::Status::Refused;
-    std::unique_ptr<DiskRunFolder> Folder;
-    std::optional<StoreFailure> Failure;
-    std::string Notice;
-    std::string FolderName;
 };
 
 // Claims the output folder of the owner inside APP/Extract, without waiting: Extract/ and the
@@ -74,8 +72,10 @@ struct DiskClaim {
 // notice), and a run's folder left by a run that was killed is removed, before the new run's
 // folder is made (0700). A lock file the claim made is removed when the claim is refused. The
 // files the folder's record names that a user changed since are found then (EditedFiles).
-DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                const FileModes& modes = SystemFileModes());
+// The held folder's files meet the faults a test injects (none unless it does).
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+                                  const FileModes& modes = SystemFileModes(),
+                                  std::shared_ptr<WriteFaults> faults = std::make_shared<WriteFaults>());
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its
 // parent's, or the system marks it as the root of a mount.

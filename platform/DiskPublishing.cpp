@@ -13,6 +13,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/FileAt.h"
+#include "platform/FileStamps.h"
 #include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 
@@ -29,74 +30,18 @@ std::optional<struct stat> StatusAt(int folderFd, const std::string& name) {
     return info;
 }
 
-// A checksum of a file's bytes, mixed in 8 at a time, so even a large script costs little next to
-// writing it. It tells changed contents, not hostile ones.
-class Checksum {
-public:
-    void Add(const unsigned char* bytes, std::size_t size) {
-        for (; size > 0; ++bytes, --size) {
-            word_ |= std::uint64_t{*bytes} << (8 * filled_);
-            if (++filled_ == 8) Mix();
-        }
-    }
-    std::uint64_t Sum() {
-        // The count of the last bytes is mixed in, so "a" and "a\0" differ.
-        word_ ^= std::uint64_t{filled_} << 59;
-        Mix();
-        return sum_;
-    }
-
-private:
-    void Mix() {
-        sum_ = (sum_ ^ word_) * 0x9e3779b97f4a7c15;
-        sum_ ^= sum_ >> 29;
-        word_ = 0;
-        filled_ = 0;
-    }
-    std::uint64_t sum_ = 0xcbf29ce484222325;
-    std::uint64_t word_ = 0;
-    unsigned filled_ = 0;
-};
-
-// The size and checksum of the regular file open as `fd`, read from its start; none (errno set)
-// when it cannot be read whole.
-std::optional<FileStamp> StampOfFile(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::nullopt;
-    if (!S_ISREG(info.st_mode)) {
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    Checksum checksum;
-    std::vector<unsigned char> buffer(std::size_t{64} << 10);
-    std::uint64_t size = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(size));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        checksum.Add(buffer.data(), static_cast<std::size_t>(got));
-        size += static_cast<std::uint64_t>(got);
-    }
-    return FileStamp{size, checksum.Sum()};
-}
-
 std::optional<FileStamp> StampAt(int folderFd, const std::string& name) {
     const UniqueFd fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.Valid()) return std::nullopt;
     return StampOfFile(fd.Get());
 }
 
-// Makes the run's file `name` reach the disk; its stamp, or the reason it could not.
-std::optional<FileStamp> SyncedStamp(int runFd, const std::string& name, std::string& reason) {
+// Makes the run's file `name` reach the disk; false, with the reason, when it could not.
+bool Synced(int runFd, const std::string& name, std::string& reason) {
     const UniqueFd fd(::openat(runFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    std::optional<FileStamp> stamp;
-    if (fd.Valid()) stamp = StampOfFile(fd.Get());
-    if (!stamp || ::fsync(fd.Get()) != 0) {
-        reason = errno == EINVAL ? "not a regular file" : SystemReason(errno);
-        return std::nullopt;
-    }
-    return stamp;
+    if (fd.Valid() && ::fsync(fd.Get()) == 0) return true;
+    reason = SystemReason(errno);
+    return false;
 }
 
 std::string InTheWayReason(const std::optional<struct stat>& info) {
@@ -149,7 +94,8 @@ const std::string* RecordedNameOf(int outputFd, const std::string& name, const s
 }
 
 // Whether the file was changed after the written record of its folder was: a record of an earlier
-// version keeps no stamps, and its files were all written before it.
+// version keeps no stamps (or none this version can compare), and its files were all written
+// before it.
 bool ChangedAfterRecord(int outputFd, const struct stat& info) {
     const auto record = StatusAt(outputFd, kWrittenRecordName);
     if (!record) return true;
@@ -169,10 +115,10 @@ std::optional<KeptEdit::Why> KeptFor(int outputFd, const std::string& name,
     if (!recorded) return KeptEdit::Why::NotWritten;
     const auto stamp = earlier->Stamps.find(*recorded);
     bool edited = false;
-    if (stamp == earlier->Stamps.end()) {
-        edited = ChangedAfterRecord(outputFd, *info);
-    } else if (stamp->second.Size != static_cast<std::uint64_t>(info->st_size)) {
+    if (stamp != earlier->Stamps.end() && stamp->second.Size != static_cast<std::uint64_t>(info->st_size)) {
         edited = true;
+    } else if (stamp == earlier->Stamps.end() || !earlier->Checksummed) {
+        edited = ChangedAfterRecord(outputFd, *info);
     } else {
         // One that cannot be read to tell is kept too.
         const auto now = StampAt(outputFd, name);
@@ -203,7 +149,7 @@ std::optional<std::string> NameInTheWay(const PublishFolders& folders, const Out
 }
 
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
-                                const FolderSteps& steps) {
+                                const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps) {
     // The names as the folder holds them: the run's files, nothing else was made there.
     std::vector<std::string> names = EntryNamesAt(folders.Run);
     std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
@@ -212,9 +158,11 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     // Durable before named: after a power loss the record never names a file the disk lost.
     for (const std::string& name : names) {
         std::string reason;
-        const auto stamp = SyncedStamp(folders.Run, name, reason);
-        if (!stamp) return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + name, reason}};
-        record.Stamps[name] = *stamp;
+        const auto stamp = stamps.find(name);
+        if (stamp == stamps.end()) reason = "not made by this run";
+        if (!reason.empty() || !Synced(folders.Run, name, reason))
+            return {std::nullopt, StoreFailure{"write", folders.RunPath + "/" + name, reason}};
+        record.Stamps[name] = stamp->second;
         TellStep(steps, "sync " + name);
     }
     if (const auto blocked = NameInTheWay(folders, record))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,13 +25,15 @@ struct PublishFolders {
 
 // Makes every file of the run's folder reach the disk, checks that none of their names is taken
 // in the output folder by anything but a regular file, and records the publishing (synced, the
-// run's folder too) for `targetFileName`. The record, or the failure: then nothing was moved.
+// run's folder too) for `targetFileName`, each file with its stamp as `stamps` (taken as the run
+// wrote it) gives it: a file without one was not made by the run and fails. The record, or the
+// failure: then nothing was moved.
 struct BegunPublishing {
     std::optional<OutputRecord> Record;
     std::optional<StoreFailure> Failure;
 };
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
-                                const FolderSteps& steps);
+                                const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps);
 
 // The first name the record would move into the output folder where a folder, a FIFO, a link or
 // another non-regular file stands; a name already moved is not looked at again.

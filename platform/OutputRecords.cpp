@@ -10,13 +10,8 @@ namespace {
 
 constexpr std::string_view kEndLine = "END";
 
-std::string_view HeaderOf(RecordKind kind) {
-    return kind == RecordKind::Written ? "REDERE6 WRITTEN 2" : "REDERE6 PUBLISH 2";
-}
-
-// The header of the version before stamps, whose lines are bare names.
-std::string_view FirstHeaderOf(RecordKind kind) {
-    return kind == RecordKind::Written ? "REDERE6 WRITTEN 1" : "REDERE6 PUBLISH 1";
+std::string HeaderOf(RecordKind kind, int version) {
+    return std::string(kind == RecordKind::Written ? "REDERE6 WRITTEN " : "REDERE6 PUBLISH ") + std::to_string(version);
 }
 
 std::optional<std::uint64_t> NumberOf(std::string_view digits, int base) {
@@ -75,10 +70,10 @@ std::optional<std::string> FromHex(std::string_view hex) {
 std::string RunFolderName(std::string_view folderName) { return "." + std::string(folderName) + ".redere6-run"; }
 
 std::string RecordText(RecordKind kind, const OutputRecord& record) {
-    std::string text = std::string(HeaderOf(kind)) + "\ntarget " + Hex(record.TargetFileName) + "\n";
+    std::string text = HeaderOf(kind, kRecordVersion) + "\ntarget " + Hex(record.TargetFileName) + "\n";
     for (const std::string& name : record.Names) {
         text += name;
-        if (const auto stamp = record.Stamps.find(name); stamp != record.Stamps.end())
+        if (const auto stamp = record.Stamps.find(name); record.Checksummed && stamp != record.Stamps.end())
             text += "\t" + std::to_string(stamp->second.Size) + "\t" + HexNumber(stamp->second.Checksum);
         text += "\n";
     }
@@ -93,13 +88,14 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.size() < 3 || (lines.front() != HeaderOf(kind) && lines.front() != FirstHeaderOf(kind)) ||
-        lines.back() != kEndLine || !lines[1].starts_with("target "))
+    int version = 1;
+    while (version <= kRecordVersion && (lines.empty() || lines.front() != HeaderOf(kind, version))) ++version;
+    if (lines.size() < 3 || version > kRecordVersion || lines.back() != kEndLine || !lines[1].starts_with("target "))
         return std::nullopt;
-    const bool stamped = lines.front() == HeaderOf(kind);
+    const bool stamped = version >= 2;
     const auto target = FromHex(lines[1].substr(7));
     if (!target) return std::nullopt;
-    OutputRecord record{*target, {}, {}};
+    OutputRecord record{*target, {}, {}, version == kRecordVersion};
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
         const std::size_t tab = stamped ? lines[i].find('\t') : std::string_view::npos;
         const std::string_view name = lines[i].substr(0, tab);

@@ -30,16 +30,23 @@ struct FileStamp {
 struct OutputRecord {
     std::string TargetFileName;
     std::vector<std::string> Names;
-    // The stamp of each name as written; a record of an earlier version has none.
+    // The stamp of each name as written; a record of the first version has none.
     std::map<std::string, FileStamp> Stamps;
+    // Whether the stamps' checksums are this version's: those of a version-2 record were made by
+    // another checksum, and only its sizes can be compared.
+    bool Checksummed = true;
     bool operator==(const OutputRecord&) const = default;
 };
 
 enum class RecordKind { Written, Publish };
 
-// The record's text: a header line, the target file name in hex, a name a line (with its stamp
-// after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), an end line. Records without stamps, as an
-// earlier version wrote them, are read too.
+// The version of the records this build writes: 3, whose checksums are XXH3's. Records of
+// versions 1 (no stamps) and 2 (another checksum) are read too.
+inline constexpr int kRecordVersion = 3;
+
+// The record's text: a header line ("REDERE6 WRITTEN 3"), the target file name in hex, a name a
+// line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex),
+// an end line. A record whose checksums are not this version's is written without stamps.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and whole (cut short, it is none); a name
 // that would leave its folder makes it none too.

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/FileAt.h"
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PlantedEntries.h"
 #include "tests/StoreFailures.h"

@@ -80,7 +80,9 @@ std::unique_ptr<TextFile> DiskFileStore::OpenPath(const std::string& path, Mode 
 bool DiskFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
     UniqueFd fd = OpenPathFile(path, WriteAt::Create, reason);
     MadeFile made;
-    return fd.Valid() && WritePiecesOn(std::move(fd), pieces, made, *pathWrites_, path, reason);
+    if (!fd.Valid()) return false;
+    if (WritePiecesOn(std::move(fd), pieces, made, *pathWrites_, path, reason)) return true;
+    return Fail(*std::exchange(pathWrites_->Failure, std::nullopt));
 }
 
 std::optional<StoreFailure> DiskFileStore::TakeFailure() {

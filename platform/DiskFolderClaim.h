@@ -38,6 +38,7 @@ public:
     // As FolderHold::Publish, refused with the first failed write when there was one; a folder moved
     // from its name since the claim (Extract/ or the output folder), even while its files are being
     // synced, receives nothing.
+    std::optional<StoreFailure> WriteFailure() const override { return writes_->Failure; }
     std::optional<StoreFailure> Publish() override;
     std::vector<KeptEdit> EditedFiles() const override { return edited_; }
     std::vector<KeptEdit> KeptFiles() const override { return kept_; }

@@ -14,11 +14,24 @@ bool FileStore::Fail(StoreFailure failure) {
     return false;
 }
 
+namespace {
+
+// The failure of a file that could not be opened or written: the one its folder kept for it (with
+// the system's error number), else one of the reason.
+StoreFailure FailureOf(const FilePlace& place, const std::string& reason) {
+    if (place.Folder)
+        if (std::optional<StoreFailure> kept = place.Folder->WriteFailure(); kept && kept->Path == place.Path())
+            return *kept;
+    return {"write", place.Path(), reason};
+}
+
+}  // namespace
+
 std::unique_ptr<TextFile> FileStore::Open(const FilePlace& place, Mode mode) {
     std::string reason;
     std::unique_ptr<TextFile> file =
         place.Folder ? place.Folder->OpenFile(place.Name, mode, reason) : OpenPath(place.Name, mode, reason);
-    if (!file) Fail({"write", place.Path(), reason});
+    if (!file) Fail(FailureOf(place, reason));
     return file;
 }
 
@@ -26,7 +39,7 @@ bool FileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
     std::string reason;
     if (place.Folder ? place.Folder->WriteFile(place.Name, pieces, reason) : WritePath(place.Name, pieces, reason))
         return true;
-    return Fail({"write", place.Path(), reason});
+    return Fail(FailureOf(place, reason));
 }
 
 bool FileStore::Publish(FolderHold& hold) {

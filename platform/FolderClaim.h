@@ -62,9 +62,12 @@ public:
     // Writes the pieces' bytes into a new file `name` of the run's folder. False, with the reason,
     // when the file cannot be made or not every byte was stored.
     virtual bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) = 0;
+    // The first file the folder could not open or write, as Publish refuses with it; none so far.
+    virtual std::optional<StoreFailure> WriteFailure() const { return std::nullopt; }
     // Puts the run's files into the output folder, then removes the files an earlier run wrote
     // there that this one did not write again. Recorded before it starts, so a publishing cut short
-    // is completed by the next claim. The failure, when it could not.
+    // is completed by the next claim. The failure, when it could not; a folder that saw a file fail
+    // (WriteFailure) publishes nothing and gives that failure.
     virtual std::optional<StoreFailure> Publish() = 0;
     // The files an earlier run wrote there that were changed since, as the claim found them: the
     // publishing neither removes nor replaces them but keeps them under the names given.

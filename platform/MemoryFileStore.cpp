@@ -79,6 +79,7 @@ public:
         if (file) AppendPieces(file->Bytes, pieces);
         return file != nullptr;
     }
+    std::optional<StoreFailure> WriteFailure() const override { return failure_; }
     std::optional<StoreFailure> Publish() override {
         if (failure_) return failure_;
         auto& [owner, written] = state_->Records[path_];

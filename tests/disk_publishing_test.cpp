@@ -316,6 +316,7 @@ TEST_F(DiskPublishing, AStampTakenAsTheBytesAreWrittenIsTheFilesOwnAndTellsAOneL
         EXPECT_EQ(StampOfFile(fd.Get()), record->Stamps.at(name)) << name;
     }
 
+    claim.Hold.reset();
     std::string edited = ReadFile(folder + "/frmMain.frx");
     edited[50000] = 'q';
     WriteFile(folder + "/frmMain.frx", edited);

@@ -2,6 +2,7 @@
 
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/Session.h"
 

@@ -11,6 +11,7 @@
 #include "pcode/OpcodeTables.h"
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/ProcedureEmitter.h"

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "bench/BenchSession.h"
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/corpus/CorpusPrograms.h"

@@ -13,6 +13,7 @@
 #include "pcode/ImportSlotNames.h"
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/Session.h"
 #include "shell/model/WindowModel.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
 #include "cli/StopOnSignal.h"

@@ -6,6 +6,7 @@
 
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/ProcedureEmitter.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "target/output/OutputBudget.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "target/output/LibraryResults.h"
 #include "target/output/OutputContext.h"
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -60,8 +62,8 @@ std::string RefusalOf(int fd, int parentFd, const std::string& path, bool output
     return {};
 }
 
-DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
-    DiskClaim claim;
+FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
+    FolderClaim claim;
     claim.Failure = std::move(failure);
     claim.Notice = std::move(notice);
     return claim;
@@ -70,7 +72,7 @@ DiskClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) 
 // The run folder a killed run left beside the output folder, opened; refused (with the claim to
 // return) when it may not be used: a file system mounted on it keeps its files.
 UniqueFd OpenLeftRunFolder(int extractFd, const Places& places, const std::string& runName, const FileModes& modes,
-                           std::optional<DiskClaim>& refused) {
+                           std::optional<FolderClaim>& refused) {
     UniqueFd left = OpenFolderAt(extractFd, runName);
     if (left.Valid())
         if (std::string notice = RefusalOf(left.Get(), extractFd, places.Run, true, modes); !notice.empty())
@@ -116,7 +118,7 @@ bool SaysNoOwner(const FolderRecords& records) {
 
 // A run refused by a record that stands at `path` and cannot be used, and what the user can do,
 // `then` saying what removing it does.
-DiskClaim RecordRefused(const RecordReading& reading, std::string path, std::string_view then) {
+FolderClaim RecordRefused(const RecordReading& reading, std::string path, std::string_view then) {
     StoreFailure failure{"read", std::move(path), reading.Reason, 0};
     const char* remedy = reading.State == RecordReading::Status::Unreadable ? "Make it readable, or remove it"
                          : reading.State == RecordReading::Status::Newer    ? "Run the newer version, or remove it"
@@ -128,7 +130,7 @@ DiskClaim RecordRefused(const RecordReading& reading, std::string path, std::str
 // The refusal by a record of the folder held that cannot be used: a publish record that cannot be
 // read, the written record, or the owner record when no other tells whose the folder is. A
 // publish record cut short is none: its publishing had not begun.
-std::optional<DiskClaim> RecordRefusal(const FolderRecords& records, const Places& places) {
+std::optional<FolderClaim> RecordRefusal(const FolderRecords& records, const Places& places) {
     if (records.Publishing.Unusable() && records.Publishing.State != RecordReading::Status::Void)
         return RecordRefused(records.Publishing, places.Run + "/" + kPublishRecordName,
                              "the unfinished output it names is then dropped");
@@ -163,9 +165,10 @@ void SayWhoseUnderTheLock(int outputFd, const FolderOwner& owner, const RecordRe
 
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
-std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
+std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
                                           const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
-                                          const FileModes& modes, const PublishCalls& calls) {
+                                          const FileModes& modes, const PublishCalls& calls,
+                                          const std::shared_ptr<WriteFaults>& faults) {
     const std::string path = extractPath + "/" + name;
     const std::string runName = RunFolderName(name);
     const Places places{path, extractPath + "/" + runName};
@@ -176,7 +179,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     }
     if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
-    std::optional<DiskClaim> refused;
+    std::optional<FolderClaim> refused;
     UniqueFd left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
     if (refused) return refused;
     // A folder another target file's run holds or wrote is passed by without its lock.
@@ -189,7 +192,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     if (lock.State != FolderLock::Status::Held) {
         // A run that holds the folder may have read this owner record as the folder's already.
         if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(output.Get(), placed);
-        DiskClaim claim = Refused(std::move(lock.Failure));
+        FolderClaim claim = Refused(std::move(lock.Failure));
         if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
         if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
         claim.FolderName = name;
@@ -199,7 +202,7 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
         RemovePlacedOwnerRecord(output.Get(), placed);
         RemoveMadeLock(output.Get(), lock);
     };
-    const auto refuse = [&](DiskClaim claim) {
+    const auto refuse = [&](FolderClaim claim) {
         letGo();
         return claim;
     };
@@ -256,14 +259,14 @@ std::optional<DiskClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, cons
     SayWhoseUnderTheLock(output.Get(), owner, records.Owner);
     std::vector<KeptEdit> edited = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
     TellStep(steps, "claimed");
-    DiskClaim claim;
+    FolderClaim claim;
     claim.State = FolderClaim::Status::Held;
     claim.FolderName = name;
     claim.Notice = std::move(notice);
-    claim.Folder = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
-                                                   std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
-                                                   std::move(readings), std::move(records.Written.Record),
-                                                   std::move(edited), std::move(kept));
+    claim.Hold = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
+                                                 std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
+                                                 std::move(readings), std::move(records.Written.Record),
+                                                 std::move(edited), std::move(kept), faults);
     return claim;
 }
 
@@ -276,14 +279,15 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
 DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
                              std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
                              PublishCalls calls, OutputReadings readings, std::optional<OutputRecord> written,
-                             std::vector<KeptEdit> edited,
-                             std::vector<KeptEdit> kept)
+                             std::vector<KeptEdit> edited, std::vector<KeptEdit> kept,
+                             std::shared_ptr<WriteFaults> faults)
     : app_(std::move(app)),
       extract_(std::move(extract)),
       output_(std::move(output)),
       lock_(std::move(lock)),
       run_(std::move(run)),
       outputPath_(std::move(outputPath)),
+      folderPath_(outputPath_ + "/"),
       folderName_(std::move(folderName)),
       owner_(std::move(owner)),
       steps_(std::move(steps)),
@@ -291,29 +295,57 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
       readings_(std::move(readings)),
       written_(std::move(written)),
       edited_(std::move(edited)),
-      kept_(std::move(kept)) {}
+      kept_(std::move(kept)),
+      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})) {}
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors.
     if (!published_) RemoveFolderAt(extract_.Get(), RunFolderName(folderName_), run_.Get());
 }
 
-UniqueFd DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
+UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,
+                                 std::string& reason) {
     if (!IsBareFileName(name) || name.starts_with('.')) {
         reason = SystemReason(EINVAL);
         return {};
     }
     const auto found = made_.find(name);
+    const bool reopen = found != made_.end() && how == WriteAt::Append;
     // A name the run made is reopened only as the very file made: one made again since is not written.
     UniqueFd fd = OpenFileAt(run_.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
     if (!fd.Valid()) return fd;
     const auto identity = IdentityOf(fd.Get());
-    if (!identity || (found != made_.end() && found->second != *identity)) {
+    if (!identity || (found != made_.end() && found->second->Identity != *identity)) {
         reason = "replaced since the run made it";
         return {};
     }
-    made_[name] = *identity;
+    // A file made anew starts a stamp of its own; one still open on the file it replaced keeps its own.
+    if (!reopen) {
+        made_[name] = std::make_shared<MadeFile>();
+        made_[name]->Identity = *identity;
+    }
+    made = made_[name];
     return fd;
+}
+
+std::unique_ptr<TextFile> DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
+    std::shared_ptr<MadeFile> made;
+    UniqueFd fd = OpenMade(name, how, made, reason);
+    if (!fd.Valid()) {
+        writes_->Failed({"write", folderPath_ + name, reason});
+        return nullptr;
+    }
+    return DiskTextFileOn(std::move(fd), std::move(made), writes_, folderPath_ + name);
+}
+
+bool DiskRunFolder::WriteFile(const std::string& name, BytePieces pieces, std::string& reason) {
+    std::shared_ptr<MadeFile> made;
+    UniqueFd fd = OpenMade(name, WriteAt::Create, made, reason);
+    if (!fd.Valid()) {
+        writes_->Failed({"write", folderPath_ + name, reason});
+        return false;
+    }
+    return WritePiecesOn(std::move(fd), pieces, *made, *writes_, folderPath_ + name, reason);
 }
 
 std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
@@ -325,7 +357,12 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
                                  .OutputPath = outputPath_,
                                  .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
                                  .Calls = calls_};
-    BegunPublishing begun = BeginPublishing(folders, owner_.TargetFileName, written_, owner_.Target, steps_, readings_);
+    // rsync's rule: after a failed write nothing is renamed into place and nothing is removed.
+    if (writes_->Failure) return writes_->Failure;
+    std::map<std::string, FileStamp> stamps;
+    for (const auto& [name, made] : made_) stamps[name] = made->Stamp.Stamp();
+    BegunPublishing begun =
+        BeginPublishing(folders, owner_.TargetFileName, written_, owner_.Target, stamps, steps_, readings_);
     if (!begun.Plan) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its records with it, goes as the hold is let go. So does the run's
@@ -342,8 +379,9 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     return std::nullopt;
 }
 
-DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                const FileModes& modes, const PublishCalls& calls) {
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+                                  const FileModes& modes, const PublishCalls& calls,
+                                  std::shared_ptr<WriteFaults> faults) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
@@ -355,8 +393,8 @@ DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner&
     }
     if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
-    std::optional<DiskClaim> claim = ClaimFirstFolderOf<DiskClaim>(owner.FolderName, [&](const std::string& name) {
-        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes, calls);
+    std::optional<FolderClaim> claim = ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) {
+        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes, calls, faults);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/DiskPublishing.h"
+#include "platform/DiskTextFile.h"
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
 #include "platform/PublishCalls.h"
@@ -17,38 +18,43 @@ namespace redere6 {
 
 // An output folder on disk held for one run: APP/Extract and Extract/<name> held by descriptors,
 // the lock file of the folder locked, and the run's own folder Extract/.<name>.redere6-run where
-// the run makes its files. Gone without Publish, it removes the run's folder.
-class DiskRunFolder {
+// the run makes its files. Each file's stamp is taken from its bytes as they are written, and the
+// first write that failed is kept: a folder that saw one publishes nothing. Gone without Publish,
+// it removes the run's folder.
+class DiskRunFolder final : public FolderHold {
 public:
     // `outputPath` names the output folder in failures: APP/Extract/<name>.
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
                   std::string folderName, FolderOwner owner, FolderSteps steps, PublishCalls calls,
                   OutputReadings readings, std::optional<OutputRecord> written, std::vector<KeptEdit> edited,
-                  std::vector<KeptEdit> kept);
-    ~DiskRunFolder();
+                  std::vector<KeptEdit> kept, std::shared_ptr<WriteFaults> faults);
+    ~DiskRunFolder() override;
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
 
-    const std::string& FolderName() const { return folderName_; }
-    // APP/Extract/<name>.
-    const std::string& OutputPath() const { return outputPath_; }
-    // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
-    // writing relative to its descriptor as OpenFileAt does; a name the run made is reopened only
-    // as the very file made. Invalid, with the reason, otherwise.
-    UniqueFd OpenFile(const std::string& name, WriteAt how, std::string& reason);
-    // As FolderHold::Publish; a folder moved from its name since the claim (Extract/ or the output
-    // folder), even while its files are being synced, receives nothing.
-    std::optional<StoreFailure> Publish(const PublishGate& mayMove);
-    // As FolderHold::LeftToComplete.
-    const std::optional<StoreFailure>& LeftToComplete() const { return leftToComplete_; }
-    // As FolderHold::EditedFiles.
-    const std::vector<KeptEdit>& EditedFiles() const { return edited_; }
-    // As FolderHold::KeptFiles.
-    const std::vector<KeptEdit>& KeptFiles() const { return kept_; }
+    const std::string& FolderName() const override { return folderName_; }
+    // APP/Extract/<name>/.
+    const std::string& FolderPath() const override { return folderPath_; }
+    // Made and written relative to the run folder's descriptor as OpenFileAt does; a name the run
+    // made is reopened only as the very file made, its stamp going on from where it was.
+    std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) override;
+    bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override;
+    std::optional<StoreFailure> WriteFailure() const override { return writes_->Failure; }
+    // As FolderHold::Publish, refused with the first failed write when there was one; a folder moved
+    // from its name since the claim (Extract/ or the output folder), even while its files are being
+    // synced, receives nothing.
+    std::optional<StoreFailure> Publish(const PublishGate& mayMove) override;
+    std::optional<StoreFailure> LeftToComplete() const override { return leftToComplete_; }
+    std::vector<KeptEdit> EditedFiles() const override { return edited_; }
+    std::vector<KeptEdit> KeptFiles() const override { return kept_; }
 
 private:
+    // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
+    // writing, and what the run made there; invalid, with the reason, otherwise.
+    UniqueFd OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made, std::string& reason);
+
     UniqueFd app_, extract_, output_, lock_, run_;
-    std::string outputPath_;
+    std::string outputPath_, folderPath_;
     std::string folderName_;
     FolderOwner owner_;
     FolderSteps steps_;
@@ -57,20 +63,12 @@ private:
     OutputReadings readings_;
     // The folder's written record as the claim read it under the lock, for the publishing.
     std::optional<OutputRecord> written_;
-    std::map<std::string, FileIdentity> made_;
+    std::map<std::string, std::shared_ptr<MadeFile>> made_;
     std::vector<KeptEdit> edited_;
     std::vector<KeptEdit> kept_;
+    std::shared_ptr<HeldWrites> writes_;
     std::optional<StoreFailure> leftToComplete_;
     bool published_ = false;
-};
-
-// What claiming gave on disk.
-struct DiskClaim {
-    FolderClaim::Status State = FolderClaim::Status::Refused;
-    std::unique_ptr<DiskRunFolder> Folder;
-    std::optional<StoreFailure> Failure;
-    std::string Notice;
-    std::string FolderName;
 };
 
 // Claims the output folder of the owner inside APP/Extract, without waiting: Extract/ and the
@@ -93,10 +91,11 @@ struct DiskClaim {
 // lock file and an owner record the claim made are removed when the claim is refused. The written
 // record read under the lock is kept by the hold for the publishing, and the files it names that a
 // user changed since are found then (EditedFiles). Claim and publishing call the file system through
-// `calls`.
-DiskClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                const FileModes& modes = SystemFileModes(),
-                                const PublishCalls& calls = SystemPublishCalls());
+// `calls`; the held folder's files meet the faults a test injects (none unless it does).
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+                                  const FileModes& modes = SystemFileModes(),
+                                  const PublishCalls& calls = SystemPublishCalls(),
+                                  std::shared_ptr<WriteFaults> faults = std::make_shared<WriteFaults>());
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its
 // parent's, or the system marks it as the root of a mount.

@@ -14,64 +14,13 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/FileAt.h"
+#include "platform/FileStamps.h"
 #include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
 
 namespace {
-
-// A checksum of a file's bytes, mixed in 8 at a time, so even a large script costs little next to
-// writing it. It tells changed contents, not hostile ones.
-class Checksum {
-public:
-    void Add(const unsigned char* bytes, std::size_t size) {
-        for (; size > 0; ++bytes, --size) {
-            word_ |= std::uint64_t{*bytes} << (8 * filled_);
-            if (++filled_ == 8) Mix();
-        }
-    }
-    std::uint64_t Sum() {
-        // The count of the last bytes is mixed in, so "a" and "a\0" differ.
-        word_ ^= std::uint64_t{filled_} << 59;
-        Mix();
-        return sum_;
-    }
-
-private:
-    void Mix() {
-        sum_ = (sum_ ^ word_) * 0x9e3779b97f4a7c15;
-        sum_ ^= sum_ >> 29;
-        word_ = 0;
-        filled_ = 0;
-    }
-    std::uint64_t sum_ = 0xcbf29ce484222325;
-    std::uint64_t word_ = 0;
-    unsigned filled_ = 0;
-};
-
-// The size and checksum of the regular file open as `fd`, read from its start; none (errno set)
-// when it cannot be read whole.
-std::optional<FileStamp> StampOfFile(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::nullopt;
-    if (!S_ISREG(info.st_mode)) {
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    Checksum checksum;
-    std::vector<unsigned char> buffer(std::size_t{64} << 10);
-    std::uint64_t size = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(size));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        checksum.Add(buffer.data(), static_cast<std::size_t>(got));
-        size += static_cast<std::uint64_t>(got);
-    }
-    return FileStamp{size, checksum.Sum()};
-}
 
 std::optional<struct stat> StatusAt(const PublishCalls& calls, int folderFd, const std::string& name) {
     struct stat info {};
@@ -88,17 +37,12 @@ bool SameStatus(const struct stat& a, const struct stat& b) {
            same(a.st_ctim, b.st_ctim);
 }
 
-// Makes the run's file `name` reach the disk; its stamp, or the reason it could not.
-std::optional<FileStamp> SyncedStamp(const PublishCalls& calls, int runFd, const std::string& name,
-                                     std::string& reason) {
+// Makes the run's file `name` reach the disk; false, with the reason, when it could not.
+bool Synced(const PublishCalls& calls, int runFd, const std::string& name, std::string& reason) {
     const UniqueFd fd(calls.OpenToRead(runFd, name.c_str()));
-    std::optional<FileStamp> stamp;
-    if (fd.Valid()) stamp = StampOfFile(fd.Get());
-    if (!stamp || calls.SyncFile(fd.Get()) != 0) {
-        reason = errno == EINVAL ? "not a regular file" : SystemReason(errno);
-        return std::nullopt;
-    }
-    return stamp;
+    if (fd.Valid() && calls.SyncFile(fd.Get()) == 0) return true;
+    reason = SystemReason(errno);
+    return false;
 }
 
 std::string InTheWayReason(const std::optional<struct stat>& info) {
@@ -185,7 +129,7 @@ const std::string* RecordedNameOf(const std::string& name, const OutputRecord& e
 }
 
 // Whether the file was changed after the written record of its folder was: a record of an earlier
-// version keeps no stamps, and its files were all written before it. A time equal to the record's
+// version keeps no stamps (or none this version can compare), and its files were all written before it. A time equal to the record's
 // is not after it: a file system that keeps times in 2 seconds (FAT) gives the last files written
 // the record's own.
 bool ChangedAfterRecord(const PublishCalls& calls, int outputFd, const struct stat& info) {
@@ -207,10 +151,10 @@ std::optional<KeptEdit> KeptFor(const PublishCalls& calls, int outputFd, const s
     if (!recorded) return KeptEdit{name, {}, KeptEdit::Why::NotWritten, {}};
     const auto stamp = earlier->Stamps.find(*recorded);
     bool edited = false;
-    if (stamp == earlier->Stamps.end()) {
-        edited = ChangedAfterRecord(calls, outputFd, info);
-    } else if (stamp->second.Size != static_cast<std::uint64_t>(info.st_size)) {
+    if (stamp != earlier->Stamps.end() && stamp->second.Size != static_cast<std::uint64_t>(info.st_size)) {
         edited = true;
+    } else if (stamp == earlier->Stamps.end() || !earlier->Checksummed) {
+        edited = ChangedAfterRecord(calls, outputFd, info);
     } else {
         const OutputReadings::Reading& now = readings.Of(calls, outputFd, name, info);
         if (!now.Stamp) return KeptEdit{name, {}, KeptEdit::Why::Unreadable, SystemReason(now.Error)};
@@ -306,7 +250,8 @@ std::optional<std::string> NameInTheWay(const PublishFolders& folders, const Out
 
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
                                 const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
-                                const FolderSteps& steps, OutputReadings& readings) {
+                                const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps,
+                                OutputReadings& readings) {
     const PublishCalls& calls = folders.Calls;
     const auto failed = [](StoreFailure failure) {
         return BegunPublishing{std::nullopt, std::nullopt, std::move(failure)};
@@ -319,9 +264,11 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     // Durable before named: after a power loss the record never names a file the disk lost.
     for (const std::string& name : names) {
         std::string reason;
-        const auto stamp = SyncedStamp(calls, folders.Run, name, reason);
-        if (!stamp) return failed({"write", folders.RunPath + "/" + name, reason});
-        record.Stamps[name] = *stamp;
+        const auto stamp = stamps.find(name);
+        if (stamp == stamps.end()) reason = "not made by this run";
+        if (!reason.empty() || !Synced(calls, folders.Run, name, reason))
+            return failed({"write", folders.RunPath + "/" + name, reason});
+        record.Stamps[name] = stamp->second;
         TellStep(steps, "sync " + name);
     }
     if (const auto blocked = NameInTheWay(folders, record))

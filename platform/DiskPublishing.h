@@ -81,6 +81,8 @@ struct PublishPlan {
 };
 
 // Steps 1 to 4 for a run's folder: the record and the plan, or the failure (nothing was moved).
+// Each file's stamp is the one `stamps` gives it, taken as the run wrote it: a file without one
+// was not made by the run and fails.
 struct BegunPublishing {
     std::optional<OutputRecord> Record;
     std::optional<PublishPlan> Plan;
@@ -88,7 +90,8 @@ struct BegunPublishing {
 };
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
                                 const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
-                                const FolderSteps& steps, OutputReadings& readings);
+                                const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps,
+                                OutputReadings& readings);
 
 // Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether anything
 // was renamed: a failure after that leaves the publishing for the next claim to complete.

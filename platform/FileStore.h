@@ -12,10 +12,8 @@
 #include <utility>
 
 #include "platform/FolderClaim.h"
-#include "platform/FolderLock.h"
-#include "platform/PublishCalls.h"
+#include "platform/LineTexts.h"
 #include "platform/StoreFailure.h"
-#include "platform/UniqueFd.h"
 
 namespace redere6 {
 
@@ -77,9 +75,8 @@ public:
         return WritePieces(place, BytePieces(&bytes, 1));
     }
     // Publishes what the run wrote in the held folder (FolderHold::Publish, `mayMove` asked before
-    // the first file is moved in); false, with the failure kept, when it could not. A store that
-    // kept a failure since it was last taken (a file not written whole) publishes nothing: the
-    // output folder stays as it was.
+    // the first file is moved in); false, with the failure kept, when it could not. A hold that saw
+    // a write fail publishes nothing: the output folder stays as it was.
     virtual bool Publish(FolderHold& hold, const PublishGate& mayMove = {});
     // The first failure since the last call, then none: a folder that could not be made, opened,
     // locked or published into, or a file that could not be opened or written, with the system's
@@ -96,107 +93,6 @@ protected:
 
 private:
     std::optional<StoreFailure> failure_;
-};
-
-// The line as one line of a file: CR and LF inside become <CR> and <LF>, NUL is dropped.
-std::string OneLine(std::string_view line);
-// OneLine of the line, appended to `out`.
-void AppendOneLine(std::string& out, std::string_view line);
-// Whether OneLine changes the line: it holds a CR, an LF or a NUL.
-bool ChangedByOneLine(std::string_view line);
-// A value from the target as a project line holds it: OneLine, and every other byte below 0x20
-// and DEL as "?", so that no control byte reaches a line the IDE reads.
-std::string ProjectLineText(std::string_view text);
-
-class DiskFileStore final : public FileStore {
-public:
-    bool MakeFolders(const std::string& root, const std::string& relative) override;
-    // Holds the folder by a lock file inside it, which keeps out the runs of other processes too.
-    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
-    // Told each step of the claims and publishings that follow.
-    void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
-    // How the claims that follow set and read modes: a test stands in for a file system that
-    // keeps no permissions.
-    void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
-    // How the claims and publishings that follow call the file system: a test stands in for one
-    // that fails a call or numbers a file by its spelling, and sees each sync.
-    void UsePublishCalls(PublishCalls calls) { calls_ = std::move(calls); }
-    // For tests: the nth write (a text file's block, a piece of bytes) or the nth close from now
-    // fails with `error`, as a full disk or a share gone away fails it.
-    enum class Step { Write, Close };
-    void FailStep(Step step, long nth, int error) { fault_ = {step, nth, error}; }
-
-protected:
-    // Reached through its folder, opened by path.
-    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
-    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
-
-private:
-    // A text file of the store, and a folder it holds; both are let go before the store goes.
-    class DiskTextFile;
-    class DiskFolderHold;
-
-    // A text file written through the descriptor; null, with the reason, when there is none. Its
-    // failures reach the store under `path`.
-    std::unique_ptr<TextFile> TextFileOn(UniqueFd fd, WriteAt how, const std::string& path, std::string& reason);
-    // Writes the pieces through the descriptor and closes it; false, with the reason, when there is
-    // none or not every byte was stored (a failure the store keeps under `path`).
-    bool WritePiecesOn(UniqueFd fd, BytePieces pieces, const std::string& path, std::string& reason);
-    // Writes the bytes to the file; 0, or the system's error.
-    int Put(std::FILE* file, const void* bytes, std::size_t size);
-    // Closes the file; 0, or the system's error.
-    int Shut(std::FILE* file);
-    // The error a test injected for this step, once its count is reached; else 0.
-    int Injected(Step step);
-
-    FolderSteps steps_;
-    FileModes modes_ = SystemFileModes();
-    PublishCalls calls_ = SystemPublishCalls();
-    struct Fault {
-        Step At = Step::Write;
-        long Left = 0;
-        int Error = 0;
-    } fault_;
-};
-
-// Keeps the files in memory, with the disk store's rules for output folders (a run's files apart
-// until published, one folder per target file name, only recorded files removed, the target
-// kept, nothing published after a failure): for tests and for fuzzing whole runs. A path outside
-// every held folder is written at once (a test's).
-class MemoryFileStore final : public FileStore {
-public:
-    bool MakeFolders(const std::string& root, const std::string& relative) override;
-    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
-    // A refused place fails as the system refuses it, with its error number.
-    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
-    bool WritePieces(const FilePlace& place, BytePieces pieces) override;
-
-    // The files published, and those written outside a held folder.
-    const std::map<std::string, std::string>& Files() const { return state_->Files; }
-    // Paths that refuse to open ("Permission denied"), to test write failures.
-    void Refuse(const std::string& path) { state_->Refused.insert(path); }
-    // What a file of the store is, as a disk file's device and inode are: each file made anew has
-    // an identity of its own, which a publishing keeps.
-    std::optional<FileIdentity> IdentityOf(const std::string& path) const;
-
-    // What the store holds; shared with the holds, which may outlive the store.
-    struct State {
-        std::map<std::string, std::string> Files;
-        std::map<std::string, std::uint64_t> Identities;  // of Files, by path
-        std::uint64_t LastIdentity = 0;
-        std::set<std::string> Refused;
-        // The folders held ("APP/Extract/<name>/").
-        std::set<std::string> Held;
-        // Per folder a run published: the target file name and the names it wrote.
-        std::map<std::string, std::pair<std::string, std::set<std::string>>> Records;
-    };
-
-protected:
-    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
-    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
-
-private:
-    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace redere6

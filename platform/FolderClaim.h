@@ -68,11 +68,14 @@ public:
     // Writes the pieces' bytes into a new file `name` of the run's folder. False, with the reason,
     // when the file cannot be made or not every byte was stored.
     virtual bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) = 0;
+    // The first file the folder could not open or write, as Publish refuses with it; none so far.
+    virtual std::optional<StoreFailure> WriteFailure() const { return std::nullopt; }
     // Puts the run's files into the output folder, then removes the files an earlier run wrote
     // there that this one did not write again. Recorded before it starts, so a publishing cut short
     // is completed by the next claim. `mayMove` (when given) is asked before the first file is
     // moved in; refused, nothing is published and the output folder stays as it was. The failure
-    // when nothing was published; one after the first file was moved in is LeftToComplete.
+    // when nothing was published (a folder that saw a file fail, WriteFailure, publishes nothing and
+    // gives that failure); one after the first file was moved in is LeftToComplete.
     virtual std::optional<StoreFailure> Publish(const PublishGate& mayMove) = 0;
     // What cut the publishing short after its first file was moved in: the output is published,
     // and the next claim of the folder completes its record.

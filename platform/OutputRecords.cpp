@@ -88,10 +88,10 @@ std::optional<std::string> FromHex(std::string_view hex) {
 std::string RunFolderName(std::string_view folderName) { return "." + std::string(folderName) + ".redere6-run"; }
 
 std::string RecordText(RecordKind kind, const OutputRecord& record) {
-    std::string text = std::string(HeaderOf(kind)) + "\ntarget " + Hex(record.TargetFileName) + "\n";
+    std::string text = HeaderOf(kind) + "\ntarget " + Hex(record.TargetFileName) + "\n";
     for (const std::string& name : record.Names) {
         text += name;
-        if (const auto stamp = record.Stamps.find(name); stamp != record.Stamps.end())
+        if (const auto stamp = record.Stamps.find(name); record.Checksummed && stamp != record.Stamps.end())
             text += "\t" + std::to_string(stamp->second.Size) + "\t" + HexNumber(stamp->second.Checksum);
         text += "\n";
     }
@@ -113,7 +113,7 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
     const bool stamped = *version >= 2;
     const auto target = FromHex(lines[1].substr(7));
     if (!target) return std::nullopt;
-    OutputRecord record{*target, {}, {}};
+    OutputRecord record{*target, {}, {}, *version == kRecordVersion};
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
         const std::size_t tab = stamped ? lines[i].find('\t') : std::string_view::npos;
         const std::string_view name = lines[i].substr(0, tab);

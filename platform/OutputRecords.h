@@ -31,8 +31,11 @@ struct FileStamp {
 struct OutputRecord {
     std::string TargetFileName;
     std::vector<std::string> Names;
-    // The stamp of each name as written; a record of an earlier version has none.
+    // The stamp of each name as written; a record of the first version has none.
     std::map<std::string, FileStamp> Stamps;
+    // Whether the stamps' checksums are this version's: those of a version-2 record were made by
+    // another checksum, and only its sizes can be compared.
+    bool Checksummed = true;
     bool operator==(const OutputRecord&) const = default;
 };
 
@@ -41,13 +44,13 @@ struct OutputRecord {
 // output folder is before any run of it published.
 enum class RecordKind { Written, Publish, Owner };
 
-// The version of the records this build writes: its headers say "REDERE6 WRITTEN 2" ...; version 1
-// kept no stamps.
-inline constexpr int kRecordVersion = 2;
+// The version of the records this build writes: 3, whose checksums are XXH3's. Records of
+// versions 1 (no stamps) and 2 (another checksum) are read too.
+inline constexpr int kRecordVersion = 3;
 
-// The record's text: a header line ("REDERE6 <KIND> <VERSION>"), the target file name in hex, a
-// name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in
-// hex), an end line. Records without stamps, as an earlier version wrote them, are read too.
+// The record's text: a header line ("REDERE6 <KIND> <VERSION>", "REDERE6 WRITTEN 3"), the target file name in hex, a name a
+// line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex),
+// an end line. A record whose checksums are not this version's is written without stamps.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and version at most kRecordVersion, and whole
 // (cut short, it is none). A name that would leave its folder, or one beginning with "." (the

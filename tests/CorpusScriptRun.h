@@ -8,6 +8,7 @@
 
 #include "platform/Calendar.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "platform/TargetImage.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"

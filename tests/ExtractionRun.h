@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/support/TargetBuilder.h"
 

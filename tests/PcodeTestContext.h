@@ -11,6 +11,7 @@
 #include "pcode/PcodeContext.h"
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/output/ObjectDetailsSink.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
 #include "tests/CliRun.h"

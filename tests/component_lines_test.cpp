@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "sourcefiles/KnownComponents.h"
 #include "target/output/Report.h"
 #include "tests/ExtractionRun.h"

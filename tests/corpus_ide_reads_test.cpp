@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "platform/AsciiCase.h"
 #include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"

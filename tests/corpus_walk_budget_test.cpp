@@ -7,6 +7,7 @@
 
 #include "platform/Beeper.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"

@@ -3,6 +3,7 @@
 // leads to none of the files just published, and a file the user edited kept under a new name.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
+#include "platform/FileStamps.h"
 #include "platform/FileStore.h"
 #include "platform/OutputRecords.h"
 #include "tests/OutputFolderRuns.h"
@@ -287,6 +290,78 @@ TEST_F(DiskPublishing, ARecordOfTheVersionWithoutStampsIsReadAndItsFilesAreTheTo
     const StoreRun run = RunStore(store, app, second);
     EXPECT_EQ(run.Edited, std::vector<KeptEdit>{});
     EXPECT_EQ(FilesIn(folder), second);
+}
+
+// A version-2 record's checksums were made by another checksum: its files are judged by their
+// size and time, so an upgrade keeps aside only what was edited after the record.
+TEST_F(DiskPublishing, AnUpgradeFromAVersion2FolderKeepsAsideOnlyTheFilesEditedSince) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(ReadFile(folder + "/.redere6-written").starts_with("REDERE6 WRITTEN 3\n"));
+    // As the earlier version wrote it: the same names and sizes, checksums of its own.
+    std::string old = RecordText(RecordKind::Written, *record);
+    old.replace(0, old.find('\n'), "REDERE6 WRITTEN 2");
+    for (auto& [name, stamp] : record->Stamps) {
+        const std::string line = name + "\t" + std::to_string(stamp.Size) + "\t";
+        const std::size_t at = old.find(line) + line.size();
+        old.replace(at, old.find('\n', at) - at, "5eed");
+    }
+    const auto recorded = fs::last_write_time(folder + "/.redere6-written");
+    WriteFile(folder + "/.redere6-written", old);
+    fs::last_write_time(folder + "/.redere6-written", recorded);
+    EXPECT_FALSE(ParseRecord(RecordKind::Written, old)->Checksummed);
+
+    EXPECT_EQ(RunStore(store, app, first).Edited, std::vector<KeptEdit>{}) << "nothing was edited";
+    EXPECT_EQ(FilesIn(folder), first);
+    EXPECT_TRUE(ReadFile(folder + "/.redere6-written").starts_with("REDERE6 WRITTEN 3\n"));
+
+    // Once more under a version-2 record: one file changed in size, one in a letter after the record.
+    WriteFile(folder + "/.redere6-written", old);
+    const auto rewritten = fs::last_write_time(folder + "/.redere6-written");
+    for (const auto& [name, bytes] : first) fs::last_write_time(folder + "/" + name, rewritten - std::chrono::seconds(10));
+    WriteFile(folder + "/prog.txt", "report, and notes\r\n");
+    WriteFile(folder + "/modMain.bas", "Attribute VB_Name = \"modMaiN\"\r\n");
+    fs::last_write_time(folder + "/modMain.bas", rewritten + std::chrono::seconds(10));
+    const StoreRun run = RunStore(store, app, first);
+    EXPECT_EQ(run.Edited, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}, {"prog.txt", "prog.txt.edited"}}));
+}
+
+// A stamp is taken from the bytes as they are written, appended text and pieces alike: it is what
+// reading the file back gives, and a same-size edit of one letter tells.
+TEST_F(DiskPublishing, AStampTakenAsTheBytesAreWrittenIsTheFilesOwnAndTellsAOneLetterEdit) {
+    DiskFileStore store;
+    store.MakeFolders(app, "");
+    FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+    ASSERT_TRUE(claim.Hold);
+    {
+        auto file = store.Open({*claim.Hold, "prog.txt"}, FileStore::Mode::Create);
+        ASSERT_TRUE(file);
+        file->WriteLine("first");
+        ASSERT_TRUE(file->Close());
+        auto more = store.Open({*claim.Hold, "prog.txt"}, FileStore::Mode::Append);
+        ASSERT_TRUE(more);
+        for (int i = 0; i < 20000; ++i) more->WriteCleanLine("a longer line of the report, many blocks long");
+        ASSERT_TRUE(more->Close());
+    }
+    const std::string piece(100000, 'p');
+    ASSERT_TRUE(store.WriteBytes({*claim.Hold, "frmMain.frx"},
+                                 std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size())));
+    ASSERT_TRUE(store.Publish(*claim.Hold));
+    const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
+    ASSERT_TRUE(record);
+    for (const std::string name : {"prog.txt", "frmMain.frx"}) {
+        const UniqueFd fd(::open((folder + "/" + name).c_str(), O_RDONLY | O_CLOEXEC));
+        EXPECT_EQ(StampOfFile(fd.Get()), record->Stamps.at(name)) << name;
+    }
+
+    claim.Hold.reset();
+    std::string edited = ReadFile(folder + "/frmMain.frx");
+    edited[50000] = 'q';
+    WriteFile(folder + "/frmMain.frx", edited);
+    EXPECT_EQ(RunStore(store, app, {{"prog.txt", "x"}}).Edited,
+              (std::vector<KeptEdit>{{"frmMain.frx", "frmMain.frx.edited"}}));
 }
 
 // A record without stamps cannot tell contents: a file of it changed after the record was written

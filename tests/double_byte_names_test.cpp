@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "platform/DoubleByteCharacters.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "sourcefiles/VbNames.h"

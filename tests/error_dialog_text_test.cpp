@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PlantedEntries.h"

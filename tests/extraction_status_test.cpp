@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/MemoryFileStore.h"
 #include "target/run/RunExtraction.h"
 #include "tests/ExtractionRun.h"
 #include "tests/WalkTargets.h"

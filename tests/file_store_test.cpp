@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/FileAt.h"
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PlantedEntries.h"
 #include "tests/StoreFailures.h"
@@ -459,6 +461,15 @@ TEST_F(DiskFileStoreTest, AHeldFoldersFilesGoThroughItsHold) {
         EXPECT_FALSE(store.WriteBytes({*claim.Hold, name}, {})) << name;
         EXPECT_EQ(store.TakeFailure(), (StoreFailure{"write", out + "/" + name, "Invalid argument"})) << name;
     }
+    // A hold that refused a file publishes nothing, whichever store is asked.
+    EXPECT_FALSE(other.Publish(*claim.Hold));
+    EXPECT_EQ(other.TakeFailure(), (StoreFailure{"write", out + "/../t.frm", "Invalid argument"}));
+    claim.Hold.reset();
+    EXPECT_FALSE(fs::exists(out + "/a.frm"));
+
+    claim = store.ClaimFolder(app, kOwnerOfT);
+    ASSERT_EQ(claim.State, FolderClaim::Status::Held);
+    EXPECT_TRUE(other.WriteBytes({*claim.Hold, "a.frm"}, {}));
     EXPECT_FALSE(fs::exists(out + "/a.frm")) << "apart until published";
     ASSERT_TRUE(store.Publish(*claim.Hold));
     EXPECT_TRUE(IsRegularFile(out + "/a.frm"));

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "platform/DiskFolderClaim.h"
+#include "platform/DiskFileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
@@ -280,7 +282,7 @@ TEST(FolderOwners, TwoFirstRunsOfCollidingNamesAtOnceTakeAFolderEach) {
     for (int round = 0; round < 200; ++round) {
         const std::string app = temp.Path() + "/app" + std::to_string(round);
         fs::create_directories(app);
-        DiskClaim claims[2];
+        FolderClaim claims[2];
         std::latch start(2);
         const auto claim = [&](int which) {
             start.arrive_and_wait();
@@ -409,7 +411,7 @@ std::optional<std::string> NoticeOfClaimAsAnotherUser(const std::string& app, co
         ::close(ends[0]);
         if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
             ::_exit(1);
-        const DiskClaim claim = ClaimDiskOutputFolder(app, owner, {});
+        const FolderClaim claim = ClaimDiskOutputFolder(app, owner, {});
         const std::string said = std::to_string(static_cast<int>(claim.State)) + " " + claim.Notice;
         (void)!::write(ends[1], said.data(), said.size());
         ::_exit(0);

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "formdata/RecordFields.h"
 #include "formdata/SingleFromBits.h"
 #include "sourcefiles/CompositeFiles.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/MemoryFileStore.h"
 #include "platform/CodePage.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/SampleTargets.h"

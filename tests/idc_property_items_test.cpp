@@ -7,6 +7,7 @@
 
 #include "idc/PropertyAnnotator.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/TextLines.h"
 
 using namespace redere6;

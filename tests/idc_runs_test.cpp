@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "idc/IdcText.h"
 #include "tests/ExtractionRun.h"
 #include "tests/IdcSyntax.h"

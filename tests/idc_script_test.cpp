@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "idc/IdcText.h"
 #include "idc/ScriptWriter.h"
 #include "platform/Calendar.h"

@@ -10,6 +10,7 @@
 #include "idc/ScriptWriter.h"
 #include "platform/Calendar.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
 

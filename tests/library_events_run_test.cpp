@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/CompanionFiles.h"
 #include "target/output/LibraryPictures.h"

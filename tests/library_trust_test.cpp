@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Beeper.h"
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "shell/model/Session.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "formdata/ControlKindTable.h"
 #include "sourcefiles/PropertyLines.h"
 #include "target/output/DisplayRows.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "target/output/BudgetedFileStore.h"
 #include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"

@@ -9,6 +9,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"

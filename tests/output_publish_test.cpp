@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
 #include "platform/DiskFolderClaim.h"
 #include "sourcefiles/OutputFolder.h"
 #include "tests/OutputFolderRuns.h"

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
 #include "tests/StoreFailures.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
 #include "tests/CompanionEntries.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "platform/AsciiCase.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"

@@ -1,6 +1,7 @@
 // The report and source-list services: spills, offset lines, file headers and saving.
 #include <gtest/gtest.h>
 
+#include "platform/MemoryFileStore.h"
 #include "platform/Beeper.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"

@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/CliRun.h"
 #include "tests/OutputFolderTargets.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "bench/SyntheticPcodeTarget.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/DescribedCode.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/AccessCode.h"
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "shell/gui/MainWindow.h"
 #include "shell/gui/QtFileChooser.h"

@@ -16,6 +16,7 @@
 
 #include "platform/Beeper.h"
 #include "platform/FileChooser.h"
+#include "platform/DiskFileStore.h"
 #include "platform/FileStore.h"
 #include "shell/gui/MainWindow.h"
 #include "shell/gui/ModalDialogDriver.h"

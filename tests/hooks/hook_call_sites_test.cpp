@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileStore.h"
 #include "idc/ScriptWriter.h"
 #include "target/run/PassHooks.h"
 #include "target/run/RunExtraction.h"

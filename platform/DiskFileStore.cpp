@@ -1,0 +1,100 @@
+#include "platform/DiskFileStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/DiskFolderClaim.h"
+#include "platform/FileAt.h"
+#include "platform/UniqueFd.h"
+
+namespace redere6 {
+
+bool DiskFileStore::MakeFolders(const std::string& root, const std::string& relative) {
+    // Root and every missing folder above it, links followed: the user chose it.
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::path(root)) {
+        made /= part;
+        if (part.empty() || part == made.root_path()) continue;
+        std::error_code error;
+        if (std::filesystem::is_directory(made, error)) continue;
+        if (!MakeFolderAt(AT_FDCWD, made.string()).Valid()) {
+            const int failed = errno;
+            return Fail(FolderFailure(AT_FDCWD, made.string(), made.string(), failed));
+        }
+    }
+    // Below root, each folder is made or opened from the one before, never through a link.
+    UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.Valid()) return Fail(SystemFailure("create", root, errno));
+    std::string path = root;
+    for (std::size_t start = 0; start < relative.size();) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string part = relative.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        if (part == "." || part == "..") return Fail(SystemFailure("create", path + "/" + part, EINVAL));
+        path += "/" + part;
+        UniqueFd inner = MakeFolderAt(folder.Get(), part);
+        if (!inner.Valid()) {
+            const int failed = errno;
+            return Fail(FolderFailure(folder.Get(), part, path, failed));
+        }
+        folder = std::move(inner);
+    }
+    return true;
+}
+
+namespace {
+
+// The folder part of a path ("A/B/") and its file name.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"./", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// A file outside every held folder, reached through its folder opened by path, never through a
+// link at the file's place.
+UniqueFd OpenPathFile(const std::string& path, WriteAt how, std::string& reason) {
+    const auto [folder, name] = SplitPath(path);
+    const UniqueFd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.Valid()) {
+        reason = SystemReason(errno);
+        return {};
+    }
+    return OpenFileAt(parent.Get(), name, how, reason);
+}
+
+}  // namespace
+
+std::unique_ptr<TextFile> DiskFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
+    UniqueFd fd = OpenPathFile(path, mode, reason);
+    if (!fd.Valid()) return nullptr;
+    return DiskTextFileOn(std::move(fd), std::make_shared<MadeFile>(), pathWrites_, path);
+}
+
+bool DiskFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
+    UniqueFd fd = OpenPathFile(path, WriteAt::Create, reason);
+    MadeFile made;
+    if (!fd.Valid()) return false;
+    if (WritePiecesOn(std::move(fd), pieces, made, *pathWrites_, path, reason)) return true;
+    return Fail(*std::exchange(pathWrites_->Failure, std::nullopt));
+}
+
+std::optional<StoreFailure> DiskFileStore::TakeFailure() {
+    std::optional<StoreFailure> failure = FileStore::TakeFailure();
+    std::optional<StoreFailure> written = std::exchange(pathWrites_->Failure, std::nullopt);
+    return failure ? failure : written;
+}
+
+FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
+    FolderClaim claim = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_, calls_, faults_);
+    if (claim.Failure) Fail(*claim.Failure);
+    return claim;
+}
+
+}  // namespace redere6

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/DiskTextFile.h"
+#include "platform/FileStore.h"
+#include "platform/FolderLock.h"
+#include "platform/PublishCalls.h"
+
+namespace redere6 {
+
+// The output folders on disk: each claimed and held as a DiskRunFolder (ClaimDiskOutputFolder),
+// through which alone its files are written.
+class DiskFileStore final : public FileStore {
+public:
+    bool MakeFolders(const std::string& root, const std::string& relative) override;
+    // Holds the folder by a lock file inside it, which keeps out the runs of other processes too.
+    FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
+    // Told each step of the claims and publishings that follow.
+    void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
+    // How the claims that follow set and read modes: a test stands in for a file system that
+    // keeps no permissions.
+    void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
+    // How the claims and publishings that follow call the file system: a test stands in for one
+    // that fails a call or numbers a file by its spelling, and sees each sync.
+    void UsePublishCalls(PublishCalls calls) { calls_ = std::move(calls); }
+    // For tests: the nth write (a text file's block, a piece of bytes) or the nth close from now, in
+    // any folder the store holds, fails with `error`, as a full disk or a share gone away fails it.
+    using Step = WriteFaults::Step;
+    void FailStep(Step step, long nth, int error) { faults_->FailStep(step, nth, error); }
+
+    std::optional<StoreFailure> TakeFailure() override;
+
+protected:
+    // Reached through its folder, opened by path (a test's).
+    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
+    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
+
+private:
+    FolderSteps steps_;
+    FileModes modes_ = SystemFileModes();
+    PublishCalls calls_ = SystemPublishCalls();
+    std::shared_ptr<WriteFaults> faults_ = std::make_shared<WriteFaults>();
+    // What the files written by path report.
+    std::shared_ptr<HeldWrites> pathWrites_ = std::make_shared<HeldWrites>(HeldWrites{std::nullopt, faults_});
+};
+
+}  // namespace redere6

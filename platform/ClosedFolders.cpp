@@ -38,7 +38,7 @@ std::string_view DistrustText(Distrust why) {
     return why == Distrust::OtherOwner ? "owned by another user" : "writable by group or others";
 }
 
-ClosedFolder OpenClosedFolder(const std::string& path) {
+ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
     ClosedFolder folder;
     const std::string resolved = ResolvedPath(path);
     if (resolved.empty() || resolved.front() != '/') return folder;
@@ -49,7 +49,7 @@ ClosedFolder OpenClosedFolder(const std::string& path) {
         struct stat info {};
         if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) return folder;
         const bool last = rest.empty();
-        const Distrust why = last ? DistrustOf(info) : DistrustAbove(info);
+        const Distrust why = last && sticky == StickyPasses::AboveOnly ? DistrustOf(info) : DistrustAbove(info);
         if (why != Distrust::None) {
             folder.Path = resolved;
             folder.Why = why;

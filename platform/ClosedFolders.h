@@ -34,11 +34,18 @@ struct ClosedFolder {
     bool OnTheWay = false;  // the failed folder lies above the one asked for
 };
 
+// Where a folder others may write passes: one that is sticky (as /tmp is) and owned by this user
+// or root lets no one else move or rename the entries of this user or root inside it.
+enum class StickyPasses {
+    AboveOnly,      // the folder asked for must be closed itself: what it holds is to be trusted
+    AlsoTheFolder,  // the folder asked for may be sticky: only this user's entries in it are used
+};
+
 // Opens the folder `path` leads to, following its links, when it is closed and so is every folder
-// above it on its resolved path. Above it, a folder others may write passes when it is sticky (as
-// /tmp is) and owned by this user or root: no one else may move the next folder of the way, which
-// is this user's or root's too. A missing folder, or one that cannot be walked, gives neither a
-// descriptor nor a refusal.
-ClosedFolder OpenClosedFolder(const std::string& path);
+// above it on its resolved path. Above it, and in the folder itself when `sticky` says so, a
+// folder others may write passes when it is sticky and owned by this user or root: no one else may
+// move the next folder of the way, which is this user's or root's too. A missing folder, or one
+// that cannot be walked, gives neither a descriptor nor a refusal.
+ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky = StickyPasses::AboveOnly);
 
 }  // namespace redere6

@@ -2,17 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,17 +21,6 @@
 namespace redere6 {
 
 namespace {
-
-std::string TempRootOf(const std::string& root) {
-    std::string chosen = root;
-    if (chosen.empty()) {
-        const char* tmpdir = std::getenv("TMPDIR");
-        chosen = (tmpdir && *tmpdir) ? tmpdir : "/tmp";
-    }
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(chosen, error);
-    return error ? chosen : absolute.lexically_normal().string();
-}
 
 constexpr std::string_view kFolderPrefix = "redere6-library-";
 
@@ -69,7 +57,7 @@ std::optional<std::uint64_t> PlainNumber(std::string_view text) {
 std::optional<ExchangeFolderOwner> ExchangeFolderOwnerOf(std::string_view name) {
     if (name.substr(0, kFolderPrefix.size()) != kFolderPrefix) return std::nullopt;
     name.remove_prefix(kFolderPrefix.size());
-    // "<pid>-<start>-XXXXXX", the last part as mkdtemp makes it.
+    // "<pid>-<start>-XXXXXX", the last part six letters or digits as Make chooses them.
     const std::size_t firstDash = name.find('-');
     if (firstDash == std::string_view::npos) return std::nullopt;
     const std::size_t secondDash = name.find('-', firstDash + 1);
@@ -85,47 +73,64 @@ std::optional<ExchangeFolderOwner> ExchangeFolderOwnerOf(std::string_view name) 
 
 namespace {
 
+constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Makes a new folder `<prefix>XXXXXX` (six letters or digits chosen at random) inside `rootFd`,
+// private (0700) and of no earlier name, as mkdtemp does but relative to the held root; its name,
+// nullopt when none can be made.
+std::optional<std::string> MakeUniqueFolderAt(int rootFd, const std::string& prefix) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return std::nullopt;
+        std::string name = prefix;
+        for (const unsigned char byte : random) name += kUniqueLetters[byte % kUniqueLetters.size()];
+        if (::mkdirat(rootFd, name.c_str(), 0700) == 0) return name;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // True while the folder open as `fd` is held by a run: its lock cannot be taken at once. Taken
 // here, the lock is held until `fd` is closed.
 bool HeldByARun(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0; }
 
 }  // namespace
 
-void RemoveStaleExchangeFolders(const std::string& root) {
-    const UniqueFd rootFd(::open(TempRootOf(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!rootFd.Valid()) return;
-    for (const std::string& name : EntryNamesAt(rootFd.Get())) {
+void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
+    if (!root.Usable()) return;
+    const int rootFd = root.Fd();
+    for (const std::string& name : EntryNamesAt(rootFd)) {
         const auto owner = ExchangeFolderOwnerOf(name);
         // The name of a process seen alive keeps its folder whatever its lock says (a folder is
         // made before it is locked); a run of another PID namespace is told alive by its lock alone.
         if (!owner || StartTimeOf(owner->Pid) == owner->Start) continue;
-        const UniqueFd fd(
-            ::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const UniqueFd fd(::openat(rootFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat folder {};
         if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid() || HeldByARun(fd.Get()))
             continue;
-        RemoveFolderAt(rootFd.Get(), name, fd.Get());
+        RemoveFolderAt(rootFd, name, fd.Get());
     }
 }
 
-std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const std::string& root) {
-    const std::string rootPath = TempRootOf(root);
-    UniqueFd rootFd(::open(rootPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root) {
+    if (!root.Usable()) return nullptr;
+    UniqueFd rootFd(::fcntl(root.Fd(), F_DUPFD_CLOEXEC, 0));
     if (!rootFd.Valid()) return nullptr;
     const long pid = ::getpid();
-    std::string path = (rootPath == "/" ? std::string() : rootPath) + "/" + std::string(kFolderPrefix) +
-                       std::to_string(pid) + "-" + std::to_string(StartTimeOf(pid).value_or(0)) + "-XXXXXX";
-    if (!::mkdtemp(path.data())) return nullptr;
-    std::string name = path.substr(path.rfind('/') + 1);
-    UniqueFd fd(::openat(rootFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    std::optional<std::string> name =
+        MakeUniqueFolderAt(rootFd.Get(), std::string(kFolderPrefix) + std::to_string(pid) + "-" +
+                                             std::to_string(StartTimeOf(pid).value_or(0)) + "-");
+    if (!name) return nullptr;
+    UniqueFd fd(::openat(rootFd.Get(), name->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     // Locked for the folder's life: a sweep of another run leaves it alone. A sweep that came
     // between the making and the lock has removed it, and the name no longer leads to it.
-    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(rootFd.Get(), name, fd.Get())) {
-        if (fd.Valid()) RemoveFolderAt(rootFd.Get(), name, fd.Get());
+    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(rootFd.Get(), *name, fd.Get())) {
+        if (fd.Valid()) RemoveFolderAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }
+    std::string path = (root.Path() == "/" ? std::string() : root.Path()) + "/" + *name;
     return std::unique_ptr<ExchangeFolder>(
-        new ExchangeFolder(std::move(rootFd), std::move(fd), std::move(name), std::move(path)));
+        new ExchangeFolder(std::move(rootFd), std::move(fd), std::move(*name), std::move(path)));
 }
 
 ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, std::string path)

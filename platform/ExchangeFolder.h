@@ -9,23 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ExchangeRoot.h"
 #include "platform/LibraryPrograms.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {
 
-// The private folder (mode 0700) one exchange with a library program works in, made under a
-// temporary root, locked (flock, exclusive) on its own descriptor while it lasts, and removed with
-// everything in it when this goes away, never following a link.
+// The private folder (mode 0700) one exchange with a library program works in, made in the run's
+// exchange root through its descriptor, locked (flock, exclusive) on its own descriptor while it
+// lasts, and removed with everything in it when this goes away, never following a link.
 class ExchangeFolder final : public ExchangeFiles {
 public:
     // Makes `<root>/redere6-library-<pid>-<start>-XXXXXX`, named for this process (its id and its
-    // start time since boot); an empty root means TMPDIR, else /tmp. Null when it cannot be made.
-    static std::unique_ptr<ExchangeFolder> Make(const std::string& root);
+    // start time since boot). Null when it cannot be made or the root will not do.
+    static std::unique_ptr<ExchangeFolder> Make(const ExchangeRoot& root);
     ~ExchangeFolder() override;
     ExchangeFolder(const ExchangeFolder&) = delete;
     ExchangeFolder& operator=(const ExchangeFolder&) = delete;
 
+    // The folder's path, in the root's resolved path.
     const std::string& Path() const { return path_; }
     // Makes `name` in the folder a new regular file holding `bytes`, readable by its owner alone
     // (0400) whatever the umask; false, and nothing left at the name, when it cannot be written whole.
@@ -46,11 +48,11 @@ private:
     std::string path_;
 };
 
-// Removes the exchange folders under `root` (as Make chooses it) that no run holds: a run that was
+// Removes the exchange folders in `root` that no run holds: a run that was
 // killed leaves its folder behind. A run holds an exclusive lock on its folder while it lasts, so
 // a folder is removed only when its lock is taken at once; and only folders of this user, named
 // as Make names them, whose named process is not seen alive, are removed, never through a link.
-void RemoveStaleExchangeFolders(const std::string& root);
+void RemoveStaleExchangeFolders(const ExchangeRoot& root);
 
 // The process a name as Make gives it holds: "redere6-library-<pid>-<start>-XXXXXX", each number
 // digits alone without a leading zero. nullopt for any other name.

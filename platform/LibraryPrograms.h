@@ -41,6 +41,7 @@ struct ExchangeRequest {
 enum class ExchangeOutcome {
     Read,        // the program answered and its results were handed to the reader
     NotStarted,  // the program could not be started
+    NoExchange,  // no private exchange folder holding the target could be made: the program was not started
     Refused,     // the program may be written by others: it was not started
     NoAnswer,    // the program ended or closed its output without answering
     TimedOut,    // no answer before the deadline

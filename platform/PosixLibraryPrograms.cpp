@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/ExchangeFolder.h"
+#include "platform/ExchangeRoot.h"
 #include "platform/LibraryListing.h"
 #include "platform/LibraryProcess.h"
 #include "platform/RunTargetCopy.h"
@@ -35,9 +36,10 @@ public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)),
           listing_(LibraryListing::Open(settings_.Folder)),
-          target_(settings_.TempRoot, std::string(kTargetFileName)) {
+          root_(ExchangeRoot::Choose(settings_.TempRoot, settings_.PrivateTempRoot)),
+          target_(root_, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
-        RemoveStaleExchangeFolders(settings_.TempRoot);
+        RemoveStaleExchangeFolders(root_);
         if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
     }
 
@@ -78,9 +80,10 @@ private:
         // A signal that stops this process meanwhile ends the exchange; once one waits, none begins.
         if (ExchangeInterrupted()) return ExchangeOutcome::Aborted;
         const LiveExchange live;
+        TellRootOnce();
         // Declared first, removed last: the folder outlives every process that works in it.
-        const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(settings_.TempRoot);
-        if (!folder || !target_.PlaceIn(*folder, request.Target)) return ExchangeOutcome::NotStarted;
+        const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root_);
+        if (!folder || !target_.PlaceIn(*folder, request.Target)) return ExchangeOutcome::NoExchange;
         const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetFileName));
         const auto start = std::chrono::steady_clock::now();
         const std::unique_ptr<LibraryProcess> process =
@@ -104,8 +107,18 @@ private:
         if (refusedPrograms_.insert(listedName).second) notices_.push_back(std::move(notice));
     }
 
+    // The root chosen in the temporary root's place, or none, is told when an exchange first
+    // needs it.
+    void TellRootOnce() {
+        if (rootTold_ || root_.Notice().empty()) return;
+        rootTold_ = true;
+        notices_.push_back(root_.Notice());
+    }
+
     LibrarySettings settings_;
     LibraryListing listing_;
+    ExchangeRoot root_;
+    bool rootTold_ = false;
     // Written at the first exchange and removed with this, once the run's exchanges are over.
     RunTargetCopy target_;
     std::vector<std::string> notices_;

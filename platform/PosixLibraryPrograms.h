@@ -12,8 +12,12 @@ struct LibrarySettings {
     std::string Folder;  // the Library folder, without a trailing separator
     // From a program's start to its answer.
     std::chrono::milliseconds Deadline{60'000};
-    // Where the private exchange folders are made; empty: TMPDIR, else /tmp.
+    // Where the private exchange folders are made; empty: TMPDIR, else /tmp. Used only when no one
+    // but this user and root may change it or the folders on its way, or when it is sticky.
     std::string TempRoot;
+    // The private folder made in TempRoot's place when that will not do (a folder of the
+    // application folder, made 0700); empty: none, and then no exchange is made.
+    std::string PrivateTempRoot;
     // Once the exchange is over: how long the program's process group may take to end by itself,
     // then after SIGTERM, before SIGKILL ends it.
     std::chrono::milliseconds ExitGrace{1000};

@@ -18,7 +18,7 @@ bool SameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
 
 }  // namespace
 
-RunTargetCopy::RunTargetCopy(std::string root, std::string name) : root_(std::move(root)), name_(std::move(name)) {}
+RunTargetCopy::RunTargetCopy(const ExchangeRoot& root, std::string name) : root_(root), name_(std::move(name)) {}
 
 bool RunTargetCopy::Written(std::span<const std::uint8_t> bytes) const {
     if (!folder_ || !SameBytes(source_, bytes)) return false;

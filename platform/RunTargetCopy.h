@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/ExchangeFolder.h"
+#include "platform/ExchangeRoot.h"
 
 namespace redere6 {
 
@@ -19,8 +20,9 @@ namespace redere6 {
 // program of the run reads the bytes the run analyses, and a large target is written once.
 class RunTargetCopy {
 public:
-    // `root` as ExchangeFolder::Make takes it; `name` the file's name in every folder.
-    RunTargetCopy(std::string root, std::string name);
+    // `root` is where the copy's folder is made, kept while this lasts; `name` the file's name in
+    // every folder.
+    RunTargetCopy(const ExchangeRoot& root, std::string name);
 
     // Puts the file holding `bytes` into `exchange` under the copy's name: a second name of the
     // run's copy, written anew when other bytes are asked for or the copy is not as it was written
@@ -31,7 +33,7 @@ public:
 private:
     bool Written(std::span<const std::uint8_t> bytes) const;
 
-    std::string root_;
+    const ExchangeRoot& root_;
     std::string name_;
     std::unique_ptr<ExchangeFolder> folder_;  // holds the copy; removed with it
     std::span<const std::uint8_t> source_;    // the bytes the copy, or the last failed one, was written from

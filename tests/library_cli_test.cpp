@@ -231,6 +231,29 @@ TEST_F(LibraryCli, AProgramAimingOutsideItsFolderNeitherReadsNorHarmsTheVictim) 
     ExpectNothingLeft(ReadDoubleLog(log));
 }
 
+// Another user could rename an exchange folder in an open temporary folder and put one of theirs
+// at its path: the run works in a private folder of its own instead, and says so once.
+TEST_F(LibraryCli, AnOpenTemporaryFolderIsNotUsedAndTheRunSaysWhereItWorks) {
+    fs::permissions(tmp, fs::perms::all);
+    const CliRun run = Run(doublemode::kNormal);
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    const std::string privateFolder = app + "/Extract/.redere6-exchange";
+    const std::vector<DoubleRun> runs = ReadDoubleLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Cwd.rfind(privateFolder + "/redere6-library-", 0), 0u) << runs[0].Cwd;
+    const std::string told = "Temporary folder refused (writable by group or others): " + tmp +
+                             "; library programs work in " + privateFolder + " instead";
+    EXPECT_NE(run.Err.find("redere6-cli: " + told + "\n"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find(told), run.Err.rfind(told)) << "one notice";
+    const Lines report = TextLines(Output("target.txt"));
+    EXPECT_EQ(std::count(report.begin(), report.end(), told), 1);
+    const std::string hex = DoubleDataHex(std::string(kData.begin(), kData.begin() + kDoubleDataBytes));
+    EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "        ControlData     =   \"" + hex + "\"",
+                              "        _Version        =   393216", "    End"}));
+    EXPECT_TRUE(fs::is_empty(privateFolder)) << "an exchange folder was left";
+    ExpectNothingLeft(runs);
+}
+
 TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNotice) {
     fs::permissions(library, fs::perms::all);
     const CliRun run = Run(doublemode::kNormal);

@@ -293,8 +293,8 @@ TEST(LibraryExchange, AResultWithoutAKnownVersionGivesOneLineAndAMissingOneNone)
 }
 
 TEST(LibraryExchange, AProgramThatDoesNotAnswerLeavesOnlyTheControlsOwnLines) {
-    for (const ExchangeOutcome outcome :
-         {ExchangeOutcome::NotStarted, ExchangeOutcome::NoAnswer, ExchangeOutcome::TimedOut}) {
+    for (const ExchangeOutcome outcome : {ExchangeOutcome::NotStarted, ExchangeOutcome::NoExchange,
+                                          ExchangeOutcome::NoAnswer, ExchangeOutcome::TimedOut}) {
         SCOPED_TRACE(static_cast<int>(outcome));
         FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")},
                                            {"ROZARERAROR2.TMP", BytesOf("LibraryVersion 003\nTabs = 3\n")}});
@@ -585,6 +585,8 @@ TEST(LibraryBounds, ManyControlsWithLargeResultsKeepTheRunsLinesBounded) {
 TEST(LibraryBounds, AProgramThatFailsIsToldOnceInTheNoticesAndInObjectDetails) {
     const std::pair<ExchangeOutcome, const char*> cases[] = {
         {ExchangeOutcome::NotStarted, "Library program could not be started: tabdlg.sstab.QVK"},
+        {ExchangeOutcome::NoExchange,
+         "Library program not started (no private exchange folder could be made): tabdlg.sstab.QVK"},
         {ExchangeOutcome::NoAnswer, "Library program ended without an answer: tabdlg.sstab.QVK"},
         {ExchangeOutcome::TimedOut, "Library program gave no answer in time and was ended: tabdlg.sstab.QVK"},
         {ExchangeOutcome::Refused, nullptr},

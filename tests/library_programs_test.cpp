@@ -558,8 +558,9 @@ TEST_F(LibraryFolderTest, ProgramThatCannotBeStartedLeavesNothing) {
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("../Library/Grid.qvk")), ExchangeOutcome::NotStarted);
     ExpectNoExchangeLeftInTempRoot();
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    // The root the run holds is gone: no exchange folder can be made in it.
     fs::remove_all(tempRoot);
-    EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
+    EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NoExchange);
     EXPECT_FALSE(fs::exists(logPath));
     EXPECT_TRUE(programs->TakeNotices().empty());
 }

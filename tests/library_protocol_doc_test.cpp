@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "platform/ExchangeRoot.h"
 #include "target/model/ErrorMessages.h"
 #include "target/model/RunError.h"
 #include "target/output/LibraryBounds.h"
@@ -92,6 +93,16 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "\"Library folder refused (a folder on its way is writable by group or others): \"",
         "\"Library folder refused (a folder on its way is owned by another user): \"",
         "\"Library program refused (owned by another user): \"",
+        "\"Library program not started (no private exchange folder could be made): \"",
+        "\"Temporary folder refused (writable by group or others): \"",
+        "\"Temporary folder refused (owned by another user): \"",
+        "\"Temporary folder refused (a folder on its way is writable by group or others): \"",
+        "\"Temporary folder refused (a folder on its way is owned by another user): \"",
+        "\"Temporary folder cannot be opened: \"",
+        "\"; library programs work in \"",
+        "\"; library programs are not started: no private folder could be made at \"",
+        "\" instead\"",
+        "`<AppFolder>/Extract/" + std::string(kPrivateExchangeRootName) + "`",
         // The target handed over by a link of a fixed name.
         "`TARGET`",
         "`redere6-cli: `",

@@ -68,12 +68,14 @@ TEST(SessionLibrary, EachRunOpensTheLibraryFolderAndKeepsItsNoticesOnce) {
     EXPECT_EQ(session.Window().Notices, std::vector<std::string>{folderRefused}) << "also after a failed run";
 }
 
+// So is the private folder that stands in for a temporary folder others may change.
 TEST(SessionLibrary, ARelativeApplicationFolderGivesAnAbsoluteLibraryFolder) {
     std::vector<std::string> folders;
     MemoryFileStore files;
     SilentBeeper beeper;
     Session session(files, beeper, [&](const LibrarySettings& settings) {
         folders.push_back(settings.Folder);
+        folders.push_back(settings.PrivateTempRoot);
         return std::make_unique<NoticingLibrary>(std::vector<std::string>{});
     });
     session.StartUp("app");
@@ -81,8 +83,9 @@ TEST(SessionLibrary, ARelativeApplicationFolderGivesAnAbsoluteLibraryFolder) {
     EXPECT_EQ(session.ExtractBytes(testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes, "sample.exe",
                                    observer),
               0);
-    ASSERT_EQ(folders.size(), 1u);
-    EXPECT_EQ(folders[0], (std::filesystem::current_path() / "app" / "Library").string());
+    const std::filesystem::path app = std::filesystem::current_path() / "app";
+    EXPECT_EQ(folders,
+              (std::vector<std::string>{(app / "Library").string(), (app / "Extract" / ".redere6-exchange").string()}));
 }
 
 }  // namespace

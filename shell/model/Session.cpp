@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/CodePage.h"
+#include "platform/ExchangeRoot.h"
 #include "platform/OutputRecords.h"
 #include "platform/StoreFailure.h"
 #include "platform/Version.h"
@@ -82,12 +83,14 @@ std::string RegularFileRefusal(const std::string& path) {
 
 // The Library folder of a run, whose programs answer within the deadline of the run's options.
 // Absolute, since a program is started by its absolute path from a working folder of its own.
+// Its exchanges go to a private folder of Extract when the temporary folder may be changed by others.
 LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions& options) {
     std::error_code failed;
     std::filesystem::path folder = std::filesystem::absolute(appFolder, failed);
     if (failed) folder = appFolder;
     LibrarySettings settings;
     settings.Folder = (folder / "Library").string();
+    settings.PrivateTempRoot = (folder / "Extract" / kPrivateExchangeRootName).string();
     settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
     return settings;
 }

@@ -37,6 +37,9 @@ void TellLibraryNotices(RunContext& ctx) {
 void TellOutcome(RunContext& ctx, ExchangeOutcome outcome, const std::string& program) {
     switch (outcome) {
         case ExchangeOutcome::NotStarted: Tell(ctx, "Library program could not be started: " + program); break;
+        case ExchangeOutcome::NoExchange:
+            Tell(ctx, "Library program not started (no private exchange folder could be made): " + program);
+            break;
         case ExchangeOutcome::NoAnswer: Tell(ctx, "Library program ended without an answer: " + program); break;
         case ExchangeOutcome::TimedOut:
             Tell(ctx, "Library program gave no answer in time and was ended: " + program);

@@ -48,7 +48,9 @@ std::optional<FileBytes> FakeLibrary::ReadListed(std::string_view, std::uint64_t
 redere6::ExchangeOutcome FakeLibrary::Exchange(const redere6::ExchangeRequest& request,
                                                const redere6::ExchangeWait& wait, const redere6::ExchangeReader& read) {
     Requests.push_back(request);
-    if (Outcome == redere6::ExchangeOutcome::NotStarted || Outcome == redere6::ExchangeOutcome::Refused) return Outcome;
+    if (Outcome == redere6::ExchangeOutcome::NotStarted || Outcome == redere6::ExchangeOutcome::NoExchange ||
+        Outcome == redere6::ExchangeOutcome::Refused)
+        return Outcome;
     for (int call = 1; call <= Waits; ++call) {
         if (BeforeWait) BeforeWait(call);
         ++WaitCalls;

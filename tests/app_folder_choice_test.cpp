@@ -36,37 +36,57 @@ TEST(AppFolderChoice, TheOptionThenTheVariableThenAWritableProgramFolderThenTheU
         const char* Name;
         Args Given;  // the window's arguments; the command line's are these and a target
         std::optional<std::string> Environment;
-        bool Writable;
-        std::optional<std::string> Xdg, Home;
+        bool Writable = true;
+        std::optional<std::string> Xdg = "/x", Home = "/h";
         std::string Folder;
         std::string Error;
         bool Told = false;
     };
     const Case cases[] = {
-        {"the option before all", {"--app-folder", folder}, "/e", false, "/x", "/h", folder, ""},
-        {"the option after =", {"--app-folder=" + folder}, "/e", false, "/x", "/h", folder, ""},
-        {"a relative option as given", {"--app-folder", "."}, std::nullopt, false, "/x", "/h", ".", ""},
-        {"a folder the first run makes", {"--app-folder=" + unmade}, std::nullopt, true, "/x", "/h", unmade, ""},
-        {"the option passes over a variable that is a file", {"--app-folder", folder}, file, true, "/x", "/h",
-         folder, ""},
-        {"the variable without the option", {}, "/e", false, "/x", "/h", "/e", ""},
-        {"a program folder the user may write", {}, std::nullopt, true, "/x", "/h", kProgram, ""},
-        {"a read-only program folder: XDG_DATA_HOME", {}, std::nullopt, false, "/x/data/", "/h", "/x/data/redere6", "",
-         true},
-        {"a relative XDG_DATA_HOME is ignored", {}, std::nullopt, false, "data", "/home/u",
-         "/home/u/.local/share/redere6", "", true},
-        {"an empty XDG_DATA_HOME is ignored", {}, std::nullopt, false, "", "/home/u/", "/home/u/.local/share/redere6",
-         "", true},
-        {"no home to go to", {}, std::nullopt, false, std::nullopt, "", kProgram, ""},
-        {"an empty option", {"--app-folder", ""}, "/e", true, "/x", "/h", "",
-         "--app-folder needs a folder, not an empty value"},
-        {"an empty option after =", {"--app-folder="}, "/e", true, "/x", "/h", "",
-         "--app-folder needs a folder, not an empty value"},
-        {"an empty variable", {}, "", true, "/x", "/h", "", "REDERE6_APP_FOLDER needs a folder, not an empty value"},
-        {"a file as the option", {"--app-folder=" + file}, std::nullopt, true, "/x", "/h", "",
-         "--app-folder names " + file + ", which is not a folder"},
-        {"a file as the variable", {}, file, true, "/x", "/h", "",
-         "REDERE6_APP_FOLDER names " + file + ", which is not a folder"},
+        {.Name = "the option before all", .Given = {"--app-folder", folder}, .Environment = "/e", .Folder = folder},
+        {.Name = "the option after =", .Given = {"--app-folder=" + folder}, .Writable = false, .Folder = folder},
+        {.Name = "a relative option as given", .Given = {"--app-folder", "."}, .Folder = "."},
+        {.Name = "a folder the first run makes", .Given = {"--app-folder=" + unmade}, .Folder = unmade},
+        {.Name = "the option over a variable that is a file",
+         .Given = {"--app-folder", folder},
+         .Environment = file,
+         .Folder = folder},
+        {.Name = "the variable without the option", .Environment = "/e", .Writable = false, .Folder = "/e"},
+        {.Name = "a program folder the user may write", .Folder = kProgram},
+        {.Name = "a read-only program folder: XDG_DATA_HOME",
+         .Writable = false,
+         .Xdg = "/x/data/",
+         .Folder = "/x/data/redere6",
+         .Told = true},
+        {.Name = "a relative XDG_DATA_HOME is ignored",
+         .Writable = false,
+         .Xdg = "data",
+         .Home = "/home/u",
+         .Folder = "/home/u/.local/share/redere6",
+         .Told = true},
+        {.Name = "an empty XDG_DATA_HOME is ignored",
+         .Writable = false,
+         .Xdg = "",
+         .Home = "/home/u/",
+         .Folder = "/home/u/.local/share/redere6",
+         .Told = true},
+        {.Name = "no home to go to", .Writable = false, .Xdg = std::nullopt, .Home = "", .Folder = kProgram},
+        {.Name = "an empty option",
+         .Given = {"--app-folder", ""},
+         .Environment = "/e",
+         .Error = "--app-folder needs a folder, not an empty value"},
+        {.Name = "an empty option after =",
+         .Given = {"--app-folder="},
+         .Error = "--app-folder needs a folder, not an empty value"},
+        {.Name = "an empty variable",
+         .Environment = "",
+         .Error = "REDERE6_APP_FOLDER needs a folder, not an empty value"},
+        {.Name = "a file as the option",
+         .Given = {"--app-folder=" + file},
+         .Error = "--app-folder names " + file + ", which is not a folder"},
+        {.Name = "a file as the variable",
+         .Environment = file,
+         .Error = "REDERE6_APP_FOLDER names " + file + ", which is not a folder"},
     };
     for (const Case& c : cases) {
         const WindowArguments window = ParseWindowArguments(c.Given);
@@ -92,7 +112,7 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAndRefuseAnythingElse) {
         Args Given;
         std::optional<std::string> Folder;
         std::string Error;
-        bool Platform = false;
+        bool Display = false;
     };
     const Case cases[] = {
         {{}, std::nullopt, ""},
@@ -104,6 +124,7 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAndRefuseAnythingElse) {
         {{"--app-folder"}, std::nullopt, "--app-folder needs a value"},
         {{"-style", "Fusion", "--app-folder", "/a", "-reverse"}, "/a", ""},
         {{"-style=Fusion", "--stylesheet", "x.qss"}, std::nullopt, ""},
+        {{"-display", ":1"}, std::nullopt, "", true},
         {{"-platform", "offscreen"}, std::nullopt, "", true},
         {{"--platform", "xcb", "--app-folder=/a"}, "/a", "", true},
         {{"-platform"}, std::nullopt, "-platform needs a value", true},
@@ -117,7 +138,7 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAndRefuseAnythingElse) {
         const std::string given = ::testing::PrintToString(c.Given);
         EXPECT_EQ(parsed.Error, c.Error) << given;
         EXPECT_EQ(parsed.AppFolder, c.Folder) << given;
-        EXPECT_EQ(parsed.PlatformGiven, c.Platform) << given;
+        EXPECT_EQ(parsed.DisplayGiven, c.Display) << given;
         EXPECT_FALSE(parsed.Help) << given;
     }
     EXPECT_TRUE(ParseWindowArguments({"--help"}).Help);
@@ -130,7 +151,8 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAndRefuseAnythingElse) {
 // Both front ends say the option and its two spellings in the same words, on 80 columns.
 TEST(WindowArguments, TheUsageSaysWhatTheCommandLinesSays) {
     const std::string usage = WindowUsage();
-    for (const char* shared : {kAppFolderOptionHelp, "An option's value follows it, as the next argument or after \"=\""}) {
+    for (const char* shared :
+         {kAppFolderOptionHelp, "An option's value follows it, as the next argument or after \"=\""}) {
         EXPECT_NE(usage.find(shared), std::string::npos) << shared;
         EXPECT_NE(CliUsage().find(shared), std::string::npos) << shared;
     }

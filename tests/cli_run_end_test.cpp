@@ -238,6 +238,22 @@ TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
     EXPECT_EQ(outputs, 10u) << "the report, the project, four form files, a module, a class, two pictures";
 }
 
+// A file kept aside is named from the root, in the folder the Done line names, however the app
+// folder was given.
+TEST_F(CliRunEnd, AKeptEditNamesTheFolderTheDoneLineNames) {
+    ASSERT_EQ(RunCli(temp.Path(), {"--app-folder=app", "sample.exe"}, err).Exit, 0);
+    const std::string folder = fs::canonical(temp.Path()).string() + "/app/Extract/sample/";
+    WriteFile(folder + "modMain.bas", ReadFile(folder + "modMain.bas") + "' fixed by hand\r\n");
+
+    const CliRun run = RunCli(temp.Path(), {"--app-folder", "./app/", "sample.exe"}, err);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Done: 2 forms, 1 module, 1 class; 10 files written to " + folder + "\n");
+    EXPECT_NE(run.Err.find("\nredere6-cli: " + folder +
+                           "modMain.bas was edited since it was written: it is kept as modMain.bas.edited\n"),
+              std::string::npos)
+        << run.Err;
+}
+
 // Standard output holds the Done line only: a numbered error goes to standard error.
 TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnStandardError) {
     WriteFile(temp.Path() + "/notes.exe", "plain text, no program");
@@ -501,8 +517,8 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheProgramsFolderLandsInTheirDataFolderAndI
         EXPECT_EQ(run.Exit, 0) << run.Err;
         EXPECT_TRUE(run.Err.starts_with(notice)) << run.Err;
         EXPECT_EQ(run.Err.find(notice, 1), std::string::npos) << "told once:\n" << run.Err;
-        EXPECT_EQ(run.Out, "Done: 2 forms, 1 module, 1 class; 10 files written to " + folders[i] +
-                               "/Extract/sample/\n");
+        EXPECT_EQ(run.Out,
+                  "Done: 2 forms, 1 module, 1 class; 10 files written to " + folders[i] + "/Extract/sample/\n");
         EXPECT_TRUE(fs::is_directory(folders[i] + "/Library")) << folders[i];
     }
 }
@@ -519,9 +535,13 @@ TEST_F(CliRunEnd, AnAppFolderThatIsNoFolderIsAUsageErrorNamingWhereItCameFrom) {
     };
     const Case cases[] = {
         {{"--app-folder=" + file, "sample.exe"}, {}, "--app-folder names " + file + ", which is not a folder"},
-        {{"sample.exe"}, {"REDERE6_APP_FOLDER=" + file}, "REDERE6_APP_FOLDER names " + file + ", which is not a folder"},
+        {{"sample.exe"},
+         {"REDERE6_APP_FOLDER=" + file},
+         "REDERE6_APP_FOLDER names " + file + ", which is not a folder"},
         {{"sample.exe"}, {"REDERE6_APP_FOLDER="}, "REDERE6_APP_FOLDER needs a folder, not an empty value"},
-        {{"--app-folder=", "sample.exe"}, {"REDERE6_APP_FOLDER=" + app}, "--app-folder needs a folder, not an empty value"},
+        {{"--app-folder=", "sample.exe"},
+         {"REDERE6_APP_FOLDER=" + app},
+         "--app-folder needs a folder, not an empty value"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunCli(temp.Path(), c.Args, err, c.Environment);

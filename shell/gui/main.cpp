@@ -29,10 +29,9 @@ bool Set(const char* name) {
     return value && *value;
 }
 
-// Whether Qt has a place to show the window: a display, or a platform named by the environment or
-// by -platform.
+// Whether Qt is given a place to show the window: by the environment, -platform or -display.
 bool DisplayNamed(const redere6::WindowArguments& args) {
-    return args.PlatformGiven || Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+    return args.DisplayGiven || Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
 }
 
 QtMessageHandler toolkitMessages = nullptr;

@@ -16,11 +16,16 @@ struct ToolkitOption {
 };
 
 constexpr ToolkitOption kToolkitOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"geometry", true},
-    {"title", true},      {"icon", true},              {"display", true},       {"name", true},
-    {"session", true},    {"style", true},             {"stylesheet", true},    {"reverse", false},
-    {"widgetcount", false}, {"nograb", false},         {"dograb", false},       {"sync", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
 };
 
 const ToolkitOption* ToolkitOptionNamed(std::string_view name) {
@@ -50,7 +55,7 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
             if (auto value = walk.Value(parsed.Error)) parsed.AppFolder = std::move(value);
         } else if (const ToolkitOption* toolkit = ToolkitOptionNamed(name)) {
             if (toolkit->TakesValue) walk.Value(parsed.Error);
-            parsed.PlatformGiven = parsed.PlatformGiven || toolkit->Name == "platform";
+            if (toolkit->Name == "platform" || toolkit->Name == "display") parsed.DisplayGiven = true;
         } else {
             parsed.Error = (name.starts_with('-') ? "unknown option " : "unexpected argument ") + walk.Whole();
         }

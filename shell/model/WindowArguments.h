@@ -11,8 +11,9 @@ namespace redere6 {
 struct WindowArguments {
     std::optional<std::string> AppFolder;
     bool Help = false;
-    // -platform NAME: the toolkit is told where to show the window, whatever the environment says.
-    bool PlatformGiven = false;
+    // -platform NAME or -display NAME: Qt is told where to show the window, whatever the
+    // environment says.
+    bool DisplayGiven = false;
     // Why the arguments are refused (an unknown one, a value missing); empty when not.
     std::string Error;
 };

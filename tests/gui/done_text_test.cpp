@@ -42,8 +42,7 @@ TEST_F(DoneText, NamesTheFolderFromTheRootAndTheKeptEditsFirst) {
     Extract();
     ASSERT_EQ(dialogs.back().Name, "frmKoruDone");
     const std::string text = dialogs.back().Text.toStdString();
-    const std::string kept =
-        output + "modMain.bas was edited since it was written: it is kept as modMain.bas.edited\n";
+    const std::string kept = output + "modMain.bas was edited since it was written: it is kept as modMain.bas.edited\n";
     // The dialog's own text ends with its last rule; the folder comes right after it.
     const std::string ownEnd = " " + std::string(33, '-') + "\n";
     const std::string where = ownEnd + "10 files written to " + output;

@@ -29,8 +29,8 @@ std::string Quoted(const std::string& arg) {
 
 // Runs the window through env (its arguments first: "-u NAME", "NAME=value"), standard error to a file.
 WindowRun RunWindow(const std::string& env, const std::string& args, const std::string& errFile) {
-    const std::string command = "env " + env + " " + Quoted(REDERE6_WINDOW_PATH) + " " + args + " 2>" +
-                                Quoted(errFile) + " </dev/null";
+    const std::string command =
+        "env " + env + " " + Quoted(REDERE6_WINDOW_PATH) + " " + args + " 2>" + Quoted(errFile) + " </dev/null";
     WindowRun run;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -80,7 +80,8 @@ TEST(WindowWithoutDisplay, AnswersHelpAndUsageErrorsAndSaysItNeedsADisplay) {
         EXPECT_EQ(run.Out, "") << args;
         EXPECT_EQ(run.Err, redere6::WindowUsageErrorLines(error)) << args;
     }
-    const WindowRun variable = RunWindow(std::string(kWithoutDisplay) + " " + Quoted("REDERE6_APP_FOLDER=" + file), "", err);
+    const WindowRun variable =
+        RunWindow(std::string(kWithoutDisplay) + " " + Quoted("REDERE6_APP_FOLDER=" + file), "", err);
     EXPECT_EQ(variable.Exit, 2);
     EXPECT_EQ(variable.Err,
               redere6::WindowUsageErrorLines("REDERE6_APP_FOLDER names " + file + ", which is not a folder"));
@@ -91,9 +92,9 @@ TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedEndsWithOneLineNotAnAbort) 
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const std::string err = temp.filePath("stderr.txt").toStdString();
-    const WindowRun run = RunWindow(std::string(kWithoutDisplay) + " DISPLAY=:4242 " +
-                                        Quoted("XDG_RUNTIME_DIR=" + temp.path().toStdString()),
-                                    "--app-folder " + Quoted(temp.filePath("app").toStdString()), err);
+    const WindowRun run = RunWindow(
+        std::string(kWithoutDisplay) + " DISPLAY=:4242 " + Quoted("XDG_RUNTIME_DIR=" + temp.path().toStdString()),
+        "--app-folder " + Quoted(temp.filePath("app").toStdString()), err);
     EXPECT_EQ(run.Exit, 1) << run.Err;
     EXPECT_TRUE(run.Err.ends_with("redere6: the window could not open its display; redere6-cli runs without one\n"))
         << run.Err;

@@ -2,6 +2,8 @@
 
 #include "cli/TerminalText.h"
 #include "platform/CodePage.h"
+#include "shell/model/AppFolderChoice.h"
+#include "shell/model/OptionArguments.h"
 
 namespace redere6 {
 
@@ -59,14 +61,15 @@ std::string CliUsage() {
            "  --verbose           list every property of each form and control in Object\n"
            "                      Details, defaults included; not with --offsets\n"
            "  --codepage N        the target's Windows code page, such as 1251 or 936\n"
-           "                      (default: chosen from the target's language and texts)\n"
-           "  --app-folder DIR    folder holding Library/ and Extract/ (default: the\n"
-           "                      program's own folder)\n"
+           "                      (default: chosen from the target's language and texts)\n" +
+           kAppFolderOptionHelp +
            "  --library-deadline SECONDS\n"
            "                      how long a library program may take to answer: 1 to 3600\n"
            "                      (default 60)\n"
            "  --help              this text\n"
            "  --                  ends the options: a TARGET that starts with - follows\n"
+           "\n" +
+           kOptionValueHelp +
            "\n"
            "After Done it prints one line: the objects by kind, the files written and the\n"
            "output folder. A numbered error goes to standard error: its number and\n"
@@ -83,22 +86,22 @@ std::string UsageErrorLines(const std::string& error) {
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
     CliOptions options;
     bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](const char* name) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        auto level = [&](const char* name, int highest, int& into) {
-            const std::string* text = value(name);
+    OptionArguments walk(args);
+    while (walk.Next()) {
+        const std::string& arg = walk.Whole();
+        const std::string& name = walk.Name();
+        auto level = [&](int highest, int& into) {
+            const auto text = walk.Value(error);
             if (!text) return false;
             if (!ParseLevel(*text, highest, into)) {
-                error = std::string(name) + " takes 0 to " + std::to_string(highest);
+                error = name + " takes 0 to " + std::to_string(highest);
                 return false;
             }
+            return true;
+        };
+        auto flag = [&](bool& into) {
+            if (!walk.NoValue(error)) return false;
+            into = true;
             return true;
         };
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -109,36 +112,31 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             options.Target = arg;
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.Help = true;
-        } else if (arg == "--object-details") {
-            if (!level("--object-details", 3, options.Run.ObjectDetailsOption)) return std::nullopt;
-        } else if (arg == "--composite") {
-            if (!level("--composite", 4, options.Run.CompositeOption)) return std::nullopt;
-        } else if (arg == "--idc") {
-            if (!level("--idc", 2, options.Run.IDCOption)) return std::nullopt;
-        } else if (arg == "--offsets") {
-            options.Run.ShowOffsets = true;
-        } else if (arg == "--verbose") {
-            options.Run.Verbose = true;
-        } else if (arg == "--codepage") {
-            const std::string* text = value("--codepage");
+        } else if (name == "--help" || name == "-h") {
+            if (!flag(options.Help)) return std::nullopt;
+        } else if (name == "--object-details") {
+            if (!level(3, options.Run.ObjectDetailsOption)) return std::nullopt;
+        } else if (name == "--composite") {
+            if (!level(4, options.Run.CompositeOption)) return std::nullopt;
+        } else if (name == "--idc") {
+            if (!level(2, options.Run.IDCOption)) return std::nullopt;
+        } else if (name == "--offsets") {
+            if (!flag(options.Run.ShowOffsets)) return std::nullopt;
+        } else if (name == "--verbose") {
+            if (!flag(options.Run.Verbose)) return std::nullopt;
+        } else if (name == "--codepage") {
+            const auto text = walk.Value(error);
             if (!text) return std::nullopt;
             if (!ParseCodePage(*text, options.Run.CodePage)) {
                 error = "--codepage takes a code page this system can convert, such as 1252, 1251 or 936";
                 return std::nullopt;
             }
-        } else if (arg == "--app-folder") {
-            const std::string* text = value("--app-folder");
-            if (!text) return std::nullopt;
-            // An empty value would name no folder, and the program's own folder is not what was asked.
-            if (text->empty()) {
-                error = "--app-folder needs a folder, not an empty value";
-                return std::nullopt;
-            }
-            options.AppFolder = *text;
-        } else if (arg == "--library-deadline") {
-            const std::string* text = value("--library-deadline");
+        } else if (name == "--app-folder") {
+            // Judged with the variable and the defaults, by the choice both front ends make.
+            options.AppFolder = walk.Value(error);
+            if (!options.AppFolder) return std::nullopt;
+        } else if (name == "--library-deadline") {
+            const auto text = walk.Value(error);
             if (!text) return std::nullopt;
             if (!ParseDeadline(*text, options.Run.LibraryDeadlineSeconds)) {
                 error = "--library-deadline takes 1 to 3600 seconds";

@@ -10,7 +10,7 @@ namespace redere6 {
 
 struct CliOptions {
     RunOptions Run;
-    std::string AppFolder;  // empty: the program's own folder
+    std::optional<std::string> AppFolder;  // --app-folder as given
     std::string Target;
     bool Help = false;
 };

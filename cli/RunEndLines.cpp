@@ -38,8 +38,8 @@ std::string DoneLine(const RunSummary& summary, const std::string& outputFolder)
         objects += Counted(count, kind.One, kind.Many);
     }
     if (objects.empty()) objects = "no objects";
-    return "Done: " + objects + "; " + Counted(summary.FilesWritten, "file", "files") + " written to " +
-           TerminalSafe(outputFolder) + (summary.OutputCut.empty() ? "" : "; the output was cut short") + "\n";
+    return "Done: " + objects + "; " + TerminalSafe(FilesWrittenText(summary, outputFolder)) +
+           (summary.OutputCut.empty() ? "" : "; the output was cut short") + "\n";
 }
 
 std::string OutputCutLine(const RunSummary& summary) {

@@ -9,8 +9,8 @@
 #include "cli/StopOnSignal.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
-#include "platform/ProgramFolder.h"
 #include "platform/StopSignals.h"
+#include "shell/model/AppFolderChoice.h"
 #include "shell/model/Session.h"
 #include "target/model/RunError.h"
 
@@ -28,11 +28,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const AppFolderChoice folder = ChooseAppFolder(ProcessAppFolderSources(options->AppFolder));
+    if (!folder.Error.empty()) {
+        std::fputs(UsageErrorLines(folder.Error).c_str(), stderr);
+        return 2;
+    }
+    if (!folder.Notice.empty()) std::fputs(NoticeLines({folder.Notice}).c_str(), stderr);
+
     CatchStopSignals();
     DiskFileStore files;
     SilentBeeper beeper;
     Session session(files, beeper);
-    session.StartUp(options->AppFolder.empty() ? ProgramFolder() : options->AppFolder);
+    session.StartUp(folder.Folder);
     session.Window().Options = options->Run;
     if (const OpenResult opened = session.Open(options->Target); !opened) {
         std::fputs(OpenFailureLines(options->Target, opened).c_str(), stderr);
@@ -45,7 +52,7 @@ int main(int argc, char** argv) {
 
     // The window's dialogs are the window's: the command line tells the run's end in its own words.
     const WindowModel& window = session.Window();
-    std::fputs(NoticeLines(window.Notices).c_str(), stderr);
+    std::fputs(NoticeLines(session.NoticesToTell()).c_str(), stderr);
     std::fputs(FileFailureLines(window.Summary).c_str(), stderr);
     std::fputs(OutputCutLine(window.Summary).c_str(), stderr);
     if (status != 0) std::fputs(ErrorLines(window.Summary).c_str(), stderr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cli/CliOptions.h"
 
 using namespace redere6;
@@ -23,6 +25,64 @@ TEST(CliOptions, EveryOptionOfTheDialogAndTheScript) {
     ASSERT_TRUE(verbose) << error;
     EXPECT_TRUE(verbose->Run.Verbose);
     EXPECT_FALSE(verbose->Run.ShowOffsets);
+}
+
+// Every option with a value takes it as the next argument or after "=", with the same result and the
+// same refusals; an option without a value refuses one after "=".
+TEST(CliOptions, EveryOptionWithAValueTakesItEitherWay) {
+    struct Case {
+        const char* Option;
+        const char* Value;
+        std::function<bool(const CliOptions&)> Took;
+    };
+    const Case cases[] = {
+        {"--object-details", "2", [](const CliOptions& o) { return o.Run.ObjectDetailsOption == 2; }},
+        {"--composite", "4", [](const CliOptions& o) { return o.Run.CompositeOption == 4; }},
+        {"--idc", "1", [](const CliOptions& o) { return o.Run.IDCOption == 1; }},
+        {"--codepage", "936", [](const CliOptions& o) { return o.Run.CodePage == 936; }},
+        {"--app-folder", "out", [](const CliOptions& o) { return o.AppFolder == "out"; }},
+        {"--app-folder", "a=b", [](const CliOptions& o) { return o.AppFolder == "a=b"; }},
+        {"--app-folder", "", [](const CliOptions& o) { return o.AppFolder == ""; }},
+        {"--library-deadline", "90", [](const CliOptions& o) { return o.Run.LibraryDeadlineSeconds == 90; }},
+    };
+    for (const Case& c : cases) {
+        const std::string option = c.Option;
+        for (const std::vector<std::string>& args : {std::vector<std::string>{option, c.Value, "t.exe"},
+                                                     std::vector<std::string>{option + "=" + c.Value, "t.exe"},
+                                                     std::vector<std::string>{"t.exe", option + "=" + c.Value}}) {
+            std::string error;
+            const auto options = ParseCliOptions(args, error);
+            ASSERT_TRUE(options) << ::testing::PrintToString(args) << ": " << error;
+            EXPECT_TRUE(c.Took(*options)) << ::testing::PrintToString(args);
+            EXPECT_EQ(options->Target, "t.exe") << ::testing::PrintToString(args);
+        }
+    }
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--composite=5", "t.exe"}, "--composite takes 0 to 4"},
+        {{"--composite=", "t.exe"}, "--composite takes 0 to 4"},
+        {{"--object-details=x", "t.exe"}, "--object-details takes 0 to 3"},
+        {{"--idc=3", "t.exe"}, "--idc takes 0 to 2"},
+        {{"--codepage=12345", "t.exe"},
+         "--codepage takes a code page this system can convert, such as 1252, 1251 or 936"},
+        {{"--library-deadline=0", "t.exe"}, "--library-deadline takes 1 to 3600 seconds"},
+        {{"t.exe", "--idc"}, "--idc needs a value"},
+        {{"--offsets=1", "t.exe"}, "--offsets takes no value"},
+        {{"--verbose=", "t.exe"}, "--verbose takes no value"},
+        {{"--help=me"}, "--help takes no value"},
+        {{"--bogus=1", "t.exe"}, "unknown option --bogus=1"},
+    };
+    for (const auto& [args, expected] : refused) {
+        std::string error;
+        EXPECT_FALSE(ParseCliOptions(args, error)) << expected;
+        EXPECT_EQ(error, expected);
+    }
+    // A target's "=" is its own, before "--" too.
+    std::string error;
+    const auto target = ParseCliOptions({"a=b.exe"}, error);
+    ASSERT_TRUE(target) << error;
+    EXPECT_EQ(target->Target, "a=b.exe");
+    EXPECT_NE(CliUsage().find("--app-folder DIR and --app-folder=DIR are the same."), std::string::npos);
 }
 
 // The window lets only one of the two be chosen: the command line refuses both, in either order and
@@ -51,7 +111,7 @@ TEST(CliOptions, UsageErrors) {
                                                          {"--codepage", "-1", "t.exe"},
                                                          {"--codepage", "936x", "t.exe"},
                                                          {"--codepage"},
-                                                         {"--app-folder", "", "t.exe"}};
+                                                         {"--app-folder"}};
     for (const auto& args : wrong) {
         std::string error;
         EXPECT_FALSE(ParseCliOptions(args, error));

@@ -239,6 +239,22 @@ TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
     EXPECT_EQ(outputs, 10u) << "the report, the project, four form files, a module, a class, two pictures";
 }
 
+// A file kept aside is named from the root, in the folder the Done line names, however the app
+// folder was given.
+TEST_F(CliRunEnd, AKeptEditNamesTheFolderTheDoneLineNames) {
+    ASSERT_EQ(RunCli(temp.Path(), {"--app-folder=app", "sample.exe"}, err).Exit, 0);
+    const std::string folder = fs::canonical(temp.Path()).string() + "/app/Extract/sample/";
+    WriteFile(folder + "modMain.bas", ReadFile(folder + "modMain.bas") + "' fixed by hand\r\n");
+
+    const CliRun run = RunCli(temp.Path(), {"--app-folder", "./app/", "sample.exe"}, err);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Done: 2 forms, 1 module, 1 class; 10 files written to " + folder + "\n");
+    EXPECT_NE(run.Err.find("\nredere6-cli: " + folder +
+                           "modMain.bas was edited since it was written: it is kept as modMain.bas.edited\n"),
+              std::string::npos)
+        << run.Err;
+}
+
 // Standard output holds the Done line only: a numbered error goes to standard error.
 TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnStandardError) {
     WriteFile(temp.Path() + "/notes.exe", "plain text, no program");
@@ -343,16 +359,20 @@ TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
     }
 }
 
-// Runs the command line over each app folder as a user who may write none of them: in a child
+// One run of the command line: its arguments and the environment settings put before it.
+struct CliCall {
+    std::vector<std::string> Args;
+    std::vector<std::string> Environment;
+};
+
+// Makes each call of the command line as a user who may not write the folders it names: in a child
 // that drops to "nobody" when the test runs as root. Nullopt, with the reason, where no child can.
-std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, const std::vector<std::string>& apps,
+std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, const std::vector<CliCall>& calls,
                                                    const std::string& errFile, std::string& why) {
-    const auto run = [&](const std::string& app) {
-        return RunCli(folder, {"--app-folder", app, "sample.exe"}, errFile);
-    };
+    const auto run = [&](const CliCall& call) { return RunCli(folder, call.Args, errFile, call.Environment); };
     std::vector<CliRun> runs;
     if (::geteuid() != 0) {
-        for (const std::string& app : apps) runs.push_back(run(app));
+        for (const CliCall& call : calls) runs.push_back(run(call));
         return runs;
     }
     const passwd* nobody = ::getpwnam("nobody");
@@ -370,8 +390,8 @@ std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, co
         ::close(ends[0]);
         std::string report;
         if (::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0) {
-            for (const std::string& app : apps) {
-                const CliRun one = run(app);
+            for (const CliCall& call : calls) {
+                const CliRun one = run(call);
                 report += std::to_string(one.Exit) + "\n" + std::to_string(one.Out.size()) + "\n" + one.Out +
                           std::to_string(one.Err.size()) + "\n" + one.Err;
             }
@@ -411,7 +431,7 @@ std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, co
         one.Err = text();
         runs.push_back(one);
     }
-    if (runs.size() != apps.size()) {
+    if (runs.size() != calls.size()) {
         why = "this system lets no child drop to user \"nobody\"";
         return std::nullopt;
     }
@@ -441,7 +461,9 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     for (const std::string& folder : locked) fs::permissions(folder, readOnly);
 
     std::string why;
-    const auto runs = RunUnprivileged(temp.Path(), {a, b, c, d}, errs + "/stderr.txt", why);
+    std::vector<CliCall> calls;
+    for (const std::string& folder : {a, b, c, d}) calls.push_back({{"--app-folder", folder, "sample.exe"}, {}});
+    const auto runs = RunUnprivileged(temp.Path(), calls, errs + "/stderr.txt", why);
     for (const std::string& folder : locked) fs::permissions(folder, fs::perms::owner_all);
     if (!runs) GTEST_SKIP() << why;
 
@@ -459,6 +481,88 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
             << failures[i] << ":\n"
             << run.Err;
     }
+}
+
+// A user who may not write the program's folder (installed for all users) and names no other gets
+// the data folder by the XDG rule, and is told so once, before the run's own lines.
+TEST_F(CliRunEnd, AUserWhoCannotWriteTheProgramsFolderLandsInTheirDataFolderAndIsTold) {
+    const std::string program = fs::canonical(REDERE6_CLI_PATH).parent_path().string();
+    if (::geteuid() != 0 && ::access(program.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "this user may write the program's folder " << program;
+    if (::geteuid() == 0 && (fs::status(program).permissions() & fs::perms::others_write) != fs::perms::none)
+        GTEST_SKIP() << "anyone may write the program's folder " << program;
+    fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    const std::string errs = temp.Path() + "/errs", home = temp.Path() + "/home", xdg = temp.Path() + "/xdg";
+    for (const std::string& open : {errs, home, xdg}) {
+        fs::create_directory(open);
+        fs::permissions(open, fs::perms::all);
+    }
+    const std::vector<std::string> unset = {"-u", "REDERE6_APP_FOLDER", "-u", "XDG_DATA_HOME"};
+    std::vector<std::string> byHome = unset, byXdg = unset;
+    byHome.push_back("HOME=" + home);
+    byXdg.push_back("HOME=" + home);
+    byXdg.push_back("XDG_DATA_HOME=" + xdg);
+
+    std::string why;
+    const auto runs =
+        RunUnprivileged(temp.Path(), {{{"sample.exe"}, byHome}, {{"sample.exe"}, byXdg}}, errs + "/stderr.txt", why);
+    if (!runs) GTEST_SKIP() << why;
+
+    const std::string folders[] = {home + "/.local/share/redere6", xdg + "/redere6"};
+    for (std::size_t i = 0; i < std::size(folders); ++i) {
+        const CliRun& run = (*runs)[i];
+        const std::string notice = "redere6-cli: Library/ and Extract/ are kept in " + folders[i] +
+                                   ", since the program's folder " + program +
+                                   " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another).\n";
+        EXPECT_EQ(run.Exit, 0) << run.Err;
+        EXPECT_TRUE(run.Err.starts_with(notice)) << run.Err;
+        EXPECT_EQ(run.Err.find(notice, 1), std::string::npos) << "told once:\n" << run.Err;
+        EXPECT_EQ(run.Out,
+                  "Done: 2 forms, 1 module, 1 class; 10 files written to " + folders[i] + "/Extract/sample/\n");
+        EXPECT_TRUE(fs::is_directory(folders[i] + "/Library")) << folders[i];
+    }
+}
+
+// The option or the variable that names no folder is a usage error that says which it was, before
+// anything is made; the option, given, is the one judged.
+TEST_F(CliRunEnd, AnAppFolderThatIsNoFolderIsAUsageErrorNamingWhereItCameFrom) {
+    const std::string file = temp.Path() + "/plain";
+    WriteFile(file, "x");
+    struct Case {
+        std::vector<std::string> Args;
+        std::vector<std::string> Environment;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {{"--app-folder=" + file, "sample.exe"}, {}, "--app-folder names " + file + ", which is not a folder"},
+        {{"sample.exe"},
+         {"REDERE6_APP_FOLDER=" + file},
+         "REDERE6_APP_FOLDER names " + file + ", which is not a folder"},
+        {{"sample.exe"}, {"REDERE6_APP_FOLDER="}, "REDERE6_APP_FOLDER needs a folder, not an empty value"},
+        {{"--app-folder=", "sample.exe"},
+         {"REDERE6_APP_FOLDER=" + app},
+         "--app-folder needs a folder, not an empty value"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(temp.Path(), c.Args, err, c.Environment);
+        EXPECT_EQ(run.Exit, 2) << c.Error;
+        EXPECT_EQ(run.Out, "") << c.Error;
+        EXPECT_EQ(run.Err, UsageErrorLines(c.Error));
+    }
+    EXPECT_FALSE(fs::exists(app)) << "nothing made";
+
+    // The variable's folder when no option is given; the option over a variable that is a file, a
+    // relative one named from the root.
+    const CliRun byVariable = RunCli(temp.Path(), {"sample.exe"}, err, {"REDERE6_APP_FOLDER=" + app});
+    EXPECT_EQ(byVariable.Exit, 0) << byVariable.Err;
+    EXPECT_EQ(byVariable.Err.find("kept in"), std::string::npos) << byVariable.Err;
+    EXPECT_TRUE(byVariable.Out.ends_with(" written to " + app + "/Extract/sample/\n")) << byVariable.Out;
+    const CliRun byOption =
+        RunCli(temp.Path(), {"--app-folder=out", "--composite=4", "sample.exe"}, err, {"REDERE6_APP_FOLDER=" + file});
+    EXPECT_EQ(byOption.Exit, 0) << byOption.Err;
+    EXPECT_TRUE(byOption.Out.ends_with(" written to " + fs::canonical(temp.Path()).string() + "/out/Extract/sample/\n"))
+        << byOption.Out;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "shell/model/AppFolderChoice.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "platform/ProgramFolder.h"
@@ -12,7 +12,7 @@ namespace redere6 {
 
 namespace {
 
-constexpr std::string_view kAppFolderOption = "--app-folder";
+constexpr const char* kVariable = "REDERE6_APP_FOLDER";
 
 std::optional<std::string> Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -33,53 +33,34 @@ std::string UserDataFolder(const AppFolderSources& sources) {
     return {};
 }
 
+// A folder given by the user, or why it is refused, in words that name where it came from. A path
+// that does not exist yet is made by the first run.
+AppFolderChoice Given(const std::string& folder, const std::string& source) {
+    if (folder.empty()) return {{}, {}, source + " needs a folder, not an empty value"};
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        return {{}, {}, source + " names " + folder + ", which is not a folder"};
+    return {folder, {}, {}};
+}
+
 }  // namespace
 
-WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
-    WindowArguments parsed;
-    for (std::size_t i = 0; i < args.size() && parsed.Error.empty(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            parsed.Help = true;
-        } else if (arg == kAppFolderOption) {
-            if (i + 1 == args.size())
-                parsed.Error = "--app-folder needs a value";
-            else
-                parsed.AppFolder = args[++i];
-        } else if (arg.starts_with(std::string(kAppFolderOption) + "=")) {
-            parsed.AppFolder = arg.substr(kAppFolderOption.size() + 1);
-        } else {
-            parsed.Error = (arg.starts_with('-') ? "unknown option " : "unexpected argument ") + arg;
-        }
-        // An empty name would quietly mean the program's folder.
-        if (parsed.Error.empty() && parsed.AppFolder && parsed.AppFolder->empty())
-            parsed.Error = "--app-folder needs a folder, and an empty name is none";
-    }
-    return parsed;
-}
-
-std::string WindowUsage() {
-    return "Usage: redere6 [--app-folder DIR]\n"
-           "  --app-folder DIR    folder holding Library/ and Extract/ (default: REDERE6_APP_FOLDER,\n"
-           "                      else the program's folder, else the user's data folder when\n"
-           "                      the program's folder cannot be written)\n";
-}
-
 AppFolderChoice ChooseAppFolder(const AppFolderSources& sources) {
-    if (sources.Option) return {*sources.Option, {}};
-    if (sources.Environment && !sources.Environment->empty()) return {*sources.Environment, {}};
-    if (sources.ProgramFolderWritable) return {sources.ProgramFolder, {}};
+    if (sources.Option) return Given(*sources.Option, "--app-folder");
+    if (sources.Environment) return Given(*sources.Environment, kVariable);
+    if (sources.ProgramFolderWritable) return {sources.ProgramFolder, {}, {}};
     const std::string userFolder = UserDataFolder(sources);
-    if (userFolder.empty()) return {sources.ProgramFolder, {}};
-    return {userFolder, "Library/ and Extract/ are kept in " + userFolder + ", since the program's folder " +
-                            sources.ProgramFolder +
-                            " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another)."};
+    if (userFolder.empty()) return {sources.ProgramFolder, {}, {}};
+    return {userFolder,
+            "Library/ and Extract/ are kept in " + userFolder + ", since the program's folder " +
+                sources.ProgramFolder + " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another).",
+            {}};
 }
 
 AppFolderSources ProcessAppFolderSources(std::optional<std::string> option) {
     AppFolderSources sources;
     sources.Option = std::move(option);
-    sources.Environment = Variable("REDERE6_APP_FOLDER");
+    sources.Environment = Variable(kVariable);
     sources.ProgramFolder = ProgramFolder();
     // Library/ and Extract/ are made in it at start-up.
     sources.ProgramFolderWritable = ::access(sources.ProgramFolder.c_str(), W_OK | X_OK) == 0;

@@ -20,6 +20,11 @@ ObjectCounts CountObjects(const ProjectModel& model) {
     return counts;
 }
 
+std::string FilesWrittenText(const RunSummary& summary, const std::string& outputFolder) {
+    return std::to_string(summary.FilesWritten) + (summary.FilesWritten == 1 ? " file" : " files") + " written to " +
+           outputFolder;
+}
+
 std::string FileFailureText(const RunSummary& summary) {
     if (summary.TargetFailure) return StoreFailureText(*summary.TargetFailure);
     if (!summary.FolderRefusal.empty()) return summary.FolderRefusal;

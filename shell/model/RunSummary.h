@@ -51,6 +51,10 @@ struct RunSummary {
 // ("cannot create PATH: Permission denied"). Empty when nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
+// Where a run that ended with Done put its files, in the words both front ends use: "10 files
+// written to FOLDER".
+std::string FilesWrittenText(const RunSummary& summary, const std::string& outputFolder);
+
 // FileFailureText as a sentence, for the window's Error dialog: its first letter a capital, ended
 // by a full stop ("Cannot create PATH: Permission denied.").
 std::string FileFailureSentence(const RunSummary& summary);

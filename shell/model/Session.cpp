@@ -23,8 +23,24 @@
 
 namespace redere6 {
 
+namespace {
+
+// The app folder from the root, so that what names a folder names it whatever the working folder. A
+// relative one is resolved as the system walks it (after a link, ".." leads up from where the link
+// points); an absolute one is kept as given.
+std::string FolderFromRoot(const std::string& folder) {
+    if (folder.empty() || folder.starts_with('/')) return folder;
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
+    if (failed) return folder;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, failed);
+    return (failed ? absolute : resolved).string();
+}
+
+}  // namespace
+
 void Session::StartUp(const std::string& appFolder) {
-    appFolder_ = appFolder;
+    appFolder_ = FolderFromRoot(appFolder);
     while (appFolder_.size() > 1 && (appFolder_.back() == '/' || appFolder_.back() == '\\')) appFolder_.pop_back();
     window_.ExtractEnabled = false;
     window_.AbortEnabled = false;
@@ -115,6 +131,20 @@ std::string Session::OutputFolder() const {
     if (runningPaths_ && !runningPaths_->FolderName.empty())
         return runningPaths_->ExtractFolder() + RunFolderName(runningPaths_->FolderName) + "/";
     return outputFolder_;
+}
+
+std::string Session::KeptEditLine(const std::string& kept) const {
+    // The run names a file kept aside from the app folder ("Extract/NAME/FILE was edited ...").
+    if (!kept.starts_with("Extract/")) return kept;
+    return appFolder_ + (appFolder_.ends_with('/') ? "" : "/") + kept;
+}
+
+std::vector<std::string> Session::NoticesToTell() const {
+    std::vector<std::string> told = window_.Notices;
+    for (std::string& notice : told)
+        if (std::find(window_.KeptEdits.begin(), window_.KeptEdits.end(), notice) != window_.KeptEdits.end())
+            notice = KeptEditLine(notice);
+    return told;
 }
 
 std::string OpenResult::Caption() const { return "Error #" + std::to_string(Status); }
@@ -211,8 +241,11 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
 
 void Session::ShowDone(const RunContext& ctx, RunObserver& observer) {
     window_.Done.Caption = DoneCaption(ctx);
-    window_.Done.Text = DoneText();
-    for (const std::string& kept : window_.KeptEdits) window_.Done.Text += kept + "\r\n";
+    // The files kept aside first, where the dialog opens, then its own text and where the files are.
+    window_.Done.Text.clear();
+    for (const std::string& kept : window_.KeptEdits) window_.Done.Text += KeptEditLine(kept) + "\r\n";
+    window_.Done.Text += DoneText();
+    window_.Done.Text += FilesWrittenText(window_.Summary, outputFolder_) + "\r\n";
     for (int hz : {1000, 2000, 3000, 2000, 1000}) beeper_.Beep(hz, 100);
     observer.ShowDone(window_);
     PutWindowToRest(window_);

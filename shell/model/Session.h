@@ -42,8 +42,8 @@ public:
     Session(FileStore& files, Beeper& beeper, LibraryOpener openLibrary = OpenLibraryFolder)
         : files_(files), beeper_(beeper), openLibrary_(std::move(openLibrary)) {}
 
-    // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the Library and Extract folders,
-    // the caption.
+    // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the app folder taken from the
+    // root, the Library and Extract folders in it, the caption.
     void StartUp(const std::string& appFolder);
     // File > Open: refused with a numbered file error when the path is not a regular file that can
     // be read (a folder, FIFO, device, dangling link or missing file); the window stays as it was.
@@ -64,6 +64,11 @@ public:
     WindowModel& Window() { return window_; }
     const WindowModel& Window() const { return window_; }
     const std::string& AppFolder() const { return appFolder_; }
+    // A kept edit of the last run as the front ends tell it: the path of the file kept aside from
+    // the root ("/home/u/app/Extract/NAME/FILE was edited since it was written: it is kept as ...").
+    std::string KeptEditLine(const std::string& kept) const;
+    // The last run's notices as the front ends tell them, each kept edit by its KeptEditLine.
+    std::vector<std::string> NoticesToTell() const;
     const std::string& TargetPath() const { return targetPath_; }
     // Where the files of the run stand: while it writes, its own folder beside the output folder
     // the claim gave; after it, that output folder.

@@ -1,0 +1,34 @@
+#include "shell/model/OptionArguments.h"
+
+namespace redere6 {
+
+bool OptionArguments::Next() {
+    if (at_ == args_.size()) return false;
+    const std::string& arg = args_[at_++];
+    const std::size_t equals = arg.find('=');
+    if (arg.starts_with('-') && equals != std::string::npos) {
+        name_ = arg.substr(0, equals);
+        attached_ = arg.substr(equals + 1);
+    } else {
+        name_ = arg;
+        attached_.reset();
+    }
+    return true;
+}
+
+std::optional<std::string> OptionArguments::Value(std::string& error) {
+    if (attached_) return attached_;
+    if (at_ == args_.size()) {
+        error = name_ + " needs a value";
+        return std::nullopt;
+    }
+    return args_[at_++];
+}
+
+bool OptionArguments::NoValue(std::string& error) const {
+    if (!attached_) return true;
+    error = name_ + " takes no value";
+    return false;
+}
+
+}  // namespace redere6

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace redere6 {
+
+// What the window's command line holds: `--app-folder DIR` (or `--app-folder=DIR`), `--help`, and
+// the toolkit's own options, which are left to it.
+struct WindowArguments {
+    std::optional<std::string> AppFolder;
+    bool Help = false;
+    // -platform NAME or -display NAME: Qt is told where to show the window, whatever the
+    // environment says.
+    bool DisplayGiven = false;
+    // Why the arguments are refused (an unknown one, a value missing); empty when not.
+    std::string Error;
+};
+
+// Read before the toolkit starts, so that --help and a usage error need no display.
+WindowArguments ParseWindowArguments(const std::vector<std::string>& args);
+
+// The window's usage, for --help.
+std::string WindowUsage();
+
+// What a usage error prints on standard error: the error, the usage line and where the help is, as
+// the command line says it.
+std::string WindowUsageErrorLines(const std::string& error);
+
+}  // namespace redere6

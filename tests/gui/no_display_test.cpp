@@ -1,0 +1,104 @@
+// The built window answers --help and a usage error before Qt starts, and without a display ends
+// with one line that says so: never an abort.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "shell/model/WindowArguments.h"
+
+namespace guitest {
+namespace {
+
+struct WindowRun {
+    int Exit = -1;  // -1 when it ended by a signal
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs the window through env (its arguments first: "-u NAME", "NAME=value"), standard error to a file.
+WindowRun RunWindow(const std::string& env, const std::string& args, const std::string& errFile) {
+    const std::string command =
+        "env " + env + " " + Quoted(REDERE6_WINDOW_PATH) + " " + args + " 2>" + Quoted(errFile) + " </dev/null";
+    WindowRun run;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.Out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    std::ostringstream text;
+    text << err.rdbuf();
+    run.Err = text.str();
+    return run;
+}
+
+constexpr const char* kWithoutDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u REDERE6_APP_FOLDER";
+
+TEST(WindowWithoutDisplay, AnswersHelpAndUsageErrorsAndSaysItNeedsADisplay) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string err = temp.filePath("stderr.txt").toStdString();
+    const std::string file = temp.filePath("plain").toStdString();
+    std::ofstream(file) << "x";
+
+    for (const char* help : {"--help", "-h", "--app-folder=/tmp/x --help"}) {
+        const WindowRun run = RunWindow(kWithoutDisplay, help, err);
+        EXPECT_EQ(run.Exit, 0) << help;
+        EXPECT_EQ(run.Out, redere6::WindowUsage()) << help;
+        EXPECT_EQ(run.Err, "") << help;
+    }
+
+    const WindowRun bare = RunWindow(kWithoutDisplay, "", err);
+    EXPECT_EQ(bare.Exit, 1);
+    EXPECT_EQ(bare.Out, "");
+    EXPECT_EQ(bare.Err,
+              "redere6: the window needs a display (DISPLAY or WAYLAND_DISPLAY), and none is set; redere6-cli runs "
+              "without one\n");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"--app-folder", "--app-folder needs a value"},
+        {"--composite=4", "unknown option --composite=4"},
+        {"--app-folder=", "--app-folder needs a folder, not an empty value"},
+        {"--app-folder " + Quoted(file), "--app-folder names " + file + ", which is not a folder"},
+    };
+    for (const auto& [args, error] : refused) {
+        const WindowRun run = RunWindow(kWithoutDisplay, args, err);
+        EXPECT_EQ(run.Exit, 2) << args;
+        EXPECT_EQ(run.Out, "") << args;
+        EXPECT_EQ(run.Err, redere6::WindowUsageErrorLines(error)) << args;
+    }
+    const WindowRun variable =
+        RunWindow(std::string(kWithoutDisplay) + " " + Quoted("REDERE6_APP_FOLDER=" + file), "", err);
+    EXPECT_EQ(variable.Exit, 2);
+    EXPECT_EQ(variable.Err,
+              redere6::WindowUsageErrorLines("REDERE6_APP_FOLDER names " + file + ", which is not a folder"));
+}
+
+// A display named that cannot be opened ends the start as plainly, in place of Qt's abort.
+TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedEndsWithOneLineNotAnAbort) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string err = temp.filePath("stderr.txt").toStdString();
+    const WindowRun run = RunWindow(
+        std::string(kWithoutDisplay) + " DISPLAY=:4242 " + Quoted("XDG_RUNTIME_DIR=" + temp.path().toStdString()),
+        "--app-folder " + Quoted(temp.filePath("app").toStdString()), err);
+    EXPECT_EQ(run.Exit, 1) << run.Err;
+    EXPECT_TRUE(run.Err.ends_with("redere6: the window could not open its display; redere6-cli runs without one\n"))
+        << run.Err;
+}
+
+}  // namespace
+}  // namespace guitest

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
 #include "cli/StopOnSignal.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
+#include "platform/DiskFileStore.h"
 #include "platform/StopSignals.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/Session.h"

@@ -166,9 +166,9 @@ void SayWhoseUnderTheLock(int outputFd, const FolderOwner& owner, const RecordRe
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
 std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
-                                          const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
-                                          const FileModes& modes, const PublishCalls& calls,
-                                          const std::shared_ptr<WriteFaults>& faults) {
+                                            const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
+                                            const FileModes& modes, const PublishCalls& calls,
+                                            const std::shared_ptr<WriteFaults>& faults) {
     const std::string path = extractPath + "/" + name;
     const std::string runName = RunFolderName(name);
     const Places places{path, extractPath + "/" + runName};
@@ -234,8 +234,8 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
         if (publishing) {
             if (const auto blocked = NameInTheWay(folders, *publishing))
                 dropped = "a folder or other file that is no regular file stands at " + path + "/" + *blocked;
-            else if (auto failed = CompletePublishing(folders, *publishing, records.Written.Record, owner.Target,
-                                                      steps, readings, kept))
+            else if (auto failed = CompletePublishing(folders, *publishing, records.Written.Record, owner.Target, steps,
+                                                      readings, kept))
                 dropped = StoreFailureText(*failed);
             else
                 records.Written.Record = publishing;  // its record is now the written one
@@ -263,10 +263,10 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     claim.State = FolderClaim::Status::Held;
     claim.FolderName = name;
     claim.Notice = std::move(notice);
-    claim.Hold = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
-                                                 std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
-                                                 std::move(readings), std::move(records.Written.Record),
-                                                 std::move(edited), std::move(kept), faults);
+    claim.Hold =
+        std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
+                                        std::move(run), path, name, owner, steps, calls, std::move(readings),
+                                        std::move(records.Written.Record), std::move(edited), std::move(kept), faults);
     return claim;
 }
 

@@ -10,8 +10,8 @@
 #include "platform/DiskTextFile.h"
 #include "platform/FolderClaim.h"
 #include "platform/FolderLock.h"
-#include "platform/PublishCalls.h"
 #include "platform/OutputRecords.h"
+#include "platform/PublishCalls.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

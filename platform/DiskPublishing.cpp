@@ -129,9 +129,9 @@ const std::string* RecordedNameOf(const std::string& name, const OutputRecord& e
 }
 
 // Whether the file was changed after the written record of its folder was: a record of an earlier
-// version keeps no stamps (or none this version can compare), and its files were all written before it. A time equal to the record's
-// is not after it: a file system that keeps times in 2 seconds (FAT) gives the last files written
-// the record's own.
+// version keeps no stamps (or none this version can compare), and its files were all written before it. A time equal to
+// the record's is not after it: a file system that keeps times in 2 seconds (FAT) gives the last files written the
+// record's own.
 bool ChangedAfterRecord(const PublishCalls& calls, int outputFd, const struct stat& info) {
     const auto record = StatusAt(calls, outputFd, kWrittenRecordName);
     if (!record) return true;

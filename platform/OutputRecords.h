@@ -48,9 +48,9 @@ enum class RecordKind { Written, Publish, Owner };
 // versions 1 (no stamps) and 2 (another checksum) are read too.
 inline constexpr int kRecordVersion = 3;
 
-// The record's text: a header line ("REDERE6 <KIND> <VERSION>", "REDERE6 WRITTEN 3"), the target file name in hex, a name a
-// line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex),
-// an end line. A record whose checksums are not this version's is written without stamps.
+// The record's text: a header line ("REDERE6 <KIND> <VERSION>", "REDERE6 WRITTEN 3"), the target file name in hex, a
+// name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), an end line. A
+// record whose checksums are not this version's is written without stamps.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and version at most kRecordVersion, and whole
 // (cut short, it is none). A name that would leave its folder, or one beginning with "." (the

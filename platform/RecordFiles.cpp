@@ -70,8 +70,7 @@ OwnerPlacing::Status NameWithoutReplacing(int folderFd, const std::string& tempo
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return OwnerPlacing::Status::Failed;
     // A hard link is made only where nothing stands, on file systems where a rename cannot refuse.
-    if (::linkat(folderFd, temporary.c_str(), folderFd, kOwnerRecordName, 0) == 0)
-        return OwnerPlacing::Status::Placed;
+    if (::linkat(folderFd, temporary.c_str(), folderFd, kOwnerRecordName, 0) == 0) return OwnerPlacing::Status::Placed;
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
     if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK)
         return OwnerPlacing::Status::Unsupported;

@@ -14,8 +14,8 @@ struct RecordReading {
         None,        // nothing stands at its name
         Read,        // whole, of its kind, and of a version this build reads
         Unreadable,  // it stands there but the system refused to read it
-        Void,        // no whole record of its kind: cut short, damaged, naming a file of the tool's own, no regular file
-        Newer,       // written by a later version of this tool
+        Void,   // no whole record of its kind: cut short, damaged, naming a file of the tool's own, no regular file
+        Newer,  // written by a later version of this tool
     };
     Status State = Status::None;
     std::optional<OutputRecord> Record;  // when Read

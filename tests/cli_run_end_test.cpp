@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/CliRun.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PlantedEntries.h"

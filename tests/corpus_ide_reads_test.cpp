@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "platform/AsciiCase.h"
+#include "platform/MemoryFileStore.h"
 #include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"

@@ -320,12 +320,14 @@ TEST_F(DiskPublishing, AnUpgradeFromAVersion2FolderKeepsAsideOnlyTheFilesEditedS
     // Once more under a version-2 record: one file changed in size, one in a letter after the record.
     WriteFile(folder + "/.redere6-written", old);
     const auto rewritten = fs::last_write_time(folder + "/.redere6-written");
-    for (const auto& [name, bytes] : first) fs::last_write_time(folder + "/" + name, rewritten - std::chrono::seconds(10));
+    for (const auto& [name, bytes] : first)
+        fs::last_write_time(folder + "/" + name, rewritten - std::chrono::seconds(10));
     WriteFile(folder + "/prog.txt", "report, and notes\r\n");
     WriteFile(folder + "/modMain.bas", "Attribute VB_Name = \"modMaiN\"\r\n");
     fs::last_write_time(folder + "/modMain.bas", rewritten + std::chrono::seconds(10));
     const StoreRun run = RunStore(store, app, first);
-    EXPECT_EQ(run.Edited, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}, {"prog.txt", "prog.txt.edited"}}));
+    EXPECT_EQ(run.Edited,
+              (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}, {"prog.txt", "prog.txt.edited"}}));
 }
 
 // A stamp is taken from the bytes as they are written, appended text and pieces alike: it is what

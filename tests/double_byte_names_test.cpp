@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "platform/DoubleByteCharacters.h"
+#include "platform/MemoryFileStore.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "sourcefiles/VbNames.h"
 #include "tests/ExtractionRun.h"

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileAt.h"
 #include "platform/DiskFileStore.h"
+#include "platform/FileAt.h"
 #include "platform/FileStore.h"
 #include "platform/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"

@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DiskFolderClaim.h"
 #include "platform/DiskFileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/DiskFolderClaim.h"
 #include "platform/FileStore.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
 
@@ -326,8 +326,8 @@ TEST_F(FolderClaimOnDisk, AWrittenRecordThatCannotBeUsedRefusesItsOwnersRunAndCh
     const Case cases[] = {
         {"cut short", [&] { WriteFile(record, ReadFile(record).substr(0, ReadFile(record).size() / 2)); }, voidRecord},
         {"not a record", [&] { WriteFile(record, "notes\n"); }, voidRecord},
-        {"naming the lock", [&] { WriteFile(record, "REDERE6 WRITTEN 1\ntarget 6120622e657865\n.redere6-lock\nEND\n"); },
-         voidRecord},
+        {"naming the lock",
+         [&] { WriteFile(record, "REDERE6 WRITTEN 1\ntarget 6120622e657865\n.redere6-lock\nEND\n"); }, voidRecord},
         {"a folder at its name",
          [&] {
              fs::remove(record);
@@ -374,7 +374,8 @@ TEST_F(FolderClaimOnDisk, AFolderWhoseRecordsCannotTellWhoseItIsIsGivenToNoRun) 
     for (const std::string& target : {sample, other}) {
         const FolderRun run = RunTargetFile(files, app, target);
         EXPECT_EQ(run.Status, 290) << target;
-        EXPECT_TRUE(run.FolderRefusal.starts_with("cannot read " + folder + "/.redere6-written: ")) << run.FolderRefusal;
+        EXPECT_TRUE(run.FolderRefusal.starts_with("cannot read " + folder + "/.redere6-written: "))
+            << run.FolderRefusal;
     }
     EXPECT_EQ(Listing(folder), before);
     EXPECT_FALSE(fs::exists(extract + "/a_b_2"));

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "formdata/RecordFields.h"
 #include "formdata/SingleFromBits.h"
+#include "platform/MemoryFileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "target/output/DataFormatLines.h"
 #include "target/output/DisplayRows.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/MemoryFileStore.h"
 #include "platform/CodePage.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/SampleTargets.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "idc/IdcText.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "idc/IdcText.h"
 #include "idc/ScriptWriter.h"
 #include "platform/Calendar.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
 

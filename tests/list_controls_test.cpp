@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "formdata/ControlKindTable.h"
+#include "platform/MemoryFileStore.h"
 #include "sourcefiles/PropertyLines.h"
 #include "target/output/DisplayRows.h"
 #include "tests/CompanionEntries.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/CompanionEntries.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/CorpusPrograms.h"

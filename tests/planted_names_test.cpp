@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "platform/AsciiCase.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/PlantedNames.h"

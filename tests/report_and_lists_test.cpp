@@ -1,8 +1,8 @@
 // The report and source-list services: spills, offset lines, file headers and saving.
 #include <gtest/gtest.h>
 
-#include "platform/MemoryFileStore.h"
 #include "platform/Beeper.h"
+#include "platform/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/CompositeFiles.h"

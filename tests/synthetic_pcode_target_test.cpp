@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "bench/SyntheticPcodeTarget.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/DescribedCode.h"
 

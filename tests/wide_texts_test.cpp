@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "formdata/ValueEncodings.h"
+#include "platform/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/ByteBuffer.h"

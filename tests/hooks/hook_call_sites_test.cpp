@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
 #include "idc/ScriptWriter.h"
+#include "platform/MemoryFileStore.h"
 #include "target/run/PassHooks.h"
 #include "target/run/RunExtraction.h"
 #include "tests/WalkTargets.h"

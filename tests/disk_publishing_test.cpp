@@ -60,6 +60,21 @@ class DiskPublishing : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
 
+    // An output folder as the version without stamps left it: its record, then the files it names,
+    // each written `fromRecord` from the record's time. The record's time.
+    fs::file_time_type WriteUnstampedFolder(std::chrono::seconds fromRecord) const {
+        fs::create_directories(folder);
+        WriteFile(folder + "/.redere6-written",
+                  "REDERE6 WRITTEN 1\ntarget 70726f672e657865\nfrmOld.frm\nmodMain.bas\nprog.txt\nEND\n");
+        const auto recorded = fs::last_write_time(folder + "/.redere6-written");
+        const FolderFiles old{{"frmOld.frm", "old form"}, {"modMain.bas", "old module"}, {"prog.txt", "old report"}};
+        for (const auto& [name, bytes] : old) {
+            WriteFile(folder + "/" + name, bytes);
+            fs::last_write_time(folder + "/" + name, recorded + fromRecord);
+        }
+        return recorded;
+    }
+
     TempFolder temp;
     const std::string app = temp.Path() + "/app";
     const std::string extract = app + "/Extract";
@@ -369,15 +384,7 @@ TEST_F(DiskPublishing, AStampTakenAsTheBytesAreWrittenIsTheFilesOwnAndTellsAOneL
 // A record without stamps cannot tell contents: a file of it changed after the record was written
 // was edited, and is kept.
 TEST_F(DiskPublishing, UnderARecordWithoutStampsAFileChangedAfterTheRecordIsKept) {
-    fs::create_directories(folder);
-    WriteFile(folder + "/.redere6-written",
-              "REDERE6 WRITTEN 1\ntarget 70726f672e657865\nfrmOld.frm\nmodMain.bas\nprog.txt\nEND\n");
-    const auto recorded = fs::last_write_time(folder + "/.redere6-written");
-    const FolderFiles old{{"frmOld.frm", "old form"}, {"modMain.bas", "old module"}, {"prog.txt", "old report"}};
-    for (const auto& [name, bytes] : old) {
-        WriteFile(folder + "/" + name, bytes);
-        fs::last_write_time(folder + "/" + name, recorded - std::chrono::seconds(10));
-    }
+    const auto recorded = WriteUnstampedFolder(-std::chrono::seconds(10));
     fs::last_write_time(folder + "/frmOld.frm", recorded + std::chrono::seconds(10));
     fs::last_write_time(folder + "/modMain.bas", recorded + std::chrono::seconds(10));
 
@@ -573,15 +580,7 @@ TEST_F(DiskPublishing, ThePreviousOutputIsReadOnceARunAndAFileOfAnotherSizeNotAt
 // FAT keeps times in 2 seconds: the last files a run wrote carry its record's own time. A time
 // equal to the record's is not after it; the next one is.
 TEST_F(DiskPublishing, UnderARecordWithoutStampsAFileOfTheRecordsOwnTimeIsNotEdited) {
-    fs::create_directories(folder);
-    WriteFile(folder + "/.redere6-written",
-              "REDERE6 WRITTEN 1\ntarget 70726f672e657865\nfrmOld.frm\nmodMain.bas\nprog.txt\nEND\n");
-    const auto recorded = fs::last_write_time(folder + "/.redere6-written");
-    const FolderFiles old{{"frmOld.frm", "old form"}, {"modMain.bas", "old module"}, {"prog.txt", "old report"}};
-    for (const auto& [name, bytes] : old) {
-        WriteFile(folder + "/" + name, bytes);
-        fs::last_write_time(folder + "/" + name, recorded);
-    }
+    const auto recorded = WriteUnstampedFolder(std::chrono::seconds(0));
     fs::last_write_time(folder + "/modMain.bas", recorded + std::chrono::seconds(2));
 
     DiskFileStore store;

@@ -16,6 +16,7 @@
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
 #include "platform/MemoryFileStore.h"
+#include "tests/AsAnotherUser.h"
 #include "tests/CliRun.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PlantedEntries.h"
@@ -370,47 +371,19 @@ struct CliCall {
 std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, const std::vector<CliCall>& calls,
                                                    const std::string& errFile, std::string& why) {
     const auto run = [&](const CliCall& call) { return RunCli(folder, call.Args, errFile, call.Environment); };
-    std::vector<CliRun> runs;
-    if (::geteuid() != 0) {
-        for (const CliCall& call : calls) runs.push_back(run(call));
-        return runs;
-    }
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) {
-        why = "no user \"nobody\" to run as";
-        return std::nullopt;
-    }
-    int ends[2];
-    if (::pipe(ends) != 0) {
-        why = "no pipe";
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
+    const auto runAll = [&] {
         std::string report;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0) {
-            for (const CliCall& call : calls) {
-                const CliRun one = run(call);
-                report += std::to_string(one.Exit) + "\n" + std::to_string(one.Out.size()) + "\n" + one.Out +
-                          std::to_string(one.Err.size()) + "\n" + one.Err;
-            }
+        for (const CliCall& call : calls) {
+            const CliRun one = run(call);
+            report += std::to_string(one.Exit) + "\n" + std::to_string(one.Out.size()) + "\n" + one.Out +
+                      std::to_string(one.Err.size()) + "\n" + one.Err;
         }
-        for (std::size_t at = 0; at < report.size();) {
-            const ssize_t n = ::write(ends[1], report.data() + at, report.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return report;
+    };
+    const std::optional<std::string> told = testsupport::TextAsAnotherUser(runAll, why);
+    if (!told) return std::nullopt;
+    const std::string& report = *told;
+    std::vector<CliRun> runs;
     std::size_t at = 0;
     const auto number = [&] {
         const std::size_t end = report.find('\n', at);

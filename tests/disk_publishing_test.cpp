@@ -60,6 +60,18 @@ class DiskPublishing : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
 
+    // The first run published, then the second killed right after it recorded its publishing, as
+    // at its first rename; the store watches no step after it.
+    void KillSecondRunAtItsFirstRename(DiskFileStore& store) const {
+        ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+        struct Killed {};
+        store.WatchFolderSteps([](std::string_view step) {
+            if (step == "rename") throw Killed{};
+        });
+        EXPECT_THROW(RunStore(store, app, second), Killed);
+        store.WatchFolderSteps({});
+    }
+
     // An output folder as the version without stamps left it: its record, then the files it names,
     // each written `fromRecord` from the record's time. The record's time.
     fs::file_time_type WriteUnstampedFolder(std::chrono::seconds fromRecord) const {
@@ -436,14 +448,8 @@ TEST_F(DiskPublishing, ALinkAtAStaleNameOfTheRecordStays) {
 
 TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANotice) {
     DiskFileStore store;
-    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     // A run killed right after it recorded its publishing, and a folder put in the way since.
-    struct Killed {};
-    store.WatchFolderSteps([](std::string_view step) {
-        if (step == "rename") throw Killed{};
-    });
-    EXPECT_THROW(RunStore(store, app, second), Killed);
-    store.WatchFolderSteps({});
+    KillSecondRunAtItsFirstRename(store);
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
     fs::remove(folder + "/modMain.bas");
     fs::create_directory(folder + "/modMain.bas");
@@ -596,12 +602,7 @@ TEST_F(DiskPublishing, UnderARecordWithoutStampsAFileOfTheRecordsOwnTimeIsNotEdi
 // every later run.
 TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice) {
     DiskFileStore store;
-    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    struct Killed {};
-    store.WatchFolderSteps([](std::string_view step) {
-        if (step == "rename") throw Killed{};
-    });
-    EXPECT_THROW(RunStore(store, app, second), Killed);
+    KillSecondRunAtItsFirstRename(store);
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-written")) << "both records stand before a rename";
     bool claimed = false;

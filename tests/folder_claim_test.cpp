@@ -25,6 +25,7 @@
 #include "platform/DiskFolderClaim.h"
 #include "platform/FileStore.h"
 #include "platform/MemoryFileStore.h"
+#include "tests/AsAnotherUser.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
 
@@ -388,46 +389,21 @@ TEST_F(FolderClaimOnDisk, AFolderWhoseRecordsCannotTellWhoseItIsIsGivenToNoRun) 
     EXPECT_TRUE(fs::exists(folder + "/.redere6-owner"));
 }
 
-// Runs `claim` in a child that may not read what root may: as user "nobody", the app folder made
-// that user's. The claim's notice, or nullopt (with the reason) where no child can drop to it.
+// Runs the claim as a user who may not read what root may: as user "nobody", the app folder made
+// that user's. The claim's state and notice, or nullopt (with the reason) where no child can drop
+// to that user.
 std::optional<std::string> NoticeOfClaimAsAnotherUser(const std::string& app, const FolderOwner& owner,
                                                       std::string& why) {
-    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
-    if (::geteuid() == 0 && !nobody) {
-        why = "no user \"nobody\" to run as";
-        return std::nullopt;
-    }
-    if (nobody) {
-        for (const auto& entry : fs::recursive_directory_iterator(app))
-            ::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
-        ::lchown(app.c_str(), nobody->pw_uid, nobody->pw_gid);
-    }
-    int ends[2];
-    if (::pipe(ends) != 0) {
-        why = "no pipe";
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        if (nobody && (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
-            ::_exit(1);
+    const auto claimAndTell = [&] {
         const FolderClaim claim = ClaimDiskOutputFolder(app, owner, {});
-        const std::string said = std::to_string(static_cast<int>(claim.State)) + " " + claim.Notice;
-        (void)!::write(ends[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(ends[0]);
-    ::waitpid(child, nullptr, 0);
-    if (said.empty()) {
-        why = "this system lets no child drop to user \"nobody\"";
-        return std::nullopt;
-    }
-    return said;
+        return std::to_string(static_cast<int>(claim.State)) + " " + claim.Notice;
+    };
+    const auto handOver = [&](const passwd& nobody) {
+        for (const auto& entry : fs::recursive_directory_iterator(app))
+            ::lchown(entry.path().c_str(), nobody.pw_uid, nobody.pw_gid);
+        ::lchown(app.c_str(), nobody.pw_uid, nobody.pw_gid);
+    };
+    return testsupport::TextAsAnotherUser(claimAndTell, why, handOver);
 }
 
 TEST_F(FolderClaimOnDisk, AWrittenRecordThatCannotBeReadRefusesTheRunWithTheSystemsReason) {

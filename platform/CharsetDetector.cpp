@@ -1,6 +1,8 @@
 #include "platform/CharsetDetector.h"
 
+#include <dlfcn.h>
 #include <unicode/ucsdet.h>
+#include <unicode/uvernum.h>
 
 #include <climits>
 #include <memory>
@@ -9,26 +11,65 @@ namespace redere6 {
 
 namespace {
 
-struct DetectorClose {
-    void operator()(UCharsetDetector* detector) const { ucsdet_close(detector); }
+// ICU names its functions after its version (ucsdet_open is ucsdet_open_72): the names the headers
+// give, as text.
+#define REDERE6_ICU_NAME(function) REDERE6_ICU_TEXT(function)
+#define REDERE6_ICU_TEXT(function) #function
+
+// ICU's detector, loaded the first time a run needs it: most targets name their code page, and
+// loading ICU with the program would cost every run a part of its time.
+struct Detector {
+    decltype(&ucsdet_open) Open = nullptr;
+    decltype(&ucsdet_close) Close = nullptr;
+    decltype(&ucsdet_setText) SetText = nullptr;
+    decltype(&ucsdet_detectAll) DetectAll = nullptr;
+    decltype(&ucsdet_getName) GetName = nullptr;
+    decltype(&ucsdet_getConfidence) GetConfidence = nullptr;
+
+    bool Loaded() const { return Open && Close && SetText && DetectAll && GetName && GetConfidence; }
 };
+
+template <typename Function>
+void Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+}
+
+Detector LoadDetector() {
+    Detector detector;
+    void* library = ::dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) return detector;
+    Find(library, REDERE6_ICU_NAME(ucsdet_open), detector.Open);
+    Find(library, REDERE6_ICU_NAME(ucsdet_close), detector.Close);
+    Find(library, REDERE6_ICU_NAME(ucsdet_setText), detector.SetText);
+    Find(library, REDERE6_ICU_NAME(ucsdet_detectAll), detector.DetectAll);
+    Find(library, REDERE6_ICU_NAME(ucsdet_getName), detector.GetName);
+    Find(library, REDERE6_ICU_NAME(ucsdet_getConfidence), detector.GetConfidence);
+    return detector;
+}
+
+const Detector& TheDetector() {
+    static const Detector detector = LoadDetector();
+    return detector;
+}
 
 }  // namespace
 
 std::vector<CharsetGuess> DetectCharsets(std::string_view bytes) {
     std::vector<CharsetGuess> guesses;
-    if (bytes.empty() || bytes.size() > INT_MAX) return guesses;
+    const Detector& icu = TheDetector();
+    if (!icu.Loaded() || bytes.empty() || bytes.size() > INT_MAX) return guesses;
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UCharsetDetector, DetectorClose> detector(ucsdet_open(&status));
+    const auto close = [&icu](UCharsetDetector* detector) { icu.Close(detector); };
+    const std::unique_ptr<UCharsetDetector, decltype(close)> detector(icu.Open(&status), close);
     if (U_FAILURE(status)) return guesses;
-    ucsdet_setText(detector.get(), bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    icu.SetText(detector.get(), bytes.data(), static_cast<int32_t>(bytes.size()), &status);
     int32_t count = 0;
-    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
+    const UCharsetMatch** matches = icu.DetectAll(detector.get(), &count, &status);
     if (U_FAILURE(status) || matches == nullptr) return guesses;
     for (int32_t i = 0; i < count; ++i) {
         UErrorCode matchStatus = U_ZERO_ERROR;
-        const char* name = ucsdet_getName(matches[i], &matchStatus);
-        const int32_t confidence = ucsdet_getConfidence(matches[i], &matchStatus);
+        const char* name = icu.GetName(matches[i], &matchStatus);
+        const int32_t confidence = icu.GetConfidence(matches[i], &matchStatus);
         if (U_SUCCESS(matchStatus) && name != nullptr) guesses.push_back({name, confidence});
     }
     return guesses;

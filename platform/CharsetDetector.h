@@ -14,7 +14,7 @@ struct CharsetGuess {
 };
 
 // ICU's charset detection over the bytes: every charset it names, the most confident first; none
-// when it cannot tell.
+// when it cannot tell or ICU cannot be loaded.
 std::vector<CharsetGuess> DetectCharsets(std::string_view bytes);
 
 }  // namespace redere6

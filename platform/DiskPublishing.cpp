@@ -37,12 +37,28 @@ bool SameStatus(const struct stat& a, const struct stat& b) {
            same(a.st_ctim, b.st_ctim);
 }
 
-// Makes the run's file `name` reach the disk; false, with the reason, when it could not.
-bool Synced(const PublishCalls& calls, int runFd, const std::string& name, std::string& reason) {
-    const UniqueFd fd(calls.OpenToRead(runFd, name.c_str()));
-    if (fd.Valid() && calls.SyncFile(fd.Get()) == 0) return true;
-    reason = SystemReason(errno);
-    return false;
+// Files synced together at most: each is open until its sync, and a run may write thousands.
+constexpr std::size_t kFilesSyncedAtOnce = 64;
+
+// Makes the run's files reach the disk, many at once; the first that could not, in the order
+// given, with the reason.
+std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls& calls, int runFd,
+                                                              const std::vector<std::string>& names) {
+    for (std::size_t first = 0; first < names.size(); first += kFilesSyncedAtOnce) {
+        const std::size_t end = std::min(names.size(), first + kFilesSyncedAtOnce);
+        std::vector<UniqueFd> files;
+        std::vector<int> fds;
+        for (std::size_t at = first; at < end; ++at) {
+            files.emplace_back(calls.OpenToRead(runFd, names[at].c_str()));
+            if (!files.back().Valid()) return std::pair(names[at], SystemReason(errno));
+            fds.push_back(files.back().Get());
+        }
+        const std::vector<int> errors = calls.SyncFiles(fds);
+        for (std::size_t at = 0; at < fds.size(); ++at)
+            if (at >= errors.size() || errors[at] != 0)
+                return std::pair(names[first + at], SystemReason(at < errors.size() ? errors[at] : EIO));
+    }
+    return std::nullopt;
 }
 
 std::string InTheWayReason(const std::optional<struct stat>& info) {
@@ -227,14 +243,24 @@ const OutputReadings::Reading& OutputReadings::Of(const PublishCalls& calls, int
     return read_[key] = reading;
 }
 
-int WriteRecordAt(const PublishCalls& calls, int folderFd, const std::string& name, RecordKind kind,
-                  const OutputRecord& record) {
-    std::string reason;
-    const UniqueFd fd = OpenFileAt(folderFd, name, WriteAt::Create, reason);
-    if (!fd.Valid()) return errno != 0 ? errno : EIO;
-    const std::string text = RecordText(kind, record);
-    if (!WriteAll(fd.Get(), text.data(), text.size()) || calls.SyncFile(fd.Get()) != 0) return errno;
-    return 0;
+std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& calls, int folderFd,
+                                                           const std::vector<std::pair<std::string, RecordKind>>& kinds,
+                                                           const OutputRecord& record) {
+    std::vector<UniqueFd> files;
+    std::vector<int> fds;
+    for (const auto& [name, kind] : kinds) {
+        std::string reason;
+        files.push_back(OpenFileAt(folderFd, name, WriteAt::Create, reason));
+        if (!files.back().Valid()) return std::pair(name, errno != 0 ? errno : EIO);
+        const std::string text = RecordText(kind, record);
+        if (!WriteAll(files.back().Get(), text.data(), text.size())) return std::pair(name, errno);
+        fds.push_back(files.back().Get());
+    }
+    const std::vector<int> errors = calls.SyncFiles(fds);
+    for (std::size_t at = 0; at < kinds.size(); ++at)
+        if (at >= errors.size() || errors[at] != 0)
+            return std::pair(kinds[at].first, at < errors.size() ? errors[at] : EIO);
+    return std::nullopt;
 }
 
 std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record) {
@@ -261,28 +287,27 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
     std::sort(names.begin(), names.end());
     OutputRecord record{targetFileName, names, {}};
-    // Durable before named: after a power loss the record never names a file the disk lost.
     for (const std::string& name : names) {
-        std::string reason;
         const auto stamp = stamps.find(name);
-        if (stamp == stamps.end()) reason = "not made by this run";
-        if (!reason.empty() || !Synced(calls, folders.Run, name, reason))
-            return failed({"write", folders.RunPath + "/" + name, reason});
+        if (stamp == stamps.end()) return failed({"write", folders.RunPath + "/" + name, "not made by this run"});
         record.Stamps[name] = stamp->second;
-        TellStep(steps, "sync " + name);
     }
+    // Durable before named: after a power loss the record never names a file the disk lost.
+    if (const auto unsynced = UnsyncedOf(calls, folders.Run, names))
+        return failed({"write", folders.RunPath + "/" + unsynced->first, unsynced->second});
+    for (const std::string& name : names) TellStep(steps, "sync " + name);
     if (const auto blocked = NameInTheWay(folders, record))
         return failed({"publish", folders.OutputPath + "/" + *blocked,
                        InTheWayReason(StatusAt(calls, folders.Output, *blocked))});
     PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
     // Both records stand whole before the first rename: after it only renames, removals and one
     // sync are left, which the next claim can do again from them.
-    for (const auto& [name, kind] :
-         {std::pair(kPublishRecordName, RecordKind::Publish), std::pair(kWrittenRecordName, RecordKind::Written)}) {
-        if (const int error = WriteRecordAt(calls, folders.Run, name, kind, record); error != 0)
-            return failed({"write", folders.RunPath + "/" + name, SystemReason(error)});
-        TellStep(steps, std::string("sync ") + name);
-    }
+    if (const auto unwritten = WriteRecordsAt(
+            calls, folders.Run,
+            {{kPublishRecordName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}}, record))
+        return failed({"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)});
+    TellStep(steps, std::string("sync ") + kPublishRecordName);
+    TellStep(steps, std::string("sync ") + kWrittenRecordName);
     if (calls.SyncFolder(folders.Run) != 0) return failed({"write", folders.RunPath, SystemReason(errno)});
     TellStep(steps, "sync run folder");
     return {std::move(record), std::move(plan), std::nullopt};
@@ -343,10 +368,9 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
     const PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
     // The written record was moved in already when the publishing was cut short at its last sync.
     if (!StatusAt(folders.Calls, folders.Run, kWrittenRecordName))
-        if (const int error =
-                WriteRecordAt(folders.Calls, folders.Run, kWrittenRecordName, RecordKind::Written, record);
-            error != 0)
-            return StoreFailure{"write", folders.RunPath + "/" + kWrittenRecordName, SystemReason(error)};
+        if (const auto unwritten =
+                WriteRecordsAt(folders.Calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, record))
+            return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
     return FinishPublishing(folders, plan, steps, kept).Failure;
 }
 

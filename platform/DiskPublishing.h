@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FolderClaim.h"
@@ -121,8 +122,10 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
 std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
                                     OutputReadings& readings);
 
-// Writes the record into a new file `name` of the folder and makes it reach the disk. 0 or errno.
-int WriteRecordAt(const PublishCalls& calls, int folderFd, const std::string& name, RecordKind kind,
-                  const OutputRecord& record);
+// Writes the record into a new file of the folder for each name, as its kind, and makes them reach
+// the disk together; the first name that could not, with the system's error.
+std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& calls, int folderFd,
+                                                           const std::vector<std::pair<std::string, RecordKind>>& kinds,
+                                                           const OutputRecord& record);
 
 }  // namespace redere6

@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xxhash.h>
 
 #include <cerrno>
 #include <new>
 #include <vector>
+
+// xxHash compiled in, not called through its shared library: a run is short, and loading one more
+// library costs it more than the checksums.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace redere6 {
 

@@ -4,7 +4,11 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 namespace redere6 {
 
@@ -21,7 +25,30 @@ int RenameNoReplace(int fromFd, const char* from, int toFd, const char* to) {
     return ::renameat(fromFd, from, toFd, to);
 }
 
+// More threads than this add no more to what the disk can take at once.
+constexpr std::size_t kMaxSyncThreads = 4;
+
 }  // namespace
+
+std::vector<int> SyncFilesTogether(const std::vector<int>& fds) {
+    std::vector<int> errors(fds.size(), 0);
+    std::atomic<std::size_t> next = 0;
+    const auto syncSome = [&] {
+        for (std::size_t at; (at = next++) < fds.size();)
+            if (::fsync(fds[at]) != 0) errors[at] = errno;
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t wanted = std::min(fds.size(), kMaxSyncThreads) - (fds.empty() ? 0 : 1);
+        try {
+            while (helpers.size() < wanted) helpers.emplace_back(syncSome);
+        } catch (const std::system_error&) {
+            // Without a thread more, the threads made and this one share the files.
+        }
+        syncSome();
+    }
+    return errors;
+}
 
 PublishCalls SystemPublishCalls() {
     return {
@@ -35,7 +62,7 @@ PublishCalls SystemPublishCalls() {
             [](int folderFd, const char* name) {
                 return ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             },
-        .SyncFile = [](int fd) { return ::fsync(fd); },
+        .SyncFiles = SyncFilesTogether,
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
     };
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <vector>
 
 namespace redere6 {
 
@@ -22,11 +23,16 @@ struct PublishCalls {
     std::function<int(int folderFd, const char* name, int flags)> Unlink;
     // openat for reading, never through a link and never waiting on a FIFO.
     std::function<int(int folderFd, const char* name)> OpenToRead;
-    // fsync of a file, and of a folder (which makes the names in it durable).
-    std::function<int(int fd)> SyncFile;
+    // fsync of each file, all at once: one error number per file, 0 for a file synced. Made
+    // together, the syncs of many files share the journal's commits instead of waiting on one each.
+    std::function<std::vector<int>(const std::vector<int>& fds)> SyncFiles;
+    // fsync of a folder, which makes the names in it durable.
     std::function<int(int folderFd)> SyncFolder;
 };
 
 PublishCalls SystemPublishCalls();
+
+// fsync of each file, from a few threads at once; one error number per file.
+std::vector<int> SyncFilesTogether(const std::vector<int>& fds);
 
 }  // namespace redere6

@@ -1,6 +1,7 @@
 #include "platform/TargetImage.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,11 @@ namespace {
 
 constexpr const char* kSizeChanged = "its size changed while it was read";
 
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this size on, the image lies in whole huge pages: the kernel then maps it a page per 2 MiB
+// instead of one fault per 4 KiB, which on some machines costs more than reading the bytes.
+constexpr std::uint64_t kHugeFrom = std::uint64_t{64} << 10;
+
 // Reads until `length` bytes are in `buffer` or the file ends; the bytes read, or -1 with errno.
 std::int64_t ReadFully(int fd, std::uint8_t* buffer, std::uint64_t length, TargetImage::ReadCall read) {
     std::uint64_t done = 0;
@@ -34,6 +40,13 @@ std::int64_t ReadFully(int fd, std::uint8_t* buffer, std::uint64_t length, Targe
 }
 
 }  // namespace
+
+void TargetBufferDelete::operator()(std::uint8_t* bytes) const {
+    if (Huge)
+        ::operator delete[](bytes, std::align_val_t{kHugePage});
+    else
+        delete[] bytes;
+}
 
 TargetImage::TargetImage(std::vector<std::uint8_t> bytes)
     : bytes_(std::move(bytes)), data_(bytes_.data()), size_(static_cast<std::uint32_t>(bytes_.size())) {}
@@ -83,8 +96,15 @@ TargetImage::LoadResult TargetImage::Load(const std::string& path, ReadCall read
     if (length > kMaxTargetSize) return Fail(LoadResult::TooLarge, "larger than 2 GiB");
     if (length == 0) return LoadResult::Loaded;
 
-    std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[length]);
+    const bool huge = length >= kHugeFrom;
+    const std::size_t allocated = huge ? (length + kHugePage - 1) / kHugePage * kHugePage : length;
+    std::unique_ptr<std::uint8_t[], TargetBufferDelete> bytes(
+        huge ? static_cast<std::uint8_t*>(::operator new[](allocated, std::align_val_t{kHugePage}, std::nothrow))
+             : new (std::nothrow) std::uint8_t[allocated],
+        TargetBufferDelete{huge});
     if (!bytes) return Fail(LoadResult::Unreadable, SystemReason(ENOMEM));
+    // Only advice: without it the bytes are the same, mapped in small pages.
+    if (huge) ::madvise(bytes.get(), allocated, MADV_HUGEPAGE);
     const std::int64_t got = ReadFully(fd.Get(), bytes.get(), length, read);
     if (got < 0) return Fail(LoadResult::Unreadable, SystemReason(errno));
     // Cut short, grown past its size, or of another size once read: the bytes are no one state.

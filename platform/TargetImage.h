@@ -10,6 +10,12 @@
 
 namespace redere6 {
 
+// Frees the buffer an image read its file into.
+struct TargetBufferDelete {
+    bool Huge = false;
+    void operator()(std::uint8_t* bytes) const;
+};
+
 // The target file as read-only bytes in private memory: read from disk once, when the run starts,
 // or handed over by tests and fuzzing. Whatever happens to the file afterwards, its bytes stay as
 // they were read; every read is checked against their size.
@@ -51,8 +57,8 @@ private:
     void Release();
     LoadResult Fail(LoadResult result, std::string reason);
 
-    std::vector<std::uint8_t> bytes_;       // handed over
-    std::unique_ptr<std::uint8_t[]> read_;  // read from the file, never zero-filled first
+    std::vector<std::uint8_t> bytes_;                          // handed over
+    std::unique_ptr<std::uint8_t[], TargetBufferDelete> read_;  // read from the file, never zero-filled first
     const std::uint8_t* data_ = nullptr;
     std::uint32_t size_ = 0;
     std::string failure_;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/AsciiCase.h"
 #include "platform/PublishCalls.h"
@@ -58,9 +59,15 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
         const int error = watch({"open", fd, name, {}});
         return error != 0 ? fail(error) : beneath.OpenToRead(fd, name);
     };
-    calls.SyncFile = [=](int fd) {
-        const int error = watch({"sync file", fd, {}, {}});
-        return error != 0 ? fail(error) : beneath.SyncFile(fd);
+    calls.SyncFiles = [=](const std::vector<int>& fds) {
+        std::vector<int> errors(fds.size(), 0);
+        std::vector<int> made;
+        for (std::size_t at = 0; at < fds.size(); ++at)
+            if ((errors[at] = watch({"sync file", fds[at], {}, {}})) == 0) made.push_back(fds[at]);
+        const std::vector<int> beneathErrors = beneath.SyncFiles(made);
+        for (std::size_t at = 0, next = 0; at < fds.size(); ++at)
+            if (errors[at] == 0) errors[at] = beneathErrors[next++];
+        return errors;
     };
     calls.SyncFolder = [=](int fd) {
         const int error = watch({"sync folder", fd, {}, {}});

@@ -618,4 +618,25 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
     EXPECT_EQ(FilesIn(folder), first);
 }
 
+
+// The system's syncs of many files, made together from a few threads, answer for each file in the
+// order given: one that cannot be synced is told at its own place, and the others are synced.
+TEST(SyncFilesTogether, AnswersForEachFileInItsPlace) {
+    const std::string folder = ::testing::TempDir() + "/sync-together";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::vector<int> fds;
+    for (int file = 0; file < 11; ++file)
+        fds.push_back(::open((folder + "/f" + std::to_string(file)).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+    const int open = fds[5];
+    fds[5] = -1;
+    std::vector<int> expected(fds.size(), 0);
+    expected[5] = EBADF;
+    EXPECT_EQ(SyncFilesTogether(fds), expected);
+    EXPECT_TRUE(SyncFilesTogether({}).empty());
+    fds[5] = open;
+    for (const int fd : fds) ::close(fd);
+    fs::remove_all(folder);
+}
+
 }  // namespace

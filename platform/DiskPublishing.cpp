@@ -244,8 +244,8 @@ const OutputReadings::Reading& OutputReadings::Of(const PublishCalls& calls, int
 }
 
 std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& calls, int folderFd,
-                                                           const std::vector<std::pair<std::string, RecordKind>>& kinds,
-                                                           const OutputRecord& record) {
+                                                          const std::vector<std::pair<std::string, RecordKind>>& kinds,
+                                                          const OutputRecord& record) {
     std::vector<UniqueFd> files;
     std::vector<int> fds;
     for (const auto& [name, kind] : kinds) {
@@ -303,8 +303,8 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     // Both records stand whole before the first rename: after it only renames, removals and one
     // sync are left, which the next claim can do again from them.
     if (const auto unwritten = WriteRecordsAt(
-            calls, folders.Run,
-            {{kPublishRecordName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}}, record))
+            calls, folders.Run, {{kPublishRecordName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}},
+            record))
         return failed({"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)});
     TellStep(steps, std::string("sync ") + kPublishRecordName);
     TellStep(steps, std::string("sync ") + kWrittenRecordName);

@@ -125,7 +125,7 @@ std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, con
 // Writes the record into a new file of the folder for each name, as its kind, and makes them reach
 // the disk together; the first name that could not, with the system's error.
 std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& calls, int folderFd,
-                                                           const std::vector<std::pair<std::string, RecordKind>>& kinds,
-                                                           const OutputRecord& record);
+                                                          const std::vector<std::pair<std::string, RecordKind>>& kinds,
+                                                          const OutputRecord& record);
 
 }  // namespace redere6

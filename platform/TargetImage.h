@@ -57,7 +57,7 @@ private:
     void Release();
     LoadResult Fail(LoadResult result, std::string reason);
 
-    std::vector<std::uint8_t> bytes_;                          // handed over
+    std::vector<std::uint8_t> bytes_;                           // handed over
     std::unique_ptr<std::uint8_t[], TargetBufferDelete> read_;  // read from the file, never zero-filled first
     const std::uint8_t* data_ = nullptr;
     std::uint32_t size_ = 0;

@@ -618,7 +618,6 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
     EXPECT_EQ(FilesIn(folder), first);
 }
 
-
 // The system's syncs of many files, made together from a few threads, answer for each file in the
 // order given: one that cannot be synced is told at its own place, and the others are synced.
 TEST(SyncFilesTogether, AnswersForEachFileInItsPlace) {

@@ -85,8 +85,7 @@ std::optional<pid_t> WriterOfTemporaryOwnerFile(std::string_view name) {
     if (dot == std::string_view::npos || !WrittenNumber(name.substr(dot + 1))) return std::nullopt;
     const auto pid = WrittenNumber(name.substr(0, dot));
     // No process is numbered 0, and a signal to 0 would reach a whole group.
-    if (!pid || *pid == 0 || *pid > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
-        return std::nullopt;
+    if (!pid || *pid == 0 || *pid > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) return std::nullopt;
     return static_cast<pid_t>(*pid);
 }
 

@@ -32,7 +32,7 @@ pid_t NumberOfAnEndedProcess() {
 
 // Sets the times of `path` (a link as the link) an hour back.
 void WrittenAnHourAgo(const std::string& path) {
-    struct timespec times[2] {};
+    struct timespec times[2]{};
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= 3600;
     times[1] = times[0];
@@ -78,7 +78,7 @@ TEST_F(OwnerRecordOnDisk, TemporaryOwnerFilesOfEndedRunsAreSweptUnderTheLock) {
     const std::vector<Entry> entries = {
         {".redere6-owner." + ended + ".0", true},
         {".redere6-owner." + ended + ".17", true},
-        {".redere6-owner." + live + ".3", false},             // a live process may be placing it
+        {".redere6-owner." + live + ".3", false},                      // a live process may be placing it
         {".redere6-owner." + ended + ".1", false, Kind::File, false},  // just written
         {".redere6-owner." + ended + ".5", false, Kind::Folder},
         {".redere6-owner." + ended + ".6", false, Kind::Link},

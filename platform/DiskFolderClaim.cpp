@@ -155,12 +155,23 @@ bool PlacedBeforeTheLock(int outputFd, const FolderOwner& owner, OwnerPlacing& p
 
 // Makes the owner record of the folder held say it is the owner's, where it does not yet (a folder
 // an earlier version wrote, a file system where no claim can place it before the lock, a damaged
-// one the folder's other records outweigh). A folder that cannot say so still holds its lock.
-void SayWhoseUnderTheLock(int outputFd, const FolderOwner& owner, const RecordReading& standing) {
-    if (standing.Record && standing.Record->TargetFileName == owner.TargetFileName) return;
-    const bool none = standing.State == RecordReading::Status::None;
-    if (!none || PlaceOwnerRecord(outputFd, owner.TargetFileName, false).State == OwnerPlacing::Status::Unsupported)
-        PlaceOwnerRecord(outputFd, owner.TargetFileName, true);
+// one the folder's other records outweigh): held, the claim replaces whatever stands there. A
+// folder that cannot say so is still the owner's by the record of its output, and the run goes
+// on; the notice says what failed, none when nothing did.
+std::string SayWhoseUnderTheLock(int outputFd, const std::string& path, const FolderOwner& owner,
+                                 const RecordReading& standing) {
+    if (standing.Record && standing.Record->TargetFileName == owner.TargetFileName) return {};
+    const OwnerPlacing placed = PlaceOwnerRecord(outputFd, owner.TargetFileName, true);
+    if (placed.State == OwnerPlacing::Status::Placed) return {};
+    return "The owner record could not be written (" +
+           StoreFailureText(SystemFailure("write", path + "/" + kOwnerRecordName, placed.Error)) +
+           "): the folder is its target's by the record of its output, and the next run tries again";
+}
+
+// Both notices of a claim, when it has two.
+std::string BothNotices(std::string first, const std::string& second) {
+    if (first.empty() || second.empty()) return first + second;
+    return first + ". " + second;
 }
 
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
@@ -256,7 +267,8 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
     if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
         return refuse(Refused(SystemFailure("create", places.Run, errno)));
-    SayWhoseUnderTheLock(output.Get(), owner, records.Owner);
+    notice = BothNotices(std::move(notice), SayWhoseUnderTheLock(output.Get(), path, owner, records.Owner));
+    SweepLeftOwnerFiles(output.Get());
     std::vector<KeptEdit> edited = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
     TellStep(steps, "claimed");
     FolderClaim claim;

@@ -87,11 +87,14 @@ private:
 // the record, why, and what the user can do (the Notice); such a folder is given to no other
 // target either. A publishing an earlier run of the owner left unfinished is completed, or, when
 // it cannot be (a name it would move a file to taken, any failure), dropped with a notice; a run's
-// folder left by a run that was killed is removed, before the new run's folder is made (0700). A
-// lock file and an owner record the claim made are removed when the claim is refused. The written
-// record read under the lock is kept by the hold for the publishing, and the files it names that a
-// user changed since are found then (EditedFiles). Claim and publishing call the file system through
-// `calls`; the held folder's files meet the faults a test injects (none unless it does).
+// folder left by a run that was killed is removed, before the new run's folder is made (0700).
+// Then an owner record that does not name the owner yet is written (one that cannot be is said in
+// the notice, and the run goes on), and the temporary owner files of runs that ended while placing
+// one are removed (SweepLeftOwnerFiles). A lock file and an owner record the claim made are removed
+// when the claim is refused. The written record read under the lock is kept by the hold for the
+// publishing, and the files it names that a user changed since are found then (EditedFiles). Claim
+// and publishing call the file system through `calls`; the held folder's files meet the faults a
+// test injects (none unless it does).
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls(),

@@ -1,16 +1,24 @@
 #include "platform/RecordFiles.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/FileAt.h"
+#include "platform/RegularFileAt.h"
 #include "platform/StoreFailure.h"
 
 namespace redere6 {
@@ -51,12 +59,44 @@ RecordReading NotOpened(int folderFd, const char* name, int error) {
 // Temporary names of owner records differ between the claims of one process, and of processes.
 std::atomic<std::uint64_t> ownerRecordsMade{0};
 
+// A temporary owner file last written this many seconds ago or less may still be being placed.
+constexpr std::time_t kLeftOwnerFileAge = 60;
+
+// The temporary name of the `made`-th owner record of process `pid`: ".redere6-owner.PID.N".
+std::string TemporaryOwnerName(pid_t pid, std::uint64_t made) {
+    return std::string(kOwnerRecordName) + "." + std::to_string(pid) + "." + std::to_string(made);
+}
+
+// The number `text` spells as std::to_string writes it (digits alone, no leading zero), when it does.
+std::optional<std::uint64_t> WrittenNumber(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value);
+    if (read.ec != std::errc{} || read.ptr != end || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+    return value;
+}
+
+// The process whose temporary owner file `name` is, when the name is of exactly that form.
+std::optional<pid_t> WriterOfTemporaryOwnerFile(std::string_view name) {
+    const std::string prefix = std::string(kOwnerRecordName) + ".";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || !WrittenNumber(name.substr(dot + 1))) return std::nullopt;
+    const auto pid = WrittenNumber(name.substr(0, dot));
+    // No process is numbered 0, and a signal to 0 would reach a whole group.
+    if (!pid || *pid == 0 || *pid > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+// Whether a process numbered `pid` lives on this host (one of another user's too).
+bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
 // A new file for an owner record, made under a temporary name of the tool's own; invalid (errno
 // set) when it cannot be made.
 UniqueFd MakeTemporaryOwnerFile(int folderFd, std::string& name) {
     for (int tries = 0; tries < 100; ++tries) {
-        name = std::string(kOwnerRecordName) + "." + std::to_string(::getpid()) + "." +
-               std::to_string(ownerRecordsMade.fetch_add(1));
+        name = TemporaryOwnerName(::getpid(), ownerRecordsMade.fetch_add(1));
         UniqueFd fd(::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.Valid() || errno != EEXIST) return fd;
     }
@@ -111,7 +151,10 @@ OwnerPlacing PlaceOwnerRecord(int folderFd, const std::string& targetFileName, b
     OwnerPlacing placing;
     std::string temporary;
     UniqueFd fd = MakeTemporaryOwnerFile(folderFd, temporary);
-    if (!fd.Valid()) return placing;
+    if (!fd.Valid()) {
+        placing.Error = errno;
+        return placing;
+    }
     const std::string text = RecordText(RecordKind::Owner, OutputRecord{targetFileName, {}, {}});
     // Whole on the disk before it is named: after a power loss no owner record is found cut short.
     if (WriteAll(fd.Get(), text.data(), text.size()) && ::fsync(fd.Get()) == 0) {
@@ -126,6 +169,7 @@ OwnerPlacing PlaceOwnerRecord(int folderFd, const std::string& targetFileName, b
     // Linked, or not placed, the temporary name goes now (renamed, it is gone already).
     ::unlinkat(folderFd, temporary.c_str(), 0);
     if (placing.State == OwnerPlacing::Status::Placed) placing.Fd = std::move(fd);
+    if (placing.State == OwnerPlacing::Status::Failed) placing.Error = error;
     errno = error;
     return placing;
 }
@@ -134,6 +178,19 @@ void RemovePlacedOwnerRecord(int folderFd, const OwnerPlacing& placed) {
     if (placed.State == OwnerPlacing::Status::Placed && placed.Fd.Valid() &&
         StillNames(folderFd, kOwnerRecordName, placed.Fd.Get()))
         ::unlinkat(folderFd, kOwnerRecordName, 0);
+}
+
+void SweepLeftOwnerFiles(int folderFd) {
+    struct timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return;
+    for (const std::string& name : EntryNamesAt(folderFd)) {
+        const auto writer = WriterOfTemporaryOwnerFile(name);
+        struct stat info {};
+        if (!writer || ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+            now.tv_sec - info.st_mtim.tv_sec <= kLeftOwnerFileAge || ProcessLives(*writer))
+            continue;
+        ::unlinkat(folderFd, name.c_str(), 0);
+    }
 }
 
 }  // namespace redere6

@@ -35,7 +35,8 @@ RecordReading ReadRecordAt(int folderFd, const char* name, RecordKind kind);
 struct OwnerPlacing {
     enum class Status { Placed, Taken, Unsupported, Failed };
     Status State = Status::Failed;
-    UniqueFd Fd;  // the file placed, open, while it is this claim's
+    UniqueFd Fd;    // the file placed, open, while it is this claim's
+    int Error = 0;  // the system's error, when Failed
 };
 
 // Puts an owner record naming `targetFileName` into the folder open as `folderFd`: written whole
@@ -51,5 +52,13 @@ OwnerPlacing PlaceOwnerRecord(int folderFd, const std::string& targetFileName, b
 // Removes the owner record this claim placed, while the name still names it: a claim refused
 // leaves no owner record behind.
 void RemovePlacedOwnerRecord(int folderFd, const OwnerPlacing& placed);
+
+// Removes the temporary owner files that runs killed while placing an owner record left in the
+// folder open as `folderFd`: regular files of exactly the temporary names PlaceOwnerRecord gives,
+// whose writer is gone: no process of the number in the name lives on this host, and the file was
+// last written more than a minute ago. A claim writes one before it takes the lock, so holding the
+// lock alone cannot tell; a run on another host of a shared file system, whose number means
+// nothing here, has named its file long before a minute is over.
+void SweepLeftOwnerFiles(int folderFd);
 
 }  // namespace redere6

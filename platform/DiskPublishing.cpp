@@ -67,9 +67,7 @@ public:
     DiskPublishView(const PublishCalls& calls, int outputFd, int runFd, OutputReadings& readings)
         : calls_(calls), output_(outputFd), run_(runFd), readings_(readings) {}
     std::vector<std::string> OutputEntries() override { return EntryNamesAt(output_); }
-    std::optional<StandingFile> InOutput(const std::string& name) override {
-        return StandingAt(calls_, output_, name);
-    }
+    std::optional<StandingFile> InOutput(const std::string& name) override { return StandingAt(calls_, output_, name); }
     std::optional<FileIdentity> InRun(const std::string& name) override {
         const auto info = StatusAt(calls_, run_, name);
         if (!info) return std::nullopt;

@@ -15,8 +15,8 @@ namespace redere6 {
 
 // Keeps the files in memory, with the disk store's rules for output folders (a run's files apart
 // until published, one folder per target file name, nothing published after a failure): for tests
-// and for fuzzing whole runs. A publishing is planned by the disk store's own code
-// (PlanPublishing) against the folder's written record with the stamps of what the run wrote, so
+// and for fuzzing whole runs. A publishing is planned by the code the disk store plans by
+// (PlanPublishing), against the folder's written record with the stamps of what the run wrote, so
 // it keeps aside, removes and refuses what the disk store does; a name some file lies beneath is a
 // folder in the way. What it cannot follow: there are no descriptors, links, FIFOs, syncs or
 // permissions, nothing moves a folder or changes a file during a publishing, and a publishing is

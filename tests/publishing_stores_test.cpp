@@ -68,8 +68,8 @@ RunSeen RunOn(Side& side, const FolderFiles& files) {
 // Runs one after another on one folder, each after what a user did to it.
 struct Step {
     const char* What;
-    FolderFiles UserFiles;  // written by the user before the run
-    FolderFiles Written;    // by the run
+    FolderFiles UserFiles;        // written by the user before the run
+    FolderFiles Written;          // by the run
     std::set<std::string> Names;  // in the output folder after it
     std::vector<std::string> Kept;
     const char* RefusedAt = nullptr;  // the name a folder stands at, refusing the publishing
@@ -79,7 +79,8 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
     TempFolder temp;
     ASSERT_FALSE(temp.Path().empty());
     const std::string module = "Attribute VB_Name = \"modMain\"\r\n";
-    const FolderFiles first{{"prog.vbp", "Module=modMain\r\n"}, {"frmAbout.frm", "VERSION 5.00\r\n"}, {"modMain.bas", module}};
+    const FolderFiles first{
+        {"prog.vbp", "Module=modMain\r\n"}, {"frmAbout.frm", "VERSION 5.00\r\n"}, {"modMain.bas", module}};
     FolderFiles withoutForm = first, withoutProject = first, otherCase = first, withReport = first;
     withoutForm.erase("frmAbout.frm");
     withoutProject.erase("prog.vbp");
@@ -89,7 +90,7 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
     const std::set<std::string> runs{"frmAbout.frm", "modMain.bas", "prog.vbp"};
     const std::set<std::string> modules{"modMain.bas", "modMain.bas.edited", "modMain.bas.edited_2",
                                         "MODMAIN.bas.edited_7", "modMain.bas.edited_8"};
-    const std::set<std::string> kept{"MODMAIN.bas.edited_7", "frmAbout.frm.edited", "modMain.bas.edited",
+    const std::set<std::string> kept{"MODMAIN.bas.edited_7", "frmAbout.frm.edited",  "modMain.bas.edited",
                                      "modMain.bas.edited_2", "modMain.bas.edited_8", "prog.vbp.edited"};
     const auto join = [](std::set<std::string> names, const std::set<std::string>& more) {
         names.insert(more.begin(), more.end());
@@ -98,20 +99,37 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
     const Step steps[] = {
         {"a first run", {}, first, runs, {}},
         {"a rerun unchanged", {}, first, runs, {}},
-        {"an edit of the same size, told by its checksum", {{"modMain.bas", "Attribute VB_Name = \"modMaiN\"\r\n"}},
-         first, join(runs, {"modMain.bas.edited"}), {"modMain.bas > modMain.bas.edited (edited)"}},
-        {"a second edit", {{"modMain.bas", "mine"}}, first, join(runs, {"modMain.bas.edited", "modMain.bas.edited_2"}),
+        {"an edit of the same size, told by its checksum",
+         {{"modMain.bas", "Attribute VB_Name = \"modMaiN\"\r\n"}},
+         first,
+         join(runs, {"modMain.bas.edited"}),
+         {"modMain.bas > modMain.bas.edited (edited)"}},
+        {"a second edit",
+         {{"modMain.bas", "mine"}},
+         first,
+         join(runs, {"modMain.bas.edited", "modMain.bas.edited_2"}),
          {"modMain.bas > modMain.bas.edited_2 (edited)"}},
-        {"an edit past the highest kept copy, of any case", {{"modMain.bas", "again"}, {"MODMAIN.bas.edited_7", "old"}},
-         first, join(runs, modules), {"modMain.bas > modMain.bas.edited_8 (edited)"}},
+        {"an edit past the highest kept copy, of any case",
+         {{"modMain.bas", "again"}, {"MODMAIN.bas.edited_7", "old"}},
+         first,
+         join(runs, modules),
+         {"modMain.bas > modMain.bas.edited_8 (edited)"}},
         {"a name no longer written is removed", {}, withoutForm, join({"prog.vbp"}, modules), {}},
-        {"a user's file at a name the run writes", {{"frmAbout.frm", "my form"}}, first,
-         join(runs, join(modules, {"frmAbout.frm.edited"})), {"frmAbout.frm > frmAbout.frm.edited (not written)"}},
-        {"an edited name no longer written is kept", {{"prog.vbp", "my project"}}, withoutProject,
+        {"a user's file at a name the run writes",
+         {{"frmAbout.frm", "my form"}},
+         first,
+         join(runs, join(modules, {"frmAbout.frm.edited"})),
+         {"frmAbout.frm > frmAbout.frm.edited (not written)"}},
+        {"an edited name no longer written is kept",
+         {{"prog.vbp", "my project"}},
+         withoutProject,
          join({"frmAbout.frm"}, join(modules, {"frmAbout.frm.edited", "prog.vbp.edited"})),
          {"prog.vbp > prog.vbp.edited (edited)"}},
-        {"a name that differs in case alone is never removed", {}, otherCase,
-         join(runs, join(kept, {"FRMAbout.frm"})), {}},
+        {"a name that differs in case alone is never removed",
+         {},
+         otherCase,
+         join(runs, join(kept, {"FRMAbout.frm"})),
+         {}},
         {"a folder in the way", {}, withReport, join(runs, join(kept, {"FRMAbout.frm", "prog.txt"})), {}, "prog.txt"},
     };
     MemoryFileStore memory;

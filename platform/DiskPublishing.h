@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -13,14 +11,16 @@
 #include "platform/FolderClaim.h"
 #include "platform/OutputRecords.h"
 #include "platform/PublishCalls.h"
+#include "platform/PublishPlan.h"
 
 namespace redere6 {
 
 // How a run's files are put into its output folder on disk:
 //  1. each file of the run's folder is synced, and its size and checksum taken;
 //  2. a name it would move a file to that holds a folder, a FIFO or a link refuses the publish;
-//  3. the plan is made: which file in the way is kept aside and under what name, which files of
-//     the earlier record go and which are kept; nothing can then fail for want of a name;
+//  3. the plan is made (PlanPublishing, over the folders as the descriptors see them): which file
+//     in the way is kept aside and under what name, which files of the earlier record go and which
+//     are kept; nothing can then fail for want of a name;
 //  4. the publish record and the written record are written into the run's folder and synced, and
 //     the run's folder is synced: the publishing is recorded whole (the commit point);
 //  5. the run's own checks (the folders still at their names, a stop) come last;
@@ -41,44 +41,22 @@ struct PublishFolders {
     PublishCalls Calls = SystemPublishCalls();
 };
 
-// The stamps read of the output folder's files in one run, by the status each file had: a file
-// whose identity, size and times are unchanged since is not read again, so the claim's reading
-// serves the publishing too.
+// The stamps read of the output folder's files in one run, by how each file stood: a file whose
+// identity, size and times are unchanged since is not read again, so the claim's reading serves
+// the publishing too.
 class OutputReadings {
 public:
-    // The stamp of the regular file `name` of the folder, whose status is `info`; none, with the
-    // system's error, when it cannot be read.
-    struct Reading {
-        std::optional<FileStamp> Stamp;
-        int Error = 0;
-    };
-    const Reading& Of(const PublishCalls& calls, int folderFd, const std::string& name, const struct stat& info);
+    using Reading = StampReading;
+    // The stamp of the regular file `name` of the folder, standing as `file`.
+    const Reading& Of(const PublishCalls& calls, int folderFd, const std::string& name, const StandingFile& file);
 
 private:
     struct Key {
         std::uint64_t Device, Inode, Size;
-        std::int64_t Modified, ModifiedNs, Changed, ChangedNs;
+        FileTime Modified, Changed;
         auto operator<=>(const Key&) const = default;
     };
     std::map<Key, Reading> read_;
-};
-
-// A publishing's every step, chosen before its first rename.
-struct PublishPlan {
-    // A file to move in, the file in its way first kept aside when one must be.
-    struct Move {
-        std::string Name;
-        std::optional<KeptEdit> KeepFirst;
-    };
-    // A file of the earlier record this run does not write: kept aside, or removed (only while
-    // its status is the one judged).
-    struct Stale {
-        std::string Name;
-        std::optional<KeptEdit> Keep;
-        struct stat Judged {};
-    };
-    std::vector<Move> Moves;
-    std::vector<Stale> Stales;
 };
 
 // Steps 1 to 4 for a run's folder: the record and the plan, or the failure (nothing was moved).

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/BareFileName.h"
+#include "platform/MemoryPublishing.h"
 
 namespace redere6 {
 
@@ -41,14 +42,6 @@ bool MemoryFileStore::MakeFolders(const std::string&, const std::string&) { retu
 
 namespace {
 
-// Memory files' identities stand apart from every disk file's.
-constexpr std::uint64_t kMemoryDevice = ~std::uint64_t{0};
-
-struct MemoryFile {
-    std::string Bytes;
-    std::uint64_t Identity = 0;
-};
-
 // The file a run makes or reopens; a name made anew gets a new identity.
 void MakeOrReopen(MemoryFileStore::State& state, MemoryFile& file, WriteAt how) {
     if (how == WriteAt::Append && file.Identity != 0) return;
@@ -82,26 +75,9 @@ public:
     std::optional<StoreFailure> WriteFailure() const override { return failure_; }
     std::optional<StoreFailure> Publish(const PublishGate& mayMove) override {
         if (failure_) return failure_;
-        if (mayMove && !mayMove()) return std::nullopt;
-        auto& [owner, written] = state_->Records[path_];
-        for (const std::string& name : written)
-            if (!run_.count(name) && !IsTarget(path_ + name)) {
-                state_->Files.erase(path_ + name);
-                state_->Identities.erase(path_ + name);
-            }
-        // A file no run wrote at a name this one writes is the user's: kept aside, as on disk.
-        for (const auto& [name, file] : run_)
-            if (!written.count(name) && state_->Files.count(path_ + name)) KeepAside(name);
-        owner = owner_.TargetFileName;
-        written.clear();
-        for (auto& [name, file] : run_) {
-            written.insert(name);
-            state_->Files[path_ + name] = std::move(file.Bytes);
-            state_->Identities[path_ + name] = file.Identity;
-        }
-        run_.clear();
-        return std::nullopt;
+        return PublishInMemory(*state_, path_, run_, owner_, mayMove, kept_);
     }
+    std::vector<KeptEdit> EditedFiles() const override { return edited_; }
     std::vector<KeptEdit> KeptFiles() const override { return kept_; }
 
 private:
@@ -117,27 +93,12 @@ private:
         MakeOrReopen(*state_, file, how);
         return &file;
     }
-    void KeepAside(const std::string& name) {
-        int index = 1;
-        while (state_->Files.count(path_ + FolderNameAt(name + ".edited", index))) ++index;
-        const std::string keptAs = FolderNameAt(name + ".edited", index);
-        state_->Files[path_ + keptAs] = std::move(state_->Files[path_ + name]);
-        state_->Identities[path_ + keptAs] = state_->Identities[path_ + name];
-        state_->Files.erase(path_ + name);
-        state_->Identities.erase(path_ + name);
-        kept_.push_back({name, keptAs, KeptEdit::Why::NotWritten});
-    }
-    // The target itself is only read, whatever name it has in the folder.
-    bool IsTarget(const std::string& path) const {
-        const auto identity = state_->Identities.find(path);
-        return owner_.Target && identity != state_->Identities.end() &&
-               *owner_.Target == FileIdentity{kMemoryDevice, identity->second};
-    }
 
     std::shared_ptr<MemoryFileStore::State> state_;
     std::string path_, name_;
     FolderOwner owner_;
     std::map<std::string, MemoryFile> run_;
+    std::vector<KeptEdit> edited_ = EditedInMemory(*state_, path_);
     std::vector<KeptEdit> kept_;
     std::optional<StoreFailure> failure_;
 };
@@ -151,7 +112,7 @@ FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const Fol
             const std::string path = extract + name + "/";
             // A folder another target file's runs wrote is that file's: one target, one folder.
             const auto record = state_->Records.find(path);
-            if (record != state_->Records.end() && record->second.first != owner.TargetFileName) return std::nullopt;
+            if (record != state_->Records.end() && record->second.Owner != owner.TargetFileName) return std::nullopt;
             FolderClaim found;
             found.FolderName = name;
             if (state_->Held.count(path)) {
@@ -159,7 +120,7 @@ FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const Fol
                 return found;
             }
             // Whose it is, known from the claim on: another target's first run goes on, as on disk.
-            state_->Records.try_emplace(path, owner.TargetFileName, std::set<std::string>{});
+            state_->Records.try_emplace(path, State::FolderRecords{owner.TargetFileName, std::nullopt});
             found.State = FolderClaim::Status::Held;
             found.Hold = std::make_unique<HeldMemoryFolder>(state_, path, name, owner);
             return found;

@@ -9,13 +9,19 @@
 #include <utility>
 
 #include "platform/FileStore.h"
+#include "platform/OutputRecords.h"
 
 namespace redere6 {
 
 // Keeps the files in memory, with the disk store's rules for output folders (a run's files apart
-// until published, one folder per target file name, only recorded files removed, the target
-// kept, nothing published after a failure): for tests and for fuzzing whole runs. A path outside
-// every held folder is written at once (a test's).
+// until published, one folder per target file name, nothing published after a failure): for tests
+// and for fuzzing whole runs. A publishing is planned by the code the disk store plans by
+// (PlanPublishing), against the folder's written record with the stamps of what the run wrote, so
+// it keeps aside, removes and refuses what the disk store does; a name some file lies beneath is a
+// folder in the way. What it cannot follow: there are no descriptors, links, FIFOs, syncs or
+// permissions, nothing moves a folder or changes a file during a publishing, and a publishing is
+// never cut short, so none is left for a claim to complete; the records are kept as values, never
+// damaged or of another version. A path outside every held folder is written at once (a test's).
 class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
@@ -40,8 +46,13 @@ public:
         std::set<std::string> Refused;
         // The folders held ("APP/Extract/<name>/").
         std::set<std::string> Held;
-        // Per folder a run published: the target file name and the names it wrote.
-        std::map<std::string, std::pair<std::string, std::set<std::string>>> Records;
+        // What an output folder's records say on disk: whose it is, from its first claim on, and
+        // what the last run published there.
+        struct FolderRecords {
+            std::string Owner;
+            std::optional<OutputRecord> Written;
+        };
+        std::map<std::string, FolderRecords> Records;  // by folder ("APP/Extract/<name>/")
     };
 
 protected:

@@ -171,6 +171,24 @@ TEST_F(RunFolder, TheMemoryStoreKeepsAsideAFileNoRunWrote) {
                                "Extract/prog/prog.txt is no file this tool wrote: it is kept as prog.txt.edited"});
 }
 
+// As on disk, a file the user changed since the run that wrote it is kept aside by the next run,
+// which says so; a rerun that finds nothing changed keeps nothing.
+TEST_F(RunFolder, TheMemoryStoreKeepsAsideAFileTheUserEdited) {
+    MemoryFileStore files;
+    ASSERT_EQ(RunOnce(files, "/app", SampleTarget()).Status, 0);
+    const RunEnd unchanged = RunOnce(files, "/app", SampleTarget());
+    ASSERT_EQ(unchanged.Status, 0);
+    EXPECT_EQ(unchanged.Notices, std::vector<std::string>{});
+    const std::string mine = "my own notes";
+    files.WriteBytes("/app/Extract/prog/prog.txt",
+                     std::span(reinterpret_cast<const std::uint8_t*>(mine.data()), mine.size()));
+    const RunEnd run = RunOnce(files, "/app", SampleTarget());
+    ASSERT_EQ(run.Status, 0);
+    EXPECT_EQ(files.Files().at("/app/Extract/prog/prog.txt.edited"), mine);
+    EXPECT_EQ(run.Notices, std::vector<std::string>{
+                               "Extract/prog/prog.txt was edited since it was written: it is kept as prog.txt.edited"});
+}
+
 TEST_F(RunFolder, ARunFindingItsFolderHeldEndsWithTheFileErrorAndWritesNothing) {
     DiskFileStore files;
     ASSERT_TRUE(files.MakeFolders(app, "Extract"));

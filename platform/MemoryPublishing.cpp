@@ -1,0 +1,121 @@
+#include "platform/MemoryPublishing.h"
+
+#include <set>
+#include <utility>
+
+#include "platform/FileStamps.h"
+#include "platform/PublishPlan.h"
+
+namespace redere6 {
+
+namespace {
+
+FileStamp StampOfText(const std::string& bytes) {
+    StampOfBytes stamp;
+    stamp.Add(bytes.data(), bytes.size());
+    return stamp.Stamp();
+}
+
+// A memory output folder as a publishing's plan sees it: the store's files under its path, a
+// name some file lies beneath being a folder; and the run's files.
+class MemoryPublishView final : public PublishView {
+public:
+    MemoryPublishView(const MemoryFileStore::State& state, const std::string& folder,
+                      const std::map<std::string, MemoryFile>& run)
+        : state_(state), folder_(folder), run_(run) {}
+    std::vector<std::string> OutputEntries() override {
+        std::set<std::string> names;
+        for (auto file = state_.Files.lower_bound(folder_);
+             file != state_.Files.end() && file->first.starts_with(folder_); ++file) {
+            const std::string inside = file->first.substr(folder_.size());
+            names.insert(inside.substr(0, inside.find('/')));
+        }
+        return {names.begin(), names.end()};
+    }
+    std::optional<StandingFile> InOutput(const std::string& name) override {
+        const std::string path = folder_ + name;
+        if (const auto file = state_.Files.find(path); file != state_.Files.end()) {
+            const auto identity = state_.Identities.find(path);
+            StandingFile standing;
+            standing.Identity = {kMemoryDevice, identity != state_.Identities.end() ? identity->second : 0};
+            standing.Size = file->second.size();
+            return standing;
+        }
+        if (const auto below = state_.Files.lower_bound(path + "/");
+            below != state_.Files.end() && below->first.starts_with(path + "/"))
+            return StandingFile{StandingFile::Kind::Folder, {}, 0, {}, {}};
+        return std::nullopt;
+    }
+    std::optional<FileIdentity> InRun(const std::string& name) override {
+        const auto file = run_.find(name);
+        if (file == run_.end()) return std::nullopt;
+        return FileIdentity{kMemoryDevice, file->second.Identity};
+    }
+    StampReading StampOf(const std::string& name, const StandingFile&) override {
+        return {StampOfText(state_.Files.at(folder_ + name)), 0};
+    }
+
+private:
+    const MemoryFileStore::State& state_;
+    const std::string& folder_;
+    const std::map<std::string, MemoryFile>& run_;
+};
+
+void Put(MemoryFileStore::State& state, const std::string& path, MemoryFile file) {
+    state.Files[path] = std::move(file.Bytes);
+    state.Identities[path] = file.Identity;
+}
+
+MemoryFile Take(MemoryFileStore::State& state, const std::string& path) {
+    MemoryFile file{std::move(state.Files.at(path)), state.Identities[path]};
+    state.Files.erase(path);
+    state.Identities.erase(path);
+    return file;
+}
+
+// The plan chose a free kept name, and nothing changes the store meanwhile.
+void KeepAside(MemoryFileStore::State& state, const std::string& folder, const KeptEdit& keep,
+               std::vector<KeptEdit>& kept) {
+    Put(state, folder + keep.KeptAs, Take(state, folder + keep.Name));
+    kept.push_back(keep);
+}
+
+}  // namespace
+
+std::optional<StoreFailure> PublishInMemory(MemoryFileStore::State& state, const std::string& folder,
+                                            std::map<std::string, MemoryFile>& run, const FolderOwner& owner,
+                                            const PublishGate& mayMove, std::vector<KeptEdit>& kept) {
+    OutputRecord record{owner.TargetFileName, {}, {}};
+    for (const auto& [name, file] : run) {
+        record.Names.push_back(name);
+        record.Stamps[name] = StampOfText(file.Bytes);
+    }
+    MemoryPublishView view(state, folder, run);
+    if (const auto blocked = NameInTheWay(view, record))
+        return StoreFailure{"publish", folder + *blocked, InTheWayReason(view.InOutput(*blocked))};
+    MemoryFileStore::State::FolderRecords& records = state.Records[folder];
+    const PublishPlan plan = PlanPublishing(view, record, records.Written, owner.Target);
+    if (mayMove && !mayMove()) return std::nullopt;
+    for (const PublishPlan::Move& move : plan.Moves) {
+        if (move.KeepFirst) KeepAside(state, folder, *move.KeepFirst, kept);
+        Put(state, folder + move.Name, std::move(run.at(move.Name)));
+    }
+    for (const PublishPlan::Stale& stale : plan.Stales)
+        if (stale.Keep)
+            KeepAside(state, folder, *stale.Keep, kept);
+        else
+            Take(state, folder + stale.Name);
+    records.Written = std::move(record);
+    run.clear();
+    return std::nullopt;
+}
+
+std::vector<KeptEdit> EditedInMemory(const MemoryFileStore::State& state, const std::string& folder) {
+    const auto records = state.Records.find(folder);
+    if (records == state.Records.end()) return {};
+    const std::map<std::string, MemoryFile> none;
+    MemoryPublishView view(state, folder, none);
+    return EditedOutputs(view, records->second.Written);
+}
+
+}  // namespace redere6

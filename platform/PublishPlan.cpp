@@ -1,0 +1,173 @@
+#include "platform/PublishPlan.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "platform/AsciiCase.h"
+#include "platform/StoreFailure.h"
+
+namespace redere6 {
+
+namespace {
+
+// The names files are kept under, chosen from one listing of the output folder: the number past
+// the highest kept copy of the name that stands there or was chosen before, without a cap, so one
+// is always found.
+class KeptNames {
+public:
+    explicit KeptNames(std::vector<std::string> entries) : taken_(std::move(entries)) {}
+    std::string For(const std::string& name) {
+        std::uint64_t highest = 0;
+        for (const std::string& entry : taken_) highest = std::max(highest, KeptIndexOf(entry, name));
+        taken_.push_back(KeptName(name, highest + 1));
+        return taken_.back();
+    }
+
+private:
+    std::vector<std::string> taken_;
+};
+
+// The earlier record's name of the file at `name`: its own, or one that equals it ignoring case,
+// which a case-blind file system takes for it (whatever identity it gives each spelling), unless
+// the folder's `entries` list both spellings: then they are two files.
+const std::string* RecordedNameOf(const std::string& name, const OutputRecord& earlier,
+                                  const std::vector<std::string>& entries) {
+    if (const auto own = std::find(earlier.Names.begin(), earlier.Names.end(), name); own != earlier.Names.end())
+        return &*own;
+    const auto other = std::find_if(earlier.Names.begin(), earlier.Names.end(), [&](const std::string& recorded) {
+        return EqualIgnoringAsciiCase(recorded, name);
+    });
+    if (other == earlier.Names.end()) return nullptr;
+    const auto listed = [&](const std::string& spelling) {
+        return std::find(entries.begin(), entries.end(), spelling) != entries.end();
+    };
+    return listed(name) && listed(*other) ? nullptr : &*other;
+}
+
+// Whether the file was changed after the written record of its folder was: a record of an earlier
+// version keeps no stamps (or none this version can compare), and its files were all written
+// before it. A time equal to the record's is not after it: a file system that keeps times in 2
+// seconds (FAT) gives the last files written the record's own.
+bool ChangedAfterRecord(PublishView& view, const StandingFile& file) {
+    const auto record = view.InOutput(kWrittenRecordName);
+    return !record || file.Modified > record->Modified;
+}
+
+// Why the regular file at `name` (standing as `file`) is kept aside rather than replaced or
+// removed, or none when it may go. Only a file of the recorded size is read.
+std::optional<KeptEdit> KeptFor(PublishView& view, const std::string& name, const StandingFile& file,
+                                const std::optional<OutputRecord>& earlier, const std::vector<std::string>& entries) {
+    const std::string* recorded = earlier ? RecordedNameOf(name, *earlier, entries) : nullptr;
+    if (!recorded) return KeptEdit{name, {}, KeptEdit::Why::NotWritten, {}};
+    const auto stamp = earlier->Stamps.find(*recorded);
+    bool edited = false;
+    if (stamp != earlier->Stamps.end() && stamp->second.Size != file.Size) {
+        edited = true;
+    } else if (stamp == earlier->Stamps.end() || !earlier->Checksummed) {
+        edited = ChangedAfterRecord(view, file);
+    } else {
+        const StampReading now = view.StampOf(name, file);
+        if (!now.Stamp) return KeptEdit{name, {}, KeptEdit::Why::Unreadable, SystemReason(now.Error)};
+        edited = *now.Stamp != stamp->second;
+    }
+    return edited ? std::optional(KeptEdit{name, {}, KeptEdit::Why::Edited, {}}) : std::nullopt;
+}
+
+bool IsRegular(const std::optional<StandingFile>& standing) {
+    return standing && standing->Type == StandingFile::Kind::Regular;
+}
+
+}  // namespace
+
+std::string KeptName(const std::string& name, std::uint64_t index) {
+    return index == 1 ? name + ".edited" : name + ".edited_" + std::to_string(index);
+}
+
+std::uint64_t KeptIndexOf(std::string_view entry, const std::string& name) {
+    const std::string base = name + ".edited";
+    if (entry.size() < base.size() || !EqualIgnoringAsciiCase(entry.substr(0, base.size()), base)) return 0;
+    const std::string_view rest = entry.substr(base.size());
+    if (rest.empty()) return 1;
+    // At most 18 digits: the next number always fits.
+    if (rest.size() < 2 || rest.size() > 19 || rest[0] != '_') return 0;
+    std::uint64_t index = 0;
+    for (const char c : rest.substr(1)) {
+        if (c < '0' || c > '9') return 0;
+        index = index * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return index;
+}
+
+std::optional<std::string> NameInTheWay(PublishView& view, const OutputRecord& record) {
+    for (const std::string& name : record.Names) {
+        if (!view.InRun(name)) continue;
+        if (const auto there = view.InOutput(name); there && !IsRegular(there)) return name;
+    }
+    if (const auto there = view.InOutput(kWrittenRecordName); there && !IsRegular(there)) return kWrittenRecordName;
+    return std::nullopt;
+}
+
+std::string InTheWayReason(const std::optional<StandingFile>& standing) {
+    if (standing && standing->Type == StandingFile::Kind::Folder) return "a folder stands in its place";
+    if (standing && standing->Type == StandingFile::Kind::Link) return "a link stands in its place";
+    return "a file that is no regular file stands in its place";
+}
+
+PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const std::optional<OutputRecord>& earlier,
+                           const std::optional<FileIdentity>& target) {
+    PublishPlan plan;
+    const std::vector<std::string> entries = view.OutputEntries();
+    KeptNames keptNames(entries);
+    const auto keep = [&](std::optional<KeptEdit> why) {
+        if (why) why->KeptAs = keptNames.For(why->Name);
+        return why;
+    };
+    // The run's files keep their identity as they are moved in.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> published;
+    for (const std::string& name : record.Names) {
+        // A name the run's folder no longer holds was moved in before the publishing was cut short.
+        const auto own = view.InRun(name);
+        if (!own) continue;
+        published.emplace(own->Device, own->Inode);
+        PublishPlan::Move move{name, std::nullopt};
+        if (const auto there = view.InOutput(name); IsRegular(there))
+            move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries));
+        plan.Moves.push_back(std::move(move));
+    }
+    if (!earlier) return plan;
+    for (const std::string& name : earlier->Names) {
+        // A name that equals a published one ignoring case may lead to it (a case-blind file
+        // system): it is never removed, and where names are told apart it stays as one stale file.
+        if (name.starts_with('.') ||
+            std::any_of(record.Names.begin(), record.Names.end(),
+                        [&](const std::string& written) { return EqualIgnoringAsciiCase(written, name); }))
+            continue;
+        const auto there = view.InOutput(name);
+        // A link is never one the tool made: whoever put it there keeps it.
+        if (!IsRegular(there)) continue;
+        // The target itself is only read, whatever name it has in the folder.
+        const FileIdentity& identity = there->Identity;
+        if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
+        plan.Stales.push_back({name, keep(KeptFor(view, name, *there, earlier, entries)), *there});
+    }
+    return plan;
+}
+
+std::vector<KeptEdit> EditedOutputs(PublishView& view, const std::optional<OutputRecord>& earlier) {
+    std::vector<KeptEdit> edited;
+    if (!earlier) return edited;
+    const std::vector<std::string> entries = view.OutputEntries();
+    KeptNames keptNames(entries);
+    for (const std::string& name : earlier->Names) {
+        const auto there = view.InOutput(name);
+        if (!IsRegular(there)) continue;
+        if (auto why = KeptFor(view, name, *there, earlier, entries)) {
+            why->KeptAs = keptNames.For(name);
+            edited.push_back(std::move(*why));
+        }
+    }
+    return edited;
+}
+
+}  // namespace redere6

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FolderClaim.h"
+#include "platform/OutputRecords.h"
+
+namespace redere6 {
+
+// The decisions of a publishing, made by the same code for every store: whether a name the run
+// writes is in the way, which file standing in the output folder is kept aside and under what
+// name, which files of the earlier record go. The plan never calls the file system: it asks the
+// store what stands in its folders (PublishView) and leaves the carrying out to it.
+
+// A file's time as the system keeps it.
+struct FileTime {
+    std::int64_t Seconds = 0;
+    std::int64_t Nanoseconds = 0;
+    auto operator<=>(const FileTime&) const = default;
+};
+
+// What stands at a name of a folder, a link not followed.
+struct StandingFile {
+    enum class Kind { Regular, Folder, Link, Other };
+    Kind Type = Kind::Regular;
+    FileIdentity Identity;
+    std::uint64_t Size = 0;
+    FileTime Modified;
+    FileTime Changed;  // its status last changed
+    // One file unchanged: its identity, size and times.
+    bool operator==(const StandingFile&) const = default;
+};
+
+// A file's stamp as read, or the system's error number when it could not be read.
+struct StampReading {
+    std::optional<FileStamp> Stamp;
+    int Error = 0;
+};
+
+// What a plan asks a store of the run's folder and of the output folder, as it goes.
+class PublishView {
+public:
+    virtual ~PublishView() = default;
+    // The names the output folder lists.
+    virtual std::vector<std::string> OutputEntries() = 0;
+    // What stands at `name` in the output folder; none when nothing does.
+    virtual std::optional<StandingFile> InOutput(const std::string& name) = 0;
+    // The identity of the run's file `name`; none when the run's folder no longer holds it.
+    virtual std::optional<FileIdentity> InRun(const std::string& name) = 0;
+    // The stamp of the regular file `name` of the output folder, standing as `file`.
+    virtual StampReading StampOf(const std::string& name, const StandingFile& file) = 0;
+};
+
+// A publishing's every step, chosen before its first file is moved.
+struct PublishPlan {
+    // A file to move in, the file in its way first kept aside when one must be.
+    struct Move {
+        std::string Name;
+        std::optional<KeptEdit> KeepFirst;
+    };
+    // A file of the earlier record this run does not write: kept aside, or removed (only while it
+    // stands as it was judged).
+    struct Stale {
+        std::string Name;
+        std::optional<KeptEdit> Keep;
+        StandingFile Judged;
+    };
+    std::vector<Move> Moves;
+    std::vector<Stale> Stales;
+};
+
+// "<name>.edited" for 1, "<name>.edited_N" after.
+std::string KeptName(const std::string& name, std::uint64_t index);
+// The N of "<name>.edited_N" ("<name>.edited" is 1) that `entry` is, ignoring case as a case-blind
+// file system does; 0 when it is none.
+std::uint64_t KeptIndexOf(std::string_view entry, const std::string& name);
+
+// The first name the record would move into the output folder where a folder, a FIFO, a link or
+// another non-regular file stands, then the written record's own; a name the run's folder no
+// longer holds was moved already and is not looked at again.
+std::optional<std::string> NameInTheWay(PublishView& view, const OutputRecord& record);
+// Why the publishing is refused when `standing` stands at a name it writes.
+std::string InTheWayReason(const std::optional<StandingFile>& standing);
+
+// The plan of what is left of the record's publishing: the file in the way of each name still to
+// move in, and the earlier record's files this run does not write, judged now. A regular file is
+// kept aside when no run of this tool wrote it there (every one, when there is no earlier record),
+// when a user changed it since (another size or checksum than recorded; under a record without
+// stamps, changed after the written record), or when it cannot be read to tell; its kept name is
+// the number past the highest kept copy of its name. A stale file is never removed when it is the
+// target, a link, one of the files published, or a name that equals a published one ignoring case.
+PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const std::optional<OutputRecord>& earlier,
+                           const std::optional<FileIdentity>& target);
+
+// The files of the earlier record that a publishing would keep aside as changed since or
+// unreadable, each with the free name it would be kept under.
+std::vector<KeptEdit> EditedOutputs(PublishView& view, const std::optional<OutputRecord>& earlier);
+
+}  // namespace redere6

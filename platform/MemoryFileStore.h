@@ -14,8 +14,7 @@ namespace redere6 {
 
 // Keeps the files in memory, with the disk store's rules for output folders (a run's files apart
 // until published, one folder per target file name, only recorded files removed, the target
-// kept, nothing published after a failure): for tests and for fuzzing whole runs. A path outside
-// every held folder is written at once (a test's).
+// kept, nothing published after a failure): for tests and for fuzzing whole runs.
 class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
@@ -24,8 +23,13 @@ public:
     std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
     bool WritePieces(const FilePlace& place, BytePieces pieces) override;
 
-    // The files published, and those written outside a held folder.
+    // The files published.
     const std::map<std::string, std::string>& Files() const { return state_->Files; }
+    // Puts a file made anew at `path` as no run puts one (a user's own file), for tests.
+    void Plant(const std::string& path, std::string bytes) {
+        state_->Files[path] = std::move(bytes);
+        state_->Identities[path] = ++state_->LastIdentity;
+    }
     // Paths that refuse to open ("Permission denied"), to test write failures.
     void Refuse(const std::string& path) { state_->Refused.insert(path); }
     // What a file of the store is, as a disk file's device and inode are: each file made anew has
@@ -43,10 +47,6 @@ public:
         // Per folder a run published: the target file name and the names it wrote.
         std::map<std::string, std::pair<std::string, std::set<std::string>>> Records;
     };
-
-protected:
-    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
-    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
 
 private:
     std::shared_ptr<State> state_ = std::make_shared<State>();

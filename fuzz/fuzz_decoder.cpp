@@ -11,6 +11,7 @@
 #include "shell/model/WindowModel.h"
 #include "target/run/ProcedureEmitter.h"
 #include "target/run/RunContext.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -21,12 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     window.Options.CompositeOption = (choice & 4) ? 4 : 0;
     window.Options.IDCOption = (choice >> 3) & 3;
     redere6::MemoryFileStore files;
+    testsupport::UnclaimedMemoryFolder folder;
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
     redere6::RunContext ctx(window, window.Options, files);
     ctx.Image = redere6::TargetImage(std::vector<std::uint8_t>(data + 1, data + size));
     ctx.Target.Attach(&ctx.Image);
-    ctx.Report = files.Open("/report.txt", redere6::FileStore::Mode::Create);
+    ctx.Report = files.Open({folder, "report.txt"}, redere6::FileStore::Mode::Create);
     ctx.Model.ImageBase = 0x400000;
 
     const auto length = static_cast<std::uint32_t>(size - 1) + ((choice & 0x80) ? 0x10000u : 0u);

@@ -11,6 +11,7 @@
 
 #include "platform/FileStore.h"
 #include "platform/MemoryFileStore.h"
+#include "sourcefiles/OutputFolder.h"
 #include "target/output/LibraryResults.h"
 #include "target/output/OutputContext.h"
 
@@ -53,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     redere6::MemoryFileStore files;
     redere6::OutputContext ctx(outputs, options, files);
     ctx.Paths.AppFolder = "/app";
+    ctx.Paths.TargetFileTitle = "target.exe";
     ctx.Paths.TargetBaseName = "target";
+    if (!redere6::MakeOutputFolder(ctx)) std::abort();
     redere6::LibraryBudget budget;
     // Small bounds, so that the fuzzer meets them.
     budget.Bounds.LinesPerResultFile = 64;
@@ -70,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (budget.LineBytes > budget.Bounds.LineBytesPerRun || budget.PictureBytes > budget.Bounds.PictureBytesPerRun)
         std::abort();
+    // A file the folder refused keeps it from publishing: then nothing is there to look at.
+    redere6::EndOutputFolder(ctx, true);
     for (const auto& [path, bytes] : files.Files())
         if (path.rfind(ctx.Paths.OutputFolder(), 0) != 0) std::abort();
     return 0;

@@ -48,49 +48,6 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
     return true;
 }
 
-namespace {
-
-// The folder part of a path ("A/B/") and its file name.
-std::pair<std::string, std::string> SplitPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {"./", path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
-// A file outside every held folder, reached through its folder opened by path, never through a
-// link at the file's place.
-UniqueFd OpenPathFile(const std::string& path, WriteAt how, std::string& reason) {
-    const auto [folder, name] = SplitPath(path);
-    const UniqueFd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent.Valid()) {
-        reason = SystemReason(errno);
-        return {};
-    }
-    return OpenFileAt(parent.Get(), name, how, reason);
-}
-
-}  // namespace
-
-std::unique_ptr<TextFile> DiskFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
-    UniqueFd fd = OpenPathFile(path, mode, reason);
-    if (!fd.Valid()) return nullptr;
-    return DiskTextFileOn(std::move(fd), std::make_shared<MadeFile>(), pathWrites_, path);
-}
-
-bool DiskFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
-    UniqueFd fd = OpenPathFile(path, WriteAt::Create, reason);
-    MadeFile made;
-    if (!fd.Valid()) return false;
-    if (WritePiecesOn(std::move(fd), pieces, made, *pathWrites_, path, reason)) return true;
-    return Fail(*std::exchange(pathWrites_->Failure, std::nullopt));
-}
-
-std::optional<StoreFailure> DiskFileStore::TakeFailure() {
-    std::optional<StoreFailure> failure = FileStore::TakeFailure();
-    std::optional<StoreFailure> written = std::exchange(pathWrites_->Failure, std::nullopt);
-    return failure ? failure : written;
-}
-
 FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
     FolderClaim claim = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_, calls_, faults_);
     if (claim.Failure) Fail(*claim.Failure);

@@ -31,20 +31,11 @@ public:
     using Step = WriteFaults::Step;
     void FailStep(Step step, long nth, int error) { faults_->FailStep(step, nth, error); }
 
-    std::optional<StoreFailure> TakeFailure() override;
-
-protected:
-    // Reached through its folder, opened by path (a test's).
-    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
-    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
-
 private:
     FolderSteps steps_;
     FileModes modes_ = SystemFileModes();
     PublishCalls calls_ = SystemPublishCalls();
     std::shared_ptr<WriteFaults> faults_ = std::make_shared<WriteFaults>();
-    // What the files written by path report.
-    std::shared_ptr<HeldWrites> pathWrites_ = std::make_shared<HeldWrites>(HeldWrites{std::nullopt, faults_});
 };
 
 }  // namespace redere6

@@ -19,9 +19,8 @@ namespace {
 // The failure of a file that could not be opened or written: the one its folder kept for it (with
 // the system's error number), else one of the reason.
 StoreFailure FailureOf(const FilePlace& place, const std::string& reason) {
-    if (place.Folder)
-        if (std::optional<StoreFailure> kept = place.Folder->WriteFailure(); kept && kept->Path == place.Path())
-            return *kept;
+    if (std::optional<StoreFailure> kept = place.Folder.WriteFailure(); kept && kept->Path == place.Path())
+        return *kept;
     return {"write", place.Path(), reason};
 }
 
@@ -29,16 +28,14 @@ StoreFailure FailureOf(const FilePlace& place, const std::string& reason) {
 
 std::unique_ptr<TextFile> FileStore::Open(const FilePlace& place, Mode mode) {
     std::string reason;
-    std::unique_ptr<TextFile> file =
-        place.Folder ? place.Folder->OpenFile(place.Name, mode, reason) : OpenPath(place.Name, mode, reason);
+    std::unique_ptr<TextFile> file = place.Folder.OpenFile(place.Name, mode, reason);
     if (!file) Fail(FailureOf(place, reason));
     return file;
 }
 
 bool FileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
     std::string reason;
-    if (place.Folder ? place.Folder->WriteFile(place.Name, pieces, reason) : WritePath(place.Name, pieces, reason))
-        return true;
+    if (place.Folder.WriteFile(place.Name, pieces, reason)) return true;
     return Fail(FailureOf(place, reason));
 }
 
@@ -47,16 +44,6 @@ bool FileStore::Publish(FolderHold& hold, const PublishGate& mayMove) {
     // is removed.
     if (auto failed = hold.Publish(mayMove)) return Fail(std::move(*failed));
     return true;
-}
-
-std::unique_ptr<TextFile> FileStore::OpenPath(const std::string&, Mode, std::string& reason) {
-    reason = "outside every held folder";
-    return nullptr;
-}
-
-bool FileStore::WritePath(const std::string&, BytePieces, std::string& reason) {
-    reason = "outside every held folder";
-    return false;
 }
 
 }  // namespace redere6

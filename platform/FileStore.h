@@ -31,18 +31,15 @@ public:
     virtual bool Close() = 0;
 };
 
-// Where a file is written: a bare name in a held output folder, reached through the hold alone,
-// or a path of its own outside every held folder (a test's, or a tool's).
+// Where a file is written: a bare name in a held output folder, reached through the hold alone.
+// A file has no other place: what holds no folder writes nothing.
 struct FilePlace {
-    FilePlace(FolderHold& folder, std::string name) : Folder(&folder), Name(std::move(name)) {}
-    // A path is a place as it stands.
-    FilePlace(std::string path) : Name(std::move(path)) {}
-    FilePlace(const char* path) : Name(path) {}
+    FilePlace(FolderHold& folder, std::string name) : Folder(folder), Name(std::move(name)) {}
 
-    FolderHold* Folder = nullptr;
-    std::string Name;  // a bare name inside Folder; without a folder, the path
+    FolderHold& Folder;
+    std::string Name;  // a bare name inside Folder
     // The path failures name.
-    std::string Path() const { return Folder ? Folder->FolderPath() + Name : Name; }
+    std::string Path() const { return Folder.FolderPath() + Name; }
 };
 
 // Where a run writes its files.
@@ -86,10 +83,6 @@ public:
 protected:
     // Keeps the failure unless an earlier one is kept; false, for the caller to return.
     bool Fail(StoreFailure failure);
-    // A file by a path of its own, outside every held folder; null, with the reason, when it
-    // cannot be opened. None is, unless the store writes such files.
-    virtual std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason);
-    virtual bool WritePath(const std::string& path, BytePieces pieces, std::string& reason);
 
 private:
     std::optional<StoreFailure> failure_;

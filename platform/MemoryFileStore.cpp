@@ -149,23 +149,4 @@ bool MemoryFileStore::WritePieces(const FilePlace& place, BytePieces pieces) {
     return FileStore::WritePieces(place, pieces);
 }
 
-std::unique_ptr<TextFile> MemoryFileStore::OpenPath(const std::string& path, Mode mode, std::string& reason) {
-    if (state_->Refused.count(path)) {
-        reason = SystemReason(EACCES);
-        return nullptr;
-    }
-    std::string& bytes = state_->Files[path];
-    if (mode == Mode::Create || !state_->Identities.count(path)) {
-        bytes.clear();
-        state_->Identities[path] = ++state_->LastIdentity;
-    }
-    return std::make_unique<MemoryTextFile>(bytes);
-}
-
-bool MemoryFileStore::WritePath(const std::string& path, BytePieces pieces, std::string& reason) {
-    if (!OpenPath(path, Mode::Create, reason)) return false;
-    AppendPieces(state_->Files[path], pieces);
-    return true;
-}
-
 }  // namespace redere6

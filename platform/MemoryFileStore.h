@@ -21,7 +21,7 @@ namespace redere6 {
 // folder in the way. What it cannot follow: there are no descriptors, links, FIFOs, syncs or
 // permissions, nothing moves a folder or changes a file during a publishing, and a publishing is
 // never cut short, so none is left for a claim to complete; the records are kept as values, never
-// damaged or of another version. A path outside every held folder is written at once (a test's).
+// damaged or of another version.
 class MemoryFileStore final : public FileStore {
 public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
@@ -30,8 +30,13 @@ public:
     std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
     bool WritePieces(const FilePlace& place, BytePieces pieces) override;
 
-    // The files published, and those written outside a held folder.
+    // The files published.
     const std::map<std::string, std::string>& Files() const { return state_->Files; }
+    // Puts a file made anew at `path` as no run puts one (a user's own file), for tests.
+    void Plant(const std::string& path, std::string bytes) {
+        state_->Files[path] = std::move(bytes);
+        state_->Identities[path] = ++state_->LastIdentity;
+    }
     // Paths that refuse to open ("Permission denied"), to test write failures.
     void Refuse(const std::string& path) { state_->Refused.insert(path); }
     // What a file of the store is, as a disk file's device and inode are: each file made anew has
@@ -54,10 +59,6 @@ public:
         };
         std::map<std::string, FolderRecords> Records;  // by folder ("APP/Extract/<name>/")
     };
-
-protected:
-    std::unique_ptr<TextFile> OpenPath(const std::string& path, Mode mode, std::string& reason) override;
-    bool WritePath(const std::string& path, BytePieces pieces, std::string& reason) override;
 
 private:
     std::shared_ptr<State> state_ = std::make_shared<State>();

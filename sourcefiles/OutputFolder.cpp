@@ -124,18 +124,17 @@ bool EndOutputFolder(OutputContext& ctx, bool publish, const PublishGate& mayMov
 
 namespace {
 
-// The file's place: in the held folder by its bare name, through the hold; a context that holds no
-// folder (a test's) writes at the output folder's path.
-FilePlace OutputPlace(OutputContext& ctx, const std::string& fileName) {
-    if (ctx.OutputFolderHold) return FilePlace(*ctx.OutputFolderHold, fileName);
-    return FilePlace(ctx.Paths.OutputFolder() + fileName);
+// Whether the file may be written: the context holds its output folder, through which alone a file
+// is written, and the name stays inside it.
+bool MayWrite(const OutputContext& ctx, const std::string& fileName) {
+    return ctx.OutputFolderHold && StaysInFolder(fileName) && StaysInFolder(ctx.Paths.TargetBaseName);
 }
 
 }  // namespace
 
 std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode) {
-    if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return nullptr;
-    return ctx.Files.Open(OutputPlace(ctx, fileName), mode);
+    if (!MayWrite(ctx, fileName)) return nullptr;
+    return ctx.Files.Open({*ctx.OutputFolderHold, fileName}, mode);
 }
 
 bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes) {
@@ -143,8 +142,8 @@ bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span
 }
 
 bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePieces pieces) {
-    if (!StaysInFolder(fileName) || !StaysInFolder(ctx.Paths.TargetBaseName)) return false;
-    return ctx.Files.WritePieces(OutputPlace(ctx, fileName), pieces);
+    if (!MayWrite(ctx, fileName)) return false;
+    return ctx.Files.WritePieces({*ctx.OutputFolderHold, fileName}, pieces);
 }
 
 }  // namespace redere6

@@ -11,12 +11,13 @@
 
 namespace redere6 {
 
-// Opens a file of the run's output folder. Null when the name would leave the folder or the file
-// cannot be opened.
+// Opens a file of the run's output folder, through the context's hold. Null when the context holds
+// no folder, the name would leave the folder or the file cannot be opened.
 std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode);
 
-// Writes the bytes as they are into a new file of the run's output folder. False when the name
-// would leave the folder or the file cannot be written whole.
+// Writes the bytes as they are into a new file of the run's output folder, through the context's
+// hold. False when the context holds no folder, the name would leave the folder or the file cannot
+// be written whole.
 bool WriteOutputBytes(OutputContext& ctx, const std::string& fileName, std::span<const std::uint8_t> bytes);
 // WriteOutputBytes of the pieces' bytes, one after the other.
 bool WriteOutputPieces(OutputContext& ctx, const std::string& fileName, BytePieces pieces);

@@ -18,12 +18,15 @@
 #include "target/output/SourceDatumSink.h"
 #include "target/run/ProcedureEmitter.h"
 #include "target/run/RunContext.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 namespace pcodetest {
 
 struct PcodeRun {
     redere6::WindowModel window;
     redere6::MemoryFileStore files;
+    // Where the report is written.
+    testsupport::UnclaimedMemoryFolder folder;
     redere6::SilentBeeper beeper;
     redere6::RunObserver observer;
     redere6::RunContext ctx{window, window.Options, files};
@@ -32,7 +35,7 @@ struct PcodeRun {
         Load(std::move(bytes));
         window.Options.ObjectDetailsOption = objectDetailsOption;
         window.Options.CompositeOption = compositeOption;
-        ctx.Report = files.Open("/report.txt", redere6::FileStore::Mode::Create);
+        ctx.Report = files.Open({folder, "report.txt"}, redere6::FileStore::Mode::Create);
     }
 
     void Load(std::vector<std::uint8_t> bytes) {
@@ -57,7 +60,7 @@ struct PcodeRun {
 
     const std::vector<std::string>& Details() const { return window.ObjectDetails.Lines(); }
     const std::vector<std::string>& SourceLines() { return window.CurrentSourceList().Lines.Lines(); }
-    const std::string& Report() { return files.Files().at("/report.txt"); }
+    const std::string& Report() { return folder.Files().at("report.txt"); }
 };
 
 }  // namespace pcodetest

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "tests/OutputFolderRuns.h"
 #include "tests/PlantedEntries.h"
 #include "tests/StoreFailures.h"
+#include "tests/UnclaimedDiskFolder.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ protected:
         fs::create_directories(out);
         fs::create_directories(outside);
         WriteFile(victim, "keep");
+        unclaimed = std::make_unique<testsupport::UnclaimedDiskFolder>(out);
     }
     // Writes one line through the store; false when it refused the file.
     bool WritePlace(const FilePlace& place, FileStore::Mode mode) {
@@ -42,7 +45,8 @@ protected:
         file->WriteLine("new");
         return file->Close();
     }
-    bool Write(const std::string& name, FileStore::Mode mode) { return WritePlace(out + "/" + name, mode); }
+    // Writes one line into the output folder itself, as it stands, through no claim.
+    bool Write(const std::string& name, FileStore::Mode mode) { return WritePlace({*unclaimed, name}, mode); }
 
     TempFolder temp;
     DiskFileStore store;
@@ -50,6 +54,7 @@ protected:
     const std::string out = temp.Path() + "/app/Extract/t";
     const std::string outside = temp.Path() + "/outside";
     const std::string victim = outside + "/victim.txt";
+    std::unique_ptr<testsupport::UnclaimedDiskFolder> unclaimed;
 };
 
 TEST_F(DiskFileStoreTest, CreateReplacesWhatWasPlantedAndNeverWritesThroughIt) {
@@ -75,7 +80,7 @@ TEST_F(DiskFileStoreTest, CreateReplacesWhatWasPlantedAndNeverWritesThroughIt) {
 TEST_F(DiskFileStoreTest, LinesOfManyBlocksArriveWholeAndInOrder) {
     const std::string path = out + "/long.txt";
     std::string expected;
-    auto file = store.Open(path, FileStore::Mode::Create);
+    auto file = store.Open({*unclaimed, "long.txt"}, FileStore::Mode::Create);
     ASSERT_TRUE(file);
     for (int k = 0; k < 20000; ++k) {
         const std::string line = k == 7000 ? std::string(100000, 'x') : "line " + std::to_string(k);
@@ -87,7 +92,7 @@ TEST_F(DiskFileStoreTest, LinesOfManyBlocksArriveWholeAndInOrder) {
     ASSERT_TRUE(file->Close());
     EXPECT_EQ(ReadFile(path), expected);
 
-    file = store.Open(path, FileStore::Mode::Append);
+    file = store.Open({*unclaimed, "long.txt"}, FileStore::Mode::Append);
     ASSERT_TRUE(file);
     file->WriteLine("appended");
     ASSERT_TRUE(file->Close());
@@ -106,18 +111,19 @@ TEST_F(DiskFileStoreTest, BytesAreWrittenAsTheyAreOverWhateverWasPlanted) {
     const auto before = Snapshot(outside);
 
     for (const char* name : {"new.jpg", "link.bmp", "second.ico", "fifo.gif"}) {
-        EXPECT_TRUE(store.WriteBytes(out + "/" + name, bytes)) << name;
+        EXPECT_TRUE(store.WriteBytes({*unclaimed, name}, bytes)) << name;
         ASSERT_TRUE(IsRegularFile(out + "/" + name)) << name;
         EXPECT_EQ(ReadFile(out + "/" + name), expected) << name << ": no line ends added, none changed";
     }
     EXPECT_EQ(Snapshot(outside), before);
     fs::create_directory(out + "/folder.wmf");
-    EXPECT_FALSE(store.WriteBytes(out + "/folder.wmf", bytes));
-    EXPECT_FALSE(store.WriteBytes(out + "/missing/x.emf", bytes));
+    EXPECT_FALSE(store.WriteBytes({*unclaimed, "folder.wmf"}, bytes));
+    EXPECT_FALSE(store.WriteBytes({*unclaimed, "missing/x.emf"}, bytes));
 }
 
-// A file given as pieces is their bytes one after the other, on disk and in memory: empty pieces,
-// a piece larger than the disk store's buffer, and a file that stood there before it, replaced.
+// A file given as pieces is their bytes one after the other, in a folder held on disk and in
+// memory: empty pieces, a piece larger than the disk store's buffer, and a file the run made
+// before it, replaced.
 TEST_F(DiskFileStoreTest, PiecesAreWrittenAsOneFileInTheirOrder) {
     const std::vector<std::uint8_t> large(100000, 0xAB);
     const std::vector<std::uint8_t> head{0, 1, 2};
@@ -129,12 +135,21 @@ TEST_F(DiskFileStoreTest, PiecesAreWrittenAsOneFileInTheirOrder) {
 
     MemoryFileStore memory;
     for (FileStore* files : {static_cast<FileStore*>(&store), static_cast<FileStore*>(&memory)}) {
-        const std::string path = out + "/pieces.frx";
-        ASSERT_TRUE(files->WriteBytes(path, large));
-        ASSERT_TRUE(files->WritePieces(path, pieces));
-        EXPECT_EQ(files == &store ? ReadFile(path) : memory.Files().at(path), expected);
-        ASSERT_TRUE(files->WritePieces(path, {}));
-        EXPECT_EQ(files == &store ? ReadFile(path) : memory.Files().at(path), "") << "no piece: an empty file";
+        const bool disk = files == &store;
+        SCOPED_TRACE(disk ? "on disk" : "in memory");
+        const std::string root = disk ? app : "/app";
+        const std::string path = root + "/Extract/t/pieces.frx";
+        // The file a run wrote with the pieces, once published.
+        const auto published = [&](bool madeBefore, BytePieces written) -> std::optional<std::string> {
+            FolderClaim claim = files->ClaimFolder(root, {"t", "t.exe", std::nullopt});
+            if (!claim.Hold) return std::nullopt;
+            if (madeBefore && !files->WriteBytes({*claim.Hold, "pieces.frx"}, large)) return std::nullopt;
+            if (!files->WritePieces({*claim.Hold, "pieces.frx"}, written) || !files->Publish(*claim.Hold))
+                return std::nullopt;
+            return disk ? ReadFile(path) : memory.Files().at(path);
+        };
+        EXPECT_EQ(published(true, pieces), expected);
+        EXPECT_EQ(published(false, {}), "") << "no piece: an empty file";
     }
 }
 
@@ -232,7 +247,9 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
          [&] { return Write("second.cls", FileStore::Mode::Append); },
          {"write", out + "/second.cls", "not a regular file of one name"}},
         {"bytes into a missing folder",
-         [&] { return store.WriteBytes(out + "/missing/x.emf", {}); },
+         [&] {
+             return store.WriteBytes({*unclaimed, "missing/x.emf"}, {});
+         },
          {"write", out + "/missing/x.emf", "No such file or directory"}},
         {"a file on the root's way", [&] { return store.MakeFolders(plain + "/root", "Extract"); },
          SystemFailure("create", plain, ENOTDIR)},
@@ -250,7 +267,7 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
     EXPECT_EQ(StoreFailureText(cases[0].Expected), "cannot write " + out + "/folder.frm: Is a directory");
 
     EXPECT_FALSE(Write("folder.frm", FileStore::Mode::Create));
-    EXPECT_FALSE(store.WriteBytes(out + "/missing/x.emf", {}));
+    EXPECT_FALSE(store.WriteBytes({*unclaimed, "missing/x.emf"}, {}));
     EXPECT_TRUE(Write("fine.bas", FileStore::Mode::Create));
     EXPECT_EQ(store.TakeFailure()->Path, out + "/folder.frm") << "the first refusal is kept";
 }
@@ -367,7 +384,7 @@ TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
 TEST(MemoryFileStore, KeepsTheDiskStoresRulesForOutputFolders) {
     MemoryFileStore store;
     for (const char* path : {"/app/Extract/t/user.txt", "/app/Extract/t2/other.frm", "/app/t.txt"})
-        store.WriteBytes(path, {});
+        store.Plant(path, "");
     const FolderOwner owner{"t", "t.exe", std::nullopt};
     FolderClaim first = store.ClaimFolder("/app", owner);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
@@ -426,8 +443,14 @@ TEST_F(DiskFileStoreTest, TheMemoryStoreKeepsTheDiskStoresPublishingRules) {
             files->TakeFailure();
             return published;
         };
+        // A file made anew at the name, as no run of the store makes one.
+        const auto plant = [&](const std::string& name) {
+            if (!disk) return memory.Plant(folder + name, "");
+            fs::remove(folder + name);
+            WriteFile(folder + name, "");
+        };
         ASSERT_TRUE(files->MakeFolders(root, "Extract/t"));
-        ASSERT_TRUE(files->WriteBytes(folder + "user.txt", {}));
+        plant("user.txt");
         const FolderOwner owner{"t", "t.exe", std::nullopt};
 
         EXPECT_TRUE(run(owner, {"a.frm", "b.bas"}, false));
@@ -436,7 +459,7 @@ TEST_F(DiskFileStoreTest, TheMemoryStoreKeepsTheDiskStoresPublishingRules) {
         EXPECT_EQ(names(), (std::vector<std::string>{"a.frm", "b.bas", "user.txt"}));
 
         // The target itself put in place of an output the last run wrote.
-        ASSERT_TRUE(files->WriteBytes(folder + "a.frm", {}));
+        plant("a.frm");
         const FolderOwner withTarget{"t", "t.exe",
                                      disk ? IdentityOfPath(folder + "a.frm") : memory.IdentityOf(folder + "a.frm")};
         ASSERT_TRUE(withTarget.Target);

@@ -20,6 +20,7 @@
 #include "target/output/DisplayRows.h"
 #include "target/output/PropertyDisplay.h"
 #include "target/output/Report.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 using namespace redere6;
 
@@ -80,8 +81,9 @@ protected:
     RunOptions options;
     MemoryFileStore files;
     OutputContext ctx{outputs, options, files};
+    testsupport::UnclaimedMemoryFolder folder;
 
-    void SetUp() override { ctx.Report = files.Open("/report.txt", FileStore::Mode::Create); }
+    void SetUp() override { ctx.Report = files.Open({folder, "report.txt"}, FileStore::Mode::Create); }
 
     Lines Shows(Object& object, std::uint8_t id, std::string_view shownKind = "") {
         outputs.ObjectDetails.Clear();
@@ -687,7 +689,7 @@ TEST_F(FormDetailsTest, TheLineThatPassesTwentyFiveThousandSpillsTheList) {
     const Lines banner{kStarLine, kOverflowLine, kStarLine};
     EXPECT_EQ(outputs.ObjectDetails.Lines(), banner);
     EXPECT_EQ(outputs.ObjectDetails.Selected(), 2);
-    const std::string& report = files.Files().at("/report.txt");
+    const std::string& report = folder.Files().at("report.txt");
     EXPECT_TRUE(report.ends_with("Visible: True\r\nEnabled: True\r\n"));
     EXPECT_EQ(std::ranges::count(report, '\n'), static_cast<long>(kSpillThreshold) + 1);
 
@@ -696,7 +698,7 @@ TEST_F(FormDetailsTest, TheLineThatPassesTwentyFiveThousandSpillsTheList) {
     for (std::size_t i = 3; i < kSpillThreshold; ++i) outputs.ObjectDetails.Add("later");
     EXPECT_EQ(ShowProperty(ctx, label.place, 9, ""), RunError::None);
     EXPECT_EQ(outputs.ObjectDetails.Lines(), banner);
-    EXPECT_TRUE(files.Files().at("/report.txt").ends_with("Enabled: True\r\n  (Offset d/h: 1234/4D2)\r\n"));
+    EXPECT_TRUE(folder.Files().at("report.txt").ends_with("Enabled: True\r\n  (Offset d/h: 1234/4D2)\r\n"));
 }
 
 TEST(SingleFromBitsTest, EveryPatternIsANumber) {

@@ -9,6 +9,7 @@
 #include "platform/FileStore.h"
 #include "platform/MemoryFileStore.h"
 #include "tests/TextLines.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 using namespace redere6;
 
@@ -43,10 +44,11 @@ struct Written {
 
 Written Annotate(const AnnotationTable& table, const ItemOwner& owner, AnnotatedValue value, int idcOption = 1) {
     MemoryFileStore files;
-    auto file = files.Open("s.idc", FileStore::Mode::Create);
+    testsupport::UnclaimedMemoryFolder folder;
+    auto file = files.Open({folder, "s.idc"}, FileStore::Mode::Create);
     const std::uint64_t size = AnnotateProperty(ScriptLines(file.get(), idcOption), table, owner, value);
     file->Close();
-    return {TextLines(files.Files().at("s.idc")), size};
+    return {TextLines(folder.Files().at("s.idc")), size};
 }
 
 const Lines kButtonSignature2 = {"    MakeUnkn(0x401000,0);", "    MakeArray(0x401000,1);",

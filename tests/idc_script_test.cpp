@@ -13,6 +13,7 @@
 #include "platform/MemoryFileStore.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 using namespace redere6;
 
@@ -79,14 +80,16 @@ const FixedCalendar kDay{std::chrono::year{2026} / 12 / 15};
 class WrittenScript {
 public:
     explicit WrittenScript(int idcOption)
-        : file_(files_.Open("s.idc", FileStore::Mode::Create)), writer_(file_.get(), idcOption, {"Target", &kDay}) {}
+        : file_(files_.Open({folder_, "s.idc"}, FileStore::Mode::Create)),
+          writer_(file_.get(), idcOption, {"Target", &kDay}) {}
 
     ScriptWriter& Writer() { return writer_; }
-    std::string Bytes() const { return files_.Files().at("s.idc"); }
+    std::string Bytes() const { return folder_.Files().at("s.idc"); }
     Lines LinesWritten() const { return TextLines(Bytes()); }
 
 private:
     MemoryFileStore files_;
+    testsupport::UnclaimedMemoryFolder folder_;
     std::unique_ptr<TextFile> file_;
     ScriptWriter writer_;
 };

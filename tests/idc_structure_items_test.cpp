@@ -13,6 +13,7 @@
 #include "platform/MemoryFileStore.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 using namespace redere6;
 
@@ -24,14 +25,15 @@ using Lines = std::vector<std::string>;
 class Script {
 public:
     explicit Script(int idcOption = 1)
-        : file_(files_.Open("s.idc", FileStore::Mode::Create)), lines_(file_.get(), idcOption) {}
+        : file_(files_.Open({folder_, "s.idc"}, FileStore::Mode::Create)), lines_(file_.get(), idcOption) {}
     const ScriptLines& Out() const { return lines_; }
     TextFile* File() const { return file_.get(); }
-    std::string Bytes() const { return files_.Files().at("s.idc"); }
+    std::string Bytes() const { return folder_.Files().at("s.idc"); }
     Lines Written() const { return TextLines(Bytes()); }
 
 private:
     MemoryFileStore files_;
+    testsupport::UnclaimedMemoryFolder folder_;
     std::unique_ptr<TextFile> file_;
     ScriptLines lines_;
 };

@@ -16,6 +16,7 @@
 #include "tests/ExtractionRun.h"
 #include "tests/RebuiltStructure.h"
 #include "tests/TextLines.h"
+#include "tests/UnclaimedMemoryFolder.h"
 #include "tests/support/HostileTargets.h"
 
 using namespace redere6;
@@ -184,21 +185,22 @@ TEST(OutputBudget, FilesStopAtTheWriteBoundByWholeLines) {
     MemoryFileStore memory;
     OutputBudget budget;
     BudgetedFileStore files(memory, budget);
+    testsupport::UnclaimedMemoryFolder out("/out/");
     ASSERT_TRUE(budget.Store(64 * kMiB - 16));
-    auto file = files.Open("/out/a.txt", FileStore::Mode::Create);
+    auto file = files.Open({out, "a.txt"}, FileStore::Mode::Create);
     ASSERT_TRUE(file);
     file->WriteLine("a\r\nb");                    // 12 bytes as stored
     file->WriteLine("too long");                  // 10 bytes, 4 left
     file->WriteLine(std::string_view("\0c", 2));  // the NUL is dropped: 3 bytes
     EXPECT_TRUE(file->Close());
-    EXPECT_EQ(memory.Files().at("/out/a.txt"), "a<CR><LF>b\r\nc\r\n");
+    EXPECT_EQ(out.Files().at("a.txt"), "a<CR><LF>b\r\nc\r\n");
     EXPECT_TRUE(budget.Cut());
 
     const std::vector<std::uint8_t> two{1, 2};
-    EXPECT_TRUE(files.WriteBytes("/out/b.bin", two)) << "left out, as if written";
-    EXPECT_EQ(memory.Files().count("/out/b.bin"), 0u);
-    EXPECT_TRUE(files.WriteBytes("/out/c.bin", std::span(two).first(1)));
-    EXPECT_EQ(memory.Files().at("/out/c.bin"), std::string(1, '\1'));
+    EXPECT_TRUE(files.WriteBytes({out, "b.bin"}, two)) << "left out, as if written";
+    EXPECT_EQ(out.Files().count("b.bin"), 0u);
+    EXPECT_TRUE(files.WriteBytes({out, "c.bin"}, std::span(two).first(1)));
+    EXPECT_EQ(out.Files().at("c.bin"), std::string(1, '\1'));
     EXPECT_EQ(budget.Written(), 64 * kMiB);
 }
 
@@ -208,14 +210,15 @@ TEST(OutputBudget, AFileOfPiecesIsWrittenOrLeftOutWhole) {
     MemoryFileStore memory;
     OutputBudget budget;
     BudgetedFileStore files(memory, budget);
+    testsupport::UnclaimedMemoryFolder out("/out/");
     ASSERT_TRUE(budget.Store(64 * kMiB - 5));
     const std::vector<std::uint8_t> three{1, 2, 3};
     const std::span<const std::uint8_t> six[] = {three, three};
-    EXPECT_TRUE(files.WritePieces("/out/six.frx", six)) << "left out, as if written";
-    EXPECT_EQ(memory.Files().count("/out/six.frx"), 0u);
+    EXPECT_TRUE(files.WritePieces({out, "six.frx"}, six)) << "left out, as if written";
+    EXPECT_EQ(out.Files().count("six.frx"), 0u);
     const std::span<const std::uint8_t> five[] = {three, std::span(three).first(2)};
-    EXPECT_TRUE(files.WritePieces("/out/five.frx", five));
-    EXPECT_EQ(memory.Files().at("/out/five.frx"), std::string("\1\2\3\1\2", 5));
+    EXPECT_TRUE(files.WritePieces({out, "five.frx"}, five));
+    EXPECT_EQ(out.Files().at("five.frx"), std::string("\1\2\3\1\2", 5));
     EXPECT_EQ(budget.Written(), 64 * kMiB);
 }
 
@@ -232,6 +235,7 @@ TEST(OutputBudget, LinesWrittenTogetherAreEachAdmittedAsAlone) {
     ASSERT_TRUE(budget.Store(budget.WriteLimit() - 100));
     MemoryFileStore memory;
     BudgetedFileStore files(memory, budget);
+    testsupport::UnclaimedMemoryFolder folder;
     OutputList list;
     budget.NoticeTo(&list);
     // With their line ends: 32 and 32 fit, 52 does not, 12 and 12 fit, 62 does not, 7 fits.
@@ -239,13 +243,13 @@ TEST(OutputBudget, LinesWrittenTogetherAreEachAdmittedAsAlone) {
                                          std::string(10, 'd'), std::string(10, 'e'), std::string(60, 'f'),
                                          std::string(5, 'g')};
     for (const std::string& line : lines) list.AddCopy(line);
-    auto file = files.Open("report.txt", FileStore::Mode::Create);
+    auto file = files.Open({folder, "report.txt"}, FileStore::Mode::Create);
     ASSERT_TRUE(file);
     list.WriteTo(*file);
     ASSERT_TRUE(file->Close());
     std::string expected;
     for (const std::size_t at : {0u, 1u, 3u, 4u, 6u}) expected += lines[at] + "\r\n";
-    EXPECT_EQ(memory.Files().at("report.txt"), expected);
+    EXPECT_EQ(folder.Files().at("report.txt"), expected);
     EXPECT_TRUE(budget.Cut());
     EXPECT_EQ(list.Lines().back(), OutputBudget::kWriteNotice);
     EXPECT_EQ(list.Count(), lines.size() + 1);

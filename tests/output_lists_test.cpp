@@ -13,6 +13,7 @@
 #include "sourcefiles/SafeFileNames.h"
 #include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 using namespace redere6;
 
@@ -191,15 +192,16 @@ TEST(OutputList, WrittenWholeTheListGivesWhatLineByLineGives) {
     list.AddCopy("waiting after the settled ones");
 
     MemoryFileStore files;
-    auto whole = files.Open("whole", FileStore::Mode::Create);
-    auto oneByOne = files.Open("one by one", FileStore::Mode::Create);
+    testsupport::UnclaimedMemoryFolder folder;
+    auto whole = files.Open({folder, "whole"}, FileStore::Mode::Create);
+    auto oneByOne = files.Open({folder, "one by one"}, FileStore::Mode::Create);
     list.WriteTo(*whole);
     list.WriteTo(*oneByOne, [](std::string_view) { return false; });
     ASSERT_TRUE(whole->Close() && oneByOne->Close());
     std::string expected;
     for (const std::string& line : list.Lines()) expected += OneLine(line) + "\r\n";
-    EXPECT_EQ(files.Files().at("whole"), expected);
-    EXPECT_EQ(files.Files().at("one by one"), expected);
+    EXPECT_EQ(folder.Files().at("whole"), expected);
+    EXPECT_EQ(folder.Files().at("one by one"), expected);
 }
 
 TEST(OutputList, RecycledStorageHoldsExactlyTheNewTexts) {

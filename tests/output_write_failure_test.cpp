@@ -22,6 +22,7 @@
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
 #include "tests/StoreFailures.h"
+#include "tests/UnclaimedDiskFolder.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/LibraryDouble.h"
 #include "tests/support/SampleTargets.h"
@@ -83,21 +84,25 @@ TEST_F(OutputWriteFailure, ATextFileStopsAtItsFirstFailedWriteAndTheStoreKeepsIt
     };
     for (const Case& c : cases) {
         DiskFileStore store;
-        store.FailStep(c.At, c.Nth, c.Error);
+        testsupport::UnclaimedDiskFolder held(out);
+        held.FailStep(c.At, c.Nth, c.Error);
         const std::string path = out + "/t.txt";
-        auto file = store.Open(path, FileStore::Mode::Create);
+        auto file = store.Open({held, "t.txt"}, FileStore::Mode::Create);
         ASSERT_TRUE(file) << c.Name;
         for (const std::string& line : text.Lines) file->WriteLine(line);
         EXPECT_FALSE(file->Close()) << c.Name;
+        // The folder keeps the failure, and the store has it once the folder refuses to publish.
+        EXPECT_FALSE(store.Publish(held)) << c.Name;
         EXPECT_EQ(store.TakeFailure(), SystemFailure("write", path, c.Error)) << c.Name;
         EXPECT_EQ(ReadFile(path).size(), c.Kept) << c.Name << ": nothing written after the failure";
     }
 
     DiskFileStore store;
-    store.FailStep(Step::Write, 2, ENOSPC);
+    testsupport::UnclaimedDiskFolder held(out);
+    held.FailStep(Step::Write, 2, ENOSPC);
     const std::uint8_t a[] = {1, 2}, b[] = {3}, c[] = {4};
     const std::span<const std::uint8_t> pieces[] = {a, b, c};
-    EXPECT_FALSE(store.WritePieces(out + "/p.bin", pieces));
+    EXPECT_FALSE(store.WritePieces({held, "p.bin"}, pieces));
     EXPECT_EQ(store.TakeFailure(), SystemFailure("write", out + "/p.bin", ENOSPC));
     EXPECT_EQ(ReadFile(out + "/p.bin"), "\x01\x02");
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "target/output/PictureExport.h"
 #include "tests/PlantedEntries.h"
 #include "tests/StoreFailures.h"
+#include "tests/UnclaimedDiskFolder.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 namespace {
 
@@ -44,15 +47,15 @@ struct PictureTarget {
 
 class PictureExport : public ::testing::Test {
 protected:
-    PictureExport() { ctx.Paths = RunPaths{"/app", "/t/Prog.exe", "Prog.exe", "Prog"}; }
+    PictureExport() {
+        ctx.Paths = RunPaths{"/app", "/t/Prog.exe", "Prog.exe", "Prog"};
+        folder = &testsupport::HoldInMemory(ctx);
+    }
 
     ExportedPicture Export(const PictureValue& picture, PictureOwner owner) {
         return ExportPicture(ctx, target.View(), picture, owner);
     }
-    std::string Stored(const std::string& fileName) const {
-        const auto found = files.Files().find(ctx.Paths.OutputFolder() + fileName);
-        return found == files.Files().end() ? "<none>" : found->second;
-    }
+    std::string Stored(const std::string& fileName) const { return folder->File(fileName); }
     std::string PictureBytes() const { return std::string(target.picture.begin(), target.picture.end()); }
 
     PictureTarget target;
@@ -60,6 +63,8 @@ protected:
     RunOptions options;
     MemoryFileStore files;
     OutputContext ctx{outputs, options, files};
+    // The run's output folder, /app/Extract/Prog/.
+    testsupport::UnclaimedMemoryFolder* folder = nullptr;
 };
 
 TEST_F(PictureExport, WritesThePictureBytesAsTheyAreUnderItsOwnersNameAndShowsItInThePool) {
@@ -111,10 +116,7 @@ TEST_F(PictureExport, NamesFromTheTargetStayInsideTheOutputFolder) {
     }
     const std::string cut = Export(target.Icon(), {longName, longName, "ICON", -1}).FileName;
     EXPECT_EQ(cut, std::string(64, 'x') + "_" + std::string(64, 'x') + "[ICON(-1)].ico");
-    for (const auto& [path, bytes] : files.Files()) {
-        ASSERT_TRUE(path.starts_with(ctx.Paths.OutputFolder())) << path;
-        EXPECT_EQ(path.find('/', ctx.Paths.OutputFolder().size()), std::string::npos) << path;
-    }
+    for (const auto& [name, bytes] : folder->Files()) EXPECT_EQ(name.find('/'), std::string::npos) << name;
 }
 
 TEST_F(PictureExport, NothingIsWrittenForAPictureThatIsNotThereOrWhileTheRunEnds) {
@@ -129,7 +131,7 @@ TEST_F(PictureExport, NothingIsWrittenForAPictureThatIsNotThereOrWhileTheRunEnds
     }
     ctx.ErrorStatus = ErrorNumber(RunError::UserAbort);
     EXPECT_EQ(Export(target.Icon(), {"Form1", "Form1", "ICON", -1}).FileName, "");
-    EXPECT_TRUE(files.Files().empty());
+    EXPECT_TRUE(folder->Files().empty());
     EXPECT_TRUE(outputs.ImageNames.Empty());
     EXPECT_EQ(outputs.FormNameBox, "(NONE)");
 }
@@ -142,7 +144,7 @@ TEST_F(PictureExport, AFileThatCannotBeWrittenIsTheFileErrorAndNotListed) {
     EXPECT_TRUE(Export(pastTheEnd, {"Form1", "Image2", "PICTURE", -1}).OutsideFile);
     EXPECT_EQ(ctx.ErrorStatus, 0);
 
-    files.Refuse(ctx.Paths.OutputFolder() + "Form1_Image1[PICTURE(-1)].ico");
+    folder->Refuse("Form1_Image1[PICTURE(-1)].ico");
     const ExportedPicture exported = Export(target.Icon(), {"Form1", "Image1", "PICTURE", -1});
     EXPECT_FALSE(exported.OutsideFile);
     EXPECT_EQ(exported.FileName, "");
@@ -182,6 +184,7 @@ TEST(PictureExportOnDisk, APlantedLinkAtThePicturesPlaceIsReplacedNotWrittenThro
     OutputContext ctx{outputs, options, files};
     ctx.Paths = RunPaths{temp.Path(), temp.Path() + "/Prog.exe", "Prog.exe", "Prog"};
     ASSERT_TRUE(files.MakeFolders(temp.Path(), "Extract/Prog"));
+    ctx.OutputFolderHold = std::make_unique<testsupport::UnclaimedDiskFolder>(ctx.Paths.OutputFolder());
     testplant::WriteFile(temp.Path() + "/victim", "keep");
     const std::string place = ctx.Paths.OutputFolder() + "Form1_Form1[ICON(-1)].ico";
     std::filesystem::create_symlink(temp.Path() + "/victim", place);

@@ -146,10 +146,8 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
          },
          [&] { return FilesIn(diskFolder); }},
         {memory, "/app", memoryFolder,
-         [&](const std::string& name, const std::string& bytes) {
-             memory.WriteBytes(memoryFolder + name, BytesOf(bytes));
-         },
-         [&](const std::string& name) { memory.WriteBytes(memoryFolder + name + "/inside", {}); },
+         [&](const std::string& name, const std::string& bytes) { memory.Plant(memoryFolder + name, bytes); },
+         [&](const std::string& name) { memory.Plant(memoryFolder + name + "/inside", {}); },
          [&] {
              // As the disk lists them: a folder as "<other>".
              FolderFiles files;

@@ -9,6 +9,7 @@
 #include "target/output/BudgetedFileStore.h"
 #include "target/output/Report.h"
 #include "target/run/RunContext.h"
+#include "tests/UnclaimedMemoryFolder.h"
 
 using namespace redere6;
 
@@ -26,10 +27,14 @@ protected:
         ctx.Paths.AppFolder = "/app";
         ctx.Paths.TargetBaseName = "t";
         basKoruCompositeFiles::ResetCompositeFiles(ctx);
-        ctx.Report = files.Open("/app/Extract/t/t.txt", FileStore::Mode::Create);
+        folder = &testsupport::HoldInMemory(ctx);
+        ctx.Report = files.Open({*folder, "t.txt"}, FileStore::Mode::Create);
         window.ObjectDetails.Clear();
     }
-    const std::string& File(const std::string& name) { return files.Files().at("/app/Extract/t/" + name); }
+    const std::string& File(const std::string& name) { return folder->Files().at(name); }
+
+    // The run's output folder, /app/Extract/t/.
+    testsupport::UnclaimedMemoryFolder* folder = nullptr;
 };
 
 TEST_F(ListsTest, ObjectDetailsSpillsOnlyPastTwentyFiveThousandLines) {
@@ -68,9 +73,10 @@ TEST(SpilledLines, EachLineIsWrittenOneLineWhereverItsBreakWaits) {
         OutputBudget budget;
         budget.Start(1);
         BudgetedFileStore files(memory, budget);
+        testsupport::UnclaimedMemoryFolder folder;
         WindowModel window = NewWindowModel();
         RunContext ctx{window, window.Options, files};
-        ctx.Report = files.Open("/t.txt", FileStore::Mode::Create);
+        ctx.Report = files.Open({folder, "t.txt"}, FileStore::Mode::Create);
         window.ObjectDetails.Clear();
         window.ObjectDetails.Add(c.read);
         EXPECT_EQ(window.ObjectDetails[0], c.read);
@@ -78,7 +84,7 @@ TEST(SpilledLines, EachLineIsWrittenOneLineWhereverItsBreakWaits) {
         window.ObjectDetails.AddCopy("last");
         WriteObjectDetails(ctx);
         ASSERT_TRUE(ctx.Report->Close());
-        EXPECT_EQ(memory.Files().at("/t.txt"), c.expected);
+        EXPECT_EQ(folder.Files().at("t.txt"), c.expected);
         EXPECT_EQ(budget.Written(), c.expected.size());
     }
 }
@@ -127,7 +133,7 @@ TEST_F(ListsTest, FormFilesBeginByKind) {
         EXPECT_EQ(list.Lines[0], "VERSION 5.00");
         EXPECT_EQ(list.Lines[1], c.Begin);
         EXPECT_EQ(list.Tag, c.Tag);
-        EXPECT_FALSE(files.Files().count("/app/Extract/t/" + list.Tag)) << "made only when the list is written";
+        EXPECT_FALSE(folder->Files().count(list.Tag)) << "made only when the list is written";
         EXPECT_EQ(list.HeaderLines, 2u);
         ASSERT_EQ(list.Open.size(), 2u) << "the form's End and name lines, until its controls are read";
         EXPECT_EQ(list.Open[0].End, "Attribute VB_Name = \"" + std::string(list.VbName) + "\"");

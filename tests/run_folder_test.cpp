@@ -146,7 +146,7 @@ TEST_F(RunFolder, EachRunLeavesItsOwnFilesAndNoneOfAnEarlierRuns) {
 
 TEST_F(RunFolder, TheMemoryStoreStartsEachRunEmptyToo) {
     MemoryFileStore files;
-    files.WriteBytes("/app/Extract/prog/sub/kept.txt", {});
+    files.Plant("/app/Extract/prog/sub/kept.txt", "");
     ASSERT_EQ(RunOnce(files, "/app", SampleTarget()).Status, 0);
     ASSERT_EQ(files.Files().count("/app/Extract/prog/frmAbout.frm"), 1u);
     ASSERT_EQ(RunOnce(files, "/app", OtherTarget()).Status, 0);
@@ -161,8 +161,7 @@ TEST_F(RunFolder, TheMemoryStoreStartsEachRunEmptyToo) {
 TEST_F(RunFolder, TheMemoryStoreKeepsAsideAFileNoRunWrote) {
     MemoryFileStore files;
     const std::string mine = "my own notes";
-    files.WriteBytes("/app/Extract/prog/prog.txt",
-                     std::span(reinterpret_cast<const std::uint8_t*>(mine.data()), mine.size()));
+    files.Plant("/app/Extract/prog/prog.txt", mine);
     const RunEnd run = RunOnce(files, "/app", SampleTarget());
     ASSERT_EQ(run.Status, 0);
     EXPECT_EQ(files.Files().at("/app/Extract/prog/prog.txt.edited"), mine);
@@ -180,8 +179,7 @@ TEST_F(RunFolder, TheMemoryStoreKeepsAsideAFileTheUserEdited) {
     ASSERT_EQ(unchanged.Status, 0);
     EXPECT_EQ(unchanged.Notices, std::vector<std::string>{});
     const std::string mine = "my own notes";
-    files.WriteBytes("/app/Extract/prog/prog.txt",
-                     std::span(reinterpret_cast<const std::uint8_t*>(mine.data()), mine.size()));
+    files.Plant("/app/Extract/prog/prog.txt", mine);
     const RunEnd run = RunOnce(files, "/app", SampleTarget());
     ASSERT_EQ(run.Status, 0);
     EXPECT_EQ(files.Files().at("/app/Extract/prog/prog.txt.edited"), mine);

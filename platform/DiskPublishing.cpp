@@ -51,6 +51,15 @@ std::optional<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, 
 // Files synced together at most: each is open until its sync, and a run may write thousands.
 constexpr std::size_t kFilesSyncedAtOnce = 64;
 
+// Syncs the open files together; the place of the first that could not, in the order given, with
+// the system's error.
+std::optional<std::pair<std::size_t, int>> FirstUnsynced(const PublishCalls& calls, const std::vector<int>& fds) {
+    const std::vector<int> errors = calls.SyncFiles(fds);
+    for (std::size_t at = 0; at < fds.size(); ++at)
+        if (at >= errors.size() || errors[at] != 0) return std::pair(at, at < errors.size() ? errors[at] : EIO);
+    return std::nullopt;
+}
+
 // Makes the run's files reach the disk, many at once; the first that could not, in the order
 // given, with the reason.
 std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls& calls, int runFd,
@@ -64,10 +73,8 @@ std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls
             if (!files.back().Valid()) return std::pair(names[at], SystemReason(errno));
             fds.push_back(files.back().Get());
         }
-        const std::vector<int> errors = calls.SyncFiles(fds);
-        for (std::size_t at = 0; at < fds.size(); ++at)
-            if (at >= errors.size() || errors[at] != 0)
-                return std::pair(names[first + at], SystemReason(at < errors.size() ? errors[at] : EIO));
+        if (const auto unsynced = FirstUnsynced(calls, fds))
+            return std::pair(names[first + unsynced->first], SystemReason(unsynced->second));
     }
     return std::nullopt;
 }
@@ -153,10 +160,8 @@ std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& ca
         if (!WriteAll(files.back().Get(), text.data(), text.size())) return std::pair(name, errno);
         fds.push_back(files.back().Get());
     }
-    const std::vector<int> errors = calls.SyncFiles(fds);
-    for (std::size_t at = 0; at < kinds.size(); ++at)
-        if (at >= errors.size() || errors[at] != 0)
-            return std::pair(kinds[at].first, at < errors.size() ? errors[at] : EIO);
+    if (const auto unsynced = FirstUnsynced(calls, fds))
+        return std::pair(kinds[unsynced->first].first, unsynced->second);
     return std::nullopt;
 }
 

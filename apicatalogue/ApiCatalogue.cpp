@@ -2,7 +2,7 @@
 
 #include "apicatalogue/DeclareCatalogue.h"
 #include "apicatalogue/DeclareLookup.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace redere6 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Beeper.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/Session.h"
 

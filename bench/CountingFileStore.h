@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace redere6 {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "bench/BenchSession.h"
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/corpus/CorpusPrograms.h"
 #include "tests/support/SampleTargets.h"

@@ -8,7 +8,7 @@
 #include "cli/StopOnSignal.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
-#include "platform/DiskFileStore.h"
+#include "platform/store/DiskFileStore.h"
 #include "platform/StopSignals.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/Session.h"

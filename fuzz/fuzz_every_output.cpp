@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "target/output/OutputBudget.h"
 

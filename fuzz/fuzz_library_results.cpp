@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "sourcefiles/OutputFolder.h"
 #include "target/output/LibraryResults.h"
 #include "target/output/OutputContext.h"

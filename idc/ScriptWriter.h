@@ -8,7 +8,7 @@
 #include "idc/ScriptLines.h"
 #include "pcode/DescriptionLines.h"
 #include "platform/Calendar.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/output/OutputContext.h"
 
 namespace redere6 {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FolderClaim.h"
+#include "platform/store/FolderClaim.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

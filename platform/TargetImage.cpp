@@ -10,7 +10,7 @@
 #include <new>
 #include <utility>
 
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

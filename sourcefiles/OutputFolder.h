@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/output/OutputContext.h"
 
 namespace redere6 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "sourcefiles/PropertyLineTables.h"
 #include "sourcefiles/PropertyValueTexts.h"
 #include "target/model/NumberText.h"

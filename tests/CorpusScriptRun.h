@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/Calendar.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "platform/TargetImage.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/support/TargetBuilder.h"
 

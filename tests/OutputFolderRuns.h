@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"
 

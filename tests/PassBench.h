@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Beeper.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/read/ObjectTable.h"

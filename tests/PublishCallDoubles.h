@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
-#include "platform/PublishCalls.h"
+#include "platform/store/PublishCalls.h"
 #include "platform/RegularFileAt.h"
 
 namespace testplant {

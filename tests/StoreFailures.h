@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace redere6 {
 

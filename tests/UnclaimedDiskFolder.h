@@ -13,11 +13,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/DiskTextFile.h"
+#include "platform/store/DiskTextFile.h"
 #include "platform/FileAt.h"
-#include "platform/FileStore.h"
-#include "platform/FolderClaim.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/FolderClaim.h"
+#include "platform/store/StoreFailure.h"
 #include "platform/UniqueFd.h"
 
 namespace testsupport {

@@ -13,10 +13,10 @@
 #include <utility>
 
 #include "platform/BareFileName.h"
-#include "platform/FileStore.h"
-#include "platform/FolderClaim.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/FolderClaim.h"
 #include "platform/LineTexts.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 #include "target/output/OutputContext.h"
 
 namespace testsupport {

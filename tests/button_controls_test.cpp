@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/CompanionEntries.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"

@@ -15,7 +15,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/AsAnotherUser.h"
 #include "tests/CliRun.h"
 #include "tests/ExtractionRun.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "sourcefiles/KnownComponents.h"
 #include "target/output/Report.h"
 #include "tests/ExtractionRun.h"

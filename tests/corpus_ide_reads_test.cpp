@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "target/run/RunExtraction.h"
 #include "tests/CorpusTest.h"
 #include "tests/ExtractionRun.h"

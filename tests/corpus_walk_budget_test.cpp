@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "platform/Beeper.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
-#include "platform/FileStamps.h"
-#include "platform/FileStore.h"
-#include "platform/OutputRecords.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStamps.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/OutputRecords.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PublishCallDoubles.h"
 

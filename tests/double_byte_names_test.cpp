@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/DoubleByteCharacters.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "sourcefiles/VbNames.h"
 #include "tests/ExtractionRun.h"

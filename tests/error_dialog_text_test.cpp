@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PlantedEntries.h"

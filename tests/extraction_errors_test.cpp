@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/StoreFailures.h"
 #include "tests/support/HostileTargets.h"

@@ -1,7 +1,7 @@
 // The road of a run over synthetic targets: what each step leaves in the window and the files.
 #include <gtest/gtest.h>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/OutputFolder.h"
 #include "target/read/ObjectTable.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "target/run/RunExtraction.h"
 #include "tests/ExtractionRun.h"
 #include "tests/WalkTargets.h"

@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
-#include "platform/DiskFolderClaim.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/DiskFolderClaim.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/AsAnotherUser.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"

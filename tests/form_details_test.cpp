@@ -14,7 +14,7 @@
 
 #include "formdata/RecordFields.h"
 #include "formdata/SingleFromBits.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "target/output/DataFormatLines.h"
 #include "target/output/DisplayRows.h"

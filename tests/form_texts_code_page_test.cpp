@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/CodePage.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/SampleTargets.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "idc/PropertyAnnotator.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/TextLines.h"
 #include "tests/UnclaimedMemoryFolder.h"
 

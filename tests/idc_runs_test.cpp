@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "idc/IdcText.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"

@@ -10,7 +10,7 @@
 #include "idc/IdcText.h"
 #include "idc/ScriptWriter.h"
 #include "platform/Calendar.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/IdcSyntax.h"
 #include "tests/TextLines.h"
 #include "tests/UnclaimedMemoryFolder.h"

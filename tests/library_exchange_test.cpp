@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/CompanionFiles.h"
 #include "target/output/LibraryPictures.h"

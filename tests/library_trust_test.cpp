@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Beeper.h"
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"

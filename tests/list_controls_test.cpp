@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "formdata/ControlKindTable.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "sourcefiles/PropertyLines.h"
 #include "target/output/DisplayRows.h"
 #include "tests/CompanionEntries.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "target/output/BudgetedFileStore.h"
 #include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "sourcefiles/SafeFileNames.h"
 #include "target/output/OutputBudget.h"
 #include "target/output/OutputList.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
-#include "platform/DiskFolderClaim.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/DiskFolderClaim.h"
 #include "sourcefiles/OutputFolder.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
+#include "platform/store/DiskFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
 

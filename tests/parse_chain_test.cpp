@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "target/model/ParseVisitor.h"
 #include "target/model/TargetView.h"
 #include "target/read/ExternalTable.h"

@@ -9,7 +9,7 @@
 #include "pcode/ImportSlotNames.h"
 #include "pcode/InvalidCodeFlow.h"
 #include "pcode/ObjectNames.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/model/NumberText.h"
 #include "target/output/SourceDatumSink.h"
 #include "tests/PcodeTestContext.h"

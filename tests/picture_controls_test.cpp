@@ -10,7 +10,7 @@
 
 #include "formdata/PropertyRows.h"
 #include "formdata/RecordFields.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/CompanionEntries.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/CorpusPrograms.h"

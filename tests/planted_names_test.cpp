@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/PlantedNames.h"

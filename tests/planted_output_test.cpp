@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"
 #include "tests/support/SampleTargets.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "target/run/ProcedureEmitter.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PassBench.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Beeper.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 #include "sourcefiles/CompositeFiles.h"

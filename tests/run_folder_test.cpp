@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/CliRun.h"
 #include "tests/OutputFolderTargets.h"

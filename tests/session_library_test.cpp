@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/SampleTargets.h"

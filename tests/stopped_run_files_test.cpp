@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
+#include "platform/store/DiskFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/RebuiltStructure.h"
 #include "tests/TextLines.h"

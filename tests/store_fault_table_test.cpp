@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/SyntheticPcodeTarget.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/corpus/DescribedCode.h"
 

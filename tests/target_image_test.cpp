@@ -15,9 +15,9 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "platform/TargetImage.h"
 #include "shell/model/Session.h"
 #include "tests/ExtractionRun.h"

@@ -2,7 +2,7 @@
 // the numbered file error, and none makes the program wait.
 #include <gtest/gtest.h>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/CliRun.h"
 #include "tests/PlantedEntries.h"

@@ -1,7 +1,7 @@
 // The version resource walked by its keys, and its texts in the target's code page.
 #include <gtest/gtest.h>
 
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/SampleTargets.h"

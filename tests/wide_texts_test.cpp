@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formdata/ValueEncodings.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "tests/ExtractionRun.h"
 #include "tests/TextLines.h"
 #include "tests/support/ByteBuffer.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/AccessCode.h"
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
 #include "shell/gui/MainWindow.h"
 #include "shell/gui/QtFileChooser.h"
 #include "shell/gui/SystemBeeper.h"

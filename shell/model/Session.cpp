@@ -10,8 +10,8 @@
 
 #include "platform/CodePage.h"
 #include "platform/ExchangeRoot.h"
-#include "platform/OutputRecords.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/OutputRecords.h"
+#include "platform/store/StoreFailure.h"
 #include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"

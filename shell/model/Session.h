@@ -9,7 +9,7 @@
 
 #include "platform/Beeper.h"
 #include "platform/Calendar.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "platform/TargetImage.h"
 #include "shell/model/RunObserver.h"

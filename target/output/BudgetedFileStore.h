@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/output/OutputBudget.h"
 
 namespace redere6 {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace redere6 {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formdata/PictureKinds.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/output/Report.h"
 
 namespace redere6 {

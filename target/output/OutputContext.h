@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Calendar.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "sourcefiles/CompanionFiles.h"
 #include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/SafeFileNames.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/output/OutputBudget.h"
 
 namespace redere6 {

@@ -7,7 +7,7 @@
 
 #include "formdata/FormKindTable.h"
 #include "formdata/SingleFromBits.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "target/model/HexText.h"
 #include "target/model/NumberText.h"
 #include "target/output/DataFormatLines.h"

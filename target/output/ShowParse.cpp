@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyValueTexts.h"
 #include "sourcefiles/VbNames.h"

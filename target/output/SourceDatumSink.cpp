@@ -1,6 +1,6 @@
 #include "target/output/SourceDatumSink.h"
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace redere6 {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "sourcefiles/KnownComponents.h"
 #include "sourcefiles/PropertyValueTexts.h"
 #include "target/output/Report.h"

@@ -2,7 +2,7 @@
 
 #include "idc/ScriptWriter.h"
 #include "platform/AsciiCase.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "sourcefiles/VbNames.h"
 #include "target/model/HexText.h"
 #include "target/output/Report.h"

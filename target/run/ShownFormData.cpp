@@ -8,7 +8,7 @@
 #include "idc/AnnotationRegistry.h"
 #include "idc/FormStructureItems.h"
 #include "idc/PropertyAnnotator.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyLines.h"
 #include "sourcefiles/VbNames.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/Beeper.h"
-#include "platform/DiskFileStore.h"
+#include "platform/store/DiskFileStore.h"
 #include "platform/FileChooser.h"
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 #include "shell/gui/MainWindow.h"
 #include "shell/gui/ModalDialogDriver.h"
 #include "shell/model/Session.h"

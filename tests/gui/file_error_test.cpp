@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/FolderClaim.h"
+#include "platform/store/FolderClaim.h"
 #include "tests/gui/WindowTest.h"
 
 namespace guitest {

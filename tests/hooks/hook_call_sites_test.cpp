@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "idc/ScriptWriter.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "target/run/PassHooks.h"
 #include "target/run/RunExtraction.h"
 #include "tests/WalkTargets.h"

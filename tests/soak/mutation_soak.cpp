@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/DiskFileStore.h"
-#include "platform/FileStore.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"
 #include "tests/corpus/CorpusPrograms.h"

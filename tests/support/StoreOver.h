@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace testsupport {
 

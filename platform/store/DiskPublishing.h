@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FolderClaim.h"
-#include "platform/OutputRecords.h"
-#include "platform/PublishCalls.h"
-#include "platform/PublishPlan.h"
+#include "platform/store/FolderClaim.h"
+#include "platform/store/OutputRecords.h"
+#include "platform/store/PublishCalls.h"
+#include "platform/store/PublishPlan.h"
 
 namespace redere6 {
 

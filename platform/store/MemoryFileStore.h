@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/FileStore.h"
-#include "platform/OutputRecords.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/OutputRecords.h"
 
 namespace redere6 {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderClaim.h"
-#include "platform/MemoryFileStore.h"
+#include "platform/store/FolderClaim.h"
+#include "platform/store/MemoryFileStore.h"
 
 namespace redere6 {
 

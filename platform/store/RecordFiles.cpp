@@ -1,4 +1,4 @@
-#include "platform/RecordFiles.h"
+#include "platform/store/RecordFiles.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,7 +19,7 @@
 
 #include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/DiskPublishing.h"
-#include "platform/DiskTextFile.h"
-#include "platform/FolderClaim.h"
-#include "platform/FolderLock.h"
-#include "platform/OutputRecords.h"
-#include "platform/PublishCalls.h"
+#include "platform/store/DiskPublishing.h"
+#include "platform/store/DiskTextFile.h"
+#include "platform/store/FolderClaim.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/OutputRecords.h"
+#include "platform/store/PublishCalls.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

@@ -1,4 +1,4 @@
-#include "platform/OutputRecords.h"
+#include "platform/store/OutputRecords.h"
 
 #include <charconv>
 

@@ -1,11 +1,11 @@
-#include "platform/PublishPlan.h"
+#include "platform/store/PublishPlan.h"
 
 #include <algorithm>
 #include <set>
 #include <utility>
 
 #include "platform/AsciiCase.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

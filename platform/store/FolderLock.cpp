@@ -1,4 +1,4 @@
-#include "platform/FolderLock.h"
+#include "platform/store/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/FileAt.h"
-#include "platform/OutputRecords.h"
+#include "platform/store/OutputRecords.h"
 
 namespace redere6 {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/OutputRecords.h"
+#include "platform/store/OutputRecords.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

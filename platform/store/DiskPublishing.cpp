@@ -1,4 +1,4 @@
-#include "platform/DiskPublishing.h"
+#include "platform/store/DiskPublishing.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/FileAt.h"
-#include "platform/FileStamps.h"
+#include "platform/store/FileStamps.h"
 #include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 

@@ -1,10 +1,10 @@
-#include "platform/MemoryPublishing.h"
+#include "platform/store/MemoryPublishing.h"
 
 #include <set>
 #include <utility>
 
-#include "platform/FileStamps.h"
-#include "platform/PublishPlan.h"
+#include "platform/store/FileStamps.h"
+#include "platform/store/PublishPlan.h"
 
 namespace redere6 {
 

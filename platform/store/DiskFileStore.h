@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/DiskTextFile.h"
-#include "platform/FileStore.h"
-#include "platform/FolderLock.h"
-#include "platform/PublishCalls.h"
+#include "platform/store/DiskTextFile.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/PublishCalls.h"
 
 namespace redere6 {
 

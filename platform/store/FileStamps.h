@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/OutputRecords.h"
+#include "platform/store/OutputRecords.h"
 
 namespace redere6 {
 

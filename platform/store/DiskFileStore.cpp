@@ -1,4 +1,4 @@
-#include "platform/DiskFileStore.h"
+#include "platform/store/DiskFileStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/DiskFolderClaim.h"
+#include "platform/store/DiskFolderClaim.h"
 #include "platform/FileAt.h"
 #include "platform/UniqueFd.h"
 

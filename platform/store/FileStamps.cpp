@@ -1,4 +1,4 @@
-#include "platform/FileStamps.h"
+#include "platform/store/FileStamps.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/DiskFolderClaim.h"
+#include "platform/store/DiskFolderClaim.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,11 +15,11 @@
 
 #include "platform/BareFileName.h"
 #include "platform/ClosedFolders.h"
-#include "platform/DiskPublishing.h"
+#include "platform/store/DiskPublishing.h"
 #include "platform/FileAt.h"
-#include "platform/FolderLock.h"
-#include "platform/OutputRecords.h"
-#include "platform/RecordFiles.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/OutputRecords.h"
+#include "platform/store/RecordFiles.h"
 
 namespace redere6 {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FolderClaim.h"
-#include "platform/OutputRecords.h"
+#include "platform/store/FolderClaim.h"
+#include "platform/store/OutputRecords.h"
 
 namespace redere6 {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

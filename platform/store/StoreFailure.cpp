@@ -1,4 +1,4 @@
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 
 #include <cerrno>
 #include <system_error>

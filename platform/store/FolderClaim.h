@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

@@ -1,4 +1,4 @@
-#include "platform/DiskTextFile.h"
+#include "platform/store/DiskTextFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileStamps.h"
-#include "platform/FileStore.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/FileStamps.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/StoreFailure.h"
 #include "platform/UniqueFd.h"
 
 namespace redere6 {

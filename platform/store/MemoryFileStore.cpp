@@ -1,11 +1,11 @@
-#include "platform/MemoryFileStore.h"
+#include "platform/store/MemoryFileStore.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <span>
 
 #include "platform/BareFileName.h"
-#include "platform/MemoryPublishing.h"
+#include "platform/store/MemoryPublishing.h"
 
 namespace redere6 {
 

@@ -1,4 +1,4 @@
-#include "platform/PublishCalls.h"
+#include "platform/store/PublishCalls.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/FolderClaim.h"
+#include "platform/store/FolderClaim.h"
 #include "platform/LineTexts.h"
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

@@ -1,4 +1,4 @@
-#include "platform/FileStore.h"
+#include "platform/store/FileStore.h"
 
 namespace redere6 {
 

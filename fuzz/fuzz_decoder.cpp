@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     redere6::RunContext ctx(window, window.Options, files);
     ctx.Image = redere6::TargetImage(std::vector<std::uint8_t>(data + 1, data + size));
     ctx.Target.Attach(&ctx.Image);
-    ctx.Report = files.Open({folder, "report.txt"}, redere6::FileStore::Mode::Create);
+    ctx.Report = files.Open({folder, "report.txt"}, redere6::WriteAt::Create);
     ctx.Model.ImageBase = 0x400000;
 
     const auto length = static_cast<std::uint32_t>(size - 1) + ((choice & 0x80) ? 0x10000u : 0u);

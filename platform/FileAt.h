@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/FolderClaim.h"
 #include "platform/UniqueFd.h"
+#include "platform/store/FolderClaim.h"
 
 namespace redere6 {
 

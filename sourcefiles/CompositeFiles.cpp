@@ -189,7 +189,7 @@ bool CompositeSaveAll(OutputContext& ctx) {
     for (int i = 0; i <= w.CompositeIndex; ++i) {
         SourceList& list = w.CompositeFiles[static_cast<std::size_t>(i)];
         if (list.Tag.empty()) continue;
-        auto file = OpenOutputFile(ctx, list.Tag, i == 0 ? FileStore::Mode::Create : FileStore::Mode::Append);
+        auto file = OpenOutputFile(ctx, list.Tag, i == 0 ? WriteAt::Create : WriteAt::Append);
         if (!file) {
             written = false;
             continue;
@@ -248,7 +248,7 @@ bool SaveStoppedFiles(OutputContext& ctx, std::string_view stopped) {
         SourceList& list = w.CompositeFiles[static_cast<std::size_t>(i)];
         const std::size_t end = list.StoppedAt.value_or(list.Lines.Count());
         if (list.Tag.empty() || end <= list.HeaderLines) continue;
-        auto file = OpenOutputFile(ctx, list.Tag, FileStore::Mode::Append);
+        auto file = OpenOutputFile(ctx, list.Tag, WriteAt::Append);
         if (!file) {
             written = false;
             continue;
@@ -262,7 +262,7 @@ bool SaveStoppedFiles(OutputContext& ctx, std::string_view stopped) {
     }
     if (sourceFiles.empty()) return written;
     SourceList& project = w.CompositeFiles[0];
-    if (auto file = OpenOutputFile(ctx, project.Tag, FileStore::Mode::Create)) {
+    if (auto file = OpenOutputFile(ctx, project.Tag, WriteAt::Create)) {
         WriteStoppedLines(project, project.StoppedAt.value_or(project.Lines.Count()), true, sourceFiles, *file);
         written = file->Close() && written;
     } else {

@@ -132,7 +132,7 @@ bool MayWrite(const OutputContext& ctx, const std::string& fileName) {
 
 }  // namespace
 
-std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode) {
+std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, WriteAt mode) {
     if (!MayWrite(ctx, fileName)) return nullptr;
     return ctx.Files.Open({*ctx.OutputFolderHold, fileName}, mode);
 }

@@ -13,7 +13,7 @@ namespace redere6 {
 
 // Opens a file of the run's output folder, through the context's hold. Null when the context holds
 // no folder, the name would leave the folder or the file cannot be opened.
-std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, FileStore::Mode mode);
+std::unique_ptr<TextFile> OpenOutputFile(OutputContext& ctx, const std::string& fileName, WriteAt mode);
 
 // Writes the bytes as they are into a new file of the run's output folder, through the context's
 // hold. False when the context holds no folder, the name would leave the folder or the file cannot

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/Calendar.h"
+#include "platform/TargetImage.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryFileStore.h"
-#include "platform/TargetImage.h"
 #include "shell/model/WindowModel.h"
 #include "target/run/RunContext.h"
 #include "target/run/RunExtraction.h"

@@ -35,7 +35,7 @@ struct PcodeRun {
         Load(std::move(bytes));
         window.Options.ObjectDetailsOption = objectDetailsOption;
         window.Options.CompositeOption = compositeOption;
-        ctx.Report = files.Open({folder, "report.txt"}, redere6::FileStore::Mode::Create);
+        ctx.Report = files.Open({folder, "report.txt"}, redere6::WriteAt::Create);
     }
 
     void Load(std::vector<std::uint8_t> bytes) {

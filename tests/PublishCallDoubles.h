@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
-#include "platform/store/PublishCalls.h"
 #include "platform/RegularFileAt.h"
+#include "platform/store/PublishCalls.h"
 
 namespace testplant {
 

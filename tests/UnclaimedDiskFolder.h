@@ -13,12 +13,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/store/DiskTextFile.h"
 #include "platform/FileAt.h"
+#include "platform/UniqueFd.h"
+#include "platform/store/DiskTextFile.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/FolderClaim.h"
 #include "platform/store/StoreFailure.h"
-#include "platform/UniqueFd.h"
 
 namespace testsupport {
 

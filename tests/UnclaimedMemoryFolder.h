@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "platform/BareFileName.h"
+#include "platform/LineTexts.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/FolderClaim.h"
-#include "platform/LineTexts.h"
 #include "platform/store/StoreFailure.h"
 #include "target/output/OutputContext.h"
 

@@ -365,11 +365,11 @@ TEST_F(DiskPublishing, AStampTakenAsTheBytesAreWrittenIsTheFilesOwnAndTellsAOneL
     FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
     ASSERT_TRUE(claim.Hold);
     {
-        auto file = store.Open({*claim.Hold, "prog.txt"}, FileStore::Mode::Create);
+        auto file = store.Open({*claim.Hold, "prog.txt"}, WriteAt::Create);
         ASSERT_TRUE(file);
         file->WriteLine("first");
         ASSERT_TRUE(file->Close());
-        auto more = store.Open({*claim.Hold, "prog.txt"}, FileStore::Mode::Append);
+        auto more = store.Open({*claim.Hold, "prog.txt"}, WriteAt::Append);
         ASSERT_TRUE(more);
         for (int i = 0; i < 20000; ++i) more->WriteCleanLine("a longer line of the report, many blocks long");
         ASSERT_TRUE(more->Close());

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store/DiskFileStore.h"
 #include "platform/FileAt.h"
+#include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
@@ -39,14 +39,14 @@ protected:
         unclaimed = std::make_unique<testsupport::UnclaimedDiskFolder>(out);
     }
     // Writes one line through the store; false when it refused the file.
-    bool WritePlace(const FilePlace& place, FileStore::Mode mode) {
+    bool WritePlace(const FilePlace& place, WriteAt mode) {
         auto file = store.Open(place, mode);
         if (!file) return false;
         file->WriteLine("new");
         return file->Close();
     }
     // Writes one line into the output folder itself, as it stands, through no claim.
-    bool Write(const std::string& name, FileStore::Mode mode) { return WritePlace({*unclaimed, name}, mode); }
+    bool Write(const std::string& name, WriteAt mode) { return WritePlace({*unclaimed, name}, mode); }
 
     TempFolder temp;
     DiskFileStore store;
@@ -67,7 +67,7 @@ TEST_F(DiskFileStoreTest, CreateReplacesWhatWasPlantedAndNeverWritesThroughIt) {
     const auto before = Snapshot(outside);
 
     for (const char* name : {"link.frm", "dangling.bas", "second.cls", "fifo.txt"}) {
-        EXPECT_TRUE(Write(name, FileStore::Mode::Create)) << name;
+        EXPECT_TRUE(Write(name, WriteAt::Create)) << name;
         ASSERT_TRUE(IsRegularFile(out + "/" + name)) << name;
         EXPECT_EQ(ReadFile(out + "/" + name), "new\r\n") << name;
     }
@@ -80,7 +80,7 @@ TEST_F(DiskFileStoreTest, CreateReplacesWhatWasPlantedAndNeverWritesThroughIt) {
 TEST_F(DiskFileStoreTest, LinesOfManyBlocksArriveWholeAndInOrder) {
     const std::string path = out + "/long.txt";
     std::string expected;
-    auto file = store.Open({*unclaimed, "long.txt"}, FileStore::Mode::Create);
+    auto file = store.Open({*unclaimed, "long.txt"}, WriteAt::Create);
     ASSERT_TRUE(file);
     for (int k = 0; k < 20000; ++k) {
         const std::string line = k == 7000 ? std::string(100000, 'x') : "line " + std::to_string(k);
@@ -92,7 +92,7 @@ TEST_F(DiskFileStoreTest, LinesOfManyBlocksArriveWholeAndInOrder) {
     ASSERT_TRUE(file->Close());
     EXPECT_EQ(ReadFile(path), expected);
 
-    file = store.Open({*unclaimed, "long.txt"}, FileStore::Mode::Append);
+    file = store.Open({*unclaimed, "long.txt"}, WriteAt::Append);
     ASSERT_TRUE(file);
     file->WriteLine("appended");
     ASSERT_TRUE(file->Close());
@@ -164,18 +164,18 @@ TEST_F(DiskFileStoreTest, AppendRefusesAnythingButItsOwnRegularFile) {
     const auto before = Snapshot(outside);
 
     for (const char* name : {"link.frm", "dangling.bas", "second.cls", "folder.dob", "fifo.txt"})
-        EXPECT_FALSE(Write(name, FileStore::Mode::Append)) << name;
+        EXPECT_FALSE(Write(name, WriteAt::Append)) << name;
     EXPECT_EQ(Snapshot(outside), before);
     EXPECT_FALSE(fs::exists(outside + "/made.txt"));
 
-    EXPECT_TRUE(Write("own.bas", FileStore::Mode::Create));
-    EXPECT_TRUE(Write("own.bas", FileStore::Mode::Append));
+    EXPECT_TRUE(Write("own.bas", WriteAt::Create));
+    EXPECT_TRUE(Write("own.bas", WriteAt::Append));
     EXPECT_EQ(ReadFile(out + "/own.bas"), "new\r\nnew\r\n");
 }
 
 TEST_F(DiskFileStoreTest, AFolderAtTheFilesPlaceIsRefused) {
     fs::create_directory(out + "/folder.frm");
-    EXPECT_FALSE(Write("folder.frm", FileStore::Mode::Create));
+    EXPECT_FALSE(Write("folder.frm", WriteAt::Create));
     EXPECT_TRUE(fs::is_directory(out + "/folder.frm"));
 }
 
@@ -238,13 +238,13 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
     };
     const Case cases[] = {
         {"a folder in a new file's place",
-         [&] { return Write("folder.frm", FileStore::Mode::Create); },
+         [&] { return Write("folder.frm", WriteAt::Create); },
          {"write", out + "/folder.frm", "Is a directory"}},
         {"a link appended to",
-         [&] { return Write("link.frm", FileStore::Mode::Append); },
+         [&] { return Write("link.frm", WriteAt::Append); },
          {"write", out + "/link.frm", "Too many levels of symbolic links"}},
         {"a second name appended to",
-         [&] { return Write("second.cls", FileStore::Mode::Append); },
+         [&] { return Write("second.cls", WriteAt::Append); },
          {"write", out + "/second.cls", "not a regular file of one name"}},
         {"bytes into a missing folder",
          [&] {
@@ -266,9 +266,9 @@ TEST_F(DiskFileStoreTest, ARefusalIsKeptWithItsPathAndTheSystemsReason) {
     }
     EXPECT_EQ(StoreFailureText(cases[0].Expected), "cannot write " + out + "/folder.frm: Is a directory");
 
-    EXPECT_FALSE(Write("folder.frm", FileStore::Mode::Create));
+    EXPECT_FALSE(Write("folder.frm", WriteAt::Create));
     EXPECT_FALSE(store.WriteBytes({*unclaimed, "missing/x.emf"}, {}));
-    EXPECT_TRUE(Write("fine.bas", FileStore::Mode::Create));
+    EXPECT_TRUE(Write("fine.bas", WriteAt::Create));
     EXPECT_EQ(store.TakeFailure()->Path, out + "/folder.frm") << "the first refusal is kept";
 }
 
@@ -318,9 +318,8 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     ASSERT_EQ(claim.State, FolderClaim::Status::Held);
     ASSERT_NE(claim.Hold, nullptr);
     EXPECT_EQ(claim.Hold->FolderName(), "t");
-    for (const char* name : {"stale.frm", "new.bas"})
-        EXPECT_TRUE(WritePlace({*claim.Hold, name}, FileStore::Mode::Create));
-    EXPECT_TRUE(WritePlace({*claim.Hold, "new.bas"}, FileStore::Mode::Append));
+    for (const char* name : {"stale.frm", "new.bas"}) EXPECT_TRUE(WritePlace({*claim.Hold, name}, WriteAt::Create));
+    EXPECT_TRUE(WritePlace({*claim.Hold, "new.bas"}, WriteAt::Append));
     std::vector<std::string> held = planted;
     held.insert(held.begin(), {".redere6-lock", ".redere6-owner"});
     EXPECT_EQ(NamesBelow(out), held) << "nothing is seen before publishing";
@@ -339,7 +338,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
     // The next run removes what the record says the last one wrote, and nothing else.
     FolderClaim next = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(next.State, FolderClaim::Status::Held);
-    EXPECT_TRUE(WritePlace({*next.Hold, "other.bas"}, FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*next.Hold, "other.bas"}, WriteAt::Create));
     ASSERT_TRUE(store.Publish(*next.Hold));
     next.Hold.reset();
     EXPECT_FALSE(fs::exists(out + "/stale.frm"));
@@ -351,7 +350,7 @@ TEST_F(DiskFileStoreTest, AClaimKeepsTheFolderAsItIsAndPublishesTheRunsFilesWhol
 TEST_F(DiskFileStoreTest, AFolderIsHeldByOneClaimAtATimeAndLetGoUnpublishedStaysAsItWas) {
     FolderClaim first = store.ClaimFolder(app, kOwnerOfT);
     ASSERT_EQ(first.State, FolderClaim::Status::Held);
-    EXPECT_TRUE(WritePlace({*first.Hold, "first.txt"}, FileStore::Mode::Create));
+    EXPECT_TRUE(WritePlace({*first.Hold, "first.txt"}, WriteAt::Create));
     const FolderClaim second = DiskFileStore().ClaimFolder(app, kOwnerOfT);
     EXPECT_EQ(second.State, FolderClaim::Status::InUse);
     EXPECT_EQ(second.Hold, nullptr);

@@ -83,7 +83,7 @@ protected:
     OutputContext ctx{outputs, options, files};
     testsupport::UnclaimedMemoryFolder folder;
 
-    void SetUp() override { ctx.Report = files.Open({folder, "report.txt"}, FileStore::Mode::Create); }
+    void SetUp() override { ctx.Report = files.Open({folder, "report.txt"}, WriteAt::Create); }
 
     Lines Shows(Object& object, std::uint8_t id, std::string_view shownKind = "") {
         outputs.ObjectDetails.Clear();

@@ -45,7 +45,7 @@ struct Written {
 Written Annotate(const AnnotationTable& table, const ItemOwner& owner, AnnotatedValue value, int idcOption = 1) {
     MemoryFileStore files;
     testsupport::UnclaimedMemoryFolder folder;
-    auto file = files.Open({folder, "s.idc"}, FileStore::Mode::Create);
+    auto file = files.Open({folder, "s.idc"}, WriteAt::Create);
     const std::uint64_t size = AnnotateProperty(ScriptLines(file.get(), idcOption), table, owner, value);
     file->Close();
     return {TextLines(folder.Files().at("s.idc")), size};

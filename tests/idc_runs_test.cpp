@@ -48,7 +48,7 @@ TEST(IdcRuns, OnlyOptionsOneAndTwoWriteAScriptAndOptionZeroLeavesNoneOfAnEarlier
         Scripted(BuildTarget(HandlersAndProceduresSpec()), 0, [&](redere6::MemoryFileStore& files) {
             // An earlier run's script, published as a run publishes it.
             redere6::FolderClaim earlier = files.ClaimFolder("/app", {"target", "target.exe", std::nullopt});
-            files.Open({*earlier.Hold, kScript}, redere6::FileStore::Mode::Create)->WriteLine("old script");
+            files.Open({*earlier.Hold, kScript}, redere6::WriteAt::Create)->WriteLine("old script");
             ASSERT_TRUE(files.Publish(*earlier.Hold));
         });
     ASSERT_EQ(none.Status, 0) << none.Window.Error.Text;

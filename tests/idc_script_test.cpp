@@ -80,8 +80,7 @@ const FixedCalendar kDay{std::chrono::year{2026} / 12 / 15};
 class WrittenScript {
 public:
     explicit WrittenScript(int idcOption)
-        : file_(files_.Open({folder_, "s.idc"}, FileStore::Mode::Create)),
-          writer_(file_.get(), idcOption, {"Target", &kDay}) {}
+        : file_(files_.Open({folder_, "s.idc"}, WriteAt::Create)), writer_(file_.get(), idcOption, {"Target", &kDay}) {}
 
     ScriptWriter& Writer() { return writer_; }
     std::string Bytes() const { return folder_.Files().at("s.idc"); }

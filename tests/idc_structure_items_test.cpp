@@ -25,7 +25,7 @@ using Lines = std::vector<std::string>;
 class Script {
 public:
     explicit Script(int idcOption = 1)
-        : file_(files_.Open({folder_, "s.idc"}, FileStore::Mode::Create)), lines_(file_.get(), idcOption) {}
+        : file_(files_.Open({folder_, "s.idc"}, WriteAt::Create)), lines_(file_.get(), idcOption) {}
     const ScriptLines& Out() const { return lines_; }
     TextFile* File() const { return file_.get(); }
     std::string Bytes() const { return folder_.Files().at("s.idc"); }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/Beeper.h"
+#include "platform/PosixLibraryPrograms.h"
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
-#include "platform/PosixLibraryPrograms.h"
 #include "shell/model/Session.h"
 #include "tests/PlantedEntries.h"
 #include "tests/support/LibraryDouble.h"

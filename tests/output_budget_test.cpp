@@ -187,7 +187,7 @@ TEST(OutputBudget, FilesStopAtTheWriteBoundByWholeLines) {
     BudgetedFileStore files(memory, budget);
     testsupport::UnclaimedMemoryFolder out("/out/");
     ASSERT_TRUE(budget.Store(64 * kMiB - 16));
-    auto file = files.Open({out, "a.txt"}, FileStore::Mode::Create);
+    auto file = files.Open({out, "a.txt"}, WriteAt::Create);
     ASSERT_TRUE(file);
     file->WriteLine("a\r\nb");                    // 12 bytes as stored
     file->WriteLine("too long");                  // 10 bytes, 4 left
@@ -243,7 +243,7 @@ TEST(OutputBudget, LinesWrittenTogetherAreEachAdmittedAsAlone) {
                                          std::string(10, 'd'), std::string(10, 'e'), std::string(60, 'f'),
                                          std::string(5, 'g')};
     for (const std::string& line : lines) list.AddCopy(line);
-    auto file = files.Open({folder, "report.txt"}, FileStore::Mode::Create);
+    auto file = files.Open({folder, "report.txt"}, WriteAt::Create);
     ASSERT_TRUE(file);
     list.WriteTo(*file);
     ASSERT_TRUE(file->Close());

@@ -44,7 +44,7 @@ public:
         Tick();
         return disk_.ClaimFolder(appFolder, owner);
     }
-    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override {
+    std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode) override {
         Tick();
         std::unique_ptr<TextFile> file = disk_.Open(place, mode);
         if (!file) return nullptr;

@@ -193,8 +193,8 @@ TEST(OutputList, WrittenWholeTheListGivesWhatLineByLineGives) {
 
     MemoryFileStore files;
     testsupport::UnclaimedMemoryFolder folder;
-    auto whole = files.Open({folder, "whole"}, FileStore::Mode::Create);
-    auto oneByOne = files.Open({folder, "one by one"}, FileStore::Mode::Create);
+    auto whole = files.Open({folder, "whole"}, WriteAt::Create);
+    auto oneByOne = files.Open({folder, "one by one"}, WriteAt::Create);
     list.WriteTo(*whole);
     list.WriteTo(*oneByOne, [](std::string_view) { return false; });
     ASSERT_TRUE(whole->Close() && oneByOne->Close());

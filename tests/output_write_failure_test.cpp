@@ -87,7 +87,7 @@ TEST_F(OutputWriteFailure, ATextFileStopsAtItsFirstFailedWriteAndTheStoreKeepsIt
         testsupport::UnclaimedDiskFolder held(out);
         held.FailStep(c.At, c.Nth, c.Error);
         const std::string path = out + "/t.txt";
-        auto file = store.Open({held, "t.txt"}, FileStore::Mode::Create);
+        auto file = store.Open({held, "t.txt"}, WriteAt::Create);
         ASSERT_TRUE(file) << c.Name;
         for (const std::string& line : text.Lines) file->WriteLine(line);
         EXPECT_FALSE(file->Close()) << c.Name;

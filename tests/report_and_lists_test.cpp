@@ -28,7 +28,7 @@ protected:
         ctx.Paths.TargetBaseName = "t";
         basKoruCompositeFiles::ResetCompositeFiles(ctx);
         folder = &testsupport::HoldInMemory(ctx);
-        ctx.Report = files.Open({*folder, "t.txt"}, FileStore::Mode::Create);
+        ctx.Report = files.Open({*folder, "t.txt"}, WriteAt::Create);
         window.ObjectDetails.Clear();
     }
     const std::string& File(const std::string& name) { return folder->Files().at(name); }
@@ -76,7 +76,7 @@ TEST(SpilledLines, EachLineIsWrittenOneLineWhereverItsBreakWaits) {
         testsupport::UnclaimedMemoryFolder folder;
         WindowModel window = NewWindowModel();
         RunContext ctx{window, window.Options, files};
-        ctx.Report = files.Open({folder, "t.txt"}, FileStore::Mode::Create);
+        ctx.Report = files.Open({folder, "t.txt"}, WriteAt::Create);
         window.ObjectDetails.Clear();
         window.ObjectDetails.Add(c.read);
         EXPECT_EQ(window.ObjectDetails[0], c.read);

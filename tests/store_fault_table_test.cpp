@@ -115,7 +115,7 @@ Counts RunFiles(const std::string& app, const FolderFiles& files, Fault fault = 
         for (const auto& [name, bytes] : files) {
             const FilePlace place{*claim.Hold, name};
             if ((asText = !asText)) {
-                if (auto file = store.Open(place, FileStore::Mode::Create)) {
+                if (auto file = store.Open(place, WriteAt::Create)) {
                     for (std::size_t start = 0; start < bytes.size(); start += 7)
                         file->WriteLine(bytes.substr(start, 7));
                     file->Close();

@@ -15,10 +15,10 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/TargetImage.h"
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryFileStore.h"
-#include "platform/TargetImage.h"
 #include "shell/model/Session.h"
 #include "tests/ExtractionRun.h"
 #include "tests/support/SampleTargets.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/store/DiskFolderClaim.h"
 #include "platform/FileAt.h"
 #include "platform/UniqueFd.h"
+#include "platform/store/DiskFolderClaim.h"
 
 namespace redere6 {
 

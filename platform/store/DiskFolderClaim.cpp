@@ -15,8 +15,8 @@
 
 #include "platform/BareFileName.h"
 #include "platform/ClosedFolders.h"
-#include "platform/store/DiskPublishing.h"
 #include "platform/FileAt.h"
+#include "platform/store/DiskPublishing.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/RecordFiles.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/UniqueFd.h"
 #include "platform/store/DiskPublishing.h"
 #include "platform/store/DiskTextFile.h"
 #include "platform/store/FolderClaim.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/PublishCalls.h"
-#include "platform/UniqueFd.h"
 
 namespace redere6 {
 

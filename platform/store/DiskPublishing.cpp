@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/FileAt.h"
-#include "platform/store/FileStamps.h"
 #include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
+#include "platform/store/FileStamps.h"
 
 namespace redere6 {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/UniqueFd.h"
 #include "platform/store/FileStamps.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/StoreFailure.h"
-#include "platform/UniqueFd.h"
 
 namespace redere6 {
 

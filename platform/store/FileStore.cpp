@@ -26,7 +26,7 @@ StoreFailure FailureOf(const FilePlace& place, const std::string& reason) {
 
 }  // namespace
 
-std::unique_ptr<TextFile> FileStore::Open(const FilePlace& place, Mode mode) {
+std::unique_ptr<TextFile> FileStore::Open(const FilePlace& place, WriteAt mode) {
     std::string reason;
     std::unique_ptr<TextFile> file = place.Folder.OpenFile(place.Name, mode, reason);
     if (!file) Fail(FailureOf(place, reason));

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/store/FolderClaim.h"
 #include "platform/LineTexts.h"
+#include "platform/store/FolderClaim.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
@@ -45,7 +45,6 @@ struct FilePlace {
 // Where a run writes its files.
 class FileStore {
 public:
-    using Mode = WriteAt;
     virtual ~FileStore() = default;
     // Makes sure the folder `root`/`relative` exists: root and its missing parents are created as
     // they are; every folder of `relative` (separated by "/") must be a real folder, not a link.
@@ -62,7 +61,7 @@ public:
     // run's own folder, and reopened only as the very file made. A link at the file's place is never
     // followed, and only a regular file is ever written: Create replaces whatever stands at the
     // place by a new file.
-    virtual std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode);
+    virtual std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode);
     // Writes the pieces' bytes as they are, one piece after the other, into a new file at the
     // place, replacing whatever stands there as Open's Create does. False when the file cannot be
     // made or not every byte was stored.

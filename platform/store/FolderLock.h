@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/StoreFailure.h"
 #include "platform/UniqueFd.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

@@ -139,7 +139,7 @@ std::optional<FileIdentity> MemoryFileStore::IdentityOf(const std::string& path)
     return FileIdentity{kMemoryDevice, found->second};
 }
 
-std::unique_ptr<TextFile> MemoryFileStore::Open(const FilePlace& place, Mode mode) {
+std::unique_ptr<TextFile> MemoryFileStore::Open(const FilePlace& place, WriteAt mode) {
     if (state_->Refused.count(place.Path())) Fail(SystemFailure("write", place.Path(), EACCES));
     return FileStore::Open(place, mode);
 }

@@ -27,7 +27,7 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
     // A refused place fails as the system refuses it, with its error number.
-    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
+    std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode) override;
     bool WritePieces(const FilePlace& place, BytePieces pieces) override;
 
     // The files published.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/OutputRecords.h"
 #include "platform/UniqueFd.h"
+#include "platform/store/OutputRecords.h"
 
 namespace redere6 {
 

@@ -10,9 +10,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/ExchangeRoot.h"
+#include "platform/Version.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/StoreFailure.h"
-#include "platform/Version.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"

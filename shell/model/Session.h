@@ -9,9 +9,9 @@
 
 #include "platform/Beeper.h"
 #include "platform/Calendar.h"
-#include "platform/store/FileStore.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "platform/TargetImage.h"
+#include "platform/store/FileStore.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 

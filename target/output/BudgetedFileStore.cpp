@@ -54,7 +54,7 @@ std::size_t StoredLength(std::string_view line) {
     return length;
 }
 
-std::unique_ptr<TextFile> BudgetedFileStore::Open(const FilePlace& place, Mode mode) {
+std::unique_ptr<TextFile> BudgetedFileStore::Open(const FilePlace& place, WriteAt mode) {
     std::unique_ptr<TextFile> file = files_.Open(place, mode);
     if (!file) return nullptr;
     written_.insert(place.Path());

@@ -21,7 +21,7 @@ public:
         return files_.ClaimFolder(appFolder, owner);
     }
     bool Publish(FolderHold& hold, const PublishGate& mayMove = {}) override { return files_.Publish(hold, mayMove); }
-    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override;
+    std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode) override;
     // A file left out counts as written: the run goes on as when the bound had not been met.
     bool WritePieces(const FilePlace& place, BytePieces pieces) override;
     std::optional<StoreFailure> TakeFailure() override { return files_.TakeFailure(); }

@@ -121,7 +121,7 @@ void FlushOutputList(OutputContext& ctx, int index) {
     SourceList& list = ctx.Out.CompositeFiles.at(static_cast<std::size_t>(index));
     // A list the run's error stopped keeps what followed the stop out of its file.
     if (list.StoppedAt) return;
-    auto file = OpenOutputFile(ctx, list.Tag, FileStore::Mode::Append);
+    auto file = OpenOutputFile(ctx, list.Tag, WriteAt::Append);
     if (!file) {
         ctx.ErrorStatus = kFileError;
         return;

@@ -198,12 +198,11 @@ constexpr RunStep kParseChain[] = {
 };
 
 RunError OpenOutputs(RunContext& ctx) {
-    if (MakeOutputFolder(ctx))
-        ctx.Report = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".txt", FileStore::Mode::Create);
+    if (MakeOutputFolder(ctx)) ctx.Report = OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".txt", WriteAt::Create);
     if (!ctx.Report) return RunError::FileError;
     if (ctx.Options().IDCOption == 1 || ctx.Options().IDCOption == 2) {
-        ctx.Script = ContentLinesOnly(OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".idc", FileStore::Mode::Create),
-                                      ctx.Budget);
+        ctx.Script =
+            ContentLinesOnly(OpenOutputFile(ctx, ctx.Paths.TargetBaseName + ".idc", WriteAt::Create), ctx.Budget);
         if (!ctx.Script) return RunError::FileError;
         ScriptWriter(ctx).WriteHeader();
     }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/Beeper.h"
-#include "platform/store/DiskFileStore.h"
 #include "platform/FileChooser.h"
+#include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "shell/gui/MainWindow.h"
 #include "shell/gui/ModalDialogDriver.h"

@@ -23,11 +23,11 @@ namespace {
 class WatchedStore final : public testsupport::StoreOver {
 public:
     WatchedStore() : StoreOver(files_) {}
-    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, redere6::WriteAt mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(place, mode);
         if (!file) return nullptr;
         std::size_t& size = sizes_[place.Path()];
-        if (mode == Mode::Create) size = 0;
+        if (mode == redere6::WriteAt::Create) size = 0;
         return std::make_unique<SizedFile>(std::move(file), size);
     }
     bool WritePieces(const redere6::FilePlace& place, redere6::BytePieces pieces) override {

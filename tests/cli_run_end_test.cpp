@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,6 +240,32 @@ TEST_F(CliRunEnd, DonePrintsOneLineOfWhatWasWrittenAndWhere) {
     EXPECT_EQ(run.Out,
               "Done: 2 forms, 1 module, 1 class; " + std::to_string(outputs) + " files written to " + folder + "\n");
     EXPECT_EQ(outputs, 10u) << "the report, the project, four form files, a module, a class, two pictures";
+}
+
+// A process allowed 20 descriptors (`ulimit -n 20`) runs to Done: the files it syncs together fit
+// what is left of its limit.
+TEST_F(CliRunEnd, ARunAllowedTwentyDescriptorsIsDone) {
+    const std::string out = temp.Path() + "/stdout.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{};
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int written = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || in < 0 || written < 0 || errors < 0 || ::dup2(in, 0) < 0 ||
+            ::dup2(written, 1) < 0 || ::dup2(errors, 2) < 0 || ::chdir(temp.Path().c_str()) != 0)
+            ::_exit(126);
+        limit.rlim_cur = 20;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(126);
+        ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", app.c_str(), "sample.exe", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+    EXPECT_TRUE(ReadFile(out).starts_with("Done: 2 forms, 1 module, 1 class; 10 files written to ")) << ReadFile(out);
 }
 
 // A file kept aside is named from the root, in the folder the Done line names, however the app

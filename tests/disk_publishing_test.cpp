@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -616,6 +618,73 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
                                "/FRMAbout.frm: Input/output error");
     EXPECT_EQ(next.Failure, std::nullopt);
     EXPECT_EQ(FilesIn(folder), first);
+}
+
+// The files a dropped publishing had moved in carry its stamps, not the written record's: they
+// are the tool's own, in the claim that drops it and in every later run, while a user's edit of
+// one of them is still kept.
+TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    struct Killed {};
+    int renames = 0;
+    store.WatchFolderSteps([&](std::string_view step) {
+        if (step == "rename" && ++renames == 4) throw Killed{};
+    });
+    EXPECT_THROW(RunStore(store, app, second), Killed);
+    store.WatchFolderSteps({});
+    ASSERT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm")) << "three files moved in";
+    WriteFile(folder + "/modMain.bas", second.at("modMain.bas") + "' mine\r\n");
+
+    // The next claim cannot complete it (the files still to move fail), drops it, and is let go.
+    bool claimed = false;
+    store.WatchFolderSteps([&](std::string_view step) { claimed = claimed || step == "claimed"; });
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        return !claimed && call.Kind == "rename" && call.Name.starts_with("prog.") ? EIO : 0;
+    }));
+    const std::vector<KeptEdit> userEdit{{"modMain.bas", "modMain.bas.edited"}};
+    {
+        FolderClaim dropping = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+        ASSERT_TRUE(dropping.Hold);
+        EXPECT_TRUE(dropping.Notice.starts_with("The unfinished output of an earlier run was dropped: cannot publish"))
+            << dropping.Notice;
+        EXPECT_EQ(dropping.Hold->EditedFiles(), userEdit);
+    }
+    EXPECT_EQ(store.TakeFailure(), std::nullopt);
+
+    const StoreRun next = RunStore(store, app, second);
+    EXPECT_EQ(next.Failure, std::nullopt);
+    EXPECT_EQ(next.Edited, userEdit);
+    EXPECT_EQ(next.Kept, userEdit);
+    FolderFiles expected = secondBesideStale;
+    expected.emplace("modMain.bas.edited", second.at("modMain.bas") + "' mine\r\n");
+    EXPECT_EQ(FilesIn(folder), expected);
+}
+
+// A process short of descriptors publishes all the same: the files synced together fit what is
+// left of its limit, and a batch that runs out of descriptors is synced as far as it was opened.
+TEST_F(DiskPublishing, ARunWithFewDescriptorsLeftIsPublished) {
+    FolderFiles many;
+    for (int file = 0; file < 100; ++file) many.emplace("m" + std::to_string(file) + ".bas", std::to_string(file));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Here only the exit status tells: a soft limit of 20, of which at most 3 are left at the publishing.
+        const rlimit limit{20, 20};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(2);
+        DiskFileStore store;
+        const StoreRun run = RunStore(store, app, many, [] {
+            std::vector<int> taken;
+            for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+            for (int freed = 0; freed < 3 && !taken.empty(); ++freed, taken.pop_back()) ::close(taken.back());
+        });
+        ::_exit(run.Failure ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the publishing failed; 2: no limit could be set";
+    EXPECT_EQ(FilesIn(folder), many);
 }
 
 // The system's syncs of many files, made together from a few threads, answer for each file in the

@@ -153,6 +153,31 @@ TEST_F(DiskFileStoreTest, PiecesAreWrittenAsOneFileInTheirOrder) {
     }
 }
 
+// A name the run writes again is a new file of its own, whatever inode number the file system gives
+// it (one still open on the first keeps the number taken, as tmpfs never reuses one); an append
+// goes only into the very file the run made, not one put in its place since.
+TEST_F(DiskFileStoreTest, AFileMadeAgainIsWrittenAndOnlyTheFileMadeIsAppendedTo) {
+    FolderClaim claim = store.ClaimFolder(app, {"t", "t.exe", std::nullopt});
+    ASSERT_TRUE(claim.Hold);
+    const std::string run = temp.Path() + "/app/Extract/.t.redere6-run";
+    auto first = store.Open({*claim.Hold, "twice.txt"}, WriteAt::Create);
+    ASSERT_TRUE(first);
+    first->WriteLine("first");
+    EXPECT_TRUE(WritePlace({*claim.Hold, "twice.txt"}, WriteAt::Create)) << "made again: written";
+    EXPECT_TRUE(first->Close()) << "the file replaced takes its line, unseen";
+    EXPECT_TRUE(WritePlace({*claim.Hold, "twice.txt"}, WriteAt::Append));
+    EXPECT_EQ(ReadFile(run + "/twice.txt"), "new\r\nnew\r\n");
+
+    ASSERT_TRUE(WritePlace({*claim.Hold, "put.txt"}, WriteAt::Create));
+    WriteFile(run + "/other.txt", "someone's");
+    fs::rename(run + "/other.txt", run + "/put.txt");
+    EXPECT_FALSE(WritePlace({*claim.Hold, "put.txt"}, WriteAt::Append));
+    EXPECT_EQ(ReadFile(run + "/put.txt"), "someone's");
+    const auto failure = store.TakeFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Reason, "replaced since the run made it");
+}
+
 TEST_F(DiskFileStoreTest, AppendRefusesAnythingButItsOwnRegularFile) {
     fs::create_symlink(victim, out + "/link.frm");
     fs::create_symlink(outside + "/made.txt", out + "/dangling.bas");

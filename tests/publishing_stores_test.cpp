@@ -26,6 +26,15 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// The files directly in a memory store's folder, as FilesIn lists a disk folder.
+FolderFiles FilesInMemory(const MemoryFileStore& memory, const std::string& folder) {
+    FolderFiles files;
+    for (const auto& [path, bytes] : memory.Files())
+        if (path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos)
+            files[path.substr(folder.size())] = bytes;
+    return files;
+}
+
 // A store with its output folder of "prog.exe", and how a user changes it and what it holds.
 struct Side {
     FileStore& Store;
@@ -189,6 +198,72 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
             }
             ++index;
         }
+    }
+}
+
+// A user's save between the plan and the move (judged the tool's own, then changed) is kept aside
+// as an edit and said, on either store; the file is looked at again right before its own move, so
+// a save while earlier files are moved in is kept too.
+TEST(PublishingStores, AFileSavedBetweenThePlanAndItsMoveIsKept) {
+    TempFolder temp;
+    ASSERT_FALSE(temp.Path().empty());
+    const FolderFiles written{
+        {"frmAbout.frm", "VERSION 5.00\r\n"}, {"modMain.bas", "Attribute\r\n"}, {"prog.vbp", "Module=modMain\r\n"}};
+    struct Case {
+        const char* When;
+        bool Disk;
+        const char* Saved;
+        const char* AtStep;  // the step of the disk's publishing the save comes at, else at the gate
+        int AtCount;         // which one of those steps
+    };
+    const Case cases[] = {
+        {"at the gate, in memory", false, "modMain.bas", nullptr, 0},
+        {"at the gate, on disk", true, "modMain.bas", nullptr, 0},
+        {"after the run folder's sync", true, "modMain.bas", "sync run folder", 1},
+        {"while an earlier file is moved in", true, "prog.vbp", "rename", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.When);
+        MemoryFileStore memory;
+        DiskFileStore disk;
+        const std::string app = c.Disk ? temp.Path() + "/" + std::to_string(&c - cases) : "/app";
+        const std::string folder = app + "/Extract/prog/";
+        FileStore& store = c.Disk ? static_cast<FileStore&>(disk) : memory;
+        if (c.Disk) {
+            ASSERT_TRUE(disk.MakeFolders(app, ""));
+        }
+        const auto files = [&] { return c.Disk ? FilesIn(folder) : FilesInMemory(memory, folder); };
+        const auto save = [&] {
+            const std::string mine = files().at(c.Saved) + "' mine\r\n";
+            if (c.Disk)
+                WriteFile(folder + c.Saved, mine);
+            else
+                memory.Plant(folder + c.Saved, mine);
+        };
+        const auto run = [&](const PublishGate& gate) {
+            FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+            EXPECT_TRUE(claim.Hold);
+            if (!claim.Hold) return std::vector<std::string>{};
+            for (const auto& [name, bytes] : written)
+                EXPECT_TRUE(store.WriteBytes({*claim.Hold, name}, BytesOf(bytes)));
+            EXPECT_TRUE(store.Publish(*claim.Hold, gate));
+            return Texts(claim.Hold->KeptFiles());
+        };
+        EXPECT_EQ(run({}), std::vector<std::string>{});
+        const std::string mine = files().at(c.Saved) + "' mine\r\n";
+        int seen = 0;
+        if (c.AtStep)
+            disk.WatchFolderSteps([&](std::string_view step) {
+                if (step == c.AtStep && ++seen == c.AtCount) save();
+            });
+        const auto kept = run(c.AtStep ? PublishGate{} : PublishGate([&] {
+            save();
+            return true;
+        }));
+        EXPECT_EQ(kept, std::vector<std::string>{std::string(c.Saved) + " > " + c.Saved + ".edited (edited)"});
+        FolderFiles expected = written;
+        expected[std::string(c.Saved) + ".edited"] = mine;
+        EXPECT_EQ(files(), expected);
     }
 }
 

@@ -251,8 +251,6 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
             else
                 records.Written.Record = publishing;  // its record is now the written one
         }
-        if ((!publishing || !dropped.empty()) && !RemoveFolderAt(extract.Get(), runName, left.Get()))
-            return refuse(Refused(SystemFailure("remove", places.Run, errno)));
         if (!dropped.empty()) {
             notice = "The unfinished output of an earlier run was dropped: " + dropped;
             // Cut short where it failed, it may have put its record in place or not.
@@ -260,7 +258,12 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
             if (records.Written.Unusable())
                 return refuse(RecordRefused(records.Written, path + "/" + kWrittenRecordName,
                                             "the files it named are then kept as .edited"));
+            // The files it moved in are the tool's own, for this run and the later ones.
+            if (const auto unrecorded = RecordDroppedPublishing(folders, *publishing, records.Written.Record, readings))
+                notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
         }
+        if ((!publishing || !dropped.empty()) && !RemoveFolderAt(extract.Get(), runName, left.Get()))
+            return refuse(Refused(SystemFailure("remove", places.Run, errno)));
     }
     // The run's own folder, private whatever the umask.
     UniqueFd run;
@@ -323,11 +326,12 @@ UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shar
     }
     const auto found = made_.find(name);
     const bool reopen = found != made_.end() && how == WriteAt::Append;
-    // A name the run made is reopened only as the very file made: one made again since is not written.
     UniqueFd fd = OpenFileAt(run_.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
     if (!fd.Valid()) return fd;
+    // A name the run made is reopened only as the very file made, not one put there since. A file
+    // made anew (O_EXCL) is the run's own, whatever inode number the file system gave it.
     const auto identity = IdentityOf(fd.Get());
-    if (!identity || (found != made_.end() && found->second->Identity != *identity)) {
+    if (!identity || (reopen && found->second->Identity != *identity)) {
         reason = "replaced since the run made it";
         return {};
     }

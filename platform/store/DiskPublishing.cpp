@@ -1,6 +1,7 @@
 #include "platform/store/DiskPublishing.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,17 @@ std::optional<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, 
 // Files synced together at most: each is open until its sync, and a run may write thousands.
 constexpr std::size_t kFilesSyncedAtOnce = 64;
 
+// The files synced together: at most a quarter of the descriptors the process may hold, so that
+// a low limit (`ulimit -n 20`) leaves the rest of the run its own.
+std::size_t FilesSyncedAtOnce() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kFilesSyncedAtOnce;
+    return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 1, kFilesSyncedAtOnce);
+}
+
+// Whether an open failed for want of a descriptor, which the files of the batch open now hold.
+bool OutOfDescriptors(int error) { return error == EMFILE || error == ENFILE; }
+
 // Syncs the open files together; the place of the first that could not, in the order given, with
 // the system's error.
 std::optional<std::pair<std::size_t, int>> FirstUnsynced(const PublishCalls& calls, const std::vector<int>& fds) {
@@ -64,17 +76,24 @@ std::optional<std::pair<std::size_t, int>> FirstUnsynced(const PublishCalls& cal
 // given, with the reason.
 std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls& calls, int runFd,
                                                               const std::vector<std::string>& names) {
-    for (std::size_t first = 0; first < names.size(); first += kFilesSyncedAtOnce) {
-        const std::size_t end = std::min(names.size(), first + kFilesSyncedAtOnce);
+    std::size_t atOnce = FilesSyncedAtOnce();
+    for (std::size_t first = 0; first < names.size();) {
         std::vector<UniqueFd> files;
         std::vector<int> fds;
-        for (std::size_t at = first; at < end; ++at) {
-            files.emplace_back(calls.OpenToRead(runFd, names[at].c_str()));
-            if (!files.back().Valid()) return std::pair(names[at], SystemReason(errno));
-            fds.push_back(files.back().Get());
+        for (std::size_t at = first; at < names.size() && files.size() < atOnce; ++at) {
+            UniqueFd file(calls.OpenToRead(runFd, names[at].c_str()));
+            // Out of descriptors: the batch shrinks to the files open, synced before the rest.
+            if (!file.Valid() && OutOfDescriptors(errno) && !files.empty()) {
+                atOnce = files.size();
+                break;
+            }
+            if (!file.Valid()) return std::pair(names[at], SystemReason(errno));
+            fds.push_back(file.Get());
+            files.push_back(std::move(file));
         }
         if (const auto unsynced = FirstUnsynced(calls, fds))
             return std::pair(names[first + unsynced->first], SystemReason(unsynced->second));
+        first += files.size();
     }
     return std::nullopt;
 }
@@ -134,6 +153,13 @@ PublishPlan PlanOf(const PublishFolders& folders, const OutputRecord& record,
     return PlanPublishing(view, record, earlier, target);
 }
 
+// The file at `name` of the output folder kept aside as edited since it was judged.
+KeptEdit EditedSinceJudged(const PublishFolders& folders, const std::string& name) {
+    OutputReadings unread;
+    DiskPublishView view(folders.Calls, folders.Output, folders.Run, unread);
+    return EditedSinceJudged(view, name);
+}
+
 }  // namespace
 
 const OutputReadings::Reading& OutputReadings::Of(const PublishCalls& calls, int folderFd, const std::string& name,
@@ -152,17 +178,31 @@ std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& ca
                                                           const OutputRecord& record) {
     std::vector<UniqueFd> files;
     std::vector<int> fds;
-    for (const auto& [name, kind] : kinds) {
+    std::size_t firstOpen = 0;
+    // Syncs the records open, whose descriptors are then free.
+    const auto syncOpen = [&]() -> std::optional<std::pair<std::string, int>> {
+        if (const auto unsynced = FirstUnsynced(calls, fds))
+            return std::pair(kinds[firstOpen + unsynced->first].first, unsynced->second);
+        files.clear();
+        fds.clear();
+        return std::nullopt;
+    };
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        const auto& [name, kind] = kinds[at];
         std::string reason;
-        files.push_back(OpenFileAt(folderFd, name, WriteAt::Create, reason));
-        if (!files.back().Valid()) return std::pair(name, errno != 0 ? errno : EIO);
+        UniqueFd file = OpenFileAt(folderFd, name, WriteAt::Create, reason);
+        if (!file.Valid() && OutOfDescriptors(errno) && !files.empty()) {
+            if (auto unsynced = syncOpen()) return unsynced;
+            firstOpen = at;
+            file = OpenFileAt(folderFd, name, WriteAt::Create, reason);
+        }
+        if (!file.Valid()) return std::pair(name, errno != 0 ? errno : EIO);
         const std::string text = RecordText(kind, record);
-        if (!WriteAll(files.back().Get(), text.data(), text.size())) return std::pair(name, errno);
-        fds.push_back(files.back().Get());
+        if (!WriteAll(file.Get(), text.data(), text.size())) return std::pair(name, errno);
+        fds.push_back(file.Get());
+        files.push_back(std::move(file));
     }
-    if (const auto unsynced = FirstUnsynced(calls, fds))
-        return std::pair(kinds[unsynced->first].first, unsynced->second);
-    return std::nullopt;
+    return syncOpen();
 }
 
 std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record) {
@@ -228,6 +268,18 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         TellStep(steps, "rename");
         if (move.KeepFirst)
             if (auto failure = keepAside(*move.KeepFirst)) return failed(std::move(*failure));
+        // The tool's own file in the way is replaced only while it stands as judged: one a user
+        // saved since is kept. One gone since leaves the name free.
+        if (move.Judged) {
+            struct stat info {};
+            if (calls.Status(folders.Output, move.Name.c_str(), &info) == 0) {
+                if (StandingOf(info) != *move.Judged)
+                    if (auto failure = keepAside(EditedSinceJudged(folders, move.Name)))
+                        return failed(std::move(*failure));
+            } else if (errno != ENOENT) {
+                return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
+            }
+        }
         if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) == 0)
             done.Moved = true;
         else if (errno != ENOENT)
@@ -269,6 +321,22 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
                 WriteRecordsAt(folders.Calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, record))
             return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
     return FinishPublishing(folders, plan, steps, kept).Failure;
+}
+
+std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,
+                                                    std::optional<OutputRecord>& written, OutputReadings& readings) {
+    DiskPublishView view(folders.Calls, folders.Output, folders.Run, readings);
+    auto record = RecordAfterDrop(view, publishing, written);
+    if (!record) return std::nullopt;
+    written = std::move(record);
+    const PublishCalls& calls = folders.Calls;
+    if (const auto unwritten =
+            WriteRecordsAt(calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, *written))
+        return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
+    if (calls.Rename(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
+        return StoreFailure{"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)};
+    if (calls.SyncFolder(folders.Output) != 0) return StoreFailure{"write", folders.OutputPath, SystemReason(errno)};
+    return std::nullopt;
 }
 
 std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,

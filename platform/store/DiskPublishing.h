@@ -94,6 +94,13 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
                                                const std::optional<FileIdentity>& target, const FolderSteps& steps,
                                                OutputReadings& readings, std::vector<KeptEdit>& kept);
 
+// After a publishing recorded in the run's folder was dropped part way: the files it moved in that
+// stand as it wrote them are made the tool's own for this run and the later ones (RecordAfterDrop)
+// by a written record naming them, written in the run's folder, moved into the output folder and
+// synced. `written` becomes that record even when it could not be put in place; the failure.
+std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,
+                                                    std::optional<OutputRecord>& written, OutputReadings& readings);
+
 // The files of the earlier record that a user changed since (their size or checksum is no longer
 // the recorded one; under a record without stamps, changed after it) or that cannot be read to
 // tell, each with the free name it would be kept under.

@@ -73,7 +73,8 @@ MemoryFile Take(MemoryFileStore::State& state, const std::string& path) {
     return file;
 }
 
-// The plan chose a free kept name, and nothing changes the store meanwhile.
+// The plan chose a free kept name, and nothing changes the store meanwhile but a user's edit of a
+// file judged.
 void KeepAside(MemoryFileStore::State& state, const std::string& folder, const KeptEdit& keep,
                std::vector<KeptEdit>& kept) {
     Put(state, folder + keep.KeptAs, Take(state, folder + keep.Name));
@@ -98,6 +99,9 @@ std::optional<StoreFailure> PublishInMemory(MemoryFileStore::State& state, const
     if (mayMove && !mayMove()) return std::nullopt;
     for (const PublishPlan::Move& move : plan.Moves) {
         if (move.KeepFirst) KeepAside(state, folder, *move.KeepFirst, kept);
+        // As on disk: the tool's own file in the way is replaced only while it stands as judged.
+        if (const auto now = move.Judged ? view.InOutput(move.Name) : std::nullopt; now && *now != *move.Judged)
+            KeepAside(state, folder, EditedSinceJudged(view, move.Name), kept);
         Put(state, folder + move.Name, std::move(run.at(move.Name)));
     }
     for (const PublishPlan::Stale& stale : plan.Stales)

@@ -130,9 +130,11 @@ PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const 
         const auto own = view.InRun(name);
         if (!own) continue;
         published.emplace(own->Device, own->Inode);
-        PublishPlan::Move move{name, std::nullopt};
-        if (const auto there = view.InOutput(name); IsRegular(there))
+        PublishPlan::Move move{name, std::nullopt, std::nullopt};
+        if (const auto there = view.InOutput(name); IsRegular(there)) {
             move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries));
+            if (!move.KeepFirst) move.Judged = there;
+        }
         plan.Moves.push_back(std::move(move));
     }
     if (!earlier) return plan;
@@ -152,6 +154,32 @@ PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const 
         plan.Stales.push_back({name, keep(KeptFor(view, name, *there, earlier, entries)), *there});
     }
     return plan;
+}
+
+std::optional<OutputRecord> RecordAfterDrop(PublishView& view, const OutputRecord& publishing,
+                                            const std::optional<OutputRecord>& earlier) {
+    if (earlier && !earlier->Checksummed) return std::nullopt;
+    OutputRecord record = earlier ? *earlier : OutputRecord{publishing.TargetFileName, {}, {}};
+    bool added = false;
+    for (const auto& [name, stamp] : publishing.Stamps) {
+        if (const auto recorded = record.Stamps.find(name);
+            recorded != record.Stamps.end() && recorded->second == stamp)
+            continue;
+        const auto there = view.InOutput(name);
+        if (!IsRegular(there) || there->Size != stamp.Size) continue;
+        const StampReading now = view.StampOf(name, *there);
+        if (!now.Stamp || *now.Stamp != stamp) continue;
+        if (std::find(record.Names.begin(), record.Names.end(), name) == record.Names.end())
+            record.Names.insert(std::upper_bound(record.Names.begin(), record.Names.end(), name), name);
+        record.Stamps[name] = stamp;
+        added = true;
+    }
+    if (!added) return std::nullopt;
+    return record;
+}
+
+KeptEdit EditedSinceJudged(PublishView& view, const std::string& name) {
+    return {name, KeptNames(view.OutputEntries()).For(name), KeptEdit::Why::Edited, {}};
 }
 
 std::vector<KeptEdit> EditedOutputs(PublishView& view, const std::optional<OutputRecord>& earlier) {

@@ -57,10 +57,13 @@ public:
 
 // A publishing's every step, chosen before its first file is moved.
 struct PublishPlan {
-    // A file to move in, the file in its way first kept aside when one must be.
+    // A file to move in, the file in its way first kept aside when one must be. A file in its way
+    // judged the tool's own is replaced only while it stands as judged: one changed since is kept
+    // aside as an edit.
     struct Move {
         std::string Name;
         std::optional<KeptEdit> KeepFirst;
+        std::optional<StandingFile> Judged;
     };
     // A file of the earlier record this run does not write: kept aside, or removed (only while it
     // stands as it was judged).
@@ -95,6 +98,17 @@ std::string InTheWayReason(const std::optional<StandingFile>& standing);
 // target, a link, one of the files published, or a name that equals a published one ignoring case.
 PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const std::optional<OutputRecord>& earlier,
                            const std::optional<FileIdentity>& target);
+
+// The written record a publishing dropped part way leaves: the earlier record, with each file of
+// the publishing that stands in the output folder as it wrote it (its size and checksum the
+// publish record's) under that stamp, as the tool's own: neither an edit nor a user's file. None
+// when that adds nothing, or when the earlier record's checksums are not this version's.
+std::optional<OutputRecord> RecordAfterDrop(PublishView& view, const OutputRecord& publishing,
+                                            const std::optional<OutputRecord>& earlier);
+
+// A file at `name` of the output folder changed since the plan judged it the tool's own, as it is
+// kept aside: an edit, under the name past the highest kept copy the folder lists now.
+KeptEdit EditedSinceJudged(PublishView& view, const std::string& name);
 
 // The files of the earlier record that a publishing would keep aside as changed since or
 // unreadable, each with the free name it would be kept under.

@@ -99,7 +99,10 @@ bool HeldByARun(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0; }
 void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
     if (!root.Usable()) return;
     const int rootFd = root.Fd();
-    for (const std::string& name : EntryNamesAt(rootFd)) {
+    // A root that cannot be listed keeps what it holds for a later run to remove.
+    const auto names = EntryNamesAt(rootFd);
+    if (!names.Present()) return;
+    for (const std::string& name : *names) {
         const auto owner = ExchangeFolderOwnerOf(name);
         // The name of a process seen alive keeps its folder whatever its lock says (a folder is
         // made before it is locked); a run of another PID namespace is told alive by its lock alone.

@@ -15,15 +15,18 @@ namespace {
 constexpr int kMaxRemovalDepth = 64;
 
 // Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
-// program may have taken its own rights away from a folder, so they are given back first.
-void RemoveContents(int folderFd, int depth) {
-    for (const std::string& name : EntryNamesAt(folderFd)) {
-        if (::unlinkat(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
+// program may have taken its own rights away from a folder, so they are given back first. A name
+// that stays makes the folder's own removal fail.
+void RemoveContents(const PublishCalls& calls, int folderFd, int depth) {
+    const auto names = EntryNamesOf(calls, folderFd);
+    if (!names.Present()) return;
+    for (const std::string& name : *names) {
+        if (calls.Unlink(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
         if (depth >= kMaxRemovalDepth) continue;
-        ::fchmodat(folderFd, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
-        const UniqueFd inner = OpenFolderAt(folderFd, name);
-        if (inner.Valid()) RemoveContents(inner.Get(), depth + 1);
-        ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR);
+        calls.ChangeModeAt(folderFd, name.c_str(), S_IRWXU);
+        const UniqueFd inner(calls.OpenFolder(folderFd, name.c_str()));
+        if (inner.Valid()) RemoveContents(calls, inner.Get(), depth + 1);
+        calls.Unlink(folderFd, name.c_str(), AT_REMOVEDIR);
     }
 }
 
@@ -48,15 +51,16 @@ StoreFailure FolderFailure(int parentFd, const std::string& name, const std::str
     return SystemFailure("create", path, error);
 }
 
-bool RemoveFolderAt(int parentFd, const std::string& name, int fd) {
-    ::fchmod(fd, S_IRWXU);
-    RemoveContents(fd, 0);
+bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const PublishCalls& calls) {
+    calls.ChangeMode(fd, S_IRWXU);
+    RemoveContents(calls, fd, 0);
     // Only the folder opened: something may have been moved into its place meanwhile.
-    const auto opened = IdentityOf(fd);
+    struct stat opened {};
     struct stat named {};
-    if (::fstatat(parentFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    if (!opened || *opened != IdentityOfStatus(named)) return false;
-    return ::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    if (calls.StatusOpen(fd, &opened) != 0) return false;
+    if (calls.Status(parentFd, name.c_str(), &named) != 0) return errno == ENOENT;
+    if (IdentityOfStatus(opened) != IdentityOfStatus(named)) return false;
+    return calls.Unlink(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
 FileIdentity IdentityOfStatus(const struct stat& info) {

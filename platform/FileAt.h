@@ -7,6 +7,7 @@
 
 #include "platform/UniqueFd.h"
 #include "platform/store/FolderClaim.h"
+#include "platform/store/PublishCalls.h"
 
 namespace redere6 {
 
@@ -27,8 +28,9 @@ UniqueFd MakeFolderAt(int parentFd, const std::string& name);
 StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error);
 
 // Removes the folder `name` inside `parentFd`, open as `fd`, with everything in it, never through a
-// link; the name is removed only while it still names that folder. False when it stays.
-bool RemoveFolderAt(int parentFd, const std::string& name, int fd);
+// link, by `calls`; the name is removed only while it still names that folder. False (errno set)
+// when it stays.
+bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const PublishCalls& calls = SystemPublishCalls());
 
 // The identity of the file a status describes.
 FileIdentity IdentityOfStatus(const struct stat& info);

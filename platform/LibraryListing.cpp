@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -23,21 +24,30 @@ std::string AbsoluteFolder(const std::string& folder) {
     return absolute;
 }
 
-std::vector<std::string> RegularFilesIn(int folderFd) {
+// The regular files of the folder in byte order; failed when the folder could not be listed whole
+// or a name in it looked at (a name gone meanwhile is no file of it).
+Look<std::vector<std::string>> RegularFilesIn(
+    int folderFd, const std::function<int(int folderFd, std::vector<std::string>& names)>& list) {
+    std::vector<std::string> entries;
+    if (list(folderFd, entries) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
     std::vector<std::string> names;
-    for (std::string& name : EntryNamesAt(folderFd)) {
+    for (const std::string& name : entries) {
         if (!IsBareFileName(name)) continue;
         struct stat info {};
-        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-            names.push_back(std::move(name));
+        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;
+            return Look<std::vector<std::string>>::FailedWith(errno);
+        }
+        if (S_ISREG(info.st_mode)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    return names;
+    return Look<std::vector<std::string>>::Found(std::move(names));
 }
 
 }  // namespace
 
-LibraryListing LibraryListing::Open(const std::string& folder) {
+LibraryListing LibraryListing::Open(const std::string& folder,
+                                    const std::function<int(int folderFd, std::vector<std::string>& names)>& list) {
     LibraryListing listing;
     listing.folder_ = AbsoluteFolder(folder);
     // The Library folder's name lives in the application folder: whoever may change that folder may
@@ -55,7 +65,11 @@ LibraryListing LibraryListing::Open(const std::string& folder) {
     }
     listing.folder_ = library.Path;
     listing.fd_ = std::move(library.Fd);
-    listing.names_ = RegularFilesIn(listing.fd_.Get());
+    const Look<std::vector<std::string>> names = RegularFilesIn(listing.fd_.Get(), list);
+    if (names.Present())
+        listing.names_ = *names;
+    else
+        listing.listingError_ = names.Error();
     return listing;
 }
 

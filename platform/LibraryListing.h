@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,15 @@ public:
     // Lists `folder`, links followed; a missing folder lists nothing. Nothing is listed and the
     // folder is refused unless it, the folder that holds it (the application folder) and every
     // folder above either on their resolved paths are closed (see OpenClosedFolder): no one but
-    // this user or root can change what is started from it.
-    static LibraryListing Open(const std::string& folder);
+    // this user or root can change what is started from it. `list` lists the folder as
+    // ListEntryNames does; a listing that fails lists nothing and is told (ListingError).
+    static LibraryListing Open(const std::string& folder,
+                               const std::function<int(int folderFd, std::vector<std::string>& names)>& list);
 
     const std::optional<FolderRefusal>& Refusal() const { return refusal_; }
+    // The system's error when the folder was opened but could not be listed (it then lists
+    // nothing, which is not an empty folder); 0 otherwise.
+    int ListingError() const { return listingError_; }
     // The folder as an absolute path, without a trailing separator: resolved once it was listed.
     const std::string& Folder() const { return folder_; }
     // The listed name equal to `fileName` without regard to ASCII case: the name of that very
@@ -55,6 +61,7 @@ private:
     UniqueFd fd_;
     std::vector<std::string> names_;  // in byte order
     std::optional<FolderRefusal> refusal_;
+    int listingError_ = 0;
 };
 
 }  // namespace redere6

@@ -13,6 +13,7 @@
 #include "platform/LibraryProcess.h"
 #include "platform/RunTargetCopy.h"
 #include "platform/StopSignals.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 
@@ -35,12 +36,15 @@ class PosixLibraryPrograms final : public LibraryPrograms {
 public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)),
-          listing_(LibraryListing::Open(settings_.Folder)),
+          listing_(LibraryListing::Open(settings_.Folder, settings_.List)),
           root_(ExchangeRoot::Choose(settings_.TempRoot, settings_.PrivateTempRoot)),
           target_(root_, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
         if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
+        if (listing_.ListingError() != 0)
+            notices_.push_back("Library folder could not be listed (" + SystemReason(listing_.ListingError()) +
+                               "): " + listing_.Folder());
     }
 
     std::optional<std::string> Find(std::string_view fileName) const override { return listing_.Find(fileName); }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/LibraryPrograms.h"
+#include "platform/RegularFileAt.h"
 
 namespace redere6 {
 
@@ -22,6 +25,9 @@ struct LibrarySettings {
     // then after SIGTERM, before SIGKILL ends it.
     std::chrono::milliseconds ExitGrace{1000};
     std::chrono::milliseconds TermGrace{1000};
+    // How the Library folder is listed (as ListEntryNames answers): a test stands in for a folder
+    // whose listing fails, which is said and never taken for an empty folder.
+    std::function<int(int folderFd, std::vector<std::string>& names)> List = ListEntryNames;
 };
 
 // The Library folder as this system's library programs use it: regular files directly inside,

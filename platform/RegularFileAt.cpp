@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/BareFileName.h"
 #include "platform/UniqueFd.h"
@@ -40,24 +41,40 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
     return bytes;
 }
 
-std::vector<std::string> EntryNamesAt(int folderFd) {
-    std::vector<std::string> names;
+int ListEntryNames(int folderFd, std::vector<std::string>& names) {
+    names.clear();
     // The walk reads a second descriptor: closedir closes it, the folder's own stays open.
     const int walkFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (walkFd < 0) return names;
+    if (walkFd < 0) return -1;
     DIR* dir = ::fdopendir(walkFd);
     if (!dir) {
+        const int error = errno;
         ::close(walkFd);
-        return names;
+        errno = error;
+        return -1;
     }
     // The second descriptor shares the folder's place: a walk before this one may have moved it.
     ::rewinddir(dir);
-    while (const dirent* entry = ::readdir(dir)) {
+    // readdir tells its end from its failure only by errno.
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
+    const int error = errno;
     ::closedir(dir);
-    return names;
+    if (error == 0) return 0;
+    names.clear();
+    errno = error;
+    return -1;
+}
+
+Look<std::vector<std::string>> EntryNamesAt(int folderFd) {
+    std::vector<std::string> names;
+    if (ListEntryNames(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
+    return Look<std::vector<std::string>>::Found(std::move(names));
 }
 
 }  // namespace redere6

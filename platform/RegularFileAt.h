@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Look.h"
+
 namespace redere6 {
 
 enum class FileNames {
@@ -21,7 +23,11 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
                                                            FileNames names);
 
 // The names inside the folder open as `folderFd`, "." and ".." left out, in the order the folder
-// gives them, read from the folder's start. The folder's own descriptor stays open.
-std::vector<std::string> EntryNamesAt(int folderFd);
+// gives them, read from the folder's start. The folder's own descriptor stays open. Failed, with
+// the system's error, when the folder could not be read to its end: a part of a listing is none.
+Look<std::vector<std::string>> EntryNamesAt(int folderFd);
+
+// EntryNamesAt as a system call answers: 0 with `names` filled, else -1 with errno set.
+int ListEntryNames(int folderFd, std::vector<std::string>& names);
 
 }  // namespace redere6

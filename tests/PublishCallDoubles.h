@@ -22,8 +22,10 @@
 
 namespace testplant {
 
-// A call a publishing makes: its kind ("status", "rename", "keep rename", "unlink", "open",
-// "sync file", "sync folder"), the descriptor it is made on and the names it takes.
+// A call a claim or a publishing makes: its kind ("list", "status", "status open", "rename",
+// "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "make", "read",
+// "write", "chmod", "chmod at", "sync file", "sync folder"), the descriptor it is made on and the
+// names it takes.
 struct PublishCall {
     std::string Kind;
     int Fd = -1;
@@ -39,9 +41,49 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
         return -1;
     };
     redere6::PublishCalls calls;
+    calls.List = [=](int fd, std::vector<std::string>& names) {
+        const int error = watch({"list", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.List(fd, names);
+    };
     calls.Status = [=](int fd, const char* name, struct stat* info) {
         const int error = watch({"status", fd, name, {}});
         return error != 0 ? fail(error) : beneath.Status(fd, name, info);
+    };
+    calls.StatusOpen = [=](int fd, struct stat* info) {
+        const int error = watch({"status open", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.StatusOpen(fd, info);
+    };
+    calls.RenameRefusing = [=](int fromFd, const char* from, int toFd, const char* to) {
+        const int error = watch({"rename refusing", fromFd, from, to});
+        return error != 0 ? fail(error) : beneath.RenameRefusing(fromFd, from, toFd, to);
+    };
+    calls.Link = [=](int fromFd, const char* from, int toFd, const char* to) {
+        const int error = watch({"link", fromFd, from, to});
+        return error != 0 ? fail(error) : beneath.Link(fromFd, from, toFd, to);
+    };
+    calls.OpenFolder = [=](int fd, const char* name) {
+        const int error = watch({"open folder", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.OpenFolder(fd, name);
+    };
+    calls.MakeFile = [=](int fd, const char* name, mode_t mode) {
+        const int error = watch({"make", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.MakeFile(fd, name, mode);
+    };
+    calls.ReadAt = [=](int fd, void* bytes, std::size_t size, off_t at) -> ssize_t {
+        const int error = watch({"read", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.ReadAt(fd, bytes, size, at);
+    };
+    calls.Write = [=](int fd, const void* bytes, std::size_t size) -> ssize_t {
+        const int error = watch({"write", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.Write(fd, bytes, size);
+    };
+    calls.ChangeMode = [=](int fd, mode_t mode) {
+        const int error = watch({"chmod", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.ChangeMode(fd, mode);
+    };
+    calls.ChangeModeAt = [=](int fd, const char* name, mode_t mode) {
+        const int error = watch({"chmod at", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.ChangeModeAt(fd, name, mode);
     };
     calls.Rename = [=](int fromFd, const char* from, int toFd, const char* to) {
         const int error = watch({"rename", fromFd, from, to});
@@ -87,8 +129,10 @@ inline redere6::PublishCalls CaseBlindCalls() {
     const auto numbers = std::make_shared<Numbers>();
     // The spelling the folder holds of `name`, or `name` when it holds none.
     const auto spelled = [](int fd, const char* name) -> std::string {
-        for (const std::string& entry : redere6::EntryNamesAt(fd))
-            if (redere6::EqualIgnoringAsciiCase(entry, name)) return entry;
+        const auto entries = redere6::EntryNamesAt(fd);
+        if (entries.Present())
+            for (const std::string& entry : *entries)
+                if (redere6::EqualIgnoringAsciiCase(entry, name)) return entry;
         return name;
     };
     redere6::PublishCalls calls = redere6::SystemPublishCalls();

@@ -571,7 +571,9 @@ TEST_F(DiskPublishing, ThePreviousOutputIsReadOnceARunAndAFileOfAnotherSizeNotAt
     WriteFile(folder + "/prog.txt", "report, longer now\r\n");
     std::map<std::string, int> opened;
     store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
-        if (call.Kind == "open" && IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder)) ++opened[call.Name];
+        // The records are read by the claim; the files it judges are counted.
+        if (call.Kind == "open" && IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder) && !call.Name.starts_with('.'))
+            ++opened[call.Name];
         return 0;
     }));
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -58,6 +59,11 @@ protected:
     LibrarySettings Settings() const {
         LibrarySettings settings;
         settings.Folder = library;
+        if (listingFails)
+            settings.List = [](int, std::vector<std::string>&) {
+                errno = EIO;
+                return -1;
+            };
         settings.TempRoot = tempRoot;
         settings.ExitGrace = 200ms;
         settings.TermGrace = 200ms;
@@ -97,6 +103,7 @@ protected:
 
     TempFolder temp;
     std::string shared, app, library, elsewhere, tempRoot, log;
+    bool listingFails = false;
     const std::vector<std::uint8_t> targetBytes = std::vector<std::uint8_t>(64, 'T');
 };
 
@@ -226,6 +233,16 @@ TEST_F(LibraryTrust, FoldersMadeAtStartUpAreClosedWhateverTheUmask) {
     const Listed listed = List();
     EXPECT_TRUE(listed.Told.empty());
     EXPECT_TRUE(listed.Ran);
+}
+
+// A Library folder whose listing fails (a failing disk, a share gone) is said so, never taken for a
+// folder that holds no program.
+TEST_F(LibraryTrust, AListingThatFailsIsToldAndStartsNothing) {
+    listingFails = true;
+    const Listed listed = List();
+    EXPECT_EQ(listed.Told, Notices{"Library folder could not be listed (Input/output error): " + library});
+    EXPECT_FALSE(listed.Found);
+    EXPECT_FALSE(listed.Ran);
 }
 
 }  // namespace

@@ -69,11 +69,15 @@ FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}
     return claim;
 }
 
-// The run folder a killed run left beside the output folder, opened; refused (with the claim to
-// return) when it may not be used: a file system mounted on it keeps its files.
-UniqueFd OpenLeftRunFolder(int extractFd, const Places& places, const std::string& runName, const FileModes& modes,
-                           std::optional<FolderClaim>& refused) {
-    UniqueFd left = OpenFolderAt(extractFd, runName);
+// The run folder a killed run left beside the output folder, opened; invalid when none stands there.
+// Refused (with the claim to return) when it cannot be opened, or may not be used: a
+// file system mounted on it keeps its files.
+UniqueFd OpenLeftRunFolder(const PublishCalls& calls, int extractFd, const Places& places, const std::string& runName,
+                           const FileModes& modes, std::optional<FolderClaim>& refused) {
+    UniqueFd left(calls.OpenFolder(extractFd, runName.c_str()));
+    // No folder there, or a name that is none (a file, a link): the run folder cannot be made then.
+    if (!left.Valid() && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+        refused = Refused(SystemFailure("open", places.Run, errno));
     if (left.Valid())
         if (std::string notice = RefusalOf(left.Get(), extractFd, places.Run, true, modes); !notice.empty())
             refused = Refused(std::nullopt, std::move(notice));
@@ -87,11 +91,11 @@ struct FolderRecords {
     RecordReading Owner;
 };
 
-FolderRecords ReadFolderRecords(int outputFd, int leftRunFd) {
+FolderRecords ReadFolderRecords(const PublishCalls& calls, int outputFd, int leftRunFd) {
     FolderRecords records;
-    if (leftRunFd >= 0) records.Publishing = ReadRecordAt(leftRunFd, kPublishRecordName, RecordKind::Publish);
-    records.Written = ReadRecordAt(outputFd, kWrittenRecordName, RecordKind::Written);
-    records.Owner = ReadRecordAt(outputFd, kOwnerRecordName, RecordKind::Owner);
+    if (leftRunFd >= 0) records.Publishing = ReadRecordAt(calls, leftRunFd, kPublishRecordName, RecordKind::Publish);
+    records.Written = ReadRecordAt(calls, outputFd, kWrittenRecordName, RecordKind::Written);
+    records.Owner = ReadRecordAt(calls, outputFd, kOwnerRecordName, RecordKind::Owner);
     return records;
 }
 
@@ -146,10 +150,10 @@ std::optional<FolderClaim> RecordRefusal(const FolderRecords& records, const Pla
 // Says the folder is the owner's before its lock is taken, when nothing says whose it is yet: the
 // first of two claims of different targets wins, and the other goes on to the next name. Whether
 // the folder is another target's by the owner record another claim placed first.
-bool PlacedBeforeTheLock(int outputFd, const FolderOwner& owner, OwnerPlacing& placed) {
-    placed = PlaceOwnerRecord(outputFd, owner.TargetFileName, false);
+bool PlacedBeforeTheLock(const PublishCalls& calls, int outputFd, const FolderOwner& owner, OwnerPlacing& placed) {
+    placed = PlaceOwnerRecord(calls, outputFd, owner.TargetFileName, false);
     if (placed.State != OwnerPlacing::Status::Taken) return false;
-    const RecordReading first = ReadRecordAt(outputFd, kOwnerRecordName, RecordKind::Owner);
+    const RecordReading first = ReadRecordAt(calls, outputFd, kOwnerRecordName, RecordKind::Owner);
     return first.Record && first.Record->TargetFileName != owner.TargetFileName;
 }
 
@@ -158,10 +162,10 @@ bool PlacedBeforeTheLock(int outputFd, const FolderOwner& owner, OwnerPlacing& p
 // one the folder's other records outweigh): held, the claim replaces whatever stands there. A
 // folder that cannot say so is still the owner's by the record of its output, and the run goes
 // on; the notice says what failed, none when nothing did.
-std::string SayWhoseUnderTheLock(int outputFd, const std::string& path, const FolderOwner& owner,
-                                 const RecordReading& standing) {
+std::string SayWhoseUnderTheLock(const PublishCalls& calls, int outputFd, const std::string& path,
+                                 const FolderOwner& owner, const RecordReading& standing) {
     if (standing.Record && standing.Record->TargetFileName == owner.TargetFileName) return {};
-    const OwnerPlacing placed = PlaceOwnerRecord(outputFd, owner.TargetFileName, true);
+    const OwnerPlacing placed = PlaceOwnerRecord(calls, outputFd, owner.TargetFileName, true);
     if (placed.State == OwnerPlacing::Status::Placed) return {};
     return "The owner record could not be written (" +
            StoreFailureText(SystemFailure("write", path + "/" + kOwnerRecordName, placed.Error)) +
@@ -191,18 +195,18 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
         return Refused(std::nullopt, std::move(notice));
     std::optional<FolderClaim> refused;
-    UniqueFd left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
+    UniqueFd left = OpenLeftRunFolder(calls, extract.Get(), places, runName, modes, refused);
     if (refused) return refused;
     // A folder another target file's run holds or wrote is passed by without its lock.
-    const FolderRecords seen = ReadFolderRecords(output.Get(), left.Get());
+    const FolderRecords seen = ReadFolderRecords(calls, output.Get(), left.Get());
     if (IsAnotherTargets(RecordedTarget(seen), owner)) return std::nullopt;
     OwnerPlacing placed;
-    if (SaysNoOwner(seen) && PlacedBeforeTheLock(output.Get(), owner, placed)) return std::nullopt;
+    if (SaysNoOwner(seen) && PlacedBeforeTheLock(calls, output.Get(), owner, placed)) return std::nullopt;
 
     FolderLock lock = LockFolder(output.Get(), path, modes);
     if (lock.State != FolderLock::Status::Held) {
         // A run that holds the folder may have read this owner record as the folder's already.
-        if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(output.Get(), placed);
+        if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(calls, output.Get(), placed);
         FolderClaim claim = Refused(std::move(lock.Failure));
         if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
         if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
@@ -210,7 +214,7 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
         return claim;
     }
     const auto letGo = [&] {
-        RemovePlacedOwnerRecord(output.Get(), placed);
+        RemovePlacedOwnerRecord(calls, output.Get(), placed);
         RemoveMadeLock(output.Get(), lock);
     };
     const auto refuse = [&](FolderClaim claim) {
@@ -219,9 +223,9 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     };
     // Held now: what the records say no longer changes, and a run folder left is a dead run's. The
     // written record is read this once: the hold keeps it for the publishing.
-    left = OpenLeftRunFolder(extract.Get(), places, runName, modes, refused);
+    left = OpenLeftRunFolder(calls, extract.Get(), places, runName, modes, refused);
     if (refused) return refuse(std::move(*refused));
-    FolderRecords records = ReadFolderRecords(output.Get(), left.Get());
+    FolderRecords records = ReadFolderRecords(calls, output.Get(), left.Get());
     if (IsAnotherTargets(RecordedTarget(records), owner)) {
         letGo();
         return std::nullopt;
@@ -243,8 +247,11 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
                                      .Calls = calls};
         std::string dropped;
         if (publishing) {
-            if (const auto blocked = NameInTheWay(folders, *publishing))
-                dropped = "a folder or other file that is no regular file stands at " + path + "/" + *blocked;
+            const NameInTheWayLook blocked = NameInTheWay(folders, *publishing, Publishing::Completed);
+            if (blocked.Failure)
+                dropped = StoreFailureText(FailureOfLook(*blocked.Failure, path, places.Run));
+            else if (blocked.Name)
+                dropped = "a folder or other file that is no regular file stands at " + path + "/" + *blocked.Name;
             else if (auto failed = CompletePublishing(folders, *publishing, records.Written.Record, owner.Target, steps,
                                                       readings, kept))
                 dropped = StoreFailureText(*failed);
@@ -254,7 +261,7 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
         if (!dropped.empty()) {
             notice = "The unfinished output of an earlier run was dropped: " + dropped;
             // Cut short where it failed, it may have put its record in place or not.
-            records.Written = ReadRecordAt(output.Get(), kWrittenRecordName, RecordKind::Written);
+            records.Written = ReadRecordAt(calls, output.Get(), kWrittenRecordName, RecordKind::Written);
             if (records.Written.Unusable())
                 return refuse(RecordRefused(records.Written, path + "/" + kWrittenRecordName,
                                             "the files it named are then kept as .edited"));
@@ -262,7 +269,8 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
             if (const auto unrecorded = RecordDroppedPublishing(folders, *publishing, records.Written.Record, readings))
                 notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
         }
-        if ((!publishing || !dropped.empty()) && !RemoveFolderAt(extract.Get(), runName, left.Get()))
+        // A publishing completed removed its run folder, unless its last removal failed.
+        if (!RemoveFolderAt(extract.Get(), runName, left.Get(), calls))
             return refuse(Refused(SystemFailure("remove", places.Run, errno)));
     }
     // The run's own folder, private whatever the umask.
@@ -270,9 +278,14 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
     if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
         return refuse(Refused(SystemFailure("create", places.Run, errno)));
-    notice = BothNotices(std::move(notice), SayWhoseUnderTheLock(output.Get(), path, owner, records.Owner));
-    SweepLeftOwnerFiles(output.Get());
-    std::vector<KeptEdit> edited = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
+    notice = BothNotices(std::move(notice), SayWhoseUnderTheLock(calls, output.Get(), path, owner, records.Owner));
+    SweepLeftOwnerFiles(calls, output.Get());
+    ForeseenEdits foreseen = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
+    if (foreseen.Failure) {
+        RemoveFolderAt(extract.Get(), runName, run.Get(), calls);
+        return refuse(Refused(FailureOfLook(*foreseen.Failure, path, places.Run)));
+    }
+    std::vector<KeptEdit> edited = std::move(foreseen.Edited);
     TellStep(steps, "claimed");
     FolderClaim claim;
     claim.State = FolderClaim::Status::Held;
@@ -315,7 +328,7 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors.
-    if (!published_) RemoveFolderAt(extract_.Get(), RunFolderName(folderName_), run_.Get());
+    if (!published_) RemoveFolderAt(extract_.Get(), RunFolderName(folderName_), run_.Get(), calls_);
 }
 
 UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,

@@ -21,10 +21,8 @@ namespace redere6 {
 
 namespace {
 
-std::optional<struct stat> StatusAt(const PublishCalls& calls, int folderFd, const std::string& name) {
-    struct stat info {};
-    if (calls.Status(folderFd, name.c_str(), &info) != 0) return std::nullopt;
-    return info;
+Look<struct stat> StatusAt(const PublishCalls& calls, int folderFd, const std::string& name) {
+    return StatusOf(calls, folderFd, name.c_str());
 }
 
 // How the status says a file stands.
@@ -43,10 +41,11 @@ StandingFile StandingOf(const struct stat& info) {
     return file;
 }
 
-std::optional<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, const std::string& name) {
-    const auto info = StatusAt(calls, folderFd, name);
-    if (!info) return std::nullopt;
-    return StandingOf(*info);
+Look<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, const std::string& name) {
+    const Look<struct stat> info = StatusAt(calls, folderFd, name);
+    if (info.Failed()) return Look<StandingFile>::FailedWith(info.Error());
+    if (info.Absent()) return Look<StandingFile>::Missing();
+    return Look<StandingFile>::Found(StandingOf(*info));
 }
 
 // Files synced together at most: each is open until its sync, and a run may write thousands.
@@ -98,8 +97,8 @@ std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls
     return std::nullopt;
 }
 
-std::string InTheWayReason(const std::optional<struct stat>& info) {
-    return redere6::InTheWayReason(info ? std::optional(StandingOf(*info)) : std::nullopt);
+std::string InTheWayReason(const Look<struct stat>& info) {
+    return redere6::InTheWayReason(info.Present() ? std::optional(StandingOf(*info)) : std::nullopt);
 }
 
 // The folders as a publishing's plan sees them, through the calls on their descriptors; a stamp is
@@ -108,12 +107,13 @@ class DiskPublishView final : public PublishView {
 public:
     DiskPublishView(const PublishCalls& calls, int outputFd, int runFd, OutputReadings& readings)
         : calls_(calls), output_(outputFd), run_(runFd), readings_(readings) {}
-    std::vector<std::string> OutputEntries() override { return EntryNamesAt(output_); }
-    std::optional<StandingFile> InOutput(const std::string& name) override { return StandingAt(calls_, output_, name); }
-    std::optional<FileIdentity> InRun(const std::string& name) override {
-        const auto info = StatusAt(calls_, run_, name);
-        if (!info) return std::nullopt;
-        return IdentityOfStatus(*info);
+    Look<std::vector<std::string>> OutputEntries() override { return EntryNamesOf(calls_, output_); }
+    Look<StandingFile> InOutput(const std::string& name) override { return StandingAt(calls_, output_, name); }
+    Look<FileIdentity> InRun(const std::string& name) override {
+        const Look<struct stat> info = StatusAt(calls_, run_, name);
+        if (info.Failed()) return Look<FileIdentity>::FailedWith(info.Error());
+        if (info.Absent()) return Look<FileIdentity>::Missing();
+        return Look<FileIdentity>::Found(IdentityOfStatus(*info));
     }
     StampReading StampOf(const std::string& name, const StandingFile& file) override {
         return readings_.Of(calls_, output_, name, file);
@@ -148,9 +148,58 @@ std::optional<StoreFailure> KeepAside(const PublishFolders& folders, KeptEdit ke
 
 PublishPlan PlanOf(const PublishFolders& folders, const OutputRecord& record,
                    const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
-                   OutputReadings& readings) {
+                   OutputReadings& readings, Publishing publishing) {
     DiskPublishView view(folders.Calls, folders.Output, folders.Run, readings);
-    return PlanPublishing(view, record, earlier, target);
+    return PlanPublishing(view, record, earlier, target, publishing);
+}
+
+// The stamp of the regular file open as `fd`, read from its start by `calls`; none (errno set,
+// EINVAL for a file that is no regular file) when it cannot be read whole.
+std::optional<FileStamp> StampRead(const PublishCalls& calls, int fd) {
+    struct stat info {};
+    if (calls.StatusOpen(fd, &info) != 0) return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    StampOfBytes stamp;
+    std::vector<unsigned char> buffer(std::size_t{256} << 10);
+    for (off_t at = 0;;) {
+        const ssize_t got = calls.ReadAt(fd, buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        stamp.Add(buffer.data(), static_cast<std::size_t>(got));
+        at += got;
+    }
+    return stamp.Stamp();
+}
+
+// Writes all of `text` to `fd` by `calls`; false with errno set when not every byte was stored.
+bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t wrote = calls.Write(fd, text.data() + at, text.size() - at);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        at += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Whether every file the plan moved in stands at its name in the output folder as the very file
+// the run's folder held; the failure when one does not.
+std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, const PublishPlan& plan) {
+    for (const PublishPlan::Move& move : plan.Moves) {
+        if (!move.Own) continue;
+        const Look<struct stat> standing = StatusAt(folders.Calls, folders.Output, move.Name);
+        if (standing.Failed()) return SystemFailure("read", folders.OutputPath + "/" + move.Name, standing.Error());
+        if (standing.Absent() || IdentityOfStatus(*standing) != *move.Own)
+            return StoreFailure{"publish", folders.OutputPath + "/" + move.Name, "replaced as it was moved in"};
+    }
+    return std::nullopt;
 }
 
 // The file at `name` of the output folder kept aside as edited since it was judged.
@@ -168,7 +217,7 @@ const OutputReadings::Reading& OutputReadings::Of(const PublishCalls& calls, int
     if (const auto found = read_.find(key); found != read_.end()) return found->second;
     Reading reading;
     const UniqueFd fd(calls.OpenToRead(folderFd, name.c_str()));
-    if (fd.Valid()) reading.Stamp = StampOfFile(fd.Get());
+    if (fd.Valid()) reading.Stamp = StampRead(calls, fd.Get());
     if (!reading.Stamp) reading.Error = errno != 0 ? errno : EIO;
     return read_[key] = reading;
 }
@@ -187,28 +236,44 @@ std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& ca
         fds.clear();
         return std::nullopt;
     };
+    // Made anew: whatever stands at the name (a link as the link) goes first.
+    const auto make = [&](const std::string& name) {
+        UniqueFd file(calls.MakeFile(folderFd, name.c_str(), 0666));
+        if (!file.Valid() && errno == EEXIST) {
+            if (calls.Unlink(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) return UniqueFd();
+            file = UniqueFd(calls.MakeFile(folderFd, name.c_str(), 0666));
+        }
+        return file;
+    };
     for (std::size_t at = 0; at < kinds.size(); ++at) {
         const auto& [name, kind] = kinds[at];
-        std::string reason;
-        UniqueFd file = OpenFileAt(folderFd, name, WriteAt::Create, reason);
+        UniqueFd file = make(name);
         if (!file.Valid() && OutOfDescriptors(errno) && !files.empty()) {
             if (auto unsynced = syncOpen()) return unsynced;
             firstOpen = at;
-            file = OpenFileAt(folderFd, name, WriteAt::Create, reason);
+            file = make(name);
         }
         if (!file.Valid()) return std::pair(name, errno != 0 ? errno : EIO);
-        const std::string text = RecordText(kind, record);
-        if (!WriteAll(file.Get(), text.data(), text.size())) return std::pair(name, errno);
+        if (!WriteAllBy(calls, file.Get(), RecordText(kind, record))) return std::pair(name, errno);
         fds.push_back(file.Get());
         files.push_back(std::move(file));
     }
     return syncOpen();
 }
 
-std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record) {
+NameInTheWayLook NameInTheWay(const PublishFolders& folders, const OutputRecord& record, Publishing publishing) {
     OutputReadings unread;
     DiskPublishView view(folders.Calls, folders.Output, folders.Run, unread);
-    return NameInTheWay(view, record);
+    return NameInTheWay(view, record, publishing);
+}
+
+StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath) {
+    const std::string& folder = failed.In == FailedLook::Folder::Output ? outputPath : runPath;
+    const std::string path = failed.Name.empty() ? folder : folder + "/" + failed.Name;
+    // A file the fresh publishing must find in the run's folder and does not is no failed read.
+    if (failed.In == FailedLook::Folder::Run && failed.Error == ENOENT)
+        return StoreFailure{"publish", path, "not in the run's folder", ENOENT};
+    return SystemFailure("read", path, failed.Error);
 }
 
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
@@ -219,24 +284,27 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     const auto failed = [](StoreFailure failure) {
         return BegunPublishing{std::nullopt, std::nullopt, std::move(failure)};
     };
-    // The names as the folder holds them: the run's files, nothing else was made there.
-    std::vector<std::string> names = EntryNamesAt(folders.Run);
-    std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
-    std::sort(names.begin(), names.end());
-    OutputRecord record{targetFileName, names, {}};
-    for (const std::string& name : names) {
-        const auto stamp = stamps.find(name);
-        if (stamp == stamps.end()) return failed({"write", folders.RunPath + "/" + name, "not made by this run"});
-        record.Stamps[name] = stamp->second;
-    }
+    // The files the run made, each with its stamp as written; the plan finds each in the run's
+    // folder. The folder holds nothing else but the tool's own state (names that start with ".").
+    OutputRecord record{targetFileName, {}, stamps};
+    for (const auto& [name, stamp] : stamps) record.Names.push_back(name);
+    const auto listed = EntryNamesOf(calls, folders.Run);
+    if (!listed.Present()) return failed(SystemFailure("read", folders.RunPath, listed.Error()));
+    for (const std::string& name : *listed)
+        if (!name.starts_with('.') && !stamps.contains(name))
+            return failed({"write", folders.RunPath + "/" + name, "not made by this run"});
+    const std::vector<std::string>& names = record.Names;
     // Durable before named: after a power loss the record never names a file the disk lost.
     if (const auto unsynced = UnsyncedOf(calls, folders.Run, names))
         return failed({"write", folders.RunPath + "/" + unsynced->first, unsynced->second});
     for (const std::string& name : names) TellStep(steps, "sync " + name);
-    if (const auto blocked = NameInTheWay(folders, record))
-        return failed({"publish", folders.OutputPath + "/" + *blocked,
-                       InTheWayReason(StatusAt(calls, folders.Output, *blocked))});
-    PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
+    const NameInTheWayLook blocked = NameInTheWay(folders, record, Publishing::Fresh);
+    if (blocked.Failure) return failed(FailureOfLook(*blocked.Failure, folders.OutputPath, folders.RunPath));
+    if (blocked.Name)
+        return failed({"publish", folders.OutputPath + "/" + *blocked.Name,
+                       InTheWayReason(StatusAt(calls, folders.Output, *blocked.Name))});
+    PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Fresh);
+    if (plan.Failure) return failed(FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath));
     // Both records stand whole before the first rename: after it only renames, removals and one
     // sync are left, which the next claim can do again from them.
     if (const auto unwritten = WriteRecordsAt(
@@ -280,10 +348,10 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
             }
         }
-        if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) == 0)
-            done.Moved = true;
-        else if (errno != ENOENT)
+        // Every file planned stands in the run's folder: one gone since was not moved in.
+        if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
             return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
+        done.Moved = true;
     }
     for (const PublishPlan::Stale& stale : plan.Stales) {
         if (stale.Keep) {
@@ -291,12 +359,14 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
             continue;
         }
         // Only the file judged, as it was judged: one changed or put there since stays.
-        const auto now = StandingAt(calls, folders.Output, stale.Name);
-        if (!now || *now != stale.Judged) continue;
+        const Look<StandingFile> now = StandingAt(calls, folders.Output, stale.Name);
+        if (now.Failed()) return failed(SystemFailure("read", folders.OutputPath + "/" + stale.Name, now.Error()));
+        if (now.Absent() || *now != stale.Judged) continue;
         TellStep(steps, "remove");
         if (calls.Unlink(folders.Output, stale.Name.c_str(), 0) != 0 && errno != ENOENT)
             return failed({"remove", folders.OutputPath + "/" + stale.Name, SystemReason(errno)});
     }
+    if (auto unlike = UnlikeTheRunsFile(folders, plan)) return failed(std::move(*unlike));
     TellStep(steps, "record");
     if (calls.Rename(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
         return failed({"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)});
@@ -314,9 +384,24 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, const FolderSteps& steps,
                                                OutputReadings& readings, std::vector<KeptEdit>& kept) {
-    const PublishPlan plan = PlanOf(folders, record, earlier, target, readings);
+    const PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Completed);
+    if (plan.Failure) return FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath);
+    // A name the run's folder no longer holds was moved in: it stands in the output folder, or the
+    // publishing cannot be completed.
+    for (const std::string& name : record.Names) {
+        if (std::any_of(plan.Moves.begin(), plan.Moves.end(),
+                        [&](const PublishPlan::Move& move) { return move.Name == name; }))
+            continue;
+        const Look<struct stat> standing = StatusAt(folders.Calls, folders.Output, name);
+        if (standing.Failed()) return SystemFailure("read", folders.OutputPath + "/" + name, standing.Error());
+        if (standing.Absent() || !S_ISREG(standing->st_mode))
+            return StoreFailure{"publish", folders.OutputPath + "/" + name,
+                                "gone from the run's folder and the output"};
+    }
     // The written record was moved in already when the publishing was cut short at its last sync.
-    if (!StatusAt(folders.Calls, folders.Run, kWrittenRecordName))
+    const Look<struct stat> written = StatusAt(folders.Calls, folders.Run, kWrittenRecordName);
+    if (written.Failed()) return SystemFailure("read", folders.RunPath + "/" + kWrittenRecordName, written.Error());
+    if (written.Absent())
         if (const auto unwritten =
                 WriteRecordsAt(folders.Calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, record))
             return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
@@ -339,8 +424,8 @@ std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folder
     return std::nullopt;
 }
 
-std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
-                                    OutputReadings& readings) {
+ForeseenEdits EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
+                            OutputReadings& readings) {
     DiskPublishView view(calls, outputFd, -1, readings);
     return EditedOutputs(view, earlier);
 }

@@ -16,7 +16,8 @@
 namespace redere6 {
 
 // How a run's files are put into its output folder on disk:
-//  1. each file of the run's folder is synced, and its size and checksum taken;
+//  1. the record names the files the run made, with the stamps taken as they were written; the
+//     run's folder must hold nothing else, and each file is synced;
 //  2. a name it would move a file to that holds a folder, a FIFO or a link refuses the publish;
 //  3. the plan is made (PlanPublishing, over the folders as the descriptors see them): which file
 //     in the way is kept aside and under what name, which files of the earlier record go and which
@@ -24,10 +25,12 @@ namespace redere6 {
 //  4. the publish record and the written record are written into the run's folder and synced, and
 //     the run's folder is synced: the publishing is recorded whole (the commit point);
 //  5. the run's own checks (the folders still at their names, a stop) come last;
-//  6. the plan is carried out: renames, removals, the written record renamed in, one sync of the
-//     output folder; then the run's folder goes.
-// A failure before the first rename leaves the output folder as it was; after it, the output is
-// published and the next claim completes the publishing from its records.
+//  6. the plan is carried out: renames, removals, a look that each file moved in is the run's
+//     own, the written record renamed in, one sync of the output folder; then the run's folder goes.
+// Every look answers present, absent or failed (Look): a failed listing, stat, open or read is a
+// failure, never "nothing there". A failure before the first rename leaves the output folder as it
+// was; after it, the output is published and the next claim completes the publishing from its
+// records. Every call of the file system goes through the folders' PublishCalls.
 
 // The folders of one publishing, held by descriptors, where they stand (for failures), and the
 // calls it makes of the file system.
@@ -60,8 +63,9 @@ private:
 };
 
 // Steps 1 to 4 for a run's folder: the record and the plan, or the failure (nothing was moved).
-// Each file's stamp is the one `stamps` gives it, taken as the run wrote it: a file without one
-// was not made by the run and fails.
+// The record names the files `stamps` holds (the files the run made, each with its stamp taken as
+// it was written); each must stand in the run's folder, and a file there without one was not made
+// by the run and fails, as does a listing of the folder that fails.
 struct BegunPublishing {
     std::optional<OutputRecord> Record;
     std::optional<PublishPlan> Plan;
@@ -82,13 +86,18 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
                                     std::vector<KeptEdit>& kept);
 
 // The first name the record would move into the output folder where a folder, a FIFO, a link or
-// another non-regular file stands; a name already moved is not looked at again.
-std::optional<std::string> NameInTheWay(const PublishFolders& folders, const OutputRecord& record);
+// another non-regular file stands; in a publishing completed, a name already moved is not looked
+// at again. Or the first look that failed.
+NameInTheWayLook NameInTheWay(const PublishFolders& folders, const OutputRecord& record, Publishing publishing);
+
+// The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
+StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
 
 // Completes a publishing recorded whole in the run's folder that a run left cut short: plans what
-// is left of it against the output folder as it stands (a name the run's folder no longer holds
-// was moved in already) and carries it out, the written record from the run's folder (written
-// anew when it is gone). Every step may be repeated.
+// is left of it against the output folder as it stands (a name the run's folder no longer holds,
+// by ENOENT alone, was moved in already, and must stand in the output folder) and carries it out,
+// the written record from the run's folder (written anew when it is gone). Every step may be
+// repeated.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, const FolderSteps& steps,
@@ -103,9 +112,9 @@ std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folder
 
 // The files of the earlier record that a user changed since (their size or checksum is no longer
 // the recorded one; under a record without stamps, changed after it) or that cannot be read to
-// tell, each with the free name it would be kept under.
-std::vector<KeptEdit> EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
-                                    OutputReadings& readings);
+// tell, each with the free name it would be kept under; or the first look that failed.
+ForeseenEdits EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
+                            OutputReadings& readings);
 
 // Writes the record into a new file of the folder for each name, as its kind, and makes them reach
 // the disk together; the first name that could not, with the system's error.

@@ -23,33 +23,33 @@ public:
     MemoryPublishView(const MemoryFileStore::State& state, const std::string& folder,
                       const std::map<std::string, MemoryFile>& run)
         : state_(state), folder_(folder), run_(run) {}
-    std::vector<std::string> OutputEntries() override {
+    Look<std::vector<std::string>> OutputEntries() override {
         std::set<std::string> names;
         for (auto file = state_.Files.lower_bound(folder_);
              file != state_.Files.end() && file->first.starts_with(folder_); ++file) {
             const std::string inside = file->first.substr(folder_.size());
             names.insert(inside.substr(0, inside.find('/')));
         }
-        return {names.begin(), names.end()};
+        return Look<std::vector<std::string>>::Found({names.begin(), names.end()});
     }
-    std::optional<StandingFile> InOutput(const std::string& name) override {
+    Look<StandingFile> InOutput(const std::string& name) override {
         const std::string path = folder_ + name;
         if (const auto file = state_.Files.find(path); file != state_.Files.end()) {
             const auto identity = state_.Identities.find(path);
             StandingFile standing;
             standing.Identity = {kMemoryDevice, identity != state_.Identities.end() ? identity->second : 0};
             standing.Size = file->second.size();
-            return standing;
+            return Look<StandingFile>::Found(standing);
         }
         if (const auto below = state_.Files.lower_bound(path + "/");
             below != state_.Files.end() && below->first.starts_with(path + "/"))
-            return StandingFile{StandingFile::Kind::Folder, {}, 0, {}, {}};
-        return std::nullopt;
+            return Look<StandingFile>::Found({StandingFile::Kind::Folder, {}, 0, {}, {}});
+        return Look<StandingFile>::Missing();
     }
-    std::optional<FileIdentity> InRun(const std::string& name) override {
+    Look<FileIdentity> InRun(const std::string& name) override {
         const auto file = run_.find(name);
-        if (file == run_.end()) return std::nullopt;
-        return FileIdentity{kMemoryDevice, file->second.Identity};
+        if (file == run_.end()) return Look<FileIdentity>::Missing();
+        return Look<FileIdentity>::Found({kMemoryDevice, file->second.Identity});
     }
     StampReading StampOf(const std::string& name, const StandingFile&) override {
         return {StampOfText(state_.Files.at(folder_ + name)), 0};
@@ -92,10 +92,14 @@ std::optional<StoreFailure> PublishInMemory(MemoryFileStore::State& state, const
         record.Stamps[name] = StampOfText(file.Bytes);
     }
     MemoryPublishView view(state, folder, run);
-    if (const auto blocked = NameInTheWay(view, record))
-        return StoreFailure{"publish", folder + *blocked, InTheWayReason(view.InOutput(*blocked))};
+    // Memory answers every look: none fails.
+    if (const auto blocked = NameInTheWay(view, record, Publishing::Fresh).Name) {
+        const Look<StandingFile> standing = view.InOutput(*blocked);
+        return StoreFailure{"publish", folder + *blocked,
+                            InTheWayReason(standing.Present() ? std::optional(*standing) : std::nullopt)};
+    }
     MemoryFileStore::State::FolderRecords& records = state.Records[folder];
-    const PublishPlan plan = PlanPublishing(view, record, records.Written, owner.Target);
+    const PublishPlan plan = PlanPublishing(view, record, records.Written, owner.Target, Publishing::Fresh);
     if (mayMove && !mayMove()) return std::nullopt;
     for (const PublishPlan::Move& move : plan.Moves) {
         if (move.KeepFirst) KeepAside(state, folder, *move.KeepFirst, kept);
@@ -119,7 +123,7 @@ std::vector<KeptEdit> EditedInMemory(const MemoryFileStore::State& state, const 
     if (records == state.Records.end()) return {};
     const std::map<std::string, MemoryFile> none;
     MemoryPublishView view(state, folder, none);
-    return EditedOutputs(view, records->second.Written);
+    return EditedOutputs(view, records->second.Written).Edited;
 }
 
 }  // namespace redere6

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <system_error>
 #include <thread>
+#include <utility>
+
+#include "platform/RegularFileAt.h"
 
 namespace redere6 {
 
@@ -52,19 +55,50 @@ std::vector<int> SyncFilesTogether(const std::vector<int>& fds) {
 
 PublishCalls SystemPublishCalls() {
     return {
+        .List = ListEntryNames,
         .Status = [](int folderFd, const char* name,
                      struct stat* info) { return ::fstatat(folderFd, name, info, AT_SYMLINK_NOFOLLOW); },
+        .StatusOpen = [](int fd, struct stat* info) { return ::fstat(fd, info); },
         .Rename = [](int fromFd, const char* from, int toFd,
                      const char* to) { return ::renameat(fromFd, from, toFd, to); },
         .RenameNoReplace = RenameNoReplace,
+        .RenameRefusing = [](int fromFd, const char* from, int toFd,
+                             const char* to) { return ::renameat2(fromFd, from, toFd, to, RENAME_NOREPLACE); },
+        .Link = [](int fromFd, const char* from, int toFd,
+                   const char* to) { return ::linkat(fromFd, from, toFd, to, 0); },
         .Unlink = [](int folderFd, const char* name, int flags) { return ::unlinkat(folderFd, name, flags); },
         .OpenToRead =
             [](int folderFd, const char* name) {
                 return ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             },
+        .OpenFolder =
+            [](int parentFd, const char* name) {
+                return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            },
+        .MakeFile =
+            [](int folderFd, const char* name, mode_t mode) {
+                return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            },
+        .ReadAt = [](int fd, void* bytes, std::size_t size, off_t at) { return ::pread(fd, bytes, size, at); },
+        .Write = [](int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); },
+        .ChangeMode = [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+        .ChangeModeAt = [](int folderFd, const char* name,
+                           mode_t mode) { return ::fchmodat(folderFd, name, mode, AT_SYMLINK_NOFOLLOW); },
         .SyncFiles = SyncFilesTogether,
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
     };
+}
+
+Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folderFd) {
+    std::vector<std::string> names;
+    if (calls.List(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
+    return Look<std::vector<std::string>>::Found(std::move(names));
+}
+
+Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name) {
+    struct stat info {};
+    if (calls.Status(folderFd, name, &info) != 0) return Look<struct stat>::OfError(errno);
+    return Look<struct stat>::Found(info);
 }
 
 }  // namespace redere6

@@ -2,27 +2,54 @@
 
 #include <sys/stat.h>
 
+#include <sys/types.h>
+
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "platform/Look.h"
 
 namespace redere6 {
 
-// The calls a publishing makes of the file system, each answering as the system's call does (0, or
-// a descriptor, else -1 with errno set). The system's by default; a test stands in for a file
-// system that fails a call, numbers one file differently for each spelling of its name, or is slow
-// to sync, and sees every sync the publishing asks for.
+// The calls a claim and a publishing make of the file system, each answering as the system's call
+// does (0, a descriptor or a count, else -1 with errno set). The system's by default; a test stands
+// in for a file system that fails a call, numbers one file differently for each spelling of its
+// name, or is slow to sync, and sees every call: the listings, the looks, the records' and the
+// stamps' reads and writes, the owner record's sync, the renames and the run folder's removal.
 struct PublishCalls {
+    // The names inside the folder, "." and ".." left out, read from the folder's start; the
+    // folder's own descriptor stays open. -1 when the listing could not be read whole.
+    std::function<int(int folderFd, std::vector<std::string>& names)> List;
     // fstatat of `name` inside the folder, a link not followed.
     std::function<int(int folderFd, const char* name, struct stat* info)> Status;
+    // fstat of what `fd` is open on.
+    std::function<int(int fd, struct stat* info)> StatusOpen;
     // renameat: replaces what stands at `to`.
     std::function<int(int fromFd, const char* from, int toFd, const char* to)> Rename;
     // renameat2 with RENAME_NOREPLACE (EEXIST when `to` is taken); where the file system cannot
     // refuse to replace, the name is asked for first.
     std::function<int(int fromFd, const char* from, int toFd, const char* to)> RenameNoReplace;
+    // renameat2 with RENAME_NOREPLACE alone: EINVAL, ENOSYS or EOPNOTSUPP where the file system
+    // cannot refuse to replace.
+    std::function<int(int fromFd, const char* from, int toFd, const char* to)> RenameRefusing;
+    // linkat: a second name, never over one that stands.
+    std::function<int(int fromFd, const char* from, int toFd, const char* to)> Link;
     // unlinkat, AT_REMOVEDIR in `flags` for a folder.
     std::function<int(int folderFd, const char* name, int flags)> Unlink;
     // openat for reading, never through a link and never waiting on a FIFO.
     std::function<int(int folderFd, const char* name)> OpenToRead;
+    // openat of the folder `name`, never through a link.
+    std::function<int(int parentFd, const char* name)> OpenFolder;
+    // openat making a new file `name` for writing with `mode`, never over one that stands.
+    std::function<int(int folderFd, const char* name, mode_t mode)> MakeFile;
+    // pread.
+    std::function<ssize_t(int fd, void* bytes, std::size_t size, off_t at)> ReadAt;
+    // write.
+    std::function<ssize_t(int fd, const void* bytes, std::size_t size)> Write;
+    // fchmod of what `fd` is open on, and fchmodat of `name` inside the folder, a link not followed.
+    std::function<int(int fd, mode_t mode)> ChangeMode;
+    std::function<int(int folderFd, const char* name, mode_t mode)> ChangeModeAt;
     // fsync of each file, all at once: one error number per file, 0 for a file synced. Made
     // together, the syncs of many files share the journal's commits instead of waiting on one each.
     std::function<std::vector<int>(const std::vector<int>& fds)> SyncFiles;
@@ -31,6 +58,14 @@ struct PublishCalls {
 };
 
 PublishCalls SystemPublishCalls();
+
+// The names `calls` list in the folder open as `folderFd`; failed, with the system's error, when
+// the listing could not be read whole.
+Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folderFd);
+
+// What stands at `name` inside the folder by `calls`, a link not followed: absent by ENOENT or
+// ENOTDIR only.
+Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name);
 
 // fsync of each file, from a few threads at once; one error number per file.
 std::vector<int> SyncFilesTogether(const std::vector<int>& fds);

@@ -1,6 +1,7 @@
 #include "platform/store/PublishPlan.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,40 @@
 namespace redere6 {
 
 namespace {
+
+// The looks of one plan, through the view: the first that fails is kept as the plan's failure, and
+// the plan that follows is never carried out, so what such a look gives back decides nothing.
+class Looks {
+public:
+    Looks(PublishView& view, Publishing publishing) : view_(view), publishing_(publishing) {}
+    std::optional<StandingFile> Output(const std::string& name) {
+        const Look<StandingFile> standing = view_.InOutput(name);
+        if (standing.Failed()) Fail(FailedLook::Folder::Output, name, standing.Error());
+        return standing.Present() ? std::optional(*standing) : std::nullopt;
+    }
+    // The run's file; in a fresh publishing each one must stand there.
+    std::optional<FileIdentity> Run(const std::string& name) {
+        const Look<FileIdentity> own = view_.InRun(name);
+        if (own.Failed() || (own.Absent() && publishing_ == Publishing::Fresh))
+            Fail(FailedLook::Folder::Run, name, own.Failed() ? own.Error() : ENOENT);
+        return own.Present() ? std::optional(*own) : std::nullopt;
+    }
+    std::vector<std::string> OutputEntries() {
+        const Look<std::vector<std::string>> entries = view_.OutputEntries();
+        if (!entries.Present()) Fail(FailedLook::Folder::Output, {}, entries.Failed() ? entries.Error() : ENOENT);
+        return entries.Present() ? *entries : std::vector<std::string>{};
+    }
+    StampReading StampOf(const std::string& name, const StandingFile& file) { return view_.StampOf(name, file); }
+    const std::optional<FailedLook>& Failure() const { return failure_; }
+
+private:
+    void Fail(FailedLook::Folder in, const std::string& name, int error) {
+        if (!failure_) failure_ = FailedLook{in, name, error};
+    }
+    PublishView& view_;
+    Publishing publishing_;
+    std::optional<FailedLook> failure_;
+};
 
 // The names files are kept under, chosen from one listing of the output folder: the number past
 // the highest kept copy of the name that stands there or was chosen before, without a cap, so one
@@ -49,14 +84,14 @@ const std::string* RecordedNameOf(const std::string& name, const OutputRecord& e
 // version keeps no stamps (or none this version can compare), and its files were all written
 // before it. A time equal to the record's is not after it: a file system that keeps times in 2
 // seconds (FAT) gives the last files written the record's own.
-bool ChangedAfterRecord(PublishView& view, const StandingFile& file) {
-    const auto record = view.InOutput(kWrittenRecordName);
+bool ChangedAfterRecord(Looks& view, const StandingFile& file) {
+    const auto record = view.Output(kWrittenRecordName);
     return !record || file.Modified > record->Modified;
 }
 
 // Why the regular file at `name` (standing as `file`) is kept aside rather than replaced or
 // removed, or none when it may go. Only a file of the recorded size is read.
-std::optional<KeptEdit> KeptFor(PublishView& view, const std::string& name, const StandingFile& file,
+std::optional<KeptEdit> KeptFor(Looks& view, const std::string& name, const StandingFile& file,
                                 const std::optional<OutputRecord>& earlier, const std::vector<std::string>& entries) {
     const std::string* recorded = earlier ? RecordedNameOf(name, *earlier, entries) : nullptr;
     if (!recorded) return KeptEdit{name, {}, KeptEdit::Why::NotWritten, {}};
@@ -99,13 +134,21 @@ std::uint64_t KeptIndexOf(std::string_view entry, const std::string& name) {
     return index;
 }
 
-std::optional<std::string> NameInTheWay(PublishView& view, const OutputRecord& record) {
+NameInTheWayLook NameInTheWay(PublishView& view, const OutputRecord& record, Publishing publishing) {
+    Looks looks(view, publishing);
     for (const std::string& name : record.Names) {
-        if (!view.InRun(name)) continue;
-        if (const auto there = view.InOutput(name); there && !IsRegular(there)) return name;
+        if (!looks.Run(name)) {
+            if (looks.Failure()) return {std::nullopt, looks.Failure()};
+            continue;
+        }
+        const auto there = looks.Output(name);
+        if (looks.Failure()) return {std::nullopt, looks.Failure()};
+        if (there && !IsRegular(there)) return {name, std::nullopt};
     }
-    if (const auto there = view.InOutput(kWrittenRecordName); there && !IsRegular(there)) return kWrittenRecordName;
-    return std::nullopt;
+    const auto there = looks.Output(kWrittenRecordName);
+    if (looks.Failure()) return {std::nullopt, looks.Failure()};
+    if (there && !IsRegular(there)) return {kWrittenRecordName, std::nullopt};
+    return {};
 }
 
 std::string InTheWayReason(const std::optional<StandingFile>& standing) {
@@ -114,9 +157,16 @@ std::string InTheWayReason(const std::optional<StandingFile>& standing) {
     return "a file that is no regular file stands in its place";
 }
 
-PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const std::optional<OutputRecord>& earlier,
-                           const std::optional<FileIdentity>& target) {
+PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
+                           const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
+                           Publishing publishing) {
+    Looks view(lookedAt, publishing);
     PublishPlan plan;
+    const auto failed = [&] {
+        PublishPlan none;
+        none.Failure = view.Failure();
+        return none;
+    };
     const std::vector<std::string> entries = view.OutputEntries();
     KeptNames keptNames(entries);
     const auto keep = [&](std::optional<KeptEdit> why) {
@@ -127,17 +177,19 @@ PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const 
     std::set<std::pair<std::uint64_t, std::uint64_t>> published;
     for (const std::string& name : record.Names) {
         // A name the run's folder no longer holds was moved in before the publishing was cut short.
-        const auto own = view.InRun(name);
+        const auto own = view.Run(name);
+        if (view.Failure()) return failed();
         if (!own) continue;
         published.emplace(own->Device, own->Inode);
-        PublishPlan::Move move{name, std::nullopt, std::nullopt};
-        if (const auto there = view.InOutput(name); IsRegular(there)) {
+        PublishPlan::Move move{name, std::nullopt, own, std::nullopt};
+        if (const auto there = view.Output(name); IsRegular(there)) {
             move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries));
             if (!move.KeepFirst) move.Judged = there;
         }
+        if (view.Failure()) return failed();
         plan.Moves.push_back(std::move(move));
     }
-    if (!earlier) return plan;
+    if (!earlier) return view.Failure() ? failed() : plan;
     for (const std::string& name : earlier->Names) {
         // A name that equals a published one ignoring case may lead to it (a case-blind file
         // system): it is never removed, and where names are told apart it stays as one stale file.
@@ -145,7 +197,7 @@ PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const 
             std::any_of(record.Names.begin(), record.Names.end(),
                         [&](const std::string& written) { return EqualIgnoringAsciiCase(written, name); }))
             continue;
-        const auto there = view.InOutput(name);
+        const auto there = view.Output(name);
         // A link is never one the tool made: whoever put it there keeps it.
         if (!IsRegular(there)) continue;
         // The target itself is only read, whatever name it has in the folder.
@@ -153,19 +205,21 @@ PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const 
         if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
         plan.Stales.push_back({name, keep(KeptFor(view, name, *there, earlier, entries)), *there});
     }
-    return plan;
+    return view.Failure() ? failed() : plan;
 }
 
-std::optional<OutputRecord> RecordAfterDrop(PublishView& view, const OutputRecord& publishing,
+std::optional<OutputRecord> RecordAfterDrop(PublishView& lookedAt, const OutputRecord& publishing,
                                             const std::optional<OutputRecord>& earlier) {
     if (earlier && !earlier->Checksummed) return std::nullopt;
+    // A file that cannot be looked at is not added: it stays judged by the earlier record alone.
+    Looks view(lookedAt, Publishing::Completed);
     OutputRecord record = earlier ? *earlier : OutputRecord{publishing.TargetFileName, {}, {}};
     bool added = false;
     for (const auto& [name, stamp] : publishing.Stamps) {
         if (const auto recorded = record.Stamps.find(name);
             recorded != record.Stamps.end() && recorded->second == stamp)
             continue;
-        const auto there = view.InOutput(name);
+        const auto there = view.Output(name);
         if (!IsRegular(there) || there->Size != stamp.Size) continue;
         const StampReading now = view.StampOf(name, *there);
         if (!now.Stamp || *now.Stamp != stamp) continue;
@@ -178,24 +232,30 @@ std::optional<OutputRecord> RecordAfterDrop(PublishView& view, const OutputRecor
     return record;
 }
 
-KeptEdit EditedSinceJudged(PublishView& view, const std::string& name) {
+KeptEdit EditedSinceJudged(PublishView& lookedAt, const std::string& name) {
+    // Without a listing the first kept name is tried: keeping aside never replaces, and goes on
+    // to the next free name.
+    Looks view(lookedAt, Publishing::Completed);
     return {name, KeptNames(view.OutputEntries()).For(name), KeptEdit::Why::Edited, {}};
 }
 
-std::vector<KeptEdit> EditedOutputs(PublishView& view, const std::optional<OutputRecord>& earlier) {
-    std::vector<KeptEdit> edited;
-    if (!earlier) return edited;
+ForeseenEdits EditedOutputs(PublishView& lookedAt, const std::optional<OutputRecord>& earlier) {
+    ForeseenEdits foreseen;
+    if (!earlier) return foreseen;
+    // Only the output folder is looked at.
+    Looks view(lookedAt, Publishing::Completed);
     const std::vector<std::string> entries = view.OutputEntries();
     KeptNames keptNames(entries);
     for (const std::string& name : earlier->Names) {
-        const auto there = view.InOutput(name);
+        const auto there = view.Output(name);
         if (!IsRegular(there)) continue;
         if (auto why = KeptFor(view, name, *there, earlier, entries)) {
             why->KeptAs = keptNames.For(name);
-            edited.push_back(std::move(*why));
+            foreseen.Edited.push_back(std::move(*why));
         }
     }
-    return edited;
+    if (view.Failure()) return {{}, view.Failure()};
+    return foreseen;
 }
 
 }  // namespace redere6

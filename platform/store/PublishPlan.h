@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Look.h"
 #include "platform/store/FolderClaim.h"
 #include "platform/store/OutputRecords.h"
 
@@ -41,28 +42,41 @@ struct StampReading {
     int Error = 0;
 };
 
-// What a plan asks a store of the run's folder and of the output folder, as it goes.
+// A look of a publishing that failed: in which folder, at which name (none for its listing), and
+// the system's error (ENOENT for a file of the run's folder that a fresh publishing must find).
+struct FailedLook {
+    enum class Folder { Output, Run };
+    Folder In = Folder::Output;
+    std::string Name;
+    int Error = 0;
+    bool operator==(const FailedLook&) const = default;
+};
+
+// What a plan asks a store of the run's folder and of the output folder, as it goes. Each look
+// answers present, absent, or failed with the system's error, which is never taken for absent.
 class PublishView {
 public:
     virtual ~PublishView() = default;
     // The names the output folder lists.
-    virtual std::vector<std::string> OutputEntries() = 0;
-    // What stands at `name` in the output folder; none when nothing does.
-    virtual std::optional<StandingFile> InOutput(const std::string& name) = 0;
-    // The identity of the run's file `name`; none when the run's folder no longer holds it.
-    virtual std::optional<FileIdentity> InRun(const std::string& name) = 0;
+    virtual Look<std::vector<std::string>> OutputEntries() = 0;
+    // What stands at `name` in the output folder.
+    virtual Look<StandingFile> InOutput(const std::string& name) = 0;
+    // The identity of the run's file `name`; absent when the run's folder does not hold it.
+    virtual Look<FileIdentity> InRun(const std::string& name) = 0;
     // The stamp of the regular file `name` of the output folder, standing as `file`.
     virtual StampReading StampOf(const std::string& name, const StandingFile& file) = 0;
 };
 
 // A publishing's every step, chosen before its first file is moved.
 struct PublishPlan {
-    // A file to move in, the file in its way first kept aside when one must be. A file in its way
+    // A file to move in, the file in its way first kept aside when one must be; its identity in
+    // the run's folder, none when a publishing cut short moved it in already. A file in its way
     // judged the tool's own is replaced only while it stands as judged: one changed since is kept
     // aside as an edit.
     struct Move {
         std::string Name;
         std::optional<KeptEdit> KeepFirst;
+        std::optional<FileIdentity> Own;
         std::optional<StandingFile> Judged;
     };
     // A file of the earlier record this run does not write: kept aside, or removed (only while it
@@ -74,7 +88,13 @@ struct PublishPlan {
     };
     std::vector<Move> Moves;
     std::vector<Stale> Stales;
+    // The first look that failed: then nothing of the plan may be carried out.
+    std::optional<FailedLook> Failure;
 };
+
+// Whether the plan is of a fresh publishing, whose every file stands in the run's folder, or of one
+// recorded whole and cut short, whose files the run's folder no longer holds were moved in already.
+enum class Publishing { Fresh, Completed };
 
 // "<name>.edited" for 1, "<name>.edited_N" after.
 std::string KeptName(const std::string& name, std::uint64_t index);
@@ -83,9 +103,14 @@ std::string KeptName(const std::string& name, std::uint64_t index);
 std::uint64_t KeptIndexOf(std::string_view entry, const std::string& name);
 
 // The first name the record would move into the output folder where a folder, a FIFO, a link or
-// another non-regular file stands, then the written record's own; a name the run's folder no
-// longer holds was moved already and is not looked at again.
-std::optional<std::string> NameInTheWay(PublishView& view, const OutputRecord& record);
+// another non-regular file stands, then the written record's own; in a publishing completed, a
+// name the run's folder no longer holds was moved already and is not looked at again. Or the
+// first look that failed.
+struct [[nodiscard]] NameInTheWayLook {
+    std::optional<std::string> Name;
+    std::optional<FailedLook> Failure;
+};
+NameInTheWayLook NameInTheWay(PublishView& view, const OutputRecord& record, Publishing publishing);
 // Why the publishing is refused when `standing` stands at a name it writes.
 std::string InTheWayReason(const std::optional<StandingFile>& standing);
 
@@ -96,8 +121,9 @@ std::string InTheWayReason(const std::optional<StandingFile>& standing);
 // stamps, changed after the written record), or when it cannot be read to tell; its kept name is
 // the number past the highest kept copy of its name. A stale file is never removed when it is the
 // target, a link, one of the files published, or a name that equals a published one ignoring case.
+// A look that fails makes the plan's Failure.
 PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const std::optional<OutputRecord>& earlier,
-                           const std::optional<FileIdentity>& target);
+                           const std::optional<FileIdentity>& target, Publishing publishing);
 
 // The written record a publishing dropped part way leaves: the earlier record, with each file of
 // the publishing that stands in the output folder as it wrote it (its size and checksum the
@@ -111,7 +137,11 @@ std::optional<OutputRecord> RecordAfterDrop(PublishView& view, const OutputRecor
 KeptEdit EditedSinceJudged(PublishView& view, const std::string& name);
 
 // The files of the earlier record that a publishing would keep aside as changed since or
-// unreadable, each with the free name it would be kept under.
-std::vector<KeptEdit> EditedOutputs(PublishView& view, const std::optional<OutputRecord>& earlier);
+// unreadable, each with the free name it would be kept under; or the first look that failed.
+struct [[nodiscard]] ForeseenEdits {
+    std::vector<KeptEdit> Edited;
+    std::optional<FailedLook> Failure;
+};
+ForeseenEdits EditedOutputs(PublishView& view, const std::optional<OutputRecord>& earlier);
 
 }  // namespace redere6

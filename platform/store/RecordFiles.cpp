@@ -48,12 +48,35 @@ RecordReading InTheWay(const struct stat& info) {
     return Void("a file that is no regular file stands in its place");
 }
 
-// The record's name could not be opened: nothing there, something in the way, or the system's refusal.
-RecordReading NotOpened(int folderFd, const char* name, int error) {
+// The record's name could not be opened: nothing there (ENOENT alone), something in the way, or the
+// system's refusal.
+RecordReading NotOpened(const PublishCalls& calls, int folderFd, const char* name, int error) {
     if (error == ENOENT) return {};
-    struct stat info {};
-    if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) return InTheWay(info);
+    const Look<struct stat> standing = StatusOf(calls, folderFd, name);
+    if (standing.Present() && !S_ISREG(standing->st_mode)) return InTheWay(*standing);
     return Unreadable(error);
+}
+
+// Whether `name` inside the folder still names the file open as `fd`; a look that fails says no.
+bool StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd) {
+    struct stat held {};
+    if (calls.StatusOpen(fd, &held) != 0) return false;
+    const Look<struct stat> named = StatusOf(calls, folderFd, name);
+    return named.Present() && IdentityOfStatus(held) == IdentityOfStatus(*named);
+}
+
+// Writes all the bytes to `fd` by `calls`; false with errno set when not every byte was stored.
+bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t wrote = calls.Write(fd, text.data() + at, text.size() - at);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        at += static_cast<std::size_t>(wrote);
+    }
+    return true;
 }
 
 // Temporary names of owner records differ between the claims of one process, and of processes.
@@ -94,42 +117,49 @@ bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // A new file for an owner record, made under a temporary name of the tool's own; invalid (errno
 // set) when it cannot be made.
-UniqueFd MakeTemporaryOwnerFile(int folderFd, std::string& name) {
+UniqueFd MakeTemporaryOwnerFile(const PublishCalls& calls, int folderFd, std::string& name) {
     for (int tries = 0; tries < 100; ++tries) {
         name = TemporaryOwnerName(::getpid(), ownerRecordsMade.fetch_add(1));
-        UniqueFd fd(::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        UniqueFd fd(calls.MakeFile(folderFd, name.c_str(), 0600));
         if (fd.Valid() || errno != EEXIST) return fd;
     }
     return {};
 }
 
 // Names the file at `temporary` as the owner record, never over one standing there.
-OwnerPlacing::Status NameWithoutReplacing(int folderFd, const std::string& temporary) {
-    if (::renameat2(folderFd, temporary.c_str(), folderFd, kOwnerRecordName, RENAME_NOREPLACE) == 0)
+OwnerPlacing::Status NameWithoutReplacing(const PublishCalls& calls, int folderFd, const std::string& temporary) {
+    if (calls.RenameRefusing(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0)
         return OwnerPlacing::Status::Placed;
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return OwnerPlacing::Status::Failed;
     // A hard link is made only where nothing stands, on file systems where a rename cannot refuse.
-    if (::linkat(folderFd, temporary.c_str(), folderFd, kOwnerRecordName, 0) == 0) return OwnerPlacing::Status::Placed;
+    if (calls.Link(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0) return OwnerPlacing::Status::Placed;
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
     if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK)
         return OwnerPlacing::Status::Unsupported;
     return OwnerPlacing::Status::Failed;
 }
 
+// Syncs the file open as `fd` by `calls`; false with errno set when it could not be.
+bool Synced(const PublishCalls& calls, int fd) {
+    const std::vector<int> errors = calls.SyncFiles({fd});
+    errno = errors.empty() ? EIO : errors.front();
+    return !errors.empty() && errors.front() == 0;
+}
+
 }  // namespace
 
-RecordReading ReadRecordAt(int folderFd, const char* name, RecordKind kind) {
-    const UniqueFd fd(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.Valid()) return NotOpened(folderFd, name, errno);
+RecordReading ReadRecordAt(const PublishCalls& calls, int folderFd, const char* name, RecordKind kind) {
+    const UniqueFd fd(calls.OpenToRead(folderFd, name));
+    if (!fd.Valid()) return NotOpened(calls, folderFd, name, errno);
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) return Unreadable(errno);
+    if (calls.StatusOpen(fd.Get(), &info) != 0) return Unreadable(errno);
     if (!S_ISREG(info.st_mode)) return InTheWay(info);
     if (static_cast<std::uint64_t>(info.st_size) > kRecordCap) return Void();
     std::string text;
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::pread(fd.Get(), chunk, sizeof chunk, static_cast<off_t>(text.size()));
+        const ssize_t got = calls.ReadAt(fd.Get(), chunk, sizeof chunk, static_cast<off_t>(text.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return Unreadable(errno);
         if (got == 0) break;
@@ -147,49 +177,53 @@ RecordReading ReadRecordAt(int folderFd, const char* name, RecordKind kind) {
     return Void();
 }
 
-OwnerPlacing PlaceOwnerRecord(int folderFd, const std::string& targetFileName, bool replace) {
+OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std::string& targetFileName,
+                              bool replace) {
     OwnerPlacing placing;
     std::string temporary;
-    UniqueFd fd = MakeTemporaryOwnerFile(folderFd, temporary);
+    UniqueFd fd = MakeTemporaryOwnerFile(calls, folderFd, temporary);
     if (!fd.Valid()) {
         placing.Error = errno;
         return placing;
     }
     const std::string text = RecordText(RecordKind::Owner, OutputRecord{targetFileName, {}, {}});
     // Whole on the disk before it is named: after a power loss no owner record is found cut short.
-    if (WriteAll(fd.Get(), text.data(), text.size()) && ::fsync(fd.Get()) == 0) {
+    if (WriteAllBy(calls, fd.Get(), text) && Synced(calls, fd.Get())) {
         if (replace)
-            placing.State = ::renameat(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0
+            placing.State = calls.Rename(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0
                                 ? OwnerPlacing::Status::Placed
                                 : OwnerPlacing::Status::Failed;
         else
-            placing.State = NameWithoutReplacing(folderFd, temporary);
+            placing.State = NameWithoutReplacing(calls, folderFd, temporary);
     }
     const int error = errno;
     // Linked, or not placed, the temporary name goes now (renamed, it is gone already).
-    ::unlinkat(folderFd, temporary.c_str(), 0);
+    calls.Unlink(folderFd, temporary.c_str(), 0);
     if (placing.State == OwnerPlacing::Status::Placed) placing.Fd = std::move(fd);
     if (placing.State == OwnerPlacing::Status::Failed) placing.Error = error;
     errno = error;
     return placing;
 }
 
-void RemovePlacedOwnerRecord(int folderFd, const OwnerPlacing& placed) {
+void RemovePlacedOwnerRecord(const PublishCalls& calls, int folderFd, const OwnerPlacing& placed) {
     if (placed.State == OwnerPlacing::Status::Placed && placed.Fd.Valid() &&
-        StillNames(folderFd, kOwnerRecordName, placed.Fd.Get()))
-        ::unlinkat(folderFd, kOwnerRecordName, 0);
+        StillNamesBy(calls, folderFd, kOwnerRecordName, placed.Fd.Get()))
+        calls.Unlink(folderFd, kOwnerRecordName, 0);
 }
 
-void SweepLeftOwnerFiles(int folderFd) {
+void SweepLeftOwnerFiles(const PublishCalls& calls, int folderFd) {
     struct timespec now {};
     if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return;
-    for (const std::string& name : EntryNamesAt(folderFd)) {
+    const auto names = EntryNamesOf(calls, folderFd);
+    if (!names.Present()) return;
+    for (const std::string& name : *names) {
         const auto writer = WriterOfTemporaryOwnerFile(name);
-        struct stat info {};
-        if (!writer || ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
-            now.tv_sec - info.st_mtim.tv_sec <= kLeftOwnerFileAge || ProcessLives(*writer))
+        if (!writer) continue;
+        const Look<struct stat> standing = StatusOf(calls, folderFd, name.c_str());
+        if (!standing.Present() || !S_ISREG(standing->st_mode) ||
+            now.tv_sec - standing->st_mtim.tv_sec <= kLeftOwnerFileAge || ProcessLives(*writer))
             continue;
-        ::unlinkat(folderFd, name.c_str(), 0);
+        calls.Unlink(folderFd, name.c_str(), 0);
     }
 }
 

@@ -7,7 +7,7 @@ namespace redere6 {
 // What the store could not do, on which path, and the system's reason: "cannot create PATH: Permission
 // denied" tells the user where the output failed and why.
 struct StoreFailure {
-    std::string Verb;  // "create", "open", "lock", "remove", "write" or "publish"
+    std::string Verb;  // "create", "open", "lock", "read", "remove", "write" or "publish"
     std::string Path;
     std::string Reason;
     int Error = 0;  // the system's error number the reason tells, 0 when the reason is not one

@@ -16,7 +16,10 @@ namespace {
 #undef REDERE6_MEMBERS
 
 #define REDERE6_MEMBERS(key, first, ...) MemberTable{#key, first, k##key##Slots},
-constexpr auto kTables = std::to_array<MemberTable>({});
+constexpr auto kTables = std::to_array<MemberTable>({
+#include "vocabulary/tables/ControlMembers.def"
+#include "vocabulary/tables/FormMembers.def"
+});
 #undef REDERE6_MEMBERS
 
 // The lookup takes the first table of a key and counts on named ends: a key twice would hide a

@@ -16,6 +16,8 @@ namespace {
 #define REDERE6_ICU_NAME(function) REDERE6_ICU_TEXT(function)
 #define REDERE6_ICU_TEXT(function) #function
 
+constexpr const char* kLibrary = "libicui18n.so." U_ICU_VERSION_SHORT;
+
 // ICU's detector, loaded the first time a run needs it: most targets name their code page, and
 // loading ICU with the program would cost every run a part of its time.
 struct Detector {
@@ -25,25 +27,33 @@ struct Detector {
     decltype(&ucsdet_detectAll) DetectAll = nullptr;
     decltype(&ucsdet_getName) GetName = nullptr;
     decltype(&ucsdet_getConfidence) GetConfidence = nullptr;
+    std::string Failure;  // why it could not be loaded; empty once it was
 
-    bool Loaded() const { return Open && Close && SetText && DetectAll && GetName && GetConfidence; }
+    bool Loaded() const { return Failure.empty(); }
 };
 
+// The function of that name, or the reason it is missing, once, in `failure`.
 template <typename Function>
-void Find(void* library, const char* name, Function& function) {
+void Find(void* library, const char* name, Function& function, std::string& failure) {
     function = reinterpret_cast<Function>(::dlsym(library, name));
+    if (function == nullptr && failure.empty()) failure = std::string(kLibrary) + " has no function " + name;
 }
 
 Detector LoadDetector() {
     Detector detector;
-    void* library = ::dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_LAZY | RTLD_LOCAL);
-    if (library == nullptr) return detector;
-    Find(library, REDERE6_ICU_NAME(ucsdet_open), detector.Open);
-    Find(library, REDERE6_ICU_NAME(ucsdet_close), detector.Close);
-    Find(library, REDERE6_ICU_NAME(ucsdet_setText), detector.SetText);
-    Find(library, REDERE6_ICU_NAME(ucsdet_detectAll), detector.DetectAll);
-    Find(library, REDERE6_ICU_NAME(ucsdet_getName), detector.GetName);
-    Find(library, REDERE6_ICU_NAME(ucsdet_getConfidence), detector.GetConfidence);
+    void* library = ::dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* reason = ::dlerror();
+        detector.Failure = reason != nullptr ? reason : std::string(kLibrary) + " could not be opened";
+        return detector;
+    }
+    std::string& failure = detector.Failure;
+    Find(library, REDERE6_ICU_NAME(ucsdet_open), detector.Open, failure);
+    Find(library, REDERE6_ICU_NAME(ucsdet_close), detector.Close, failure);
+    Find(library, REDERE6_ICU_NAME(ucsdet_setText), detector.SetText, failure);
+    Find(library, REDERE6_ICU_NAME(ucsdet_detectAll), detector.DetectAll, failure);
+    Find(library, REDERE6_ICU_NAME(ucsdet_getName), detector.GetName, failure);
+    Find(library, REDERE6_ICU_NAME(ucsdet_getConfidence), detector.GetConfidence, failure);
     return detector;
 }
 
@@ -53,6 +63,10 @@ const Detector& TheDetector() {
 }
 
 }  // namespace
+
+const char* CharsetDetectorLibrary() { return kLibrary; }
+
+const std::string& CharsetDetectorFailure() { return TheDetector().Failure; }
 
 std::vector<CharsetGuess> DetectCharsets(std::string_view bytes) {
     std::vector<CharsetGuess> guesses;

@@ -17,4 +17,11 @@ struct CharsetGuess {
 // when it cannot tell or ICU cannot be loaded.
 std::vector<CharsetGuess> DetectCharsets(std::string_view bytes);
 
+// Why the detector cannot be used (the loader's reason: a library missing, or a function it
+// lacks); empty when it was loaded. The first call loads it, as the first detection does.
+const std::string& CharsetDetectorFailure();
+
+// The file name of the ICU library the detector is loaded from, as the loader looks it up.
+const char* CharsetDetectorLibrary();
+
 }  // namespace redere6

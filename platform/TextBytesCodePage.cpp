@@ -75,21 +75,23 @@ int WindowsCodePageOfCharset(std::string_view charset) {
     return 0;
 }
 
-int CodePageOfTextBytes(std::string_view bytes) {
+TextBytesCodePage CodePageOfTextBytes(std::string_view bytes) {
     const auto above = static_cast<std::size_t>(
         std::count_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
-    if (above < kMinTextBytes) return 0;
+    if (above < kMinTextBytes) return {};
+    if (const std::string& failure = CharsetDetectorFailure(); !failure.empty())
+        return {.CodePage = 0, .DetectorFailure = failure};
     const std::vector<CharsetGuess> guesses = DetectCharsets(bytes);
-    if (guesses.empty()) return 0;
+    if (guesses.empty()) return {};
     const int codePage = WindowsCodePageOfCharset(guesses.front().Name);
-    if (codePage == 0 || codePage == kDefaultCodePage || guesses.front().Confidence < kMinConfidence) return 0;
+    if (codePage == 0 || codePage == kDefaultCodePage || guesses.front().Confidence < kMinConfidence) return {};
     for (const CharsetGuess& other : guesses) {
         const int otherPage = WindowsCodePageOfCharset(other.Name);
         if (otherPage == 0 || otherPage == codePage) continue;
-        if (guesses.front().Confidence - other.Confidence < kMinLead) return 0;
+        if (guesses.front().Confidence - other.Confidence < kMinLead) return {};
         break;
     }
-    return AreLettersOf(bytes, codePage) ? codePage : 0;
+    return {.CodePage = AreLettersOf(bytes, codePage) ? codePage : 0, .DetectorFailure = {}};
 }
 
 }  // namespace redere6

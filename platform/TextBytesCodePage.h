@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace redere6 {
@@ -12,10 +13,17 @@ namespace redere6 {
 // no Windows ANSI code page (UTF-8, UTF-16, ISO-2022, EBCDIC ...).
 int WindowsCodePageOfCharset(std::string_view charset);
 
+struct TextBytesCodePage {
+    int CodePage = 0;
+    // Why the detector asked could not be loaded; empty when it was, or when it was not asked.
+    std::string DetectorFailure;
+};
+
 // The code page of another script than Latin that the charset detector names for the bytes with
 // confidence and whose letters the bytes are; 0 when the bytes do not decide: too few bytes above
-// ASCII, a Latin answer (short Western texts are often named Turkish or Central European), an
-// answer not well ahead of one of another code page, or bytes that are not that script's letters.
-int CodePageOfTextBytes(std::string_view bytes);
+// ASCII (the detector is not asked), a Latin answer (short Western texts are often named Turkish
+// or Central European), an answer not well ahead of one of another code page, bytes that are not
+// that script's letters, or a detector that could not be loaded.
+TextBytesCodePage CodePageOfTextBytes(std::string_view bytes);
 
 }  // namespace redere6

@@ -295,12 +295,20 @@ TEST_F(CliRunEnd, ANumberedErrorPrintsItsNumberAndMessageOnStandardError) {
     const std::pair<const char*, const char*> cases[] = {
         {"notes.exe", "Error #201 Not an executable file.\n"},
         {"vb5.exe", "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n"},
+        {"x64.exe",
+         "Error #206 Not proper VB interpreter.\n(The program is built for 64-bit Windows: VB6 builds 32-bit programs "
+         "only)\n"},
         {"control.ocx", "Error #204 Not a VB6 executable file.\n"},
         {"sample.bin",
          "Error #204 Not a VB6 executable file.\n(REDERE6 analyzes a program only when its name ends in "
          ".exe)\n"},
     };
     Save("sample.bin", MakeSampleTargetSpec());
+    Save("x64.exe", [] {
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.sixtyFourBit = true;
+        return spec;
+    }());
     Save("control.ocx", [] {
         TargetSpec spec = MakeSampleTargetSpec();
         spec.entry = EntryKind::Dll;

@@ -96,3 +96,18 @@ TEST(ErrorMessages, ACutFileSaysSoInPlaceOfObfuscation) {
     };
     ExpectMessages(cases);
 }
+
+// A 64-bit program is refused by its headers: its own line first, a cut copy's line after it.
+TEST(ErrorMessages, ASixtyFourBitProgramSaysSoBeforeAnyCut) {
+    const std::string wide = "(The program is built for 64-bit Windows: VB6 builds 32-bit programs only)";
+    const std::string cut = CutFileLine(4096, 40960);
+    const MessageCase cases[] = {
+        {206, {.SixtyFourBit = true}, "Not proper VB interpreter.\r\n" + wide},
+        {206,
+         {.SixtyFourBit = true, .FileLength = 4096, .HeadersLength = 40960},
+         "Not proper VB interpreter.\r\n" + wide + "\r\n" + cut},
+        {206, {.RuntimeDllName = "MSVBVM50.DLL", .SixtyFourBit = true}, "Not proper VB interpreter.\r\n" + wide},
+        {278, {.SixtyFourBit = true}, "Section Data Not Valid.\r\nPossible Obfuscation."},
+    };
+    ExpectMessages(cases);
+}

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "platform/store/MemoryFileStore.h"
+#include "target/model/ErrorMessages.h"
 #include "tests/ExtractionRun.h"
 #include "tests/StoreFailures.h"
 #include "tests/support/HostileTargets.h"
@@ -258,6 +259,30 @@ TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
         EXPECT_NE(result.Window.Error.Text.find(line), std::string::npos);
     }
     EXPECT_EQ(Extract(whole).Status, 0);
+}
+
+// A 64-bit program is read by its own header's layout: refused as no VB6 program, with the reason
+// in the Error dialog, and called cut only when it is (its sections, 16 bytes further than a
+// 32-bit program's, give its length; a 32-bit reading would take it for some 2 GB).
+TEST(ExtractionErrors, ASixtyFourBitProgramIsRefusedAndCalledCutOnlyWhenItIs) {
+    const std::vector<std::uint8_t> whole = WithSpec([](TargetSpec& s) { s.sixtyFourBit = true; });
+    const std::size_t sectionTable = 0xB0 + 4 + 20 + 240;
+    const std::uint32_t sizeOfImage =
+        static_cast<std::uint32_t>(whole[0x100] | whole[0x101] << 8 | whole[0x102] << 16 | whole[0x103] << 24);
+    const std::string refusal =
+        "Not proper VB interpreter.\r\n(The program is built for 64-bit Windows: VB6 builds 32-bit programs only)";
+    const std::pair<std::size_t, std::string> cases[] = {
+        {whole.size(), refusal},
+        {whole.size() / 2, refusal + "\r\n" + redere6::CutFileLine(whole.size() / 2, whole.size())},
+        {sectionTable + 8, refusal + "\r\n" + redere6::CutFileLine(sectionTable + 8, sizeOfImage)},
+    };
+    for (const auto& [length, message] : cases) {
+        SCOPED_TRACE(length);
+        const auto result = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)});
+        EXPECT_EQ(result.Status, 206);
+        EXPECT_EQ(result.Window.Error.Text,
+                  message + "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
+    }
 }
 
 TEST(ExtractionErrors, ReportThatCannotBeCreatedIs290) {

@@ -67,7 +67,7 @@ const TextsCase kTexts[] = {
 
 TEST(TextBytesCodePage, LongTextsOfAnotherScriptNameItsPageAndLatinOrShortOnesNothing) {
     for (const TextsCase& c : kTexts)
-        EXPECT_EQ(CodePageOfTextBytes(ToCodePage(c.Texts, c.Written)), c.Chosen) << c.Name;
+        EXPECT_EQ(CodePageOfTextBytes(ToCodePage(c.Texts, c.Written)).CodePage, c.Chosen) << c.Name;
 }
 
 TEST(TextBytesCodePage, BytesThatAreNoTextDecideNothing) {
@@ -90,7 +90,7 @@ TEST(TextBytesCodePage, BytesThatAreNoTextDecideNothing) {
         "\xEF\xBB\xBF\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB \xD0\x9F\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0",  // UTF-8
         std::string(5000, 'a') + "\xD4\xE0\xE9\xEB",  // one Russian word in ASCII
     };
-    for (const std::string& bytes : cases) EXPECT_EQ(CodePageOfTextBytes(bytes), 0) << bytes.size();
+    for (const std::string& bytes : cases) EXPECT_EQ(CodePageOfTextBytes(bytes).CodePage, 0) << bytes.size();
 }
 
 TEST(TextBytesCodePage, EachCharsetNamesItsWindowsPage) {

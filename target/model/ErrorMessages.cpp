@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kFlawed = "Displayed data may be flawed.";
 constexpr std::string_view kObfuscation = "Possible Obfuscation.";
 constexpr std::string_view kPacked = "(The program is packed with UPX: unpack it first, as upx -d does)";
+constexpr std::string_view kSixtyFourBit = "(The program is built for 64-bit Windows: VB6 builds 32-bit programs only)";
 constexpr std::string_view kNotNamedExe = "(REDERE6 analyzes a program only when its name ends in .exe)";
 
 struct MessageRow {
@@ -83,9 +84,11 @@ const MessageRow* RowOf(int reason) {
 }
 
 // The second line of a refusal (reasons 4 and 6, whose rows have none) that says why the target
-// was refused: a VB5 program, a packed one, or one whose name kept its entry from being read.
+// was refused: a 64-bit or VB5 program, a packed one, or one whose name kept its entry from being
+// read.
 std::string_view RefusalDetail(int reason, const ErrorCircumstances& seen) {
     if (reason != 4 && reason != 6) return {};
+    if (reason == 6 && seen.SixtyFourBit) return kSixtyFourBit;
     if (reason == 6 && seen.RuntimeDllName == "MSVBVM50.DLL") return "(REDERE6 will not analyze VB5 files)";
     if (seen.PackedByUpx) return kPacked;
     if (reason == 4 && seen.EntryLeftUnread) return kNotNamedExe;
@@ -137,8 +140,14 @@ std::string ErrorMessage(int status, std::string_view runtimeDllName) {
 std::string ErrorMessage(int status, const ErrorCircumstances& seen) {
     const int place = status / 100;
     const int reason = status - 100 * place;
-    if (const std::string_view detail = RefusalDetail(reason, seen); !detail.empty())
-        return Join(RowOf(reason)->First, detail);
+    if (const std::string_view detail = RefusalDetail(reason, seen); !detail.empty()) {
+        std::string message = Join(RowOf(reason)->First, detail);
+        // A 64-bit program is refused by its headers alone, whatever the rest of the file holds:
+        // a copy of it that was cut is told as well.
+        if (seen.SixtyFourBit && CutShort(reason, seen))
+            message = Join(message, CutFileLine(seen.FileLength, seen.HeadersLength));
+        return message;
+    }
     MessageLines lines = LinesOf(status, reason);
     if (CutShort(reason, seen)) {
         // The cut explains the failure better than obfuscation does; what an error means for the

@@ -24,6 +24,7 @@ struct FileHeaderLayout {
 };
 
 struct OptionalHeaderLayout {
+    static constexpr std::uint16_t Magic64 = 0x20B;  // PE32+, a 64-bit program
     static constexpr std::uint64_t DataDirectories = 96;
     static constexpr std::uint64_t DataDirectorySize = 8;
     static constexpr std::uint64_t DirectoryCount = 16;
@@ -31,6 +32,14 @@ struct OptionalHeaderLayout {
     // The data directories the chain reads.
     static constexpr std::uint64_t ExportDirectory = 0;
     static constexpr std::uint64_t ImportDirectory = 1;
+};
+
+// A 64-bit program's optional header (PE32+): it has no BaseOfData, and its image base and its
+// stack and heap sizes take 8 bytes each, so its directories and its end lie 16 bytes further.
+struct OptionalHeader64Layout {
+    static constexpr std::uint64_t DataDirectories = 112;
+    static constexpr std::uint64_t Size =
+        DataDirectories + OptionalHeaderLayout::DirectoryCount * OptionalHeaderLayout::DataDirectorySize;
 };
 
 struct SectionHeaderLayout {

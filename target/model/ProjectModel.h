@@ -147,6 +147,9 @@ struct ProjectModel {
     // The target's code page: its texts stored as bytes are in it, its UTF-16 texts converted to it.
     int CodePage = kDefaultCodePage;
     CodePageSource CodePageChosenBy = CodePageSource::Default;
+    // Why the code page was not guessed from the target's text bytes when it had to be (the charset
+    // detector could not be loaded); empty otherwise.
+    std::string CodePageGuessFailure;
     VBHeader Header;
     std::uint32_t ImageBase = 0;
     std::uint16_t ProjectType = 0;

@@ -41,7 +41,17 @@ std::string CodePageSourceText(CodePageSource source) {
     return "Default";
 }
 
+std::string CodePageChosenByText(const ProjectModel& model) {
+    const std::string notGuessed = CodePageNotGuessedText(model);
+    return CodePageSourceText(model.CodePageChosenBy) + (notGuessed.empty() ? "" : " (" + notGuessed + ")");
+}
+
 }  // namespace
+
+std::string CodePageNotGuessedText(const ProjectModel& model) {
+    if (model.CodePageGuessFailure.empty()) return {};
+    return "the charset detector could not be loaded: " + model.CodePageGuessFailure;
+}
 
 std::string OffsetText(std::uint64_t offset) {
     return "(Offset d/h: " + std::to_string(offset) + "/" + Hex(offset) + ")";
@@ -71,7 +81,7 @@ void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
                         "Project Description: " + s.ProjectDescription,
                         "Compile Type: " + ctx.Out.Panel.CodeType,
                         "Code Page: " + std::to_string(model.CodePage),
-                        "Code Page Chosen By: " + CodePageSourceText(model.CodePageChosenBy),
+                        "Code Page Chosen By: " + CodePageChosenByText(model),
                     });
     for (const std::string& kept : ctx.Out.KeptEdits) WriteLines(ctx, {"Edited File Kept: " + kept});
     WriteLines(ctx, {

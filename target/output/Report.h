@@ -22,6 +22,9 @@ void SpillCurrentSourceList(OutputContext& ctx);
 // Appends lines to Object Details, selects the last and spills the list when it has grown past
 // the threshold.
 void AddObjectDetails(OutputContext& ctx, std::initializer_list<std::string> lines);
+// Why the code page was not guessed from the target's texts when it had to be ("the charset
+// detector could not be loaded: REASON"); empty otherwise.
+std::string CodePageNotGuessedText(const ProjectModel& model);
 // The offset line of a property, when offsets are shown.
 void AddOffsetLine(OutputContext& ctx, std::uint64_t offset);
 // "(Offset d/h: " decimal "/" hex ")".

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/LineTexts.h"
 #include "platform/store/FileStore.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/PropertyValueTexts.h"
 #include "sourcefiles/VbNames.h"
+#include "target/output/Report.h"
 
 namespace redere6 {
 
@@ -21,6 +23,16 @@ void ShowExportedNames(RunOutputs& out, const PeModel& pe) {
 }
 
 void ShowCodePage(RunOutputs& out, const ProjectModel& model) { out.CodePage = model.CodePage; }
+
+void ShowCodePageNotGuessed(OutputContext& ctx, const ProjectModel& model) {
+    const std::string reason = CodePageNotGuessedText(model);
+    if (reason.empty()) return;
+    std::string notice = "Code page " + std::to_string(model.CodePage) +
+                         " used without a guess from the target's texts (" + reason +
+                         "); --codepage N (REDERE6_CODEPAGE for the window) chooses another";
+    AddObjectDetails(ctx, {OneLine(notice)});
+    ctx.Out.Notices.push_back(std::move(notice));
+}
 
 void ShowProjectFileName(OutputContext& ctx) {
     RunOutputs& w = ctx.Out;

@@ -18,6 +18,9 @@ void ShowImportedLibraries(RunOutputs& out, const PeModel& pe);
 void ShowExportedNames(RunOutputs& out, const PeModel& pe);
 // The code page the window decodes the target's texts with.
 void ShowCodePage(RunOutputs& out, const ProjectModel& model);
+// A code page that had to be guessed from the target's texts and could not be: said once, in the
+// run's notices (the command line prints them) and in Object Details (the window shows it).
+void ShowCodePageNotGuessed(OutputContext& ctx, const ProjectModel& model);
 // Without a version resource the project file keeps its name.
 void ShowProjectFileName(OutputContext& ctx);
 // The project texts in the panel, and the project file's first lines.

@@ -82,9 +82,21 @@ RunError ReadFileHeader(const TargetView& file, ProjectModel& model) {
 
 RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model) {
     const std::uint32_t at = model.Map.OptionalHeaderOffset;
-    Cursor c(file, FileOffset(at), OptionalHeaderLayout::Size);
     OptionalHeader& h = model.Pe.Optional;
-    h.Magic = c.ReadWord();
+    Cursor magic(file, FileOffset(at), sizeof h.Magic);
+    h.Magic = magic.ReadWord();
+    magic.Forgive();
+    // A 64-bit program's header is read by its own layout, so that its sections are read where
+    // they lie. Its 8-byte fields are passed over: the program is refused once its sections are read.
+    const bool wide = SixtyFourBit(model.Pe);
+    const std::uint64_t size = OptionalHeaderSize(model.Pe);
+    Cursor c(file, FileOffset(at), size);
+    c.Skip(sizeof h.Magic);
+    const auto addressSized = [&]() -> std::uint32_t {
+        if (!wide) return c.ReadDWord();
+        c.Skip(8);
+        return 0;
+    };
     h.MajorLinkerVersion = c.ReadByte();
     h.MinorLinkerVersion = c.ReadByte();
     h.SizeOfCode = c.ReadDWord();
@@ -92,8 +104,8 @@ RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model) {
     h.SizeOfUninitializedData = c.ReadDWord();
     h.AddressOfEntryPoint = c.ReadDWord();
     h.BaseOfCode = c.ReadDWord();
-    h.BaseOfData = c.ReadDWord();
-    h.ImageBase = c.ReadDWord();
+    if (!wide) h.BaseOfData = c.ReadDWord();
+    h.ImageBase = addressSized();
     h.SectionAlignment = c.ReadDWord();
     h.FileAlignment = c.ReadDWord();
     h.MajorOperatingSystemVersion = c.ReadWord();
@@ -108,10 +120,10 @@ RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model) {
     h.CheckSum = c.ReadDWord();
     h.Subsystem = c.ReadWord();
     h.DllCharacteristics = c.ReadWord();
-    h.SizeOfStackReserve = c.ReadDWord();
-    h.SizeOfStackCommit = c.ReadDWord();
-    h.SizeOfHeapReserve = c.ReadDWord();
-    h.SizeOfHeapCommit = c.ReadDWord();
+    h.SizeOfStackReserve = addressSized();
+    h.SizeOfStackCommit = addressSized();
+    h.SizeOfHeapReserve = addressSized();
+    h.SizeOfHeapCommit = addressSized();
     h.LoaderFlags = c.ReadDWord();
     h.NumberOfRvaAndSizes = c.ReadDWord();
     for (std::size_t i = 0; i < h.DataDirectories.size(); ++i) {
@@ -121,7 +133,7 @@ RunError ReadOptionalHeader(const TargetView& file, ProjectModel& model) {
         d.Size = c.ReadDWord();
     }
     if (RunError error; !Finished(c, RunError::InternalFileError, error)) return error;
-    model.Map.SectionTableOffset = static_cast<std::uint32_t>(at + OptionalHeaderLayout::Size);
+    model.Map.SectionTableOffset = static_cast<std::uint32_t>(at + size);
     return RunError::None;
 }
 
@@ -365,6 +377,12 @@ bool EntryStubReadFor(std::string_view targetPath) {
     return ending == "exe" || ending == "dll" || ending == "ocx";
 }
 
+bool SixtyFourBit(const PeModel& pe) { return pe.Optional.Magic == OptionalHeaderLayout::Magic64; }
+
+std::uint64_t OptionalHeaderSize(const PeModel& pe) {
+    return SixtyFourBit(pe) ? OptionalHeader64Layout::Size : OptionalHeaderLayout::Size;
+}
+
 bool PackedByUpx(const PeModel& pe) {
     const auto named = [&](std::string_view name) {
         return std::any_of(pe.Sections.begin(), pe.Sections.end(),
@@ -381,7 +399,7 @@ std::uint64_t LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileL
             end = std::max(end, std::uint64_t{section.PointerToRawData} + section.SizeOfRawData);
     if (end != 0) return end;
     // The section table follows the optional header, whether or not the file held all of it.
-    const std::uint64_t tableEnd = std::uint64_t{model.Map.OptionalHeaderOffset} + OptionalHeaderLayout::Size +
+    const std::uint64_t tableEnd = std::uint64_t{model.Map.OptionalHeaderOffset} + OptionalHeaderSize(pe) +
                                    SectionHeaderLayout::Size * pe.File.NumberOfSections;
     return model.Map.OptionalHeaderOffset != 0 && tableEnd > fileLength ? pe.Optional.SizeOfImage : 0;
 }

@@ -30,6 +30,10 @@ namespace redere6 {
 
 // True when the target's name ends in one of the endings whose entry stub is read (EXE, DLL, OCX).
 bool EntryStubReadFor(std::string_view targetPath);
+// True when the optional header is a 64-bit program's (PE32+), which VB6 never builds.
+bool SixtyFourBit(const PeModel& pe);
+// The optional header's length by its layout: a 64-bit program's is 16 bytes longer.
+std::uint64_t OptionalHeaderSize(const PeModel& pe);
 // True when the section table holds UPX0 and UPX1: a program packed by UPX, whose code and VB6
 // structures lie compressed until it is unpacked.
 bool PackedByUpx(const PeModel& pe);

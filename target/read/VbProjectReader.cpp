@@ -334,6 +334,7 @@ constexpr std::size_t kTextBytesRead = 8000;
 struct ChosenCodePage {
     int CodePage = 0;
     CodePageSource Source = CodePageSource::Default;
+    std::string DetectorFailure;  // why the guess from the text bytes could not be made
 };
 
 ChosenCodePage CodePageOfTarget(const TargetView& file, const ProjectModel& model) {
@@ -356,18 +357,19 @@ ChosenCodePage CodePageOfTarget(const TargetView& file, const ProjectModel& mode
                                            [&](const auto& entry) { return CodePageHolds(entry.second, candidate); });
             if (holds) return {candidate, CodePageSource::VersionTexts};
         }
-    if (const int page = CodePageOfTextBytes(FormTextBytes(file, model, kTextBytesRead)); page != 0)
-        return {page, CodePageSource::TextBytes};
-    return {kDefaultCodePage, CodePageSource::Default};
+    TextBytesCodePage guess = CodePageOfTextBytes(FormTextBytes(file, model, kTextBytesRead));
+    if (guess.CodePage != 0) return {guess.CodePage, CodePageSource::TextBytes, {}};
+    return {kDefaultCodePage, CodePageSource::Default, std::move(guess.DetectorFailure)};
 }
 
 }  // namespace
 
 RunError ChooseCodePage(const TargetView& file, ProjectModel& model, int givenCodePage) {
     const ChosenCodePage chosen =
-        givenCodePage != 0 ? ChosenCodePage{givenCodePage, CodePageSource::Option} : CodePageOfTarget(file, model);
+        givenCodePage != 0 ? ChosenCodePage{givenCodePage, CodePageSource::Option, {}} : CodePageOfTarget(file, model);
     model.CodePage = chosen.CodePage;
     model.CodePageChosenBy = chosen.Source;
+    model.CodePageGuessFailure = chosen.DetectorFailure;
     return RunError::None;
 }
 

@@ -15,6 +15,7 @@ void ReportError(RunContext& ctx) {
     ctx.ErrorText =
         ErrorMessage(ctx.ErrorStatus, ErrorCircumstances{.RuntimeDllName = ctx.Model.Pe.Signatures.RuntimeDllName,
                                                          .PackedByUpx = PackedByUpx(ctx.Model.Pe),
+                                                         .SixtyFourBit = SixtyFourBit(ctx.Model.Pe),
                                                          .EntryLeftUnread = !EntryStubReadFor(ctx.Paths.TargetPath),
                                                          .FileLength = length,
                                                          .HeadersLength = LengthTheHeadersSay(ctx.Model, length)});

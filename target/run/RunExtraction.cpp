@@ -68,9 +68,12 @@ private:
 const TargetView& File(const RunContext& ctx) { return ctx.Target.View(); }
 
 // The section table's error is reported after the import walk, which replaces it with its own
-// when it fails too. What the walk read is shown and indexed however it ends.
+// when it fails too. What the walk read is shown and indexed however it ends. A 64-bit program,
+// whose lookup tables hold entries of another width, is refused before the walk, once its
+// sections tell whether its copy was cut.
 RunError SectionsAndImports(RunContext& ctx) {
     const RunError sections = ReadSectionTable(File(ctx), ctx.Model);
+    if (SixtyFourBit(ctx.Model.Pe)) return RunError::NotVbInterpreter;
     const RunError imports = ReadImports(File(ctx), ctx.Model);
     ShowImportedLibraries(ctx.Out, ctx.Model.Pe);
     IndexImportSlots(ctx.Pcode, ctx.Model.Pe);
@@ -112,6 +115,7 @@ RunError CodePage(RunContext& ctx) {
     const RunError error = ChooseCodePage(File(ctx), ctx.Model, ctx.Options().CodePage);
     ctx.Target.MarkAt(reading);
     ShowCodePage(ctx.Out, ctx.Model);
+    ShowCodePageNotGuessed(ctx, ctx.Model);
     return error;
 }
 

@@ -289,6 +289,8 @@ struct TargetSpec {
     uint32_t peHeaderOffset = 0xB0;  // 64 leaves no room for the DOS stub program
     EntryKind entry = EntryKind::Exe;
     bool pcode = true;
+    // A 64-bit (PE32+, x64) file header and optional header over the same sections and tables.
+    bool sixtyFourBit = false;
 
     std::string runtimeDllName = "MSVBVM60.DLL";
     std::vector<ImportedFunction> runtimeImports = DefaultRuntimeImports();

@@ -56,16 +56,11 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
            TerminalLines(opened.Message()) + "\n";
 }
 
-std::string FileFailureLines(const RunSummary& summary) {
+std::string FileFailureLines(const RunSummary& summary, AppFolderSource source) {
     const std::string failure = FileFailureText(summary);
     if (failure.empty()) return {};
     std::string lines = "redere6-cli: " + TerminalSafe(failure) + "\n";
-    // Another folder helps only where the system refused the user a folder or file of the store's;
-    // not a target it could not read, a folder another run holds or that was refused for safety,
-    // nor a full disk or a name in the way.
-    if (!summary.TargetFailure && summary.FolderRefusal.empty() && summary.OutputFailure &&
-        UserMayNotWrite(*summary.OutputFailure))
-        lines += "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    if (const std::string hint = FolderHintText(summary, source); !hint.empty()) lines += "redere6-cli: " + hint + "\n";
     return lines;
 }
 

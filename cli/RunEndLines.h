@@ -27,9 +27,8 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
 
 // On standard error, when a file failed: the run's file failure (FileFailureText, as the window's
 // Error dialog tells it), and, when the file store was refused a folder or file the user may not
-// write (EACCES, EPERM, EROFS), the option that puts Library/ and Extract/ elsewhere. Empty
-// otherwise.
-std::string FileFailureLines(const RunSummary& summary);
+// write, what the user can change where the app folder came from (FolderHintText). Empty otherwise.
+std::string FileFailureLines(const RunSummary& summary, AppFolderSource source);
 
 // On standard error, when a stop signal came after the run's last look at it, so that the run
 // ended as it would have without it: Done with its output published, or its error.

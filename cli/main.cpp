@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     DiskFileStore files;
     SilentBeeper beeper;
     Session session(files, beeper);
-    session.StartUp(folder.Folder);
+    session.StartUp(folder.Folder, folder.Source);
     session.Window().Options = options->Run;
     if (const OpenResult opened = session.Open(options->Target); !opened) {
         std::fputs(OpenFailureLines(options->Target, opened).c_str(), stderr);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // The window's dialogs are the window's: the command line tells the run's end in its own words.
     const WindowModel& window = session.Window();
     std::fputs(NoticeLines(session.NoticesToTell()).c_str(), stderr);
-    std::fputs(FileFailureLines(window.Summary).c_str(), stderr);
+    std::fputs(FileFailureLines(window.Summary, folder.Source).c_str(), stderr);
     std::fputs(OutputCutLine(window.Summary).c_str(), stderr);
     if (status != 0) std::fputs(ErrorLines(window.Summary).c_str(), stderr);
     // A run stopped by a signal ends by that signal, for the usual exit status; a signal that came

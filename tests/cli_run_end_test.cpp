@@ -149,7 +149,7 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     summary.Status = 206;
     summary.ErrorMessage = "Not proper VB interpreter.\r\n(REDERE6 will not analyze VB5 files)";
     EXPECT_EQ(ErrorLines(summary), "Error #206 Not proper VB interpreter.\n(REDERE6 will not analyze VB5 files)\n");
-    EXPECT_EQ(FileFailureLines(summary), "");
+    EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder), "");
 
     const std::string wayOut =
         "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
@@ -175,7 +175,7 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         summary.TargetFailure = c.Target;
         summary.OutputFailure = c.Output;
         summary.FolderRefusal = c.Refusal;
-        EXPECT_EQ(FileFailureLines(summary), c.Lines) << c.Name;
+        EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder), c.Lines) << c.Name;
     }
 
     // The way out is told only for a folder the user may not write: another folder does not help a
@@ -204,7 +204,7 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     summary.FolderRefusal.clear();
     for (const FailureCase& c : failures) {
         summary.OutputFailure = c.Failure;
-        EXPECT_EQ(FileFailureLines(summary), c.Lines);
+        EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder), c.Lines);
     }
 }
 
@@ -357,10 +357,10 @@ TEST_F(CliRunEnd, AUsageErrorPrintsTheUsageLineAndWhereTheHelpIs) {
     EXPECT_EQ(help.Out, redere6::CliUsage());
 }
 
-// The refusal line and the way out, as the command line prints them on standard error.
-std::string RefusalLines(const std::string& failure) {
-    return "redere6-cli: " + failure +
-           "\nredere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+// The refusal line and the way out where the app folder came from, as the command line prints them
+// on standard error.
+std::string RefusalLines(const std::string& failure, const std::string& wayOut) {
+    return "redere6-cli: " + failure + "\nredere6-cli: " + wayOut + "\n";
 }
 
 // Places that refuse a folder whoever runs the program, root too: a file in the way, which another
@@ -472,28 +472,35 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     std::string why;
     std::vector<CliCall> calls;
     for (const std::string& folder : {a, b, c, d}) calls.push_back({{"--app-folder", folder, "sample.exe"}, {}});
+    // The same folder named by the variable: its hint names the variable.
+    calls.push_back({{"sample.exe"}, {"REDERE6_APP_FOLDER=" + a}});
     const auto runs = RunUnprivileged(temp.Path(), calls, errs + "/stderr.txt", why);
     for (const std::string& folder : locked) fs::permissions(folder, fs::perms::owner_all);
     if (!runs) GTEST_SKIP() << why;
 
-    const std::string failures[] = {
-        "cannot create " + a + "/Extract: Permission denied",
-        "cannot create " + b + "/Extract/sample: Permission denied",
-        "cannot create " + c + "/Extract/sample/.redere6-lock: Permission denied",
-        "cannot create " + d + "/Extract/sample/.redere6-lock: Permission denied",
+    const std::string byOption = "--app-folder names a folder you cannot write: choose one you can write";
+    const std::pair<std::string, std::string> failures[] = {
+        {"cannot create " + a + "/Extract: Permission denied", byOption},
+        {"cannot create " + b + "/Extract/sample: Permission denied", byOption},
+        {"cannot create " + c + "/Extract/sample/.redere6-lock: Permission denied", byOption},
+        {"cannot create " + d + "/Extract/sample/.redere6-lock: Permission denied", byOption},
+        {"cannot create " + a + "/Extract: Permission denied",
+         "REDERE6_APP_FOLDER names a folder you cannot write: set it to one you can write, or pass --app-folder DIR"},
     };
     for (std::size_t i = 0; i < std::size(failures); ++i) {
+        const auto& [failure, wayOut] = failures[i];
         const CliRun& run = (*runs)[i];
-        EXPECT_EQ(run.Exit, 1) << failures[i];
-        EXPECT_EQ(run.Out, "") << failures[i];
-        EXPECT_TRUE(run.Err.ends_with(RefusalLines(failures[i]) + "Error #290 Unknown File Error\n"))
-            << failures[i] << ":\n"
+        EXPECT_EQ(run.Exit, 1) << failure;
+        EXPECT_EQ(run.Out, "") << failure;
+        EXPECT_TRUE(run.Err.ends_with(RefusalLines(failure, wayOut) + "Error #290 Unknown File Error\n"))
+            << failure << ":\n"
             << run.Err;
     }
 }
 
 // A user who may not write the program's folder (installed for all users) and names no other gets
-// the data folder by the XDG rule, and is told so once, before the run's own lines.
+// the data folder by the XDG rule, and is told so once, before the run's own lines; without a home,
+// is told that instead.
 TEST_F(CliRunEnd, AUserWhoCannotWriteTheProgramsFolderLandsInTheirDataFolderAndIsTold) {
     const std::string program = fs::canonical(REDERE6_CLI_PATH).parent_path().string();
     if (::geteuid() != 0 && ::access(program.c_str(), W_OK) == 0)
@@ -513,10 +520,27 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheProgramsFolderLandsInTheirDataFolderAndI
     byXdg.push_back("HOME=" + home);
     byXdg.push_back("XDG_DATA_HOME=" + xdg);
 
+    std::vector<std::string> homeless = unset;
+    homeless.insert(homeless.end(), {"-u", "HOME"});
+
     std::string why;
     const auto runs =
-        RunUnprivileged(temp.Path(), {{{"sample.exe"}, byHome}, {{"sample.exe"}, byXdg}}, errs + "/stderr.txt", why);
+        RunUnprivileged(temp.Path(), {{{"sample.exe"}, byHome}, {{"sample.exe"}, byXdg}, {{"sample.exe"}, homeless}},
+                        errs + "/stderr.txt", why);
     if (!runs) GTEST_SKIP() << why;
+
+    // Without a home, the program's folder is kept, and the user is told why before the run fails.
+    const CliRun& noHome = (*runs)[2];
+    EXPECT_EQ(noHome.Exit, 1);
+    EXPECT_TRUE(noHome.Err.starts_with(
+        "redere6-cli: There is no data folder of yours to keep Library/ and Extract/ in, since HOME is not set and "
+        "XDG_DATA_HOME is not set, and the program's folder " +
+        program + " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another).\n"))
+        << noHome.Err;
+    EXPECT_TRUE(
+        noHome.Err.ends_with(": Permission denied\nredere6-cli: pass --app-folder DIR to keep Library/ and "
+                             "Extract/ in a folder you can write\nError #290 Unknown File Error\n"))
+        << noHome.Err;
 
     const std::string folders[] = {home + "/.local/share/redere6", xdg + "/redere6"};
     for (std::size_t i = 0; i < std::size(folders); ++i) {

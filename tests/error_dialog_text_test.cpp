@@ -37,7 +37,10 @@ TEST(ErrorDialogText, AFileErrorNamesThePathAndReasonAndAStopKeepsThePreviousOut
     };
     const Case cases[] = {
         {"a refused output file", [](Session&, MemoryFileStore& files) { files.Refuse("/app/Extract/prog/prog.txt"); },
-         false, 290, "Unknown File Error\r\nCannot write /app/Extract/prog/prog.txt: Permission denied." + kRemark},
+         false, 290,
+         "Unknown File Error\r\nCannot write /app/Extract/prog/prog.txt: Permission denied.\r\nPass --app-folder DIR "
+         "to keep Library/ and Extract/ in a folder you can write." +
+             kRemark},
         {"a folder another run holds",
          [&](Session&, MemoryFileStore& files) {
              otherRun = files.ClaimFolder("/app", {"prog", "prog.exe", std::nullopt}).Hold;

@@ -30,7 +30,8 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
     // Below root, each folder is made or opened from the one before, never through a link.
     UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.Valid()) return Fail(SystemFailure("create", root, errno));
-    std::string path = root;
+    // The root's own slash is not doubled.
+    std::string path = root.ends_with('/') ? root.substr(0, root.size() - 1) : root;
     for (std::size_t start = 0; start < relative.size();) {
         const std::size_t end = std::min(relative.find('/', start), relative.size());
         const std::string part = relative.substr(start, end - start);

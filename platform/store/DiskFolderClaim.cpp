@@ -414,7 +414,7 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
-    const std::string extractPath = appFolder + "/Extract";
+    const std::string extractPath = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
     if (!extract.Valid()) {
         const int failed = errno;

@@ -106,7 +106,7 @@ private:
 }  // namespace
 
 FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
-    const std::string extract = appFolder + "/Extract/";
+    const std::string extract = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract/";
     std::optional<FolderClaim> claim =
         ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) -> std::optional<FolderClaim> {
             const std::string path = extract + name + "/";

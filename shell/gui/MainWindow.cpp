@@ -119,8 +119,8 @@ void MainWindow::ConnectControls() {
     connect(c_.fmeProjectData, &Frame::Pressed, this, &MainWindow::OnProjectDataPressed);
 }
 
-void MainWindow::StartUp(const std::string& appFolder, const std::string& folderNotice) {
-    session_.StartUp(appFolder);
+void MainWindow::StartUp(const std::string& appFolder, const std::string& folderNotice, AppFolderSource source) {
+    session_.StartUp(appFolder, source);
     FillLibraryFileList(session_.AppFolder() + "/Library/");
     Refresh();
     show();

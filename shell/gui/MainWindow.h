@@ -26,8 +26,10 @@ public:
     ~MainWindow() override;
 
     // Start-up: the folders and the caption, the window shown, then the About dialog, and after it
-    // the notice of where the folders are kept when there is one.
-    void StartUp(const std::string& appFolder, const std::string& folderNotice = {});
+    // the notice of where the folders are kept when there is one. Where the folder came from says
+    // what the Error dialog suggests when it cannot be written.
+    void StartUp(const std::string& appFolder, const std::string& folderNotice = {},
+                 AppFolderSource source = AppFolderSource::ProgramFolder);
     // Shows what the window model holds now.
     void Refresh();
     // The factors of the checked Scale item, shrunk where the window would not fit on its screen.

@@ -1,7 +1,6 @@
 // redere6: the window of the analyser.
 
 #include <QApplication>
-#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/store/FileStore.h"
 #include "shell/gui/MainWindow.h"
 #include "shell/gui/QtFileChooser.h"
+#include "shell/gui/StartUpMessages.h"
 #include "shell/gui/SystemBeeper.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/Session.h"
@@ -35,18 +35,19 @@ bool DisplayNamed(const redere6::WindowArguments& args) {
     return args.DisplayGiven || Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
 }
 
-QtMessageHandler toolkitMessages = nullptr;
+// The program's name and the toolkit's options as Qt takes them, for as long as the application lives.
+struct ToolkitArgv {
+    std::vector<std::string> Args;
+    std::vector<char*> Pointers;
+    int Count = 0;
 
-// While Qt starts, a fatal message is a display it could not open (its own words advise
-// reinstalling): the window ends with one line, not an abort.
-void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) {
-        if (toolkitMessages) toolkitMessages(type, context, message);
-        return;
+    ToolkitArgv(const char* program, const std::vector<std::string>& options) : Args{program} {
+        Args.insert(Args.end(), options.begin(), options.end());
+        for (std::string& arg : Args) Pointers.push_back(arg.data());
+        Pointers.push_back(nullptr);
+        Count = static_cast<int>(Args.size());
     }
-    std::fputs(kDisplayRefusedLine, stderr);
-    std::_Exit(1);
-}
+};
 
 }  // namespace
 
@@ -72,9 +73,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    toolkitMessages = qInstallMessageHandler(EndWithoutDisplay);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(toolkitMessages);
+    ToolkitArgv toolkit(argv[0], args.Toolkit);
+    redere6::StartUpMessages startUp(kDisplayRefusedLine);
+    QApplication app(toolkit.Count, toolkit.Pointers.data());
+    startUp.PassOn();
     // One look on every desktop, the one the window was laid out and tested with.
     QApplication::setStyle("Fusion");
 
@@ -83,6 +85,6 @@ int main(int argc, char** argv) {
     redere6::Session session(files, *beeper);
     redere6::QtFileChooser chooser(nullptr);
     redere6::MainWindow window(session, *beeper, chooser, redere6::HiddenModeAccessCode());
-    window.StartUp(folder.Folder, folder.Notice);
+    window.StartUp(folder.Folder, folder.Notice, folder.Source);
     return QApplication::exec();
 }

@@ -22,22 +22,32 @@ struct AppFolderSources {
     std::optional<std::string> Home;
 };
 
+// Which of the sources gave the folder: what the user would change to have another.
+enum class AppFolderSource { Option, Variable, ProgramFolder, UserDataFolder };
+
 struct AppFolderChoice {
     std::string Folder;
-    // Told at start-up when the user's data folder stands in for the program's own; empty when the
-    // folder is the one asked for or the program's.
+    // Told at start-up when the program's own folder cannot be written: the user's data folder that
+    // stands in for it, or why there is none. Empty when the folder is the one asked for or the
+    // program's.
     std::string Notice;
     // A usage error that names where the refused value came from (an empty value, a file); the
     // folder is empty then.
     std::string Error;
+    AppFolderSource Source = AppFolderSource::ProgramFolder;
 };
 
 // The option's folder, else the variable's, else the program's folder when this user may write it,
 // else the user's data folder by the XDG rule ($XDG_DATA_HOME/redere6, else
 // $HOME/.local/share/redere6), which the notice names; the program's folder again when there is no
-// home to go to. A value given that is empty or names something other than a folder is refused:
-// it would quietly mean the program's folder, or fail only once a run writes.
+// home to go to, which the notice says. A value given that is empty or names something other than a
+// folder is refused: it would quietly mean the program's folder, or fail only once a run writes.
+// The folder is named with single slashes and no trailing one.
 AppFolderChoice ChooseAppFolder(const AppFolderSources& sources);
+
+// What the user can change when the app folder or a folder in it cannot be written, by where the
+// folder came from: the option they gave, the variable they set, else the option that chooses one.
+std::string UnwritableFolderHint(AppFolderSource source);
 
 // The sources as this process has them: the option given, the environment, the program's folder
 // and whether this user may make folders in it.

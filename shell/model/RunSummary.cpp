@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/StoreFailure.h"
+
 namespace redere6 {
 
 ObjectCounts CountObjects(const ProjectModel& model) {
@@ -32,12 +34,29 @@ std::string FileFailureText(const RunSummary& summary) {
     return {};
 }
 
-std::string FileFailureSentence(const RunSummary& summary) {
-    std::string sentence = FileFailureText(summary);
-    if (sentence.empty()) return {};
-    sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
-    if (!sentence.ends_with('.')) sentence += ".";
-    return sentence;
+std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {
+    if (summary.TargetFailure || !summary.FolderRefusal.empty() || !summary.OutputFailure ||
+        !UserMayNotWrite(*summary.OutputFailure))
+        return {};
+    return UnwritableFolderHint(source);
+}
+
+namespace {
+
+// Its first letter a capital, ended by a full stop.
+std::string Sentence(std::string text) {
+    if (text.empty()) return {};
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    if (!text.ends_with('.')) text += ".";
+    return text;
+}
+
+}  // namespace
+
+std::string FileFailureSentence(const RunSummary& summary) { return Sentence(FileFailureText(summary)); }
+
+std::string FolderHintSentence(const RunSummary& summary, AppFolderSource source) {
+    return Sentence(FolderHintText(summary, source));
 }
 
 }  // namespace redere6

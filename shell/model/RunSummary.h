@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/store/FileStore.h"
+#include "shell/model/AppFolderChoice.h"
 #include "target/model/ProjectModel.h"
 
 namespace redere6 {
@@ -51,6 +52,12 @@ struct RunSummary {
 // ("cannot create PATH: Permission denied"). Empty when nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
+// What the user can change after a folder or file of the output that the system refused them (EACCES,
+// EPERM, EROFS), by where the app folder came from (UnwritableFolderHint), in the words both front
+// ends use. Empty otherwise: another folder does not help a target that could not be read, a folder
+// another run holds or that was refused for safety, a full disk or a name in the way.
+std::string FolderHintText(const RunSummary& summary, AppFolderSource source);
+
 // Where a run that ended with Done put its files, in the words both front ends use: "10 files
 // written to FOLDER".
 std::string FilesWrittenText(const RunSummary& summary, const std::string& outputFolder);
@@ -58,5 +65,8 @@ std::string FilesWrittenText(const RunSummary& summary, const std::string& outpu
 // FileFailureText as a sentence, for the window's Error dialog: its first letter a capital, ended
 // by a full stop ("Cannot create PATH: Permission denied.").
 std::string FileFailureSentence(const RunSummary& summary);
+
+// FolderHintText as a sentence, for the window's Error dialog.
+std::string FolderHintSentence(const RunSummary& summary, AppFolderSource source);
 
 }  // namespace redere6

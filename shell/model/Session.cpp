@@ -13,6 +13,7 @@
 #include "platform/Version.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/StoreFailure.h"
+#include "shell/model/FolderPath.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
@@ -39,8 +40,9 @@ std::string FolderFromRoot(const std::string& folder) {
 
 }  // namespace
 
-void Session::StartUp(const std::string& appFolder) {
-    appFolder_ = FolderFromRoot(appFolder);
+void Session::StartUp(const std::string& appFolder, AppFolderSource source) {
+    appFolder_ = SingleSlashed(FolderFromRoot(appFolder));
+    appFolderSource_ = source;
     while (appFolder_.size() > 1 && (appFolder_.back() == '/' || appFolder_.back() == '\\')) appFolder_.pop_back();
     window_.ExtractEnabled = false;
     window_.AbortEnabled = false;
@@ -111,12 +113,14 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
     return settings;
 }
 
-// The Error dialog's message: a file error names what failed, where and why, as the command line
-// does; a user's stop says that the output folder keeps what it held.
-std::string ErrorDialogMessage(int status, const std::string& message, const RunSummary& summary) {
+// The Error dialog's message: a file error names what failed, where and why, and what the user can
+// change, as the command line does; a user's stop says that the output folder keeps what it held.
+std::string ErrorDialogMessage(int status, const std::string& message, const RunSummary& summary,
+                               AppFolderSource source) {
     if (status == kTargetFileError) {
         const std::string failure = FileFailureSentence(summary);
-        if (!failure.empty()) return message + "\r\n" + failure;
+        const std::string hint = FolderHintSentence(summary, source);
+        if (!failure.empty()) return message + "\r\n" + failure + (hint.empty() ? "" : "\r\n" + hint);
     }
     if (status == ErrorNumber(RunError::UserAbort)) return message + "\r\n" + kPreviousOutputKept;
     return message;
@@ -259,7 +263,8 @@ void Session::ShowError(const RunContext& ctx, RunObserver& observer) {
     if (ctx.ErrorStatus % 100 == 92) ShowLastPicture(window_);
     window_.ErrorFilePosition = ctx.ErrorFilePosition;
     window_.Error.Caption = "Error #" + std::to_string(ctx.ErrorStatus);
-    window_.Error.Text = ErrorDialogText(ErrorDialogMessage(ctx.ErrorStatus, ctx.ErrorText, window_.Summary));
+    window_.Error.Text =
+        ErrorDialogText(ErrorDialogMessage(ctx.ErrorStatus, ctx.ErrorText, window_.Summary, appFolderSource_));
     window_.Summary.ErrorMessage = ctx.ErrorText;
     beeper_.Beep(400, 300);
     beeper_.Beep(200, 300);

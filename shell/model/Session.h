@@ -12,6 +12,7 @@
 #include "platform/PosixLibraryPrograms.h"
 #include "platform/TargetImage.h"
 #include "platform/store/FileStore.h"
+#include "shell/model/AppFolderChoice.h"
 #include "shell/model/RunObserver.h"
 #include "shell/model/WindowModel.h"
 
@@ -43,8 +44,9 @@ public:
         : files_(files), beeper_(beeper), openLibrary_(std::move(openLibrary)) {}
 
     // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the app folder taken from the
-    // root, the Library and Extract folders in it, the caption.
-    void StartUp(const std::string& appFolder);
+    // root, the Library and Extract folders in it, the caption. Where the folder came from says what
+    // the Error dialog suggests when it cannot be written.
+    void StartUp(const std::string& appFolder, AppFolderSource source = AppFolderSource::ProgramFolder);
     // File > Open: refused with a numbered file error when the path is not a regular file that can
     // be read (a folder, FIFO, device, dangling link or missing file); the window stays as it was.
     OpenResult Open(const std::string& path);
@@ -64,6 +66,7 @@ public:
     WindowModel& Window() { return window_; }
     const WindowModel& Window() const { return window_; }
     const std::string& AppFolder() const { return appFolder_; }
+    AppFolderSource AppFolderFrom() const { return appFolderSource_; }
     // A kept edit of the last run as the front ends tell it: the path of the file kept aside from
     // the root ("/home/u/app/Extract/NAME/FILE was edited since it was written: it is kept as ...").
     std::string KeptEditLine(const std::string& kept) const;
@@ -87,6 +90,7 @@ private:
     OutputBounds outputBounds_;
     WindowModel window_ = NewWindowModel();
     std::string appFolder_;
+    AppFolderSource appFolderSource_ = AppFolderSource::ProgramFolder;
     std::string targetPath_;
     std::string targetFileTitle_;
     std::string outputFolder_;

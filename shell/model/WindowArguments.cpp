@@ -9,7 +9,9 @@ namespace redere6 {
 
 namespace {
 
-// Qt's own options, which QApplication takes out of the arguments: with one dash or two.
+// Qt 6's own options, which QGuiApplication, QApplication and the X11 platform take out of the
+// arguments, with one dash or two; a value only as the next argument but for -style and
+// -stylesheet, so each is handed on in that form.
 struct ToolkitOption {
     std::string_view Name;
     bool TakesValue;
@@ -22,10 +24,11 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"qwindowtitle", true},    {"geometry", true},
     {"title", true},           {"icon", true},
     {"display", true},         {"name", true},
-    {"session", true},         {"style", true},
-    {"stylesheet", true},      {"reverse", false},
-    {"widgetcount", false},    {"nograb", false},
-    {"dograb", false},         {"sync", false},
+    {"visual", true},          {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
 };
 
 const ToolkitOption* ToolkitOptionNamed(std::string_view name) {
@@ -54,8 +57,19 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
         } else if (name == "--app-folder") {
             if (auto value = walk.Value(parsed.Error)) parsed.AppFolder = std::move(value);
         } else if (const ToolkitOption* toolkit = ToolkitOptionNamed(name)) {
-            if (toolkit->TakesValue) walk.Value(parsed.Error);
-            if (toolkit->Name == "platform" || toolkit->Name == "display") parsed.DisplayGiven = true;
+            const std::string option = "-" + std::string(toolkit->Name);
+            if (!toolkit->TakesValue) {
+                if (walk.NoValue(parsed.Error)) parsed.Toolkit.push_back(option);
+            } else if (auto value = walk.Value(parsed.Error)) {
+                // Where to show the window: an empty one would be taken for none.
+                const bool place = toolkit->Name == "platform" || toolkit->Name == "display";
+                if (place && value->empty()) {
+                    parsed.Error = name + " needs a value";
+                } else {
+                    parsed.Toolkit.insert(parsed.Toolkit.end(), {option, std::move(*value)});
+                    parsed.DisplayGiven = parsed.DisplayGiven || place;
+                }
+            }
         } else {
             parsed.Error = (name.starts_with('-') ? "unknown option " : "unexpected argument ") + walk.Whole();
         }
@@ -72,8 +86,9 @@ std::string WindowUsage() {
            "  --help              this text\n"
            "\n" +
            kOptionValueHelp +
-           "Qt's own options (-platform NAME, -style NAME ...) are passed to Qt. The window\n"
-           "needs a display: DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen.\n";
+           "Qt's own options (-platform NAME, -style NAME ...) are passed to Qt, their value\n"
+           "after \"=\" too. The window needs a display: DISPLAY or WAYLAND_DISPLAY, or\n"
+           "QT_QPA_PLATFORM=offscreen (or -platform offscreen).\n";
 }
 
 std::string WindowUsageErrorLines(const std::string& error) {

@@ -7,13 +7,17 @@
 namespace redere6 {
 
 // What the window's command line holds: `--app-folder DIR` (or `--app-folder=DIR`), `--help`, and
-// the toolkit's own options, which are left to it.
+// the toolkit's own options, which are handed to it.
 struct WindowArguments {
     std::optional<std::string> AppFolder;
     bool Help = false;
     // -platform NAME or -display NAME: Qt is told where to show the window, whatever the
     // environment says.
     bool DisplayGiven = false;
+    // The toolkit's options as Qt takes them, for its own parse after the program's name: one dash,
+    // and a value as the next argument ("-platform=offscreen" is "-platform", "offscreen"), which
+    // Qt would otherwise ignore or take for another option's value.
+    std::vector<std::string> Toolkit;
     // Why the arguments are refused (an unknown one, a value missing); empty when not.
     std::string Error;
 };

@@ -17,13 +17,13 @@ namespace redere6 {
 
 // Where a run finds its target and writes its output.
 struct RunPaths {
-    std::string AppFolder;  // without a trailing separator
+    std::string AppFolder;  // without a trailing separator, but the root's own
     std::string TargetPath;
     std::string TargetFileTitle;
     std::string TargetBaseName;  // names the output files
     std::string FolderName;      // names the output folder, once it is held; TargetBaseName until then
 
-    std::string ExtractFolder() const { return AppFolder + "/Extract/"; }
+    std::string ExtractFolder() const { return AppFolder + (AppFolder.ends_with('/') ? "" : "/") + "Extract/"; }
     std::string OutputFolder() const {
         return ExtractFolder() + (FolderName.empty() ? TargetBaseName : FolderName) + "/";
     }

@@ -1,11 +1,12 @@
-// The built window answers --help and a usage error before Qt starts, and without a display ends
-// with one line that says so: never an abort.
+// The built window answers --help and a usage error before Qt starts, and without a display, or
+// with one it cannot open, ends with one line that says so: never an abort, nor Qt's own lines.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -87,17 +88,19 @@ TEST(WindowWithoutDisplay, AnswersHelpAndUsageErrorsAndSaysItNeedsADisplay) {
               redere6::WindowUsageErrorLines("REDERE6_APP_FOLDER names " + file + ", which is not a folder"));
 }
 
-// A display named that cannot be opened ends the start as plainly, in place of Qt's abort.
-TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedEndsWithOneLineNotAnAbort) {
+// A display named that cannot be opened ends the start with the window's one line, in place of Qt's
+// lines and its abort.
+TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedEndsWithOneLine) {
+    if (std::filesystem::exists("/tmp/.X11-unix/X59")) GTEST_SKIP() << "an X server answers on display :59";
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const std::string err = temp.filePath("stderr.txt").toStdString();
     const WindowRun run = RunWindow(
-        std::string(kWithoutDisplay) + " DISPLAY=:4242 " + Quoted("XDG_RUNTIME_DIR=" + temp.path().toStdString()),
+        std::string(kWithoutDisplay) + " DISPLAY=:59 " + Quoted("XDG_RUNTIME_DIR=" + temp.path().toStdString()),
         "--app-folder " + Quoted(temp.filePath("app").toStdString()), err);
     EXPECT_EQ(run.Exit, 1) << run.Err;
-    EXPECT_TRUE(run.Err.ends_with("redere6: the window could not open its display; redere6-cli runs without one\n"))
-        << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "redere6: the window could not open its display; redere6-cli runs without one\n");
 }
 
 }  // namespace

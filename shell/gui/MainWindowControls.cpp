@@ -31,8 +31,9 @@ struct PanelRow {
     std::string ProjectDataPanel::*Field;
 };
 
-// Labels measure 1356 x 255 and boxes 1815 x 285 unless given.
-constexpr double kLabelLeft = 120, kLabelWidth = 1356, kLabelHeight = 255;
+// Labels measure 1440 x 255 and boxes 1815 x 285 unless given. A label reaches its box, so that the
+// longest text ("Project Description") keeps room where a screen's fonts draw it a little wider.
+constexpr double kLabelLeft = 120, kLabelWidth = 1440, kLabelHeight = 255;
 constexpr double kBoxLeft = 1560, kBoxWidth = 1815, kBoxHeight = 285;
 
 TwipRect LabelAt(double top, double height = kLabelHeight) { return {kLabelLeft, top, kLabelWidth, height}; }

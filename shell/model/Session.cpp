@@ -245,11 +245,14 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
 
 void Session::ShowDone(const RunContext& ctx, RunObserver& observer) {
     window_.Done.Caption = DoneCaption(ctx);
-    // The files kept aside first, where the dialog opens, then its own text and where the files are.
-    window_.Done.Text.clear();
-    for (const std::string& kept : window_.KeptEdits) window_.Done.Text += KeptEditLine(kept) + "\r\n";
-    window_.Done.Text += DoneText();
-    window_.Done.Text += FilesWrittenText(window_.Summary, outputFolder_) + "\r\n";
+    // What the dialog opens on, in view without scrolling: the files kept aside, then where the files
+    // are, each set off by a blank line; its own text follows.
+    std::string& text = window_.Done.Text;
+    text.clear();
+    for (const std::string& kept : window_.KeptEdits) text += KeptEditLine(kept) + "\r\n";
+    if (!window_.KeptEdits.empty()) text += "\r\n";
+    text += FilesWrittenText(window_.Summary, outputFolder_) + "\r\n\r\n";
+    text += DoneText();
     for (int hz : {1000, 2000, 3000, 2000, 1000}) beeper_.Beep(hz, 100);
     observer.ShowDone(window_);
     PutWindowToRest(window_);

@@ -53,7 +53,9 @@ TEST_P(RunToDone, FillsThePanelAndPoolsAndEndsWithTheDoneDialog) {
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].Name, "frmKoruDone");
     EXPECT_EQ(dialogs[1].Title, c.DoneCaption);
-    EXPECT_TRUE(dialogs[1].Text.startsWith("Control Extraction completed.\n")) << dialogs[1].Text.toStdString();
+    // Where the files went, then the dialog's own text.
+    EXPECT_TRUE(dialogs[1].Text.section('\n', 0, 0).contains(" files written to /")) << dialogs[1].Text.toStdString();
+    EXPECT_TRUE(dialogs[1].Text.contains("/\n\nControl Extraction completed.\n")) << dialogs[1].Text.toStdString();
     const std::vector<std::pair<int, int>> doneTune{{1000, 100}, {2000, 100}, {3000, 100}, {2000, 100}, {1000, 100}};
     EXPECT_EQ(beeper.Tones, doneTune);
 

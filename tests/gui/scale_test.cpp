@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,7 +35,7 @@ TEST_P(ScaleMenu, ResizesTheWindowItsControlsAndFonts) {
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(Px(9480, s.X), Px(6030, s.Y)));
     // Base rectangles: the design ones, or their own where the two differ.
-    EXPECT_EQ(Find<QWidget>("lblCompanyName")->geometry(), Scaled(120, 930, 1356, 255, s));
+    EXPECT_EQ(Find<QWidget>("lblCompanyName")->geometry(), Scaled(120, 930, 1440, 255, s));
     EXPECT_EQ(Find<QWidget>("lstObjectDetails")->geometry(), Scaled(72, 180, 2712, 5040, s));
     EXPECT_EQ(Find<QWidget>("lblControlPct")->geometry(), Scaled(2900, 5400, 700, 255, s));
     EXPECT_EQ(Find<QWidget>("fmeHelp")->geometry(), Scaled(108, -12, 9228, 5928, s));
@@ -77,6 +78,21 @@ TEST_P(ScaleMenu, DialogsOpenAtTheCheckedScale) {
     EXPECT_EQ(about, QSize(Px(3780, s.X), Px(2730, s.Y)));
 }
 
+// Each label holds its text and a blank more: another screen's fonts (their hinting, a high-density
+// or small screen, where this runs again) may draw a text a little wider than these measure it.
+TEST_P(ScaleMenu, ProjectDataLabelsShowTheirWholeTextOnScreen) {
+    StartWindow();
+    Action(GetParam().Item)->trigger();
+    const QList<QLabel*> labels = Find<QWidget>("fmeProjectData")->findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels) {
+        if (!label->isVisibleTo(window.get())) continue;
+        EXPECT_LE(std::ceil(QFontMetricsF(label->font(), label).horizontalAdvance(label->text() + " ")),
+                  label->contentsRect().width())
+            << label->objectName().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Items, ScaleMenu, ScaleItems(), ScaleItemName);
 
 using ScaleMenuEdges = WindowTest;
@@ -84,8 +100,8 @@ using ScaleMenuEdges = WindowTest;
 TEST_F(ScaleMenuEdges, TheLargestItemMakesA255TwipControl435TwipsHigh) {
     StartWindow();
     Action("mnuScale1280")->trigger();
-    // 255 x 1024 / 600 = 435.2 twips, 29 pixels; 1356 x 1.6 = 2169.6 twips, 145 pixels.
-    EXPECT_EQ(Find<QWidget>("lblCompanyName")->size(), QSize(145, 29));
+    // 255 x 1024 / 600 = 435.2 twips, 29 pixels; 1440 x 1.6 = 2304 twips, 154 pixels.
+    EXPECT_EQ(Find<QWidget>("lblCompanyName")->size(), QSize(154, 29));
 }
 
 TEST_F(ScaleMenuEdges, ListsKeepTheirLinesAndTheWritersSelection) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/StoreFailure.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

@@ -104,8 +104,9 @@ std::optional<StoreFailure> PublishInMemory(MemoryFileStore::State& state, const
     for (const PublishPlan::Move& move : plan.Moves) {
         if (move.KeepFirst) KeepAside(state, folder, *move.KeepFirst, kept);
         // As on disk: the tool's own file in the way is replaced only while it stands as judged.
-        if (const auto now = move.Judged ? view.InOutput(move.Name) : std::nullopt; now && *now != *move.Judged)
-            KeepAside(state, folder, EditedSinceJudged(view, move.Name), kept);
+        if (move.Judged)
+            if (const Look<StandingFile> now = view.InOutput(move.Name); now.Present() && *now != *move.Judged)
+                KeepAside(state, folder, EditedSinceJudged(view, move.Name), kept);
         Put(state, folder + move.Name, std::move(run.at(move.Name)));
     }
     for (const PublishPlan::Stale& stale : plan.Stales)

@@ -186,7 +186,7 @@ private:
 class FailingScriptStore final : public testsupport::StoreOver {
 public:
     FailingScriptStore() : StoreOver(files_) {}
-    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, redere6::WriteAt mode) override {
         std::unique_ptr<redere6::TextFile> file = files_.Open(place, mode);
         if (file && place.Name.ends_with(".idc")) return std::make_unique<FailingScript>(std::move(file));
         return file;

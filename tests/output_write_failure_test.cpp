@@ -214,7 +214,7 @@ TEST_F(OutputWriteFailure, AStopAfterTheLastCheckIsSeenBeforePublishing) {
     class StopAtProjectFile final : public testsupport::StoreOver {
     public:
         using StoreOver::StoreOver;
-        std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override {
+        std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode) override {
             if (place.Name.ends_with(".vbp") && Running) Running->RequestAbort();
             return StoreOver::Open(place, mode);
         }

@@ -43,7 +43,7 @@ public:
         Tick(false);
         return disk_.ClaimFolder(appFolder, owner);
     }
-    std::unique_ptr<TextFile> Open(const FilePlace& place, Mode mode) override {
+    std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode) override {
         if (Tick(true)) {
             Full(place.Path());
             return nullptr;

@@ -20,7 +20,7 @@ public:
     redere6::FolderClaim ClaimFolder(const std::string& appFolder, const redere6::FolderOwner& owner) override {
         return beneath_.ClaimFolder(appFolder, owner);
     }
-    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, Mode mode) override {
+    std::unique_ptr<redere6::TextFile> Open(const redere6::FilePlace& place, redere6::WriteAt mode) override {
         return beneath_.Open(place, mode);
     }
     bool WritePieces(const redere6::FilePlace& place, redere6::BytePieces pieces) override {

@@ -24,8 +24,8 @@ namespace testplant {
 
 // A call a claim or a publishing makes: its kind ("list", "status", "status open", "rename",
 // "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "make", "read",
-// "write", "chmod", "chmod at", "sync file", "sync folder"), the descriptor it is made on and the
-// names it takes.
+// "write", "chmod", "chmod at", "sync file", "sync folder", "make folder", "make file"), the
+// descriptor it is made on and the names it takes.
 struct PublishCall {
     std::string Kind;
     int Fd = -1;
@@ -114,6 +114,14 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
     calls.SyncFolder = [=](int fd) {
         const int error = watch({"sync folder", fd, {}, {}});
         return error != 0 ? fail(error) : beneath.SyncFolder(fd);
+    };
+    calls.MakePrivateFolder = [=](int fd, const char* name) {
+        const int error = watch({"make folder", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.MakePrivateFolder(fd, name);
+    };
+    calls.MakeEmptyFile = [=](int fd, const char* name) {
+        const int error = watch({"make file", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.MakeEmptyFile(fd, name);
     };
     return calls;
 }

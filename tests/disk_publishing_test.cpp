@@ -506,16 +506,22 @@ TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepTh
     };
     const auto firstRename = std::find_if(calls.begin(), calls.end(),
                                           [](const std::string& call) {
-                                              return call.starts_with("rename") || call.starts_with("keep rename");
+                                              return (call.starts_with("rename") || call.starts_with("keep rename")) &&
+                                                     call != "rename .redere6-publish-draft" &&
+                                                     !call.starts_with("keep rename .redere6-run.");
                                           }) -
                              calls.begin();
     const long end = static_cast<long>(calls.size());
-    for (const char* record : {"sync .redere6-publish", "sync .redere6-written"}) {
+    for (const char* record : {"sync .redere6-publish-draft", "sync .redere6-written"}) {
         for (const auto& [name, bytes] : second)
             EXPECT_LT(at("sync " + name), at(record)) << name << " before " << record;
         EXPECT_LT(at(record), at("sync run folder")) << record;
     }
-    EXPECT_LT(at("sync run folder"), firstRename);
+    // The publish record is named only after the run folder is synced, and that name is synced too.
+    const auto named = at("rename .redere6-publish-draft");
+    EXPECT_LT(at("sync run folder"), named);
+    const auto syncedAgain = std::find(calls.begin() + named, calls.end(), "sync run folder") - calls.begin();
+    EXPECT_LT(syncedAgain, firstRename);
     EXPECT_LT(at("rename .redere6-written"), at("sync output folder"));
     EXPECT_LT(at("unlink modOld.bas"), at("sync output folder")) << "the stale file's removal is synced too";
     EXPECT_LT(at("sync output folder"), at("unlink .redere6-publish"))

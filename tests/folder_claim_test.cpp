@@ -25,6 +25,7 @@
 #include "platform/store/DiskFolderClaim.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryFileStore.h"
+#include "platform/store/RunMarks.h"
 #include "tests/AsAnotherUser.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
@@ -434,6 +435,9 @@ TEST_F(FolderClaimOnDisk, APublishRecordNamingTheLockIsVoidAndTheHeldLockStays) 
     ASSERT_EQ(RunTargetFile(files, app, sample).Status, 0);
     const std::string runFolder = extract + "/.a_b.redere6-run";
     fs::create_directory(runFolder);
+    RunMark ended = ThisProcessMark();
+    ended.Run = 999999;  // a run of this process that no hold holds
+    WriteFile(runFolder + "/" + RunMarkName(ended), "");
     WriteFile(runFolder + "/.redere6-lock", "");
     WriteFile(runFolder + "/.redere6-publish", "REDERE6 PUBLISH 1\ntarget 6120622e657865\n.redere6-lock\nEND\n");
     const Stat lock = StatOf(extract + "/a_b/.redere6-lock");

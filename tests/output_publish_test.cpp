@@ -355,7 +355,9 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
         files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
             if (call.Kind == "status" || call.Kind == "open") return 0;
             if (!renamed) {
-                renamed = call.Kind == "rename" || call.Kind == "keep rename";
+                // Neither the run folder's own making nor naming the publish record moves anything in.
+                renamed = (call.Kind == "rename" && call.Name != ".redere6-publish-draft") ||
+                          (call.Kind == "keep rename" && !call.Name.starts_with(".redere6-run."));
                 return 0;
             }
             if (++after != failAt) return 0;
@@ -367,7 +369,8 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
         SCOPED_TRACE("failed: " + failed->Kind + " " + failed->Name);
         EXPECT_EQ(run.Status, 0);
         // Once the folder is durable, what is left is tidying the run's folder, which the next claim does.
-        const bool tidying = failed->Name == ".redere6-publish" || failed->Name == ".prog.redere6-run";
+        const bool tidying = failed->Name == ".redere6-publish" || failed->Name == ".prog.redere6-run" ||
+                             failed->Name.starts_with(".redere6-run.");
         const std::string said = "The output was published to Extract/prog/, but its last steps failed (";
         const auto notice = std::find_if(run.Notices.begin(), run.Notices.end(),
                                          [&](const std::string& line) { return line.starts_with(said); });

@@ -20,6 +20,7 @@
 #include "platform/store/FolderLock.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/RecordFiles.h"
+#include "platform/store/RunMarks.h"
 
 namespace redere6 {
 
@@ -172,6 +173,51 @@ std::string SayWhoseUnderTheLock(const PublishCalls& calls, int outputFd, const 
            "): the folder is its target's by the record of its output, and the next run tries again";
 }
 
+// A run folder left beside the output folder whose run is not known to have ended: its run may be
+// going still (the lock of a folder whose every spelling is another file holds off no run).
+FolderClaim LeftRunRefused(const RunFolderLife& life, const Places& places) {
+    StoreFailure failure{"remove", places.Run, life.Why, 0};
+    std::string notice = StoreFailureText(failure) + ". Remove it once no run uses it.";
+    return Refused(std::move(failure), std::move(notice));
+}
+
+// Removes the run folder a run left beside the output folder when its run has ended or it holds
+// nothing; the refusal otherwise, or when it stays. The name of its run's mark, when it has one.
+std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extractFd, UniqueFd& left,
+                                            const std::string& runName, const Places& places, std::string& mark) {
+    const RunFolderLife life = LifeOfRunFolder(left.Get());
+    if (life.State == RunFolderLife::Status::Empty) {
+        if (!RemoveFolderAt(extractFd, runName, left.Get(), calls))
+            return Refused(SystemFailure("remove", places.Run, errno));
+        left = UniqueFd();
+        return std::nullopt;
+    }
+    if (life.State != RunFolderLife::Status::Ended) return LeftRunRefused(life, places);
+    mark = life.MarkName;
+    return std::nullopt;
+}
+
+// The run's own folder, private whatever the umask: made with its mark inside under the mark's
+// name in the output folder, then renamed beside it without replacing, so it never stands at its
+// name without its mark. Invalid, with the claim to return, when it cannot be made or something
+// stands at its name (another run's folder made meanwhile too).
+UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, const std::string& runName,
+                       const Places& places, const OwnRun& own, std::optional<FolderClaim>& refused) {
+    const std::string& mark = own.MarkName();
+    UniqueFd run(calls.MakePrivateFolder(outputFd, mark.c_str()));
+    if (!run.Valid()) {
+        refused = Refused(SystemFailure("create", places.Run, errno));
+        return run;
+    }
+    if (calls.MakeEmptyFile(run.Get(), mark.c_str()) == 0 &&
+        calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0)
+        return run;
+    const int error = errno;
+    RemoveFolderAt(outputFd, mark, run.Get());
+    refused = Refused(SystemFailure("create", places.Run, error));
+    return {};
+}
+
 // Both notices of a claim, when it has two.
 std::string BothNotices(std::string first, const std::string& second) {
     if (first.empty() || second.empty()) return first + second;
@@ -221,10 +267,16 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
         letGo();
         return claim;
     };
-    // Held now: what the records say no longer changes, and a run folder left is a dead run's. The
-    // written record is read this once: the hold keeps it for the publishing.
+    // Held now: what the records say no longer changes. A run folder left goes only once its run
+    // has ended: on a driver that gives each spelling of a path a file of its own, two runs may
+    // each hold a lock of one folder. The written record is read this once: the hold keeps it for
+    // the publishing.
     left = OpenLeftRunFolder(calls, extract.Get(), places, runName, modes, refused);
     if (refused) return refuse(std::move(*refused));
+    std::string leftMark;
+    if (left.Valid())
+        if (auto going = RemovableLeftRun(calls, extract.Get(), left, runName, places, leftMark))
+            return refuse(std::move(*going));
     FolderRecords records = ReadFolderRecords(calls, output.Get(), left.Get());
     if (IsAnotherTargets(RecordedTarget(records), owner)) {
         letGo();
@@ -244,6 +296,7 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
                                      .RunName = runName,
                                      .OutputPath = path,
                                      .RunPath = places.Run,
+                                     .RunMark = leftMark,
                                      .Calls = calls};
         std::string dropped;
         if (publishing) {
@@ -269,20 +322,29 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
             if (const auto unrecorded = RecordDroppedPublishing(folders, *publishing, records.Written.Record, readings))
                 notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
         }
-        // A publishing completed removed its run folder, unless its last removal failed.
-        if (!RemoveFolderAt(extract.Get(), runName, left.Get(), calls))
-            return refuse(Refused(SystemFailure("remove", places.Run, errno)));
+        // Dropped, the run folder goes, its publish record first; a publishing completed removed
+        // it already, unless its last removal failed.
+        if (!LetGoOfRunFolder(folders)) return refuse(Refused(SystemFailure("remove", places.Run, errno)));
     }
-    // The run's own folder, private whatever the umask.
-    UniqueFd run;
-    if (::mkdirat(extract.Get(), runName.c_str(), S_IRWXU) == 0) run = OpenFolderAt(extract.Get(), runName);
-    if (!run.Valid() || ::fchmod(run.Get(), S_IRWXU) != 0)
-        return refuse(Refused(SystemFailure("create", places.Run, errno)));
+    OwnRun own;
+    UniqueFd run = MakeRunFolder(calls, extract.Get(), output.Get(), runName, places, own, refused);
+    if (refused) {
+        refused->FolderName = name;
+        return refuse(std::move(*refused));
+    }
     notice = BothNotices(std::move(notice), SayWhoseUnderTheLock(calls, output.Get(), path, owner, records.Owner));
     SweepLeftOwnerFiles(calls, output.Get());
+    SweepLeftRunFolders(output.Get());
     ForeseenEdits foreseen = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
     if (foreseen.Failure) {
-        RemoveFolderAt(extract.Get(), runName, run.Get(), calls);
+        LetGoOfRunFolder({.Extract = extract.Get(),
+                          .Output = output.Get(),
+                          .Run = run.Get(),
+                          .RunName = runName,
+                          .OutputPath = path,
+                          .RunPath = places.Run,
+                          .RunMark = own.MarkName(),
+                          .Calls = calls});
         return refuse(Refused(FailureOfLook(*foreseen.Failure, path, places.Run)));
     }
     std::vector<KeptEdit> edited = std::move(foreseen.Edited);
@@ -291,10 +353,10 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     claim.State = FolderClaim::Status::Held;
     claim.FolderName = name;
     claim.Notice = std::move(notice);
-    claim.Hold =
-        std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output), std::move(lock.Fd),
-                                        std::move(run), path, name, owner, steps, calls, std::move(readings),
-                                        std::move(records.Written.Record), std::move(edited), std::move(kept), faults);
+    claim.Hold = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
+                                                 std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
+                                                 std::move(readings), std::move(records.Written.Record),
+                                                 std::move(edited), std::move(kept), faults, std::move(own));
     return claim;
 }
 
@@ -308,7 +370,7 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
                              std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
                              PublishCalls calls, OutputReadings readings, std::optional<OutputRecord> written,
                              std::vector<KeptEdit> edited, std::vector<KeptEdit> kept,
-                             std::shared_ptr<WriteFaults> faults)
+                             std::shared_ptr<WriteFaults> faults, OwnRun own)
     : app_(std::move(app)),
       extract_(std::move(extract)),
       output_(std::move(output)),
@@ -324,11 +386,25 @@ DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, Un
       written_(std::move(written)),
       edited_(std::move(edited)),
       kept_(std::move(kept)),
-      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})) {}
+      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})),
+      own_(std::move(own)) {}
 
 DiskRunFolder::~DiskRunFolder() {
-    // The files are closed by now; the lock goes last, with the descriptors.
-    if (!published_) RemoveFolderAt(extract_.Get(), RunFolderName(folderName_), run_.Get(), calls_);
+    // The files are closed by now; the lock goes last, with the descriptors, and the run is
+    // known to have ended once its folder is gone.
+    if (!published_) LetGoOfRunFolder(Folders());
+}
+
+PublishFolders DiskRunFolder::Folders() const {
+    const std::string runName = RunFolderName(folderName_);
+    return {.Extract = extract_.Get(),
+            .Output = output_.Get(),
+            .Run = run_.Get(),
+            .RunName = runName,
+            .OutputPath = outputPath_,
+            .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
+            .RunMark = own_.MarkName(),
+            .Calls = calls_};
 }
 
 UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,
@@ -378,14 +454,7 @@ bool DiskRunFolder::WriteFile(const std::string& name, BytePieces pieces, std::s
 }
 
 std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
-    const std::string runName = RunFolderName(folderName_);
-    const PublishFolders folders{.Extract = extract_.Get(),
-                                 .Output = output_.Get(),
-                                 .Run = run_.Get(),
-                                 .RunName = runName,
-                                 .OutputPath = outputPath_,
-                                 .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
-                                 .Calls = calls_};
+    const PublishFolders folders = Folders();
     // rsync's rule: after a failed write nothing is renamed into place and nothing is removed.
     if (writes_->Failure) return writes_->Failure;
     std::map<std::string, FileStamp> stamps;
@@ -395,10 +464,13 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     if (!begun.Plan) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its records with it, goes as the hold is let go. So does the run's
-    // folder of a run stopped up to here.
+    // folder of a run stopped up to here: its publish record is not named yet, so neither a second
+    // stop signal nor a kill from the first record written up to here leaves a publishing to
+    // complete.
     if (!StillNames(app_.Get(), "Extract", extract_.Get()) || !StillNames(extract_.Get(), folderName_, output_.Get()))
         return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
     if (mayMove && !mayMove()) return std::nullopt;
+    if (auto failure = CommitPublishing(folders, steps_)) return failure;
     // From here the records in the run's folder stay for the next claim, unless nothing was moved.
     published_ = true;
     const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, steps_, kept_);

@@ -13,6 +13,7 @@
 #include "platform/store/FolderLock.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/PublishCalls.h"
+#include "platform/store/RunMarks.h"
 
 namespace redere6 {
 
@@ -27,7 +28,7 @@ public:
     DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run, std::string outputPath,
                   std::string folderName, FolderOwner owner, FolderSteps steps, PublishCalls calls,
                   OutputReadings readings, std::optional<OutputRecord> written, std::vector<KeptEdit> edited,
-                  std::vector<KeptEdit> kept, std::shared_ptr<WriteFaults> faults);
+                  std::vector<KeptEdit> kept, std::shared_ptr<WriteFaults> faults, OwnRun own);
     ~DiskRunFolder() override;
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -52,6 +53,7 @@ private:
     // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
     // writing, and what the run made there; invalid, with the reason, otherwise.
     UniqueFd OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made, std::string& reason);
+    PublishFolders Folders() const;
 
     UniqueFd app_, extract_, output_, lock_, run_;
     std::string outputPath_, folderPath_;
@@ -69,6 +71,8 @@ private:
     std::shared_ptr<HeldWrites> writes_;
     std::optional<StoreFailure> leftToComplete_;
     bool published_ = false;
+    // The run, known to be going while the hold stands; its mark is in the run's folder.
+    OwnRun own_;
 };
 
 // Claims the output folder of the owner inside APP/Extract, without waiting: Extract/ and the
@@ -86,15 +90,17 @@ private:
 // record of its kind or is of a newer version refuses the run before anything is written, naming
 // the record, why, and what the user can do (the Notice); such a folder is given to no other
 // target either. A publishing an earlier run of the owner left unfinished is completed, or, when
-// it cannot be (a name it would move a file to taken, any failure), dropped with a notice; a run's
-// folder left by a run that was killed is removed, before the new run's folder is made (0700).
-// Then an owner record that does not name the owner yet is written (one that cannot be is said in
-// the notice, and the run goes on), and the temporary owner files of runs that ended while placing
-// one are removed (SweepLeftOwnerFiles). A lock file and an owner record the claim made are removed
-// when the claim is refused. The written record read under the lock is kept by the hold for the
-// publishing, and the files it names that a user changed since are found then (EditedFiles). Claim
-// and publishing call the file system through `calls`; the held folder's files meet the faults a
-// test injects (none unless it does).
+// it cannot be (a name it would move a file to taken, any failure), dropped with a notice. A run's
+// folder left beside the output folder is completed or removed only when the run its mark names is
+// known to have ended (RunMarks): one whose run may be going still, whose run cannot be told (made
+// on another host, or naming no run, as those an earlier version left) refuses the run, naming the
+// folder; an empty one goes. Then the new run's folder is made (0700), its mark in it from the
+// first. Then an owner record that does not name the owner yet is written (one that cannot be is
+// said in the notice, and the run goes on), and the temporary owner files and run folders of runs
+// that ended while placing one are removed (SweepLeftOwnerFiles, SweepLeftRunFolders). A lock file and an owner record
+// the claim made are removed when the claim is refused. The written record read under the lock is kept by the hold for
+// the publishing, and the files it names that a user changed since are found then (EditedFiles). Claim and publishing
+// call the file system through `calls`; the held folder's files meet the faults a test injects (none unless it does).
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls(),

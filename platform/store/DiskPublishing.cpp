@@ -308,7 +308,7 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     // Both records stand whole before the first rename: after it only renames, removals and one
     // sync are left, which the next claim can do again from them.
     if (const auto unwritten = WriteRecordsAt(
-            calls, folders.Run, {{kPublishRecordName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}},
+            calls, folders.Run, {{kPublishDraftName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}},
             record))
         return failed({"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)});
     TellStep(steps, std::string("sync ") + kPublishRecordName);
@@ -316,6 +316,39 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     if (calls.SyncFolder(folders.Run) != 0) return failed({"write", folders.RunPath, SystemReason(errno)});
     TellStep(steps, "sync run folder");
     return {std::move(record), std::move(plan), std::nullopt};
+}
+
+std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders, const FolderSteps& steps) {
+    TellStep(steps, "commit");
+    const std::string recordPath = folders.RunPath + "/" + kPublishRecordName;
+    if (folders.Calls.Rename(folders.Run, kPublishDraftName, folders.Run, kPublishRecordName) != 0)
+        return StoreFailure{"write", recordPath, SystemReason(errno)};
+    if (folders.Calls.SyncFolder(folders.Run) != 0) return StoreFailure{"write", folders.RunPath, SystemReason(errno)};
+    TellStep(steps, "committed");
+    return std::nullopt;
+}
+
+bool LetGoOfRunFolder(const PublishFolders& folders) {
+    const PublishCalls& calls = folders.Calls;
+    if (calls.Unlink(folders.Run, kPublishRecordName, 0) == 0) {
+        if (calls.SyncFolder(folders.Run) != 0) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const Look<std::vector<std::string>> names = EntryNamesOf(calls, folders.Run);
+    if (!names.Present()) return false;
+    for (const std::string& name : *names) {
+        if (name == folders.RunMark || calls.Unlink(folders.Run, name.c_str(), 0) == 0 || errno != EISDIR) continue;
+        // No run makes a folder there; one found is removed as a folder is.
+        if (const UniqueFd inner(calls.OpenFolder(folders.Run, name.c_str())); inner.Valid())
+            RemoveFolderAt(folders.Run, name, inner.Get(), calls);
+    }
+    if (!folders.RunMark.empty()) calls.Unlink(folders.Run, folders.RunMark.c_str(), 0);
+    // Only the folder held: something may have been moved into its place meanwhile.
+    const Look<struct stat> named = StatusAt(calls, folders.Extract, folders.RunName);
+    if (!named.Present()) return named.Absent();
+    if (IdentityOf(folders.Run) != IdentityOfStatus(*named)) return false;
+    return calls.Unlink(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan, const FolderSteps& steps,
@@ -375,7 +408,9 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
     TellStep(steps, "sync output folder");
     TellStep(steps, "published");
     // Published: an empty run folder that cannot go now is removed by the next claim.
-    calls.Unlink(folders.Run, kPublishRecordName, 0);
+    // The mark goes only after the record: a run folder never stands unmarked while it holds one.
+    if (calls.Unlink(folders.Run, kPublishRecordName, 0) != 0 && errno != ENOENT) return done;
+    if (!folders.RunMark.empty()) calls.Unlink(folders.Run, folders.RunMark.c_str(), 0);
     calls.Unlink(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR);
     return done;
 }

@@ -22,11 +22,14 @@ namespace redere6 {
 //  3. the plan is made (PlanPublishing, over the folders as the descriptors see them): which file
 //     in the way is kept aside and under what name, which files of the earlier record go and which
 //     are kept; nothing can then fail for want of a name;
-//  4. the publish record and the written record are written into the run's folder and synced, and
-//     the run's folder is synced: the publishing is recorded whole (the commit point);
-//  5. the run's own checks (the folders still at their names, a stop) come last;
+//  4. the publish record (under a name no claim reads) and the written record are written into the
+//     run's folder and synced, and the run's folder is synced;
+//  5. the run's own checks (the folders still at their names, a stop) come last; then the publish
+//     record is named and the run's folder synced again: the publishing is recorded whole (the
+//     commit point), so a run stopped or killed up to here is never published;
 //  6. the plan is carried out: renames, removals, a look that each file moved in is the run's
-//     own, the written record renamed in, one sync of the output folder; then the run's folder goes.
+//     own, the written record renamed in, one sync of the output folder; then the run's folder
+//     goes, its mark last.
 // Every look answers present, absent or failed (Look): a failed listing, stat, open or read is a
 // failure, never "nothing there". A failure before the first rename leaves the output folder as it
 // was; after it, the output is published and the next claim completes the publishing from its
@@ -41,6 +44,7 @@ struct PublishFolders {
     std::string RunName;     // the run's folder inside Extract: .<name>.redere6-run
     std::string OutputPath;  // APP/Extract/<name>
     std::string RunPath;     // APP/Extract/.<name>.redere6-run
+    std::string RunMark;     // the name of the file inside the run's folder that says which run made it
     PublishCalls Calls = SystemPublishCalls();
 };
 
@@ -75,6 +79,17 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
                                 const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
                                 const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps,
                                 OutputReadings& readings);
+
+// Step 5's commit point: names the publish record written in step 4 and syncs the run's folder.
+// The failure: the publish record may stand named then, and letting go of the run's folder
+// (LetGoOfRunFolder) removes it first.
+std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders, const FolderSteps& steps);
+
+// Removes a run's folder that is not to be published: its publish record first, made durable, so
+// that no kill while the rest goes leaves a record over files gone; then the rest, the run's mark
+// last, so the folder never stands without it while it holds anything. False when it stays (a
+// publish record that could not be removed leaves the folder whole).
+bool LetGoOfRunFolder(const PublishFolders& folders);
 
 // Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether anything
 // was renamed: a failure after that leaves the publishing for the next claim to complete.

@@ -123,7 +123,8 @@ std::optional<Claim> ClaimFirstFolderOf(const std::string& name, ClaimOne claim)
 // Called by a disk store at each step of a claim and of a publishing: a seam for tests that stop
 // or change the world there, or follow the order of the steps. "claimed"; "sync NAME" once the
 // run's file NAME reached the disk (the records ".redere6-publish" and ".redere6-written" too),
-// "sync run folder"; then "rename" before each file is moved in, "keep" before an edited file is
+// "sync run folder"; "commit" before the publish record is named and "committed" once that is
+// synced; then "rename" before each file is moved in, "keep" before an edited file is
 // moved aside, "remove" before a stale file goes, "record" before the written record is moved
 // in, "sync output folder" and "published".
 using FolderSteps = std::function<void(std::string_view step)>;

@@ -14,7 +14,9 @@ namespace redere6 {
 inline constexpr const char* kWrittenRecordName = ".redere6-written";  // in the output folder
 inline constexpr const char* kLockFileName = ".redere6-lock";          // in the output folder
 inline constexpr const char* kPublishRecordName = ".redere6-publish";  // in the run's folder
-inline constexpr const char* kOwnerRecordName = ".redere6-owner";      // in the output folder
+// The publish record written and synced, before the run's last look at the stop names it.
+inline constexpr const char* kPublishDraftName = ".redere6-publish-draft";  // in the run's folder
+inline constexpr const char* kOwnerRecordName = ".redere6-owner";           // in the output folder
 // The run's own folder beside the output folder `folderName`, inside Extract/.
 std::string RunFolderName(std::string_view folderName);
 

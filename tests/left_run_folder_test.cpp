@@ -1,0 +1,184 @@
+// A run folder left beside an output folder is removed only once the run its mark names has ended:
+// a run still going keeps it even when a second lock of the folder is taken (as on a driver where
+// each spelling of a path is another file), and where the claim cannot tell (another host, no
+// mark) the run is refused, naming the folder and what the user can do.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/RunMarks.h"
+#include "tests/OutputFolderRuns.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+
+class LeftRunFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        DiskFileStore store;
+        FolderClaim claim = Claim(store);
+        ASSERT_EQ(claim.State, FolderClaim::Status::Held);
+        Write(store, *claim.Hold, "prog.vbp", "Form=frmAbout.frm\r\n");
+        ASSERT_TRUE(store.Publish(*claim.Hold));
+        claim.Hold.reset();
+        before = FilesIn(folder, true);
+    }
+
+    FolderClaim Claim(DiskFileStore& store) const {
+        store.MakeFolders(app, "");
+        return store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+    }
+
+    static void Write(DiskFileStore& store, FolderHold& hold, const std::string& name, const std::string& bytes) {
+        store.WriteBytes({hold, name}, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+
+    // What a claim that cannot tell whether the run folder's run ended is told.
+    std::string Refusal(const std::string& why) const {
+        return "cannot remove " + runFolder + ": " + why + ". Remove it once no run uses it.";
+    }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string extract = app + "/Extract";
+    const std::string folder = extract + "/prog";
+    const std::string runFolder = extract + "/.prog.redere6-run";
+    FolderFiles before;
+};
+
+// Ends a child process at once and gives its number and the start it had: a run that has ended.
+std::pair<pid_t, std::uint64_t> EndedProcess() {
+    int ready[2];
+    if (::pipe(ready) != 0) return {0, 0};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        ::close(ready[1]);
+        (void)::read(ready[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(ready[0]);
+    const std::uint64_t started = ProcessStart(child).value_or(0);
+    ::close(ready[1]);
+    ::waitpid(child, nullptr, 0);
+    return {child, started};
+}
+
+TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
+    DiskFileStore store;
+    FolderClaim live = Claim(store);
+    ASSERT_EQ(live.State, FolderClaim::Status::Held);
+    Write(store, *live.Hold, "prog.vbp", "Module=modMain; modMain.bas\r\n");
+    const FolderFiles going = FilesIn(runFolder, true);
+    // The driver gives another spelling of the folder another lock file: a second lock is taken.
+    fs::remove(folder + "/.redere6-lock");
+
+    DiskFileStore second;
+    const FolderClaim refused = Claim(second);
+    EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
+    EXPECT_EQ(refused.Notice, Refusal("a run of this process is still using it"));
+    EXPECT_EQ(FilesIn(runFolder, true), going) << "the live run's files stay";
+
+    // Another process is told which one holds it.
+    fs::remove(folder + "/.redere6-lock");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DiskFileStore other;
+        const FolderClaim claim = Claim(other);
+        const std::string said =
+            Refusal("the run that made it is still going (process " + std::to_string(::getppid()) + ")");
+        ::_exit(claim.State == FolderClaim::Status::Refused && claim.Notice == said ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(FilesIn(runFolder, true), going);
+
+    EXPECT_TRUE(store.Publish(*live.Hold));
+    EXPECT_EQ(ReadFile(folder + "/prog.vbp"), "Module=modMain; modMain.bas\r\n");
+    live.Hold.reset();
+    EXPECT_FALSE(fs::exists(runFolder));
+}
+
+// Run folders left with each kind of mark, as a kill or another machine leaves them: removed (its
+// temporary copy in the output folder too) when the run has ended, else kept and the run refused.
+TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
+    const RunMark self = ThisProcessMark();
+    ASSERT_FALSE(self.Boot.empty()) << "no boot id to tell";
+    ASSERT_NE(self.Started, 0u);
+    const auto [ended, endedStart] = EndedProcess();
+    ASSERT_NE(endedStart, 0u);
+    const pid_t parent = ::getppid();
+    const std::uint64_t parentStart = ProcessStart(parent).value_or(0);
+    ASSERT_NE(parentStart, 0u);
+    const std::string otherBoot = self.Boot == "00000000-0000-0000-0000-000000000000"
+                                      ? "11111111-1111-1111-1111-111111111111"
+                                      : "00000000-0000-0000-0000-000000000000";
+    struct Case {
+        const char* Name;
+        std::vector<RunMark> Marks;
+        std::optional<std::string> Refused;  // why the run is refused; none when the folder goes
+        bool Empty = false;
+    };
+    const std::vector<Case> cases{
+        {"a process that ended", {{self.Host, self.Boot, ended, endedStart, 1}}, std::nullopt},
+        {"another boot of this host", {{self.Host, otherBoot, parent, parentStart, 1}}, std::nullopt},
+        {"a number used again", {{self.Host, self.Boot, parent, parentStart + 1, 1}}, std::nullopt},
+        {"a run of this process let go", {{self.Host, self.Boot, self.Process, self.Started, 999999}}, std::nullopt},
+        {"nothing at all", {}, std::nullopt, true},
+        {"a process still going",
+         {{self.Host, self.Boot, parent, parentStart, 1}},
+         "the run that made it is still going (process " + std::to_string(parent) + ")"},
+        {"another host", {{"elsewhere", self.Boot, ended, endedStart, 1}}, "a run on another host (elsewhere) made it"},
+        {"an unknown start",
+         {{self.Host, self.Boot, ended, 0, 1}},
+         "whether the run that made it has ended cannot be told here"},
+        {"no mark", {}, "it names no run (an earlier version of this tool may have left it)"},
+        {"two marks",
+         {{self.Host, self.Boot, ended, endedStart, 1}, {self.Host, self.Boot, ended, endedStart, 2}},
+         "it names more than one run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(runFolder);
+        fs::create_directory(runFolder);
+        if (!c.Empty) WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+        for (const RunMark& mark : c.Marks) {
+            WriteFile(runFolder + "/" + RunMarkName(mark), "");
+            fs::create_directory(folder + "/" + RunMarkName(mark));
+        }
+        const FolderFiles left = FilesIn(runFolder, true);
+
+        DiskFileStore store;
+        FolderClaim claim = Claim(store);
+        if (c.Refused) {
+            EXPECT_EQ(claim.State, FolderClaim::Status::Refused);
+            EXPECT_EQ(claim.Notice, Refusal(*c.Refused));
+            EXPECT_EQ(FilesIn(runFolder, true), left) << "kept as it was";
+            for (const RunMark& mark : c.Marks) EXPECT_TRUE(fs::exists(folder + "/" + RunMarkName(mark)));
+        } else {
+            ASSERT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+            EXPECT_FALSE(fs::exists(runFolder + "/modLeft.bas"));
+            for (const RunMark& mark : c.Marks)
+                EXPECT_FALSE(fs::exists(folder + "/" + RunMarkName(mark))) << "its temporary run folder goes too";
+            claim.Hold.reset();
+            EXPECT_FALSE(fs::exists(runFolder));
+        }
+        for (const RunMark& mark : c.Marks) fs::remove_all(folder + "/" + RunMarkName(mark));
+        EXPECT_EQ(FilesIn(folder, true), before);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// A run the user stopped is never published: a second stop signal or a kill anywhere from its first
+// record written up to its last look at the stop, or while its folder is removed, leaves the output
+// folder as it was, and no later claim completes a publishing of it. A run folder let go without
+// publishing loses its publish record before anything else.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/StopSignals.h"
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/OutputRecords.h"
+#include "tests/OutputFolderRuns.h"
+#include "tests/PublishCallDoubles.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+
+class StoppedPublishing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        DiskFileStore store;
+        ASSERT_TRUE(Run(store, first, {}));
+        before = FilesIn(folder, true);
+        ASSERT_EQ(NamesIn(FilesIn(folder)), NamesIn(first));
+    }
+
+    // One run of "prog.exe" writing `files`, its publishing asking `mayMove`: whether it ended
+    // without a failure.
+    bool Run(DiskFileStore& store, const FolderFiles& files, const PublishGate& mayMove) const {
+        store.MakeFolders(app, "");
+        FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+        if (!claim.Hold) return false;
+        for (const auto& [name, bytes] : files)
+            store.WriteBytes({*claim.Hold, name},
+                             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const bool published = store.Publish(*claim.Hold, mayMove);
+        return published && !store.TakeFailure();
+    }
+
+    // Runs `run` in a child process that catches the stop signals as the command line does; how
+    // the child ended.
+    static int InChild(const std::function<void()>& run) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CatchStopSignals();
+            run();
+            ::_exit(0);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        return status;
+    }
+
+    // The steps a publishing tells, from the claim up to its look at the stop ("look").
+    std::vector<std::string> StepsUpToTheLook() const {
+        std::vector<std::string> steps;
+        DiskFileStore store;
+        store.WatchFolderSteps([&](std::string_view step) { steps.emplace_back(step); });
+        Run(store, second, [&] {
+            steps.emplace_back("look");
+            return false;
+        });
+        return steps;
+    }
+
+    // Whether the run folder left holds a publish record, and then each file it names.
+    bool PublishRecordLeft(bool& whole) const {
+        const std::string record = runFolder + "/" + kPublishRecordName;
+        if (!fs::exists(record)) return false;
+        const auto recorded = ParseRecord(RecordKind::Publish, ReadFile(record));
+        whole = recorded.has_value();
+        for (const std::string& name : recorded ? recorded->Names : std::vector<std::string>{})
+            whole = whole && fs::exists(runFolder + "/" + name);
+        return true;
+    }
+
+    // The next run, stopped too: it claims the folder (the run folder left goes, its run having
+    // ended), publishes nothing, and leaves no run folder.
+    void ExpectANextStoppedRunChangesNothing() const {
+        DiskFileStore store;
+        Run(store, third, [] { return false; });
+        EXPECT_EQ(FilesIn(folder, true), before) << "the output folder as it was, byte for byte";
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(extract)) left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"prog"}) << "no run folder is left";
+    }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string extract = app + "/Extract";
+    const std::string folder = extract + "/prog";
+    const std::string runFolder = extract + "/.prog.redere6-run";
+    const FolderFiles first{{"prog.vbp", "Form=frmAbout.frm\r\n"}, {"frmAbout.frm", "VERSION 5.00\r\n"}};
+    const FolderFiles second{{"prog.vbp", "Module=modMain; modMain.bas\r\n"},
+                             {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\n"},
+                             {"prog.txt", "second report\r\n"}};
+    const FolderFiles third{{"prog.vbp", "Class=clsThird; clsThird.cls\r\n"}, {"clsThird.cls", "VERSION 1.0\r\n"}};
+    FolderFiles before;  // the output folder, its state files too, as the first run left it
+};
+
+// Ctrl-C once as the folder is claimed, and again at a step up to the run's look at the stop
+// (the look itself too): the second signal ends the run at once.
+TEST_F(StoppedPublishing, ASecondStopSignalBeforeTheLookAtTheStopLeavesNoPublishingToComplete) {
+    const std::vector<std::string> steps = StepsUpToTheLook();
+    ASSERT_GE(steps.size(), 8u);
+    ASSERT_EQ(steps.back(), "look");
+    ASSERT_NE(std::find(steps.begin(), steps.end(), "sync run folder"), steps.end());
+    for (std::size_t at = 1; at < steps.size(); ++at) {
+        SCOPED_TRACE("stopped again at " + steps[at] + " (step " + std::to_string(at) + ")");
+        const int status = InChild([&] {
+            DiskFileStore store;
+            std::size_t seen = 0;
+            const auto tell = [&] {
+                if (seen == 0 || seen == at) ::raise(SIGINT);
+                ++seen;
+            };
+            store.WatchFolderSteps([&](std::string_view) { tell(); });
+            Run(store, second, [&] {
+                tell();
+                return CaughtStopSignal() == 0;
+            });
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+        bool whole = false;
+        EXPECT_FALSE(PublishRecordLeft(whole)) << "a stopped run's publish record is never named";
+        EXPECT_EQ(FilesIn(folder, true), before);
+        ExpectANextStoppedRunChangesNothing();
+    }
+}
+
+// A stopped run killed at each call that removes its run folder: nothing is left to complete.
+TEST_F(StoppedPublishing, AKillWhileAStoppedRunsFolderIsRemovedLeavesNothingToComplete) {
+    // The calls made once the stop was seen, as a run that is not killed makes them.
+    const auto stoppedRun = [&](long killAt) {
+        DiskFileStore store;
+        bool stopped = false;
+        long calls = 0;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall&) {
+            if (stopped && ++calls == killAt) ::raise(SIGKILL);
+            return 0;
+        }));
+        Run(store, second, [&] { return !(stopped = true); });
+        return calls;
+    };
+    const long removal = stoppedRun(0);
+    ASSERT_GE(removal, static_cast<long>(second.size()) + 3) << "its files, the records and the run folder";
+    for (long killAt = 1; killAt <= removal; ++killAt) {
+        SCOPED_TRACE("killed at call " + std::to_string(killAt) + " of " + std::to_string(removal));
+        const int status = InChild([&] { stoppedRun(killAt); });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        bool whole = false;
+        EXPECT_FALSE(PublishRecordLeft(whole));
+        ExpectANextStoppedRunChangesNothing();
+    }
+}
+
+// A run recorded whole whose first move failed lets go of its folder with the publish record
+// first: a kill at any call of that leaves either no record, or the record with every file it
+// names, which the next claim publishes whole.
+TEST_F(StoppedPublishing, ARunFolderLetGoLosesItsPublishRecordBeforeAnyFile) {
+    const auto failedRun = [&](long killAt) {
+        DiskFileStore store;
+        bool failed = false;
+        long calls = 0;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (failed && ++calls == killAt) ::raise(SIGKILL);
+            if (failed || call.Kind != "rename" || call.Name == kPublishDraftName) return 0;
+            failed = true;
+            return EIO;
+        }));
+        EXPECT_FALSE(Run(store, second, {}));
+        return calls;
+    };
+    const long letGo = failedRun(0);
+    EXPECT_EQ(FilesIn(folder, true), before);
+    ASSERT_GE(letGo, static_cast<long>(second.size()) + 4);
+    for (long killAt = 1; killAt <= letGo; ++killAt) {
+        SCOPED_TRACE("killed at call " + std::to_string(killAt) + " of " + std::to_string(letGo));
+        const int status = InChild([&] { failedRun(killAt); });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        bool whole = false;
+        const bool recorded = PublishRecordLeft(whole);
+        EXPECT_TRUE(!recorded || whole) << "a publish record never stands over files gone";
+        DiskFileStore store;
+        FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+        ASSERT_EQ(claim.State, FolderClaim::Status::Held);
+        claim.Hold.reset();
+        if (recorded)
+            EXPECT_EQ(FilesIn(folder), second);
+        else
+            EXPECT_EQ(FilesIn(folder, true), before);
+        // Back to the first run's output for the next kill.
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [name, bytes] : before) WriteFile(folder + "/" + name, bytes);
+    }
+}
+
+}  // namespace

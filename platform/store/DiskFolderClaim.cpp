@@ -185,7 +185,7 @@ FolderClaim LeftRunRefused(const RunFolderLife& life, const Places& places) {
 // nothing; the refusal otherwise, or when it stays. The name of its run's mark, when it has one.
 std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extractFd, UniqueFd& left,
                                             const std::string& runName, const Places& places, std::string& mark) {
-    const RunFolderLife life = LifeOfRunFolder(left.Get());
+    const RunFolderLife life = LifeOfRunFolder(left.Get(), calls);
     if (life.State == RunFolderLife::Status::Empty) {
         if (!RemoveFolderAt(extractFd, runName, left.Get(), calls))
             return Refused(SystemFailure("remove", places.Run, errno));
@@ -334,7 +334,7 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
     }
     notice = BothNotices(std::move(notice), SayWhoseUnderTheLock(calls, output.Get(), path, owner, records.Owner));
     SweepLeftOwnerFiles(calls, output.Get());
-    SweepLeftRunFolders(output.Get());
+    SweepLeftRunFolders(output.Get(), calls);
     ForeseenEdits foreseen = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
     if (foreseen.Failure) {
         LetGoOfRunFolder({.Extract = extract.Get(),

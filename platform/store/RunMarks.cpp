@@ -193,8 +193,11 @@ RunLife LifeOfRun(const RunMark& mark) {
                 "the run that made it is still going (process " + std::to_string(mark.Process) + ")");
 }
 
-RunFolderLife LifeOfRunFolder(int runFd) {
-    const std::vector<std::string> names = EntryNamesAt(runFd);
+RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls) {
+    const Look<std::vector<std::string>> listed = EntryNamesOf(calls, runFd);
+    if (!listed.Present())
+        return {RunFolderLife::Status::Unknown, "it cannot be listed (" + SystemReason(listed.Error()) + ")", {}};
+    const std::vector<std::string>& names = *listed;
     if (names.empty()) return {RunFolderLife::Status::Empty, {}, {}};
     std::optional<RunMark> mark;
     std::string markName;
@@ -215,12 +218,15 @@ RunFolderLife LifeOfRunFolder(int runFd) {
     return {state, life.Why, std::move(markName)};
 }
 
-void SweepLeftRunFolders(int folderFd) {
-    for (const std::string& name : EntryNamesAt(folderFd)) {
+void SweepLeftRunFolders(int folderFd, const PublishCalls& calls) {
+    // A listing that fails sweeps nothing: what it would have found is swept by a later claim.
+    const Look<std::vector<std::string>> listed = EntryNamesOf(calls, folderFd);
+    if (!listed.Present()) return;
+    for (const std::string& name : *listed) {
         const auto mark = RunMarkOfName(name);
         if (!mark || LifeOfRun(*mark).State != RunLife::Status::Ended) continue;
-        if (const UniqueFd left = OpenFolderAt(folderFd, name); left.Valid())
-            RemoveFolderAt(folderFd, name, left.Get());
+        if (const UniqueFd left(calls.OpenFolder(folderFd, name.c_str())); left.Valid())
+            RemoveFolderAt(folderFd, name, left.Get(), calls);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/PublishCalls.h"
+
 namespace redere6 {
 
 // Which run made a run folder: the host and the boot it ran in, its process (the number, and the
@@ -46,11 +48,11 @@ struct RunFolderLife {
     std::string Why;
     std::string MarkName;  // the name that carries its mark, when it has one
 };
-RunFolderLife LifeOfRunFolder(int runFd);
+RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls = SystemPublishCalls());
 
 // Removes the folders named by the mark of a run that has ended from the folder open as `folderFd`:
 // the run folders a run killed while it made one left under their temporary name.
-void SweepLeftRunFolders(int folderFd);
+void SweepLeftRunFolders(int folderFd, const PublishCalls& calls = SystemPublishCalls());
 
 // A run of this process: its mark, and known to be going until it is let go.
 class OwnRun {

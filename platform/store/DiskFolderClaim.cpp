@@ -26,12 +26,6 @@ namespace redere6 {
 
 namespace {
 
-// Where the run's folder and the output folder stand, for the store's failures.
-struct Places {
-    std::string Output;  // APP/Extract/<name>
-    std::string Run;     // APP/Extract/.<name>.redere6-run
-};
-
 bool MarkedMountRoot(int folderFd) {
 #if defined(STATX_ATTR_MOUNT_ROOT)
     struct statx info {};
@@ -73,14 +67,14 @@ FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}
 // The run folder a killed run left beside the output folder, opened; invalid when none stands there.
 // Refused (with the claim to return) when it cannot be opened, or may not be used: a
 // file system mounted on it keeps its files.
-UniqueFd OpenLeftRunFolder(const PublishCalls& calls, int extractFd, const Places& places, const std::string& runName,
-                           const FileModes& modes, std::optional<FolderClaim>& refused) {
+UniqueFd OpenLeftRunFolder(const PublishCalls& calls, int extractFd, const PublishFolders& places,
+                           const std::string& runName, const FileModes& modes, std::optional<FolderClaim>& refused) {
     UniqueFd left(calls.OpenFolder(extractFd, runName.c_str()));
     // No folder there, or a name that is none (a file, a link): the run folder cannot be made then.
     if (!left.Valid() && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
-        refused = Refused(SystemFailure("open", places.Run, errno));
+        refused = Refused(SystemFailure("open", places.RunPath, errno));
     if (left.Valid())
-        if (std::string notice = RefusalOf(left.Get(), extractFd, places.Run, true, modes); !notice.empty())
+        if (std::string notice = RefusalOf(left.Get(), extractFd, places.RunPath, true, modes); !notice.empty())
             refused = Refused(std::nullopt, std::move(notice));
     return left;
 }
@@ -135,15 +129,15 @@ FolderClaim RecordRefused(const RecordReading& reading, std::string path, std::s
 // The refusal by a record of the folder held that cannot be used: a publish record that cannot be
 // read, the written record, or the owner record when no other tells whose the folder is. A
 // publish record cut short is none: its publishing had not begun.
-std::optional<FolderClaim> RecordRefusal(const FolderRecords& records, const Places& places) {
+std::optional<FolderClaim> RecordRefusal(const FolderRecords& records, const PublishFolders& places) {
     if (records.Publishing.Unusable() && records.Publishing.State != RecordReading::Status::Void)
-        return RecordRefused(records.Publishing, places.Run + "/" + kPublishRecordName,
+        return RecordRefused(records.Publishing, places.RunPath + "/" + kPublishRecordName,
                              "the unfinished output it names is then dropped");
     if (records.Written.Unusable())
-        return RecordRefused(records.Written, places.Output + "/" + kWrittenRecordName,
+        return RecordRefused(records.Written, places.OutputPath + "/" + kWrittenRecordName,
                              "the files it named are then kept as .edited");
     if (records.Owner.Unusable() && !RecordedTarget(records))
-        return RecordRefused(records.Owner, places.Output + "/" + kOwnerRecordName,
+        return RecordRefused(records.Owner, places.OutputPath + "/" + kOwnerRecordName,
                              "the folder is then the next run's");
     return std::nullopt;
 }
@@ -175,8 +169,8 @@ std::string SayWhoseUnderTheLock(const PublishCalls& calls, int outputFd, const 
 
 // A run folder left beside the output folder whose run is not known to have ended: its run may be
 // going still (the lock of a folder whose every spelling is another file holds off no run).
-FolderClaim LeftRunRefused(const RunFolderLife& life, const Places& places) {
-    StoreFailure failure{"remove", places.Run, life.Why, 0};
+FolderClaim LeftRunRefused(const RunFolderLife& life, const PublishFolders& places) {
+    StoreFailure failure{"remove", places.RunPath, life.Why, 0};
     std::string notice = StoreFailureText(failure) + ". Remove it once no run uses it.";
     return Refused(std::move(failure), std::move(notice));
 }
@@ -184,11 +178,12 @@ FolderClaim LeftRunRefused(const RunFolderLife& life, const Places& places) {
 // Removes the run folder a run left beside the output folder when its run has ended or it holds
 // nothing; the refusal otherwise, or when it stays. The name of its run's mark, when it has one.
 std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extractFd, UniqueFd& left,
-                                            const std::string& runName, const Places& places, std::string& mark) {
+                                            const std::string& runName, const PublishFolders& places,
+                                            std::string& mark) {
     const RunFolderLife life = LifeOfRunFolder(left.Get(), calls);
     if (life.State == RunFolderLife::Status::Empty) {
         if (!RemoveFolderAt(extractFd, runName, left.Get(), calls))
-            return Refused(SystemFailure("remove", places.Run, errno));
+            return Refused(SystemFailure("remove", places.RunPath, errno));
         left = UniqueFd();
         return std::nullopt;
     }
@@ -202,19 +197,19 @@ std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extra
 // name without its mark. Invalid, with the claim to return, when it cannot be made or something
 // stands at its name (another run's folder made meanwhile too).
 UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, const std::string& runName,
-                       const Places& places, const OwnRun& own, std::optional<FolderClaim>& refused) {
+                       const PublishFolders& places, const OwnRun& own, std::optional<FolderClaim>& refused) {
     const std::string& mark = own.MarkName();
     UniqueFd run(calls.MakePrivateFolder(outputFd, mark.c_str()));
     if (!run.Valid()) {
-        refused = Refused(SystemFailure("create", places.Run, errno));
+        refused = Refused(SystemFailure("create", places.RunPath, errno));
         return run;
     }
     if (calls.MakeEmptyFile(run.Get(), mark.c_str()) == 0 &&
         calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0)
         return run;
     const int error = errno;
-    RemoveFolderAt(outputFd, mark, run.Get());
-    refused = Refused(SystemFailure("create", places.Run, error));
+    RemoveFolderAt(outputFd, mark, run.Get(), calls);
+    refused = Refused(SystemFailure("create", places.RunPath, error));
     return {};
 }
 
@@ -224,260 +219,229 @@ std::string BothNotices(std::string first, const std::string& second) {
     return first + ". " + second;
 }
 
+// How a claim takes the folder `name` of Extract for its owner, one step after the other; each
+// step either goes on or ends the claim (Ended: the claim, or none when the folder is another
+// target file's and the next name is to be tried):
+//  1. the folder is made or opened, and refused when it may not be used (OpenOutputFolder);
+//  2. its records, read before the lock, pass by a folder another target file's run holds or
+//     wrote; one no record names yet gets the owner's owner record, the first of two claims
+//     winning (SayWhoseBeforeTheLock);
+//  3. its lock is taken without waiting (TakeTheLock);
+//  4. held, a run folder left beside it must be a dead run's, and the records are read again: one
+//     that cannot be used refuses the run (ReadUnderTheLock);
+//  5. a publishing the left run folder records is completed, or dropped with its files recorded as
+//     the tool's own, and the left run folder goes (FinishTheLeftRun);
+//  6. the run's own folder is made with its mark (MakeTheRunFolder);
+//  7. the owner record is made to name the owner, left temporary files of ended runs go, and the
+//     edits of the previous output are foreseen (ForeseeTheEdits);
+//  8. the hold is handed over (Hold).
+// A refusal after step 3 removes the lock file and the owner record the claim made.
+class FolderClaiming {
+public:
+    FolderClaiming(UniqueFd& app, UniqueFd& extract, const std::string& extractPath, const std::string& name,
+                   const FolderOwner& owner, const FolderSteps& steps, const FileModes& modes,
+                   const PublishCalls& calls, const std::shared_ptr<WriteFaults>& faults)
+        : app_(app), extract_(extract), name_(name), owner_(owner), steps_(steps), modes_(modes), faults_(faults) {
+        folders_.Extract = extract.Get();
+        folders_.RunName = RunFolderName(name);
+        folders_.OutputPath = extractPath + "/" + name;
+        folders_.RunPath = extractPath + "/" + folders_.RunName;
+        folders_.Calls = calls;
+    }
+
+    bool OpenOutputFolder() {
+        output_ = MakeFolderAt(extract_.Get(), name_);
+        if (!output_.Valid()) {
+            const int failed = errno;
+            return End(Refused(FolderFailure(extract_.Get(), name_, folders_.OutputPath, failed)));
+        }
+        folders_.Output = output_.Get();
+        if (std::string notice = RefusalOf(output_.Get(), extract_.Get(), folders_.OutputPath, true, modes_);
+            !notice.empty())
+            return End(Refused(std::nullopt, std::move(notice)));
+        return true;
+    }
+
+    bool SayWhoseBeforeTheLock() {
+        std::optional<FolderClaim> refused;
+        const UniqueFd left = OpenLeftRunFolder(Calls(), extract_.Get(), folders_, folders_.RunName, modes_, refused);
+        if (refused) return End(std::move(*refused));
+        const FolderRecords seen = ReadFolderRecords(Calls(), output_.Get(), left.Get());
+        if (IsAnotherTargets(RecordedTarget(seen), owner_)) return Pass();
+        if (SaysNoOwner(seen) && PlacedBeforeTheLock(Calls(), output_.Get(), owner_, placed_)) return Pass();
+        return true;
+    }
+
+    bool TakeTheLock() {
+        lock_ = LockFolder(output_.Get(), folders_.OutputPath, modes_);
+        if (lock_.State == FolderLock::Status::Held) return true;
+        // A run that holds the folder may have read this owner record as the folder's already.
+        if (lock_.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(Calls(), output_.Get(), placed_);
+        FolderClaim claim = Refused(std::move(lock_.Failure));
+        if (!lock_.Why.empty())
+            claim.Notice = SafetyNotice(lock_.Why, folders_.OutputPath, modes_.NameWithoutPermissions(output_.Get()));
+        if (lock_.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
+        claim.FolderName = name_;
+        return End(std::move(claim));
+    }
+
+    // Held now: what the records say no longer changes. A run folder left goes only once its run
+    // has ended: on a driver that gives each spelling of a path a file of its own, two runs may
+    // each hold a lock of one folder. The written record is read this once: the hold keeps it for
+    // the publishing.
+    bool ReadUnderTheLock() {
+        std::optional<FolderClaim> refused;
+        left_ = OpenLeftRunFolder(Calls(), extract_.Get(), folders_, folders_.RunName, modes_, refused);
+        if (refused) return Refuse(std::move(*refused));
+        if (left_.Valid())
+            if (auto going = RemovableLeftRun(Calls(), extract_.Get(), left_, folders_.RunName, folders_, leftMark_))
+                return Refuse(std::move(*going));
+        records_ = ReadFolderRecords(Calls(), output_.Get(), left_.Get());
+        if (IsAnotherTargets(RecordedTarget(records_), owner_)) {
+            LetGo();
+            return Pass();
+        }
+        if (auto refusal = RecordRefusal(records_, folders_)) return Refuse(std::move(*refusal));
+        return true;
+    }
+
+    // Recorded whole before its first rename: a publishing cut short is done again. One that cannot
+    // be completed is dropped rather than refusing every later run.
+    bool FinishTheLeftRun() {
+        if (!left_.Valid()) return true;
+        PublishFolders left = folders_;
+        left.Run = left_.Get();
+        left.RunMark = leftMark_;
+        const auto& publishing = records_.Publishing.Record;
+        std::string dropped;
+        if (publishing) {
+            OutputReadings unread;
+            DiskPublishView unreadView(Calls(), left.Output, left.Run, unread);
+            const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);
+            if (blocked.Failure)
+                dropped = StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
+            else if (blocked.Name)
+                dropped =
+                    "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
+            else if (auto failed = CompletePublishing(left, *publishing, records_.Written.Record, owner_.Target, steps_,
+                                                      read_.Readings, read_.Kept))
+                dropped = StoreFailureText(*failed);
+            else
+                records_.Written.Record = publishing;  // its record is now the written one
+        }
+        if (!dropped.empty()) {
+            notice_ = "The unfinished output of an earlier run was dropped: " + dropped;
+            // Cut short where it failed, it may have put its record in place or not.
+            records_.Written = ReadRecordAt(Calls(), output_.Get(), kWrittenRecordName, RecordKind::Written);
+            if (records_.Written.Unusable())
+                return Refuse(RecordRefused(records_.Written, left.OutputPath + "/" + kWrittenRecordName,
+                                            "the files it named are then kept as .edited"));
+            // The files it moved in are the tool's own, for this run and the later ones.
+            if (const auto unrecorded =
+                    RecordDroppedPublishing(left, *publishing, records_.Written.Record, read_.Readings))
+                notice_ += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
+        }
+        // Dropped, the run folder goes, its publish record first; a publishing completed removed
+        // it already, unless its last removal failed.
+        if (!LetGoOfRunFolder(left)) return Refuse(Refused(SystemFailure("remove", left.RunPath, errno)));
+        return true;
+    }
+
+    bool MakeTheRunFolder() {
+        std::optional<FolderClaim> refused;
+        run_ = MakeRunFolder(Calls(), extract_.Get(), output_.Get(), folders_.RunName, folders_, own_, refused);
+        if (!refused) return true;
+        refused->FolderName = name_;
+        return Refuse(std::move(*refused));
+    }
+
+    bool ForeseeTheEdits() {
+        notice_ = BothNotices(std::move(notice_), SayWhoseUnderTheLock(Calls(), output_.Get(), folders_.OutputPath,
+                                                                       owner_, records_.Owner));
+        SweepLeftOwnerFiles(Calls(), output_.Get());
+        SweepLeftRunFolders(output_.Get(), Calls());
+        DiskPublishView outputView(Calls(), output_.Get(), -1, read_.Readings);
+        ForeseenEdits foreseen = EditedOutputs(outputView, records_.Written.Record);
+        if (foreseen.Failure) {
+            PublishFolders made = folders_;
+            made.Run = run_.Get();
+            made.RunMark = own_.MarkName();
+            LetGoOfRunFolder(made);
+            return Refuse(Refused(FailureOfLook(*foreseen.Failure, folders_.OutputPath, folders_.RunPath)));
+        }
+        read_.Edited = std::move(foreseen.Edited);
+        return true;
+    }
+
+    FolderClaim Hold() {
+        TellStep(steps_, "claimed");
+        FolderClaim claim;
+        claim.State = FolderClaim::Status::Held;
+        claim.FolderName = name_;
+        claim.Notice = std::move(notice_);
+        read_.Written = std::move(records_.Written.Record);
+        claim.Hold = std::make_unique<DiskRunFolder>(
+            HeldFolders{std::move(app_), std::move(extract_), std::move(output_), std::move(lock_.Fd), std::move(run_),
+                        folders_.OutputPath, name_},
+            std::move(read_), owner_, steps_, Calls(), faults_, std::move(own_));
+        return claim;
+    }
+
+    std::optional<FolderClaim> Ended() { return std::move(end_); }
+
+private:
+    const PublishCalls& Calls() const { return folders_.Calls; }
+    bool End(FolderClaim claim) {
+        end_ = std::move(claim);
+        return false;
+    }
+    bool Pass() { return false; }
+    void LetGo() {
+        RemovePlacedOwnerRecord(Calls(), output_.Get(), placed_);
+        RemoveMadeLock(output_.Get(), lock_);
+    }
+    bool Refuse(FolderClaim claim) {
+        LetGo();
+        return End(std::move(claim));
+    }
+
+    UniqueFd& app_;
+    UniqueFd& extract_;
+    const std::string& name_;
+    const FolderOwner& owner_;
+    const FolderSteps& steps_;
+    const FileModes& modes_;
+    const std::shared_ptr<WriteFaults>& faults_;
+    PublishFolders folders_;
+    UniqueFd output_, left_, run_;
+    OwnerPlacing placed_;
+    FolderLock lock_;
+    FolderRecords records_;
+    std::string leftMark_;
+    std::string notice_;
+    ClaimReading read_;
+    OwnRun own_;
+    // How the claim ended, when a step ended it: none when the folder is another target file's.
+    std::optional<FolderClaim> end_;
+};
+
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
 std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
                                             const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
                                             const FileModes& modes, const PublishCalls& calls,
                                             const std::shared_ptr<WriteFaults>& faults) {
-    const std::string path = extractPath + "/" + name;
-    const std::string runName = RunFolderName(name);
-    const Places places{path, extractPath + "/" + runName};
-    UniqueFd output = MakeFolderAt(extract.Get(), name);
-    if (!output.Valid()) {
-        const int failed = errno;
-        return Refused(FolderFailure(extract.Get(), name, path, failed));
-    }
-    if (std::string notice = RefusalOf(output.Get(), extract.Get(), path, true, modes); !notice.empty())
-        return Refused(std::nullopt, std::move(notice));
-    std::optional<FolderClaim> refused;
-    UniqueFd left = OpenLeftRunFolder(calls, extract.Get(), places, runName, modes, refused);
-    if (refused) return refused;
-    // A folder another target file's run holds or wrote is passed by without its lock.
-    const FolderRecords seen = ReadFolderRecords(calls, output.Get(), left.Get());
-    if (IsAnotherTargets(RecordedTarget(seen), owner)) return std::nullopt;
-    OwnerPlacing placed;
-    if (SaysNoOwner(seen) && PlacedBeforeTheLock(calls, output.Get(), owner, placed)) return std::nullopt;
-
-    FolderLock lock = LockFolder(output.Get(), path, modes);
-    if (lock.State != FolderLock::Status::Held) {
-        // A run that holds the folder may have read this owner record as the folder's already.
-        if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(calls, output.Get(), placed);
-        FolderClaim claim = Refused(std::move(lock.Failure));
-        if (!lock.Why.empty()) claim.Notice = SafetyNotice(lock.Why, path, modes.NameWithoutPermissions(output.Get()));
-        if (lock.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
-        claim.FolderName = name;
-        return claim;
-    }
-    const auto letGo = [&] {
-        RemovePlacedOwnerRecord(calls, output.Get(), placed);
-        RemoveMadeLock(output.Get(), lock);
-    };
-    const auto refuse = [&](FolderClaim claim) {
-        letGo();
-        return claim;
-    };
-    // Held now: what the records say no longer changes. A run folder left goes only once its run
-    // has ended: on a driver that gives each spelling of a path a file of its own, two runs may
-    // each hold a lock of one folder. The written record is read this once: the hold keeps it for
-    // the publishing.
-    left = OpenLeftRunFolder(calls, extract.Get(), places, runName, modes, refused);
-    if (refused) return refuse(std::move(*refused));
-    std::string leftMark;
-    if (left.Valid())
-        if (auto going = RemovableLeftRun(calls, extract.Get(), left, runName, places, leftMark))
-            return refuse(std::move(*going));
-    FolderRecords records = ReadFolderRecords(calls, output.Get(), left.Get());
-    if (IsAnotherTargets(RecordedTarget(records), owner)) {
-        letGo();
-        return std::nullopt;
-    }
-    if (auto refusal = RecordRefusal(records, places)) return refuse(std::move(*refusal));
-    std::string notice;
-    std::vector<KeptEdit> kept;
-    OutputReadings readings;
-    if (left.Valid()) {
-        // Recorded whole before its first rename: a publishing cut short is done again. One that
-        // cannot be completed is dropped rather than refusing every later run.
-        const auto& publishing = records.Publishing.Record;
-        const PublishFolders folders{.Extract = extract.Get(),
-                                     .Output = output.Get(),
-                                     .Run = left.Get(),
-                                     .RunName = runName,
-                                     .OutputPath = path,
-                                     .RunPath = places.Run,
-                                     .RunMark = leftMark,
-                                     .Calls = calls};
-        std::string dropped;
-        if (publishing) {
-            const NameInTheWayLook blocked = NameInTheWay(folders, *publishing, Publishing::Completed);
-            if (blocked.Failure)
-                dropped = StoreFailureText(FailureOfLook(*blocked.Failure, path, places.Run));
-            else if (blocked.Name)
-                dropped = "a folder or other file that is no regular file stands at " + path + "/" + *blocked.Name;
-            else if (auto failed = CompletePublishing(folders, *publishing, records.Written.Record, owner.Target, steps,
-                                                      readings, kept))
-                dropped = StoreFailureText(*failed);
-            else
-                records.Written.Record = publishing;  // its record is now the written one
-        }
-        if (!dropped.empty()) {
-            notice = "The unfinished output of an earlier run was dropped: " + dropped;
-            // Cut short where it failed, it may have put its record in place or not.
-            records.Written = ReadRecordAt(calls, output.Get(), kWrittenRecordName, RecordKind::Written);
-            if (records.Written.Unusable())
-                return refuse(RecordRefused(records.Written, path + "/" + kWrittenRecordName,
-                                            "the files it named are then kept as .edited"));
-            // The files it moved in are the tool's own, for this run and the later ones.
-            if (const auto unrecorded = RecordDroppedPublishing(folders, *publishing, records.Written.Record, readings))
-                notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
-        }
-        // Dropped, the run folder goes, its publish record first; a publishing completed removed
-        // it already, unless its last removal failed.
-        if (!LetGoOfRunFolder(folders)) return refuse(Refused(SystemFailure("remove", places.Run, errno)));
-    }
-    OwnRun own;
-    UniqueFd run = MakeRunFolder(calls, extract.Get(), output.Get(), runName, places, own, refused);
-    if (refused) {
-        refused->FolderName = name;
-        return refuse(std::move(*refused));
-    }
-    notice = BothNotices(std::move(notice), SayWhoseUnderTheLock(calls, output.Get(), path, owner, records.Owner));
-    SweepLeftOwnerFiles(calls, output.Get());
-    SweepLeftRunFolders(output.Get(), calls);
-    ForeseenEdits foreseen = EditedOutputs(calls, output.Get(), records.Written.Record, readings);
-    if (foreseen.Failure) {
-        LetGoOfRunFolder({.Extract = extract.Get(),
-                          .Output = output.Get(),
-                          .Run = run.Get(),
-                          .RunName = runName,
-                          .OutputPath = path,
-                          .RunPath = places.Run,
-                          .RunMark = own.MarkName(),
-                          .Calls = calls});
-        return refuse(Refused(FailureOfLook(*foreseen.Failure, path, places.Run)));
-    }
-    std::vector<KeptEdit> edited = std::move(foreseen.Edited);
-    TellStep(steps, "claimed");
-    FolderClaim claim;
-    claim.State = FolderClaim::Status::Held;
-    claim.FolderName = name;
-    claim.Notice = std::move(notice);
-    claim.Hold = std::make_unique<DiskRunFolder>(std::move(app), std::move(extract), std::move(output),
-                                                 std::move(lock.Fd), std::move(run), path, name, owner, steps, calls,
-                                                 std::move(readings), std::move(records.Written.Record),
-                                                 std::move(edited), std::move(kept), faults, std::move(own));
-    return claim;
+    FolderClaiming claiming(app, extract, extractPath, name, owner, steps, modes, calls, faults);
+    const bool held = claiming.OpenOutputFolder() && claiming.SayWhoseBeforeTheLock() && claiming.TakeTheLock() &&
+                      claiming.ReadUnderTheLock() && claiming.FinishTheLeftRun() && claiming.MakeTheRunFolder() &&
+                      claiming.ForeseeTheEdits();
+    return held ? std::optional(claiming.Hold()) : claiming.Ended();
 }
 
 }  // namespace
 
 bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool markedMountRoot) {
     return markedMountRoot || folderDevice != parentDevice;
-}
-
-DiskRunFolder::DiskRunFolder(UniqueFd app, UniqueFd extract, UniqueFd output, UniqueFd lock, UniqueFd run,
-                             std::string outputPath, std::string folderName, FolderOwner owner, FolderSteps steps,
-                             PublishCalls calls, OutputReadings readings, std::optional<OutputRecord> written,
-                             std::vector<KeptEdit> edited, std::vector<KeptEdit> kept,
-                             std::shared_ptr<WriteFaults> faults, OwnRun own)
-    : app_(std::move(app)),
-      extract_(std::move(extract)),
-      output_(std::move(output)),
-      lock_(std::move(lock)),
-      run_(std::move(run)),
-      outputPath_(std::move(outputPath)),
-      folderPath_(outputPath_ + "/"),
-      folderName_(std::move(folderName)),
-      owner_(std::move(owner)),
-      steps_(std::move(steps)),
-      calls_(std::move(calls)),
-      readings_(std::move(readings)),
-      written_(std::move(written)),
-      edited_(std::move(edited)),
-      kept_(std::move(kept)),
-      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})),
-      own_(std::move(own)) {}
-
-DiskRunFolder::~DiskRunFolder() {
-    // The files are closed by now; the lock goes last, with the descriptors, and the run is
-    // known to have ended once its folder is gone.
-    if (!published_) LetGoOfRunFolder(Folders());
-}
-
-PublishFolders DiskRunFolder::Folders() const {
-    const std::string runName = RunFolderName(folderName_);
-    return {.Extract = extract_.Get(),
-            .Output = output_.Get(),
-            .Run = run_.Get(),
-            .RunName = runName,
-            .OutputPath = outputPath_,
-            .RunPath = outputPath_.substr(0, outputPath_.size() - folderName_.size()) + runName,
-            .RunMark = own_.MarkName(),
-            .Calls = calls_};
-}
-
-UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,
-                                 std::string& reason) {
-    if (!IsBareFileName(name) || name.starts_with('.')) {
-        reason = SystemReason(EINVAL);
-        return {};
-    }
-    const auto found = made_.find(name);
-    const bool reopen = found != made_.end() && how == WriteAt::Append;
-    UniqueFd fd = OpenFileAt(run_.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
-    if (!fd.Valid()) return fd;
-    // A name the run made is reopened only as the very file made, not one put there since. A file
-    // made anew (O_EXCL) is the run's own, whatever inode number the file system gave it.
-    const auto identity = IdentityOf(fd.Get());
-    if (!identity || (reopen && found->second->Identity != *identity)) {
-        reason = "replaced since the run made it";
-        return {};
-    }
-    // A file made anew starts a stamp of its own; one still open on the file it replaced keeps its own.
-    if (!reopen) {
-        made_[name] = std::make_shared<MadeFile>();
-        made_[name]->Identity = *identity;
-    }
-    made = made_[name];
-    return fd;
-}
-
-std::unique_ptr<TextFile> DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
-    std::shared_ptr<MadeFile> made;
-    UniqueFd fd = OpenMade(name, how, made, reason);
-    if (!fd.Valid()) {
-        writes_->Failed({"write", folderPath_ + name, reason});
-        return nullptr;
-    }
-    return DiskTextFileOn(std::move(fd), std::move(made), writes_, folderPath_ + name);
-}
-
-bool DiskRunFolder::WriteFile(const std::string& name, BytePieces pieces, std::string& reason) {
-    std::shared_ptr<MadeFile> made;
-    UniqueFd fd = OpenMade(name, WriteAt::Create, made, reason);
-    if (!fd.Valid()) {
-        writes_->Failed({"write", folderPath_ + name, reason});
-        return false;
-    }
-    return WritePiecesOn(std::move(fd), pieces, *made, *writes_, folderPath_ + name, reason);
-}
-
-std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
-    const PublishFolders folders = Folders();
-    // rsync's rule: after a failed write nothing is renamed into place and nothing is removed.
-    if (writes_->Failure) return writes_->Failure;
-    std::map<std::string, FileStamp> stamps;
-    for (const auto& [name, made] : made_) stamps[name] = made->Stamp.Stamp();
-    BegunPublishing begun =
-        BeginPublishing(folders, owner_.TargetFileName, written_, owner_.Target, stamps, steps_, readings_);
-    if (!begun.Plan) return begun.Failure;
-    // A folder moved aside during the run or its syncs (to keep the output it held) is not written
-    // into: the run's folder, its records with it, goes as the hold is let go. So does the run's
-    // folder of a run stopped up to here: its publish record is not named yet, so neither a second
-    // stop signal nor a kill from the first record written up to here leaves a publishing to
-    // complete.
-    if (!StillNames(app_.Get(), "Extract", extract_.Get()) || !StillNames(extract_.Get(), folderName_, output_.Get()))
-        return StoreFailure{"publish", outputPath_, "moved during the run; its files were discarded"};
-    if (mayMove && !mayMove()) return std::nullopt;
-    if (auto failure = CommitPublishing(folders, steps_)) return failure;
-    // From here the records in the run's folder stay for the next claim, unless nothing was moved.
-    published_ = true;
-    const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, steps_, kept_);
-    published_ = finished.Moved || !finished.Failure;
-    if (!finished.Moved) return finished.Failure;
-    leftToComplete_ = finished.Failure;
-    return std::nullopt;
 }
 
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,

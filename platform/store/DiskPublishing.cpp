@@ -97,34 +97,6 @@ std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls
     return std::nullopt;
 }
 
-std::string InTheWayReason(const Look<struct stat>& info) {
-    return redere6::InTheWayReason(info.Present() ? std::optional(StandingOf(*info)) : std::nullopt);
-}
-
-// The folders as a publishing's plan sees them, through the calls on their descriptors; a stamp is
-// read once for each way a file stands.
-class DiskPublishView final : public PublishView {
-public:
-    DiskPublishView(const PublishCalls& calls, int outputFd, int runFd, OutputReadings& readings)
-        : calls_(calls), output_(outputFd), run_(runFd), readings_(readings) {}
-    Look<std::vector<std::string>> OutputEntries() override { return EntryNamesOf(calls_, output_); }
-    Look<StandingFile> InOutput(const std::string& name) override { return StandingAt(calls_, output_, name); }
-    Look<FileIdentity> InRun(const std::string& name) override {
-        const Look<struct stat> info = StatusAt(calls_, run_, name);
-        if (info.Failed()) return Look<FileIdentity>::FailedWith(info.Error());
-        if (info.Absent()) return Look<FileIdentity>::Missing();
-        return Look<FileIdentity>::Found(IdentityOfStatus(*info));
-    }
-    StampReading StampOf(const std::string& name, const StandingFile& file) override {
-        return readings_.Of(calls_, output_, name, file);
-    }
-
-private:
-    const PublishCalls& calls_;
-    int output_, run_;
-    OutputReadings& readings_;
-};
-
 // Kept copies made by others between the plan and the rename are passed by, this many at most.
 constexpr int kMaxCopiesMadeMeanwhile = 1000;
 
@@ -261,10 +233,19 @@ std::optional<std::pair<std::string, int>> WriteRecordsAt(const PublishCalls& ca
     return syncOpen();
 }
 
-NameInTheWayLook NameInTheWay(const PublishFolders& folders, const OutputRecord& record, Publishing publishing) {
-    OutputReadings unread;
-    DiskPublishView view(folders.Calls, folders.Output, folders.Run, unread);
-    return NameInTheWay(view, record, publishing);
+Look<std::vector<std::string>> DiskPublishView::OutputEntries() { return EntryNamesOf(calls_, output_); }
+
+Look<StandingFile> DiskPublishView::InOutput(const std::string& name) { return StandingAt(calls_, output_, name); }
+
+Look<FileIdentity> DiskPublishView::InRun(const std::string& name) {
+    const Look<struct stat> info = StatusAt(calls_, run_, name);
+    if (info.Failed()) return Look<FileIdentity>::FailedWith(info.Error());
+    if (info.Absent()) return Look<FileIdentity>::Missing();
+    return Look<FileIdentity>::Found(IdentityOfStatus(*info));
+}
+
+StampReading DiskPublishView::StampOf(const std::string& name, const StandingFile& file) {
+    return readings_.Of(calls_, output_, name, file);
 }
 
 StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath) {
@@ -298,11 +279,13 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     if (const auto unsynced = UnsyncedOf(calls, folders.Run, names))
         return failed({"write", folders.RunPath + "/" + unsynced->first, unsynced->second});
     for (const std::string& name : names) TellStep(steps, "sync " + name);
-    const NameInTheWayLook blocked = NameInTheWay(folders, record, Publishing::Fresh);
+    OutputReadings unread;
+    DiskPublishView unreadView(calls, folders.Output, folders.Run, unread);
+    const NameInTheWayLook blocked = NameInTheWay(unreadView, record, Publishing::Fresh);
     if (blocked.Failure) return failed(FailureOfLook(*blocked.Failure, folders.OutputPath, folders.RunPath));
     if (blocked.Name)
         return failed({"publish", folders.OutputPath + "/" + *blocked.Name,
-                       InTheWayReason(StatusAt(calls, folders.Output, *blocked.Name))});
+                       InTheWayReason(StandingAt(calls, folders.Output, *blocked.Name))});
     PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Fresh);
     if (plan.Failure) return failed(FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath));
     // Both records stand whole before the first rename: after it only renames, removals and one
@@ -457,12 +440,6 @@ std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folder
         return StoreFailure{"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)};
     if (calls.SyncFolder(folders.Output) != 0) return StoreFailure{"write", folders.OutputPath, SystemReason(errno)};
     return std::nullopt;
-}
-
-ForeseenEdits EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
-                            OutputReadings& readings) {
-    DiskPublishView view(calls, outputFd, -1, readings);
-    return EditedOutputs(view, earlier);
 }
 
 }  // namespace redere6

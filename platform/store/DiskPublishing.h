@@ -63,7 +63,26 @@ private:
         FileTime Modified, Changed;
         auto operator<=>(const Key&) const = default;
     };
+
     std::map<Key, Reading> read_;
+};
+
+// The folders of a publishing as its plan sees them (PublishPlan's PublishView), through the calls
+// on their descriptors: the output folder, and the run's folder (-1 when only the output folder is
+// looked at); a stamp is read once for each way a file stands.
+class DiskPublishView final : public PublishView {
+public:
+    DiskPublishView(const PublishCalls& calls, int outputFd, int runFd, OutputReadings& readings)
+        : calls_(calls), output_(outputFd), run_(runFd), readings_(readings) {}
+    Look<std::vector<std::string>> OutputEntries() override;
+    Look<StandingFile> InOutput(const std::string& name) override;
+    Look<FileIdentity> InRun(const std::string& name) override;
+    StampReading StampOf(const std::string& name, const StandingFile& file) override;
+
+private:
+    const PublishCalls& calls_;
+    int output_, run_;
+    OutputReadings& readings_;
 };
 
 // Steps 1 to 4 for a run's folder: the record and the plan, or the failure (nothing was moved).
@@ -100,11 +119,6 @@ struct FinishedPublishing {
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan, const FolderSteps& steps,
                                     std::vector<KeptEdit>& kept);
 
-// The first name the record would move into the output folder where a folder, a FIFO, a link or
-// another non-regular file stands; in a publishing completed, a name already moved is not looked
-// at again. Or the first look that failed.
-NameInTheWayLook NameInTheWay(const PublishFolders& folders, const OutputRecord& record, Publishing publishing);
-
 // The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
 StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
 
@@ -124,12 +138,6 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
 // synced. `written` becomes that record even when it could not be put in place; the failure.
 std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,
                                                     std::optional<OutputRecord>& written, OutputReadings& readings);
-
-// The files of the earlier record that a user changed since (their size or checksum is no longer
-// the recorded one; under a record without stamps, changed after it) or that cannot be read to
-// tell, each with the free name it would be kept under; or the first look that failed.
-ForeseenEdits EditedOutputs(const PublishCalls& calls, int outputFd, const std::optional<OutputRecord>& earlier,
-                            OutputReadings& readings);
 
 // Writes the record into a new file of the folder for each name, as its kind, and makes them reach
 // the disk together; the first name that could not, with the system's error.

@@ -94,9 +94,7 @@ std::optional<StoreFailure> PublishInMemory(MemoryFileStore::State& state, const
     MemoryPublishView view(state, folder, run);
     // Memory answers every look: none fails.
     if (const auto blocked = NameInTheWay(view, record, Publishing::Fresh).Name) {
-        const Look<StandingFile> standing = view.InOutput(*blocked);
-        return StoreFailure{"publish", folder + *blocked,
-                            InTheWayReason(standing.Present() ? std::optional(*standing) : std::nullopt)};
+        return StoreFailure{"publish", folder + *blocked, InTheWayReason(view.InOutput(*blocked))};
     }
     MemoryFileStore::State::FolderRecords& records = state.Records[folder];
     const PublishPlan plan = PlanPublishing(view, record, records.Written, owner.Target, Publishing::Fresh);

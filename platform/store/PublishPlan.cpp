@@ -151,9 +151,9 @@ NameInTheWayLook NameInTheWay(PublishView& view, const OutputRecord& record, Pub
     return {};
 }
 
-std::string InTheWayReason(const std::optional<StandingFile>& standing) {
-    if (standing && standing->Type == StandingFile::Kind::Folder) return "a folder stands in its place";
-    if (standing && standing->Type == StandingFile::Kind::Link) return "a link stands in its place";
+std::string InTheWayReason(const Look<StandingFile>& standing) {
+    if (standing.Present() && standing->Type == StandingFile::Kind::Folder) return "a folder stands in its place";
+    if (standing.Present() && standing->Type == StandingFile::Kind::Link) return "a link stands in its place";
     return "a file that is no regular file stands in its place";
 }
 

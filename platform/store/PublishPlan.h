@@ -112,7 +112,7 @@ struct [[nodiscard]] NameInTheWayLook {
 };
 NameInTheWayLook NameInTheWay(PublishView& view, const OutputRecord& record, Publishing publishing);
 // Why the publishing is refused when `standing` stands at a name it writes.
-std::string InTheWayReason(const std::optional<StandingFile>& standing);
+std::string InTheWayReason(const Look<StandingFile>& standing);
 
 // The plan of what is left of the record's publishing: the file in the way of each name still to
 // move in, and the earlier record's files this run does not write, judged now. A regular file is

@@ -1,0 +1,116 @@
+#include "platform/store/DiskRunFolder.h"
+
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/BareFileName.h"
+#include "platform/FileAt.h"
+
+namespace redere6 {
+
+DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, FolderSteps steps,
+                             PublishCalls calls, std::shared_ptr<WriteFaults> faults, OwnRun own)
+    : folders_(std::move(folders)),
+      folderPath_(folders_.OutputPath + "/"),
+      read_(std::move(read)),
+      owner_(std::move(owner)),
+      steps_(std::move(steps)),
+      calls_(std::move(calls)),
+      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})),
+      own_(std::move(own)) {}
+
+DiskRunFolder::~DiskRunFolder() {
+    // The files are closed by now; the lock goes last, with the descriptors, and the run is
+    // known to have ended once its folder is gone.
+    if (!published_) LetGoOfRunFolder(Folders());
+}
+
+PublishFolders DiskRunFolder::Folders() const {
+    const std::string runName = RunFolderName(folders_.Name);
+    return {.Extract = folders_.Extract.Get(),
+            .Output = folders_.Output.Get(),
+            .Run = folders_.Run.Get(),
+            .RunName = runName,
+            .OutputPath = folders_.OutputPath,
+            .RunPath = folders_.OutputPath.substr(0, folders_.OutputPath.size() - folders_.Name.size()) + runName,
+            .RunMark = own_.MarkName(),
+            .Calls = calls_};
+}
+
+UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,
+                                 std::string& reason) {
+    if (!IsBareFileName(name) || name.starts_with('.')) {
+        reason = SystemReason(EINVAL);
+        return {};
+    }
+    const auto found = made_.find(name);
+    const bool reopen = found != made_.end() && how == WriteAt::Append;
+    UniqueFd fd = OpenFileAt(folders_.Run.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
+    if (!fd.Valid()) return fd;
+    // A name the run made is reopened only as the very file made, not one put there since. A file
+    // made anew (O_EXCL) is the run's own, whatever inode number the file system gave it.
+    const auto identity = IdentityOf(fd.Get());
+    if (!identity || (reopen && found->second->Identity != *identity)) {
+        reason = "replaced since the run made it";
+        return {};
+    }
+    // A file made anew starts a stamp of its own; one still open on the file it replaced keeps its own.
+    if (!reopen) {
+        made_[name] = std::make_shared<MadeFile>();
+        made_[name]->Identity = *identity;
+    }
+    made = made_[name];
+    return fd;
+}
+
+std::unique_ptr<TextFile> DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {
+    std::shared_ptr<MadeFile> made;
+    UniqueFd fd = OpenMade(name, how, made, reason);
+    if (!fd.Valid()) {
+        writes_->Failed({"write", folderPath_ + name, reason});
+        return nullptr;
+    }
+    return DiskTextFileOn(std::move(fd), std::move(made), writes_, folderPath_ + name);
+}
+
+bool DiskRunFolder::WriteFile(const std::string& name, BytePieces pieces, std::string& reason) {
+    std::shared_ptr<MadeFile> made;
+    UniqueFd fd = OpenMade(name, WriteAt::Create, made, reason);
+    if (!fd.Valid()) {
+        writes_->Failed({"write", folderPath_ + name, reason});
+        return false;
+    }
+    return WritePiecesOn(std::move(fd), pieces, *made, *writes_, folderPath_ + name, reason);
+}
+
+std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
+    const PublishFolders folders = Folders();
+    // rsync's rule: after a failed write nothing is renamed into place and nothing is removed.
+    if (writes_->Failure) return writes_->Failure;
+    std::map<std::string, FileStamp> stamps;
+    for (const auto& [name, made] : made_) stamps[name] = made->Stamp.Stamp();
+    BegunPublishing begun =
+        BeginPublishing(folders, owner_.TargetFileName, read_.Written, owner_.Target, stamps, steps_, read_.Readings);
+    if (!begun.Plan) return begun.Failure;
+    // A folder moved aside during the run or its syncs (to keep the output it held) is not written
+    // into: the run's folder, its records with it, goes as the hold is let go. So does the run's
+    // folder of a run stopped up to here: its publish record is not named yet, so neither a second
+    // stop signal nor a kill from the first record written up to here leaves a publishing to
+    // complete.
+    if (!StillNames(folders_.App.Get(), "Extract", folders_.Extract.Get()) ||
+        !StillNames(folders_.Extract.Get(), folders_.Name, folders_.Output.Get()))
+        return StoreFailure{"publish", folders_.OutputPath, "moved during the run; its files were discarded"};
+    if (mayMove && !mayMove()) return std::nullopt;
+    if (auto failure = CommitPublishing(folders, steps_)) return failure;
+    // From here the records in the run's folder stay for the next claim, unless nothing was moved.
+    published_ = true;
+    const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, steps_, read_.Kept);
+    published_ = finished.Moved || !finished.Failure;
+    if (!finished.Moved) return finished.Failure;
+    leftToComplete_ = finished.Failure;
+    return std::nullopt;
+}
+
+}  // namespace redere6

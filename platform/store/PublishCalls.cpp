@@ -1,14 +1,13 @@
 #include "platform/store/PublishCalls.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "platform/RegularFileAt.h"
@@ -49,25 +48,36 @@ int MakeEmptyFile(int folderFd, const char* name) {
 // More threads than this add no more to what the disk can take at once.
 constexpr std::size_t kMaxSyncThreads = 4;
 
+// The files the threads of one SyncFilesTogether share, each taking the next one not yet taken.
+struct FilesToSync {
+    const std::vector<int>& Fds;
+    std::vector<int>& Errors;
+    std::atomic<std::size_t> Next;
+};
+
+void* SyncSomeOf(void* files) {
+    auto& share = *static_cast<FilesToSync*>(files);
+    for (std::size_t at; (at = share.Next++) < share.Fds.size();)
+        if (::fsync(share.Fds[at]) != 0) share.Errors[at] = errno;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<int> SyncFilesTogether(const std::vector<int>& fds) {
     std::vector<int> errors(fds.size(), 0);
-    std::atomic<std::size_t> next = 0;
-    const auto syncSome = [&] {
-        for (std::size_t at; (at = next++) < fds.size();)
-            if (::fsync(fds[at]) != 0) errors[at] = errno;
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t wanted = std::min(fds.size(), kMaxSyncThreads) - (fds.empty() ? 0 : 1);
-        try {
-            while (helpers.size() < wanted) helpers.emplace_back(syncSome);
-        } catch (const std::system_error&) {
-            // Without a thread more, the threads made and this one share the files.
-        }
-        syncSome();
+    FilesToSync share{fds, errors, 0};
+    // Threads of the system's own: a thread that cannot be made (too few resources left) leaves its
+    // files to the threads made and this one, with no exception on the way.
+    std::vector<pthread_t> helpers;
+    const std::size_t wanted = std::min(fds.size(), kMaxSyncThreads) - (fds.empty() ? 0 : 1);
+    while (helpers.size() < wanted) {
+        pthread_t helper{};
+        if (::pthread_create(&helper, nullptr, SyncSomeOf, &share) != 0) break;
+        helpers.push_back(helper);
     }
+    SyncSomeOf(&share);
+    for (const pthread_t helper : helpers) ::pthread_join(helper, nullptr);
     return errors;
 }
 

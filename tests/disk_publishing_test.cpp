@@ -23,40 +23,12 @@
 #include "platform/store/OutputRecords.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PublishCallDoubles.h"
+#include "tests/StoreRuns.h"
 
 namespace {
 
 using namespace redere6;
 using namespace testplant;
-
-struct StoreRun {
-    FolderClaim::Status State = FolderClaim::Status::Refused;
-    std::optional<StoreFailure> Failure;
-    std::vector<KeptEdit> Edited;  // as the claim foresaw them
-    std::vector<KeptEdit> Kept;    // as the publishing moved them
-    std::string Notice;
-};
-
-// One run of the disk store on "prog.exe": the folder claimed, the files written, then published.
-StoreRun RunStore(DiskFileStore& store, const std::string& app, const FolderFiles& files,
-                  const std::function<void()>& beforePublish = {}) {
-    StoreRun run;
-    store.MakeFolders(app, "");
-    FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
-    run.State = claim.State;
-    run.Notice = claim.Notice;
-    if (claim.Hold) {
-        run.Edited = claim.Hold->EditedFiles();
-        for (const auto& [name, bytes] : files)
-            store.WriteBytes({*claim.Hold, name},
-                             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (beforePublish) beforePublish();
-        store.Publish(*claim.Hold);
-        run.Kept = claim.Hold->KeptFiles();
-    }
-    run.Failure = store.TakeFailure();
-    return run;
-}
 
 class DiskPublishing : public ::testing::Test {
 protected:

@@ -17,42 +17,12 @@
 #include "platform/store/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PublishCallDoubles.h"
+#include "tests/StoreRuns.h"
 
 namespace {
 
 using namespace redere6;
 using namespace testplant;
-
-struct StoreRun {
-    FolderClaim::Status State = FolderClaim::Status::Refused;
-    std::optional<StoreFailure> Failure;
-    std::optional<StoreFailure> LeftToComplete;
-    std::vector<KeptEdit> Edited;
-    std::vector<KeptEdit> Kept;
-    std::string Notice;
-    // Done: held, published whole, nothing left to complete.
-    bool Done() const { return State == FolderClaim::Status::Held && !Failure && !LeftToComplete; }
-};
-
-// One run of "prog.exe" writing `files`: claimed, written, published.
-StoreRun RunStore(DiskFileStore& store, const std::string& app, const FolderFiles& files) {
-    StoreRun run;
-    store.MakeFolders(app, "");
-    FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
-    run.State = claim.State;
-    run.Notice = claim.Notice;
-    if (claim.Hold) {
-        run.Edited = claim.Hold->EditedFiles();
-        for (const auto& [name, bytes] : files)
-            store.WriteBytes({*claim.Hold, name},
-                             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        store.Publish(*claim.Hold);
-        run.Kept = claim.Hold->KeptFiles();
-        run.LeftToComplete = claim.Hold->LeftToComplete();
-    }
-    run.Failure = store.TakeFailure();
-    return run;
-}
 
 StoreRun RunClean(const std::string& app, const FolderFiles& files) {
     DiskFileStore store;

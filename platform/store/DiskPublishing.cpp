@@ -125,42 +125,6 @@ PublishPlan PlanOf(const PublishFolders& folders, const OutputRecord& record,
     return PlanPublishing(view, record, earlier, target, publishing);
 }
 
-// The stamp of the regular file open as `fd`, read from its start by `calls`; none (errno set,
-// EINVAL for a file that is no regular file) when it cannot be read whole.
-std::optional<FileStamp> StampRead(const PublishCalls& calls, int fd) {
-    struct stat info {};
-    if (calls.StatusOpen(fd, &info) != 0) return std::nullopt;
-    if (!S_ISREG(info.st_mode)) {
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    StampOfBytes stamp;
-    std::vector<unsigned char> buffer(std::size_t{256} << 10);
-    for (off_t at = 0;;) {
-        const ssize_t got = calls.ReadAt(fd, buffer.data(), buffer.size(), at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        stamp.Add(buffer.data(), static_cast<std::size_t>(got));
-        at += got;
-    }
-    return stamp.Stamp();
-}
-
-// Writes all of `text` to `fd` by `calls`; false with errno set when not every byte was stored.
-bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const ssize_t wrote = calls.Write(fd, text.data() + at, text.size() - at);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = EIO;
-            return false;
-        }
-        at += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 // Whether every file the plan moved in stands at its name in the output folder as the very file
 // the run's folder held; the failure when one does not.
 std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, const PublishPlan& plan) {
@@ -189,7 +153,7 @@ const OutputReadings::Reading& OutputReadings::Of(const PublishCalls& calls, int
     if (const auto found = read_.find(key); found != read_.end()) return found->second;
     Reading reading;
     const UniqueFd fd(calls.OpenToRead(folderFd, name.c_str()));
-    if (fd.Valid()) reading.Stamp = StampRead(calls, fd.Get());
+    if (fd.Valid()) reading.Stamp = StampOfFile(fd.Get(), calls);
     if (!reading.Stamp) reading.Error = errno != 0 ? errno : EIO;
     return read_[key] = reading;
 }

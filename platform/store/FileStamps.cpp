@@ -34,9 +34,9 @@ void StampOfBytes::Add(const void* bytes, std::size_t size) {
 
 FileStamp StampOfBytes::Stamp() const { return FileStamp{size_, XXH3_64bits_digest(state_->Hash)}; }
 
-std::optional<FileStamp> StampOfFile(int fd) {
+std::optional<FileStamp> StampOfFile(int fd, const PublishCalls& calls) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::nullopt;
+    if (calls.StatusOpen(fd, &info) != 0) return std::nullopt;
     if (!S_ISREG(info.st_mode)) {
         errno = EINVAL;
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<FileStamp> StampOfFile(int fd) {
     StampOfBytes stamp;
     std::vector<unsigned char> buffer(std::size_t{256} << 10);
     for (off_t at = 0;;) {
-        const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), at);
+        const ssize_t got = calls.ReadAt(fd, buffer.data(), buffer.size(), at);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;

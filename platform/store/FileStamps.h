@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/store/OutputRecords.h"
+#include "platform/store/PublishCalls.h"
 
 namespace redere6 {
 
@@ -29,8 +30,8 @@ private:
     std::uint64_t size_ = 0;
 };
 
-// The stamp of the regular file open as `fd`, read from its start; none (errno set, EINVAL for a
-// file that is no regular file) when it cannot be read whole.
-std::optional<FileStamp> StampOfFile(int fd);
+// The stamp of the regular file open as `fd`, read from its start by `calls`; none (errno set,
+// EINVAL for a file that is no regular file) when it cannot be read whole.
+std::optional<FileStamp> StampOfFile(int fd, const PublishCalls& calls = SystemPublishCalls());
 
 }  // namespace redere6

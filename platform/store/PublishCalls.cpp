@@ -119,6 +119,19 @@ PublishCalls SystemPublishCalls() {
     };
 }
 
+bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t wrote = calls.Write(fd, text.data() + at, text.size() - at);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        at += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
 Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folderFd) {
     std::vector<std::string> names;
     if (calls.List(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);

@@ -64,6 +64,9 @@ struct PublishCalls {
 
 PublishCalls SystemPublishCalls();
 
+// Writes all of `text` to `fd` by `calls`; false with errno set when not every byte was stored.
+bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text);
+
 // The names `calls` list in the folder open as `folderFd`; failed, with the system's error, when
 // the listing could not be read whole.
 Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folderFd);

@@ -65,20 +65,6 @@ bool StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int
     return named.Present() && IdentityOfStatus(held) == IdentityOfStatus(*named);
 }
 
-// Writes all the bytes to `fd` by `calls`; false with errno set when not every byte was stored.
-bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const ssize_t wrote = calls.Write(fd, text.data() + at, text.size() - at);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = EIO;
-            return false;
-        }
-        at += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 // Temporary names of owner records differ between the claims of one process, and of processes.
 std::atomic<std::uint64_t> ownerRecordsMade{0};
 

@@ -61,34 +61,6 @@ const FolderFiles kRenamedInCase{{"FRMAbout.frm", "VERSION 5.00\r\nBegin VB.Form
                                  {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\n"},
                                  {"prog.vbp", "Form=FRMAbout.frm\r\n"}};
 
-// The folder's files without the copies a run kept aside that hold no edit of the user's, with
-// their count: a file that could not be read to compare, kept whole and said so with its reason
-// (the previous file, or the one a recorded publishing completed put there);
-// and, when the run dropped an unfinished publishing, a file of the tool's own that the dropped
-// publishing had moved in, which the earlier record alone cannot tell from an edit (its bytes are
-// the new output's).
-std::pair<FolderFiles, int> WithoutCopiesOfNoEdit(FolderFiles files, const StoreRun& run, const FolderFiles& before,
-                                                  const FolderFiles& expected) {
-    const bool dropped = run.Notice.starts_with("The unfinished output of an earlier run was dropped");
-    int copies = 0;
-    for (const KeptEdit& kept : run.Kept) {
-        const auto copy = files.find(kept.KeptAs);
-        if (copy == files.end() || expected.contains(kept.KeptAs)) continue;
-        const auto was = before.find(kept.Name);
-        const auto now = expected.find(kept.Name);
-        // Unread, it was the previous file, or the recorded publishing's once completed.
-        const bool unread =
-            kept.Reason == KeptEdit::Why::Unreadable && ((was != before.end() && was->second == copy->second) ||
-                                                         (now != expected.end() && now->second == copy->second));
-        const bool toolsOwn = dropped && now != expected.end() && now->second == copy->second;
-        if (unread || toolsOwn) {
-            files.erase(copy);
-            ++copies;
-        }
-    }
-    return {files, copies};
-}
-
 struct Scenario {
     const char* Name;
     // Makes the app folder as the run finds it.
@@ -117,7 +89,7 @@ protected:
         const FolderFiles expected = FilesIn(folder);
         const std::vector<KeptEdit> foreseen = recorded.Run.Edited;
 
-        int failed = 0, keptWithoutEdit = 0;
+        int failed = 0;
         for (std::size_t at = 1; at <= recorded.Calls.size(); ++at) {
             const PublishCall& call = recorded.Calls[at - 1];
             std::vector<int> errors{EIO};
@@ -132,11 +104,11 @@ protected:
                 const FaultedRun faulted = RunFailing(app, scenario.Files, at, error);
                 const StoreRun& run = faulted.Run;
                 const bool published = run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete);
-                const auto [after, copies] = WithoutCopiesOfNoEdit(FilesIn(folder), run, before, expected);
-                keptWithoutEdit += copies;
+                // A copy kept aside holds an edit of the user's: a file that could not be read to
+                // compare is a failure, never kept as one.
+                const FolderFiles after = FilesIn(folder);
                 if (run.Failure) {
-                    const FolderFiles left = FilesIn(folder);
-                    EXPECT_TRUE(left == before || (scenario.Recorded && left == expected))
+                    EXPECT_TRUE(after == before || (scenario.Recorded && after == expected))
                         << "a failure told leaves the previous output";
                 } else if (run.Done()) {
                     EXPECT_EQ(after, expected) << "Done over the whole new output only";
@@ -146,17 +118,16 @@ protected:
                 // The next run completes what is left and publishes; it sees the user's edits only.
                 const StoreRun next = RunClean(app, scenario.Files);
                 ASSERT_TRUE(next.Done()) << (next.Failure ? StoreFailureText(*next.Failure) : next.Notice);
-                EXPECT_EQ(WithoutCopiesOfNoEdit(FilesIn(folder), run, before, expected).first, expected);
+                EXPECT_EQ(FilesIn(folder), expected);
                 EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : foreseen);
                 const StoreRun again = RunClean(app, scenario.Files);
                 EXPECT_TRUE(again.Done());
                 EXPECT_EQ(again.Edited, std::vector<KeptEdit>{}) << "no edit that is none";
-                EXPECT_EQ(WithoutCopiesOfNoEdit(FilesIn(folder), run, before, expected).first, expected);
+                EXPECT_EQ(FilesIn(folder), expected);
                 if (::testing::Test::HasFailure()) return;
             }
         }
-        std::cout << scenario.Name << ": " << recorded.Calls.size() << " calls, " << failed << " failed in turn, "
-                  << keptWithoutEdit << " copies kept that hold no edit\n";
+        std::cout << scenario.Name << ": " << recorded.Calls.size() << " calls, " << failed << " failed in turn\n";
         RecordProperty(std::string(scenario.Name) + " calls failed", failed);
     }
 
@@ -201,9 +172,9 @@ TEST_F(PublishCallFailures, TheCompletionOfARecordedPublishing) {
                   kChanged, true});
 }
 
-// Each look that fails, at a listing or at a name of either folder, stops the run before its first
-// rename with the file or folder and the system's reason, and leaves the previous output as it was:
-// a failed look is never "nothing there".
+// Each look that fails, at a listing, at a name of either folder or at a file's stamp, stops the
+// run before its first rename with the file or folder and the system's reason, and leaves the
+// previous output as it was: a failed look is never "nothing there".
 TEST_F(PublishCallFailures, ALookThatFailsIsNoAbsenceAndStopsTheRunBeforeItsFirstRename) {
     const std::string app = temp.Path() + "/app";
     const std::string folder = app + "/Extract/prog";
@@ -231,6 +202,8 @@ TEST_F(PublishCallFailures, ALookThatFailsIsNoAbsenceAndStopsTheRunBeforeItsFirs
         {"a file the user edited", edited, "status", false, "modMain.bas", folder + "/modMain.bas"},
         {"a stale file", edited, "status", false, "modOld.bas", folder + "/modOld.bas"},
         {"a file of the run folder", edited, "status", true, "prog.vbp", runFolder + "/prog.vbp"},
+        // Never kept aside as unreadable, a copy that would hold no edit.
+        {"the stamp of a file of the tool's", edited, "open", false, "a.txt", folder + "/a.txt"},
         {"the written record of a record without stamps", unstamped, "status", false, ".redere6-written",
          folder + "/.redere6-written"},
     };

@@ -393,9 +393,10 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
 std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,
                                                     std::optional<OutputRecord>& written, OutputReadings& readings) {
     DiskPublishView view(folders.Calls, folders.Output, folders.Run, readings);
-    auto record = RecordAfterDrop(view, publishing, written);
-    if (!record) return std::nullopt;
-    written = std::move(record);
+    RecordAfterDropping after = RecordAfterDrop(view, publishing, written);
+    if (after.Failure) return FailureOfLook(*after.Failure, folders.OutputPath, folders.RunPath);
+    if (!after.Record) return std::nullopt;
+    written = std::move(after.Record);
     const PublishCalls& calls = folders.Calls;
     if (const auto unwritten =
             WriteRecordsAt(calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, *written))

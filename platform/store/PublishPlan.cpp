@@ -34,7 +34,13 @@ public:
         if (!entries.Present()) Fail(FailedLook::Folder::Output, {}, entries.Failed() ? entries.Error() : ENOENT);
         return entries.Present() ? *entries : std::vector<std::string>{};
     }
-    StampReading StampOf(const std::string& name, const StandingFile& file) { return view_.StampOf(name, file); }
+    // A file whose mode refuses this user is kept whole as unreadable; any other error reading it
+    // is a failed look, which the file would otherwise be kept aside for without an edit in it.
+    StampReading StampOf(const std::string& name, const StandingFile& file) {
+        StampReading now = view_.StampOf(name, file);
+        if (!now.Stamp && now.Error != EACCES && now.Error != EPERM) Fail(FailedLook::Folder::Output, name, now.Error);
+        return now;
+    }
     const std::optional<FailedLook>& Failure() const { return failure_; }
 
 private:
@@ -208,10 +214,9 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
     return view.Failure() ? failed() : plan;
 }
 
-std::optional<OutputRecord> RecordAfterDrop(PublishView& lookedAt, const OutputRecord& publishing,
-                                            const std::optional<OutputRecord>& earlier) {
-    if (earlier && !earlier->Checksummed) return std::nullopt;
-    // A file that cannot be looked at is not added: it stays judged by the earlier record alone.
+RecordAfterDropping RecordAfterDrop(PublishView& lookedAt, const OutputRecord& publishing,
+                                    const std::optional<OutputRecord>& earlier) {
+    if (earlier && !earlier->Checksummed) return {};
     Looks view(lookedAt, Publishing::Completed);
     OutputRecord record = earlier ? *earlier : OutputRecord{publishing.TargetFileName, {}, {}};
     bool added = false;
@@ -228,8 +233,11 @@ std::optional<OutputRecord> RecordAfterDrop(PublishView& lookedAt, const OutputR
         record.Stamps[name] = stamp;
         added = true;
     }
-    if (!added) return std::nullopt;
-    return record;
+    // A file that could not be looked at would be judged by the earlier record alone, and told
+    // for an edit: the failure is said instead.
+    if (view.Failure()) return {{}, view.Failure()};
+    if (!added) return {};
+    return {std::move(record), {}};
 }
 
 KeptEdit EditedSinceJudged(PublishView& lookedAt, const std::string& name) {

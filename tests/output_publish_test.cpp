@@ -414,6 +414,8 @@ TEST_F(OutputPublish, AStopDuringTheSyncsKeepsThePreviousOutputAndEndsAsUserAbor
     EXPECT_EQ(Snapshot(extract), previous) << "the folder as it was, no run folder left";
 }
 
+// A file whose mode refuses this user is kept whole; any other error reading it is a failed look,
+// which stops the run (the table of failed looks holds it).
 TEST_F(OutputPublish, AFileThatCannotBeReadToCompareIsKeptAndTheRunSaysWhy) {
     const std::string target = temp.Path() + "/prog.exe";
     WriteTarget(target, SampleTarget());
@@ -422,13 +424,13 @@ TEST_F(OutputPublish, AFileThatCannotBeReadToCompareIsKeptAndTheRunSaysWhy) {
     const std::string module = ReadFile(folder + "/modMain.bas");
     files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [this](const PublishCall& call) {
         const bool output = IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder);
-        return call.Kind == "open" && output && call.Name == "modMain.bas" ? EIO : 0;
+        return call.Kind == "open" && output && call.Name == "modMain.bas" ? EACCES : 0;
     }));
 
     const FolderRun run = RunTargetFile(files, app, target);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Notices, std::vector<std::string>{"Extract/prog/modMain.bas could not be read to compare "
-                                                    "(Input/output error): it is kept as modMain.bas.edited"});
+                                                    "(Permission denied): it is kept as modMain.bas.edited"});
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), module);
     EXPECT_EQ(ReadFile(folder + "/modMain.bas"), module);
 }

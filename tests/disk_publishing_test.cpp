@@ -641,6 +641,32 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
     EXPECT_EQ(FilesIn(folder), expected);
 }
 
+// A file a dropped publishing moved in that cannot be looked at would be judged by the earlier
+// record alone, an edit in every later run: the claim says it could not be recorded.
+TEST_F(DiskPublishing, ADroppedPublishingsFileThatCannotBeLookedAtIsSaid) {
+    DiskFileStore store;
+    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+    struct Killed {};
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+        if (call.Kind == "rename" && call.Name == "prog.vbp") throw Killed{};
+        return 0;
+    }));
+    EXPECT_THROW(RunStore(store, app, second), Killed);
+    ASSERT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm"));
+
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        const bool output = IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder);
+        if (call.Kind == "rename" && call.Name == "prog.vbp") return EIO;
+        return call.Kind == "open" && output && call.Name == "FRMAbout.frm" ? EIO : 0;
+    }));
+    const FolderClaim dropping = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+    ASSERT_TRUE(dropping.Hold);
+    EXPECT_EQ(dropping.Notice, "The unfinished output of an earlier run was dropped: cannot publish " + folder +
+                                   "/prog.vbp: Input/output error; the files it put in place could not be recorded "
+                                   "(cannot read " +
+                                   folder + "/FRMAbout.frm: Input/output error)");
+}
+
 // A process short of descriptors publishes all the same: the files synced together fit what is
 // left of its limit, and a batch that runs out of descriptors is synced as far as it was opened.
 TEST_F(DiskPublishing, ARunWithFewDescriptorsLeftIsPublished) {

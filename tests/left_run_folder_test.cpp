@@ -183,10 +183,10 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
     }
 }
 
-// A listing of a left run folder that fails tells nothing of what it holds: the claim that made it
-// removes nothing (not a live run's files, not the mark that tells its run), and the next claim
-// judges the folder as it stands.
-TEST_F(LeftRunFolder, AListingOfALeftRunFolderThatFailsRemovesNothing) {
+// A look at a left run folder that fails tells nothing of what it holds: the claim that made it
+// removes nothing more (not a live run's files, not the mark that tells its run), says what failed,
+// and the next claim judges the folder as it stands.
+TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
     const RunMark self = ThisProcessMark();
     const auto [ended, endedStart] = EndedProcess();
     ASSERT_NE(endedStart, 0u);
@@ -197,19 +197,32 @@ TEST_F(LeftRunFolder, AListingOfALeftRunFolderThatFailsRemovesNothing) {
     struct Case {
         const char* Name;
         RunMark Mark;
-        int FailingListing;               // which listing of the run folder fails
+        const char* Failing;              // the look that fails: a listing of the run folder, or its name
+        int Nth;                          // which one of those looks
+        bool Whole;                       // whether the folder is kept whole, its mark too
         std::string Refused;              // the failed claim's notice, or its failure when it has none
         std::optional<std::string> Next;  // why the next claim is refused; none when it removes the folder
     };
     const Case cases[] = {
         {"the look at whether its run has ended",
          {self.Host, self.Boot, parent, parentStart, 1},
+         "list",
          1,
+         true,
          Refusal("it cannot be listed (Input/output error)"),
          Refusal(going)},
         {"the removal of an ended run's folder",
          {self.Host, self.Boot, ended, endedStart, 1},
+         "list",
          2,
+         true,
+         "cannot remove " + runFolder + ": Input/output error",
+         std::nullopt},
+        {"the look at its name before it is removed, emptied",
+         {self.Host, self.Boot, ended, endedStart, 1},
+         "status",
+         1,
+         false,
          "cannot remove " + runFolder + ": Input/output error",
          std::nullopt},
     };
@@ -222,16 +235,17 @@ TEST_F(LeftRunFolder, AListingOfALeftRunFolderThatFailsRemovesNothing) {
         const FolderFiles left = FilesIn(runFolder, true);
 
         DiskFileStore failing;
-        int listings = 0;
+        int looks = 0;
         failing.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
-            const bool ofRunFolder = call.Kind == "list" && IdentityOfFd(call.Fd) == IdentityOfPathNamed(runFolder);
-            return ofRunFolder && ++listings == c.FailingListing ? EIO : 0;
+            const bool ofRunFolder = call.Kind == "list" ? IdentityOfFd(call.Fd) == IdentityOfPathNamed(runFolder)
+                                                         : call.Name == ".prog.redere6-run";
+            return call.Kind == c.Failing && ofRunFolder && ++looks == c.Nth ? EIO : 0;
         }));
         const FolderClaim refused = Claim(failing);
         EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
         EXPECT_EQ(refused.Notice.empty() && refused.Failure ? StoreFailureText(*refused.Failure) : refused.Notice,
                   c.Refused);
-        EXPECT_EQ(FilesIn(runFolder, true), left) << "kept whole, its mark too";
+        EXPECT_EQ(FilesIn(runFolder, true), c.Whole ? left : FolderFiles{});
 
         DiskFileStore store;
         FolderClaim next = Claim(store);

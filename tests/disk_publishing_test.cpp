@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -577,6 +578,54 @@ TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
         ASSERT_TRUE(RunStore(next, app, later).Done());
         EXPECT_TRUE(holdsTheSave()) << "the next run keeps the save too";
         for (const auto& [name, bytes] : later) EXPECT_EQ(ReadFile(folder + "/" + name), bytes);
+    }
+}
+
+// A look that fails after the first file was moved in is told as the failed read it is, not as a
+// file replaced or gone: the check that each file moved in stands as the run's, and the completion
+// of a recorded publishing that finds a file moved in already.
+TEST_F(DiskPublishing, ALookThatFailsAfterTheFirstRenameIsToldAsAFailedRead) {
+    const FolderFiles earlier{{"a.txt", "a\r\n"}, {"modMain.bas", "Attribute\r\n"}};
+    const FolderFiles later{{"a.txt", "a 2\r\n"}, {"modMain.bas", "Attribute\r\nSub Main()\r\n"}};
+    const std::string failedRead = "cannot read " + folder + "/a.txt: Input/output error";
+    // Fails the `nth` look at a.txt in the output folder from the first call `from` takes on (from
+    // the first call when empty). Each kind of call holds its own copy of the watch: the count is shared.
+    const auto failingLook = [&](DiskFileStore& store, const std::string& from, int nth) {
+        const auto looks = std::make_shared<int>(0);
+        const auto watching = std::make_shared<bool>(from.empty());
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [=, this](const PublishCall& call) {
+            *watching = *watching || call.Name == from;
+            const bool look =
+                call.Kind == "status" && call.Name == "a.txt" && IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder);
+            return *watching && look && ++*looks == nth ? EIO : 0;
+        }));
+    };
+    {
+        SCOPED_TRACE("the file moved in, looked at once the moves are done");
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, earlier).Done());
+        failingLook(store, kPublishDraftName, 2);
+        const StoreRun run = RunStore(store, app, later);
+        ASSERT_TRUE(run.LeftToComplete);
+        EXPECT_EQ(StoreFailureText(*run.LeftToComplete), failedRead);
+    }
+    {
+        SCOPED_TRACE("a file moved in before the publishing was cut short, looked at by its completion");
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, earlier).Done());
+        struct Killed {};
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+            if (call.Kind == "rename" && call.Name == "modMain.bas") throw Killed{};
+            return 0;
+        }));
+        EXPECT_THROW(RunStore(store, app, later), Killed);
+        ASSERT_EQ(ReadFile(folder + "/a.txt"), later.at("a.txt"));
+        DiskFileStore next;
+        failingLook(next, "", 1);
+        const StoreRun run = RunStore(next, app, later);
+        EXPECT_TRUE(run.Notice.starts_with("The unfinished output of an earlier run was dropped: " + failedRead))
+            << run.Notice;
     }
 }
 

@@ -197,7 +197,7 @@ TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
     struct Case {
         const char* Name;
         RunMark Mark;
-        const char* Failing;              // the look that fails: a listing of the run folder, or its name
+        const char* Failing;              // the call that fails: a listing of the run folder, or one of its name
         int Nth;                          // which one of those looks
         bool Whole;                       // whether the folder is kept whole, its mark too
         std::string Refused;              // the failed claim's notice, or its failure when it has none
@@ -217,6 +217,13 @@ TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
          2,
          true,
          "cannot remove " + runFolder + ": Input/output error",
+         std::nullopt},
+        {"its opening before the lock",
+         {self.Host, self.Boot, ended, endedStart, 1},
+         "open folder",
+         1,
+         true,
+         "cannot open " + runFolder + ": Input/output error",
          std::nullopt},
         {"the look at its name before it is removed, emptied",
          {self.Host, self.Boot, ended, endedStart, 1},

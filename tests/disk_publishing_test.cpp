@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -519,6 +520,113 @@ TEST_F(DiskPublishing, AThousandKeptCopiesOfAFileLeaveTheNextNumberToTheNextEdit
     EXPECT_EQ(ReadFile(folder + "/t.txt.edited_1000"), "copy 1000");
     EXPECT_EQ(ReadFile(folder + "/t.txt"), "two\r\n");
     EXPECT_EQ(ReadFile(folder + "/a.txt"), "a 2\r\n");
+}
+
+// A file the user saves once the publishing is recorded is looked at again right before it is
+// replaced or removed: a save is never lost, whether the look again shows it (the file stays, or is
+// kept aside) or fails (the run says so, and the next run keeps the save too).
+TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
+    const FolderFiles earlier{{"a.txt", "a\r\n"}, {"modMain.bas", "Attribute\r\n"}, {"modOld.bas", "Sub Old()\r\n"}};
+    const FolderFiles later{{"a.txt", "a 2\r\n"}, {"modMain.bas", "Attribute\r\nSub Main()\r\n"}};
+    const std::string mine = "the user's save\r\n";
+    struct Case {
+        const char* Name;
+        const char* Saved;
+        const char* AtCall;  // the call the save comes at, once the publishing is recorded
+        const char* AtName;  // the name that call takes
+        int Error;           // how that call fails; 0 when it does not
+        bool Done;
+    };
+    const Case cases[] = {
+        {"a stale file, as the first file is moved in", "modOld.bas", "rename", "a.txt", 0, true},
+        {"a file moved over, as the first file is moved in", "modMain.bas", "rename", "a.txt", 0, true},
+        {"a stale file, as its look again fails", "modOld.bas", "status", "modOld.bas", EIO, false},
+        {"a file moved over, as its look again fails", "modMain.bas", "status", "modMain.bas", EIO, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, earlier).Done());
+        bool recorded = false, saved = false;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (call.Kind == "rename" && call.Name == kPublishDraftName) recorded = true;
+            if (!recorded || saved || call.Kind != c.AtCall || call.Name != c.AtName) return 0;
+            // A look at the run's file of that name is none of the output folder's.
+            if (call.Kind == "status" && IdentityOfFd(call.Fd) != IdentityOfPathNamed(folder)) return 0;
+            saved = true;
+            WriteFile(folder + "/" + c.Saved, mine);
+            return c.Error;
+        }));
+        const StoreRun run = RunStore(store, app, later);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(run.Done(), c.Done);
+        // Failed after the first file was moved in: published, its last steps left to the next run.
+        if (!c.Done) {
+            EXPECT_EQ(run.Failure, std::nullopt);
+            ASSERT_TRUE(run.LeftToComplete);
+            EXPECT_EQ(run.LeftToComplete->Path, folder + "/" + c.Saved);
+            EXPECT_EQ(run.LeftToComplete->Reason, "Input/output error");
+        }
+        const auto holdsTheSave = [&] {
+            const FolderFiles files = FilesIn(folder);
+            return std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.second == mine; });
+        };
+        EXPECT_TRUE(holdsTheSave()) << "the save is kept";
+
+        DiskFileStore next;
+        ASSERT_TRUE(RunStore(next, app, later).Done());
+        EXPECT_TRUE(holdsTheSave()) << "the next run keeps the save too";
+        for (const auto& [name, bytes] : later) EXPECT_EQ(ReadFile(folder + "/" + name), bytes);
+    }
+}
+
+// A look that fails after the first file was moved in is told as the failed read it is, not as a
+// file replaced or gone: the check that each file moved in stands as the run's, and the completion
+// of a recorded publishing that finds a file moved in already.
+TEST_F(DiskPublishing, ALookThatFailsAfterTheFirstRenameIsToldAsAFailedRead) {
+    const FolderFiles earlier{{"a.txt", "a\r\n"}, {"modMain.bas", "Attribute\r\n"}};
+    const FolderFiles later{{"a.txt", "a 2\r\n"}, {"modMain.bas", "Attribute\r\nSub Main()\r\n"}};
+    const std::string failedRead = "cannot read " + folder + "/a.txt: Input/output error";
+    // Fails the `nth` look at a.txt in the output folder from the first call `from` takes on (from
+    // the first call when empty). Each kind of call holds its own copy of the watch: the count is shared.
+    const auto failingLook = [&](DiskFileStore& store, const std::string& from, int nth) {
+        const auto looks = std::make_shared<int>(0);
+        const auto watching = std::make_shared<bool>(from.empty());
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [=, this](const PublishCall& call) {
+            *watching = *watching || call.Name == from;
+            const bool look =
+                call.Kind == "status" && call.Name == "a.txt" && IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder);
+            return *watching && look && ++*looks == nth ? EIO : 0;
+        }));
+    };
+    {
+        SCOPED_TRACE("the file moved in, looked at once the moves are done");
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, earlier).Done());
+        failingLook(store, kPublishDraftName, 2);
+        const StoreRun run = RunStore(store, app, later);
+        ASSERT_TRUE(run.LeftToComplete);
+        EXPECT_EQ(StoreFailureText(*run.LeftToComplete), failedRead);
+    }
+    {
+        SCOPED_TRACE("a file moved in before the publishing was cut short, looked at by its completion");
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, earlier).Done());
+        struct Killed {};
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+            if (call.Kind == "rename" && call.Name == "modMain.bas") throw Killed{};
+            return 0;
+        }));
+        EXPECT_THROW(RunStore(store, app, later), Killed);
+        ASSERT_EQ(ReadFile(folder + "/a.txt"), later.at("a.txt"));
+        DiskFileStore next;
+        failingLook(next, "", 1);
+        const StoreRun run = RunStore(next, app, later);
+        EXPECT_TRUE(run.Notice.starts_with("The unfinished output of an earlier run was dropped: " + failedRead))
+            << run.Notice;
+    }
 }
 
 TEST_F(DiskPublishing, AFileThatCannotBeReadToCompareIsKeptWithTheSystemsReason) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,7 @@
 #include "platform/store/FileStore.h"
 #include "platform/store/RunMarks.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/PublishCallDoubles.h"
 
 namespace {
 
@@ -177,6 +179,91 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
             EXPECT_FALSE(fs::exists(runFolder));
         }
         for (const RunMark& mark : c.Marks) fs::remove_all(folder + "/" + RunMarkName(mark));
+        EXPECT_EQ(FilesIn(folder, true), before);
+    }
+}
+
+// A look at a left run folder that fails tells nothing of what it holds: the claim that made it
+// removes nothing more (not a live run's files, not the mark that tells its run), says what failed,
+// and the next claim judges the folder as it stands.
+TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
+    const RunMark self = ThisProcessMark();
+    const auto [ended, endedStart] = EndedProcess();
+    ASSERT_NE(endedStart, 0u);
+    const pid_t parent = ::getppid();
+    const std::uint64_t parentStart = ProcessStart(parent).value_or(0);
+    ASSERT_NE(parentStart, 0u);
+    const std::string going = "the run that made it is still going (process " + std::to_string(parent) + ")";
+    struct Case {
+        const char* Name;
+        RunMark Mark;
+        const char* Failing;              // the call that fails: a listing of the run folder, or one of its name
+        int Nth;                          // which one of those looks
+        bool Whole;                       // whether the folder is kept whole, its mark too
+        std::string Refused;              // the failed claim's notice, or its failure when it has none
+        std::optional<std::string> Next;  // why the next claim is refused; none when it removes the folder
+    };
+    const Case cases[] = {
+        {"the look at whether its run has ended",
+         {self.Host, self.Boot, parent, parentStart, 1},
+         "list",
+         1,
+         true,
+         Refusal("it cannot be listed (Input/output error)"),
+         Refusal(going)},
+        {"the removal of an ended run's folder",
+         {self.Host, self.Boot, ended, endedStart, 1},
+         "list",
+         2,
+         true,
+         "cannot remove " + runFolder + ": Input/output error",
+         std::nullopt},
+        {"its opening before the lock",
+         {self.Host, self.Boot, ended, endedStart, 1},
+         "open folder",
+         1,
+         true,
+         "cannot open " + runFolder + ": Input/output error",
+         std::nullopt},
+        {"the look at its name before it is removed, emptied",
+         {self.Host, self.Boot, ended, endedStart, 1},
+         "status",
+         1,
+         false,
+         "cannot remove " + runFolder + ": Input/output error",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(runFolder);
+        fs::create_directory(runFolder);
+        WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+        WriteFile(runFolder + "/" + RunMarkName(c.Mark), "");
+        const FolderFiles left = FilesIn(runFolder, true);
+
+        DiskFileStore failing;
+        int looks = 0;
+        failing.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            const bool ofRunFolder = call.Kind == "list" ? IdentityOfFd(call.Fd) == IdentityOfPathNamed(runFolder)
+                                                         : call.Name == ".prog.redere6-run";
+            return call.Kind == c.Failing && ofRunFolder && ++looks == c.Nth ? EIO : 0;
+        }));
+        const FolderClaim refused = Claim(failing);
+        EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
+        EXPECT_EQ(refused.Notice.empty() && refused.Failure ? StoreFailureText(*refused.Failure) : refused.Notice,
+                  c.Refused);
+        EXPECT_EQ(FilesIn(runFolder, true), c.Whole ? left : FolderFiles{});
+
+        DiskFileStore store;
+        FolderClaim next = Claim(store);
+        if (c.Next) {
+            EXPECT_EQ(next.Notice, *c.Next);
+            EXPECT_EQ(FilesIn(runFolder, true), left);
+        } else {
+            EXPECT_EQ(next.State, FolderClaim::Status::Held) << next.Notice;
+            EXPECT_FALSE(fs::exists(runFolder + "/modLeft.bas"));
+        }
+        next.Hold.reset();
         EXPECT_EQ(FilesIn(folder, true), before);
     }
 }

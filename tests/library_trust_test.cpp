@@ -9,12 +9,14 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Beeper.h"
 #include "platform/PosixLibraryPrograms.h"
+#include "platform/RegularFileAt.h"
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "shell/model/Session.h"
@@ -59,11 +61,7 @@ protected:
     LibrarySettings Settings() const {
         LibrarySettings settings;
         settings.Folder = library;
-        if (listingFails)
-            settings.List = [](int, std::vector<std::string>&) {
-                errno = EIO;
-                return -1;
-            };
+        if (list) settings.List = list;
         settings.TempRoot = tempRoot;
         settings.ExitGrace = 200ms;
         settings.TermGrace = 200ms;
@@ -103,7 +101,7 @@ protected:
 
     TempFolder temp;
     std::string shared, app, library, elsewhere, tempRoot, log;
-    bool listingFails = false;
+    std::function<int(int folderFd, std::vector<std::string>& names)> list;  // the folder's own listing when empty
     const std::vector<std::uint8_t> targetBytes = std::vector<std::uint8_t>(64, 'T');
 };
 
@@ -235,14 +233,37 @@ TEST_F(LibraryTrust, FoldersMadeAtStartUpAreClosedWhateverTheUmask) {
     EXPECT_TRUE(listed.Ran);
 }
 
-// A Library folder whose listing fails (a failing disk, a share gone) is said so, never taken for a
-// folder that holds no program.
+// A Library folder whose listing fails (a failing disk, a share gone), or one of whose names cannot
+// be looked at, is said so, never taken for a folder that holds no program.
 TEST_F(LibraryTrust, AListingThatFailsIsToldAndStartsNothing) {
-    listingFails = true;
-    const Listed listed = List();
-    EXPECT_EQ(listed.Told, Notices{"Library folder could not be listed (Input/output error): " + library});
-    EXPECT_FALSE(listed.Found);
-    EXPECT_FALSE(listed.Ran);
+    const struct {
+        const char* name;
+        std::function<int(int folderFd, std::vector<std::string>& names)> list;
+        const char* reason;
+    } cases[] = {
+        {"the listing fails",
+         [](int, std::vector<std::string>&) {
+             errno = EIO;
+             return -1;
+         },
+         "Input/output error"},
+        {"a listed name cannot be looked at",
+         [](int folderFd, std::vector<std::string>& names) {
+             const int listed = ListEntryNames(folderFd, names);
+             names.push_back(std::string(300, 'g'));
+             return listed;
+         },
+         "File name too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list = c.list;
+        const Listed listed = List();
+        EXPECT_EQ(listed.Told,
+                  Notices{"Library folder could not be listed (" + std::string(c.reason) + "): " + library});
+        EXPECT_FALSE(listed.Found);
+        EXPECT_FALSE(listed.Ran);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // runs, failing nothing, end with the new output and see no edit that is none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <iostream>
@@ -112,6 +113,11 @@ protected:
                         << "a failure told leaves the previous output";
                 } else if (run.Done()) {
                     EXPECT_EQ(after, expected) << "Done over the whole new output only";
+                    // The report says the edits the claim foresaw: each one kept is among them (a
+                    // completed publishing's own aside).
+                    for (const KeptEdit& kept : scenario.Recorded ? std::vector<KeptEdit>{} : run.Kept)
+                        EXPECT_NE(std::find(run.Edited.begin(), run.Edited.end(), kept), run.Edited.end())
+                            << kept.Name << " kept as " << kept.KeptAs << " without a word";
                 } else {
                     EXPECT_TRUE(run.LeftToComplete) << "a run that is neither Done nor failed says what is left";
                 }

@@ -36,17 +36,22 @@ UniqueFd OpenFolderAt(int parentFd, const std::string& name) {
     return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-UniqueFd MakeFolderAt(int parentFd, const std::string& name) {
-    const bool made = ::mkdirat(parentFd, name.c_str(), S_IRWXU) == 0;
+UniqueFd MakeFolderAt(int parentFd, const std::string& name, const PublishCalls& calls) {
+    const bool made = calls.MakeFolder(parentFd, name.c_str(), S_IRWXU) == 0;
     if (!made && errno != EEXIST) return UniqueFd();
-    UniqueFd folder = OpenFolderAt(parentFd, name);
-    if (made && folder.Valid() && ::fchmod(folder.Get(), 0755) != 0) return UniqueFd();
-    return folder;
+    UniqueFd folder(calls.OpenFolder(parentFd, name.c_str()));
+    if (!made || (folder.Valid() && calls.ChangeMode(folder.Get(), 0755) == 0)) return folder;
+    // Made empty a moment ago: it goes, and the next run makes it again with its mode.
+    const int error = errno;
+    calls.Unlink(parentFd, name.c_str(), AT_REMOVEDIR);
+    errno = error;
+    return UniqueFd();
 }
 
-StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error) {
+StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error,
+                           const PublishCalls& calls) {
     struct stat info {};
-    if (::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+    if (calls.Status(parentFd, name.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
         return StoreFailure{"create", path, "a link stands in its place"};
     return SystemFailure("create", path, error);
 }

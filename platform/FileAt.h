@@ -19,13 +19,15 @@ namespace redere6 {
 UniqueFd OpenFolderAt(int parentFd, const std::string& name);
 
 // Makes the folder `name` directly inside `parentFd` with mode 0755 whatever the umask (private
-// first, so it is never more open), and opens it as OpenFolderAt does. One standing there already
-// is opened as it is.
-UniqueFd MakeFolderAt(int parentFd, const std::string& name);
+// first, so it is never more open), and opens it as OpenFolderAt does, by `calls`. One standing
+// there already is opened as it is. Invalid (errno set) when it cannot be; a folder made that
+// could not be opened or given its mode is removed.
+UniqueFd MakeFolderAt(int parentFd, const std::string& name, const PublishCalls& calls = SystemPublishCalls());
 
 // Why the folder `name` inside `parentFd`, at `path`, could not be made or opened (`error`): a link
 // planted in its place is named as such, else the system's reason.
-StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error);
+StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error,
+                           const PublishCalls& calls = SystemPublishCalls());
 
 // Removes the folder `name` inside `parentFd`, open as `fd`, with everything in it, never through a
 // link, by `calls`; the name is removed only while it still names that folder. False (errno set)

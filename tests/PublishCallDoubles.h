@@ -23,9 +23,9 @@
 namespace testplant {
 
 // A call a claim or a publishing makes: its kind ("list", "status", "status open", "rename",
-// "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "make", "read",
-// "write", "chmod", "chmod at", "sync file", "sync folder", "make folder", "make file"), the
-// descriptor it is made on and the names it takes.
+// "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen folder",
+// "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
+// "sync folder", "make folder", "make file"), the descriptor it is made on and the names it takes.
 struct PublishCall {
     std::string Kind;
     int Fd = -1;
@@ -65,6 +65,14 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
         const int error = watch({"open folder", fd, name, {}});
         return error != 0 ? fail(error) : beneath.OpenFolder(fd, name);
     };
+    calls.OpenChosenFolder = [=](const char* path) {
+        const int error = watch({"open chosen folder", AT_FDCWD, path, {}});
+        return error != 0 ? fail(error) : beneath.OpenChosenFolder(path);
+    };
+    calls.MakeFolder = [=](int fd, const char* name, mode_t mode) {
+        const int error = watch({"mkdir", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.MakeFolder(fd, name, mode);
+    };
     calls.MakeFile = [=](int fd, const char* name, mode_t mode) {
         const int error = watch({"make", fd, name, {}});
         return error != 0 ? fail(error) : beneath.MakeFile(fd, name, mode);
@@ -101,6 +109,14 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
         const int error = watch({"open", fd, name, {}});
         return error != 0 ? fail(error) : beneath.OpenToRead(fd, name);
     };
+    calls.Lock = [=](int fd) {
+        const int error = watch({"lock", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.Lock(fd);
+    };
+    calls.FileSystemStatus = [=](int fd, struct statfs* info) {
+        const int error = watch({"statfs", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.FileSystemStatus(fd, info);
+    };
     calls.SyncFiles = [=](const std::vector<int>& fds) {
         std::vector<int> errors(fds.size(), 0);
         std::vector<int> made;
@@ -128,11 +144,25 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
 
 // A case-blind file system that keeps the spelling a name was last given, over a real folder: a
 // name reaches the entry that equals it ignoring case, and each spelling of one file has an inode
-// number of its own.
+// number of its own, which a file open by that spelling shows too.
 inline redere6::PublishCalls CaseBlindCalls() {
     struct Numbers {
         std::map<std::tuple<dev_t, ino_t, std::string>, ino_t> Of;
         ino_t Next = ino_t{1} << 40;
+        // The spelling each descriptor was opened by, with the file it was opened on.
+        std::map<int, std::tuple<dev_t, ino_t, std::string>> Opened;
+        // Gives `info`, which `name` reached, the number of that spelling.
+        void Number(struct stat* info, const std::string& name) {
+            const auto [number, made] = Of.try_emplace({info->st_dev, info->st_ino, name}, Next);
+            if (made) ++Next;
+            info->st_ino = number->second;
+        }
+        // Notes the spelling `fd` was opened by; `fd` as it came.
+        int Open(int fd, const char* name) {
+            struct stat info {};
+            if (fd >= 0 && ::fstat(fd, &info) == 0) Opened[fd] = {info.st_dev, info.st_ino, name};
+            return fd;
+        }
     };
     const auto numbers = std::make_shared<Numbers>();
     // The spelling the folder holds of `name`, or `name` when it holds none.
@@ -146,10 +176,20 @@ inline redere6::PublishCalls CaseBlindCalls() {
     redere6::PublishCalls calls = redere6::SystemPublishCalls();
     calls.Status = [=](int fd, const char* name, struct stat* info) {
         if (::fstatat(fd, spelled(fd, name).c_str(), info, AT_SYMLINK_NOFOLLOW) != 0) return -1;
-        const auto [number, made] = numbers->Of.try_emplace({info->st_dev, info->st_ino, name}, numbers->Next);
-        if (made) ++numbers->Next;
-        info->st_ino = number->second;
+        numbers->Number(info, name);
         return 0;
+    };
+    calls.StatusOpen = [=](int fd, struct stat* info) {
+        if (::fstat(fd, info) != 0) return -1;
+        const auto opened = numbers->Opened.find(fd);
+        if (opened != numbers->Opened.end() && std::get<0>(opened->second) == info->st_dev &&
+            std::get<1>(opened->second) == info->st_ino)
+            numbers->Number(info, std::get<2>(opened->second));
+        return 0;
+    };
+    calls.MakeFile = [=](int fd, const char* name, mode_t mode) {
+        return numbers->Open(
+            ::openat(fd, spelled(fd, name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode), name);
     };
     calls.Rename = [=](int fromFd, const char* from, int toFd, const char* to) {
         const std::string standing = spelled(toFd, to);
@@ -167,8 +207,13 @@ inline redere6::PublishCalls CaseBlindCalls() {
     calls.Unlink = [=](int fd, const char* name, int flags) {
         return ::unlinkat(fd, spelled(fd, name).c_str(), flags);
     };
+    calls.OpenFolder = [=](int fd, const char* name) {
+        return numbers->Open(::openat(fd, spelled(fd, name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                             name);
+    };
     calls.OpenToRead = [=](int fd, const char* name) {
-        return ::openat(fd, spelled(fd, name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        return numbers->Open(::openat(fd, spelled(fd, name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC),
+                             name);
     };
     return calls;
 }

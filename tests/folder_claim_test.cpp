@@ -29,6 +29,7 @@
 #include "tests/AsAnotherUser.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
+#include "tests/PublishCallDoubles.h"
 
 namespace {
 
@@ -493,6 +494,93 @@ TEST_F(FolderClaimOnDisk, ARecordedPublishingThatCannotBeCompletedIsDroppedWithA
     DiskFileStore again;
     const FolderRun next = RunTargetFile(again, app, sample);
     EXPECT_EQ(next.Status, 0) << next.FolderRefusal;
+}
+
+// Each call of a claim, failed in turn, over the lock files ordinary use leaves: the claim holds
+// the folder by a lock file of this user's alone, or tells a failure with the system's reason. No
+// other run holds the folder, so a failure is never "in use", and the next claim holds it; only a
+// lock refused as taken (EWOULDBLOCK) is.
+TEST(FolderLockCalls, AFailedCallIsAFailureToldNeverInUseNorALockLeftOpenToOthers) {
+    const TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string folder = app + "/Extract/a_b";
+    const std::string lock = folder + "/.redere6-lock";
+    const std::string elsewhere = temp.Path() + "/elsewhere";
+    const auto lockFile = [&](mode_t mode) {
+        return [&, mode] {
+            fs::create_directories(folder);
+            WriteFile(lock, "");
+            ::chmod(lock.c_str(), mode);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;  // what stands in the folder before the claim
+    } cases[] = {
+        {"no folder yet", [] {}},
+        {"no lock file yet", [&] { fs::create_directories(folder); }},
+        {"an earlier run's lock file", lockFile(0600)},
+        {"a lock file made readable by others", lockFile(0644)},
+        {"a lock file of mode 0400", lockFile(0400)},
+        {"a lock file backed up by a hard link",
+         [&] {
+             lockFile(0600)();
+             fs::create_hard_link(lock, temp.Path() + "/backup");
+         }},
+        {"a link in the lock file's place",
+         [&] {
+             fs::create_directories(folder);
+             fs::create_symlink(elsewhere, lock);
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto fresh = [&] {
+            fs::remove_all(app);
+            fs::remove(temp.Path() + "/backup");
+            fs::create_directories(app);
+            c.make();
+        };
+        std::vector<PublishCall> calls;
+        const auto claimFailing = [&](std::size_t failing, int error) {
+            calls.clear();
+            DiskFileStore store;
+            store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                calls.push_back(call);
+                return calls.size() == failing ? error : 0;
+            }));
+            return store.ClaimFolder(app, kOwnerOfAB);
+        };
+        fresh();
+        ASSERT_EQ(claimFailing(0, 0).State, FolderClaim::Status::Held) << c.name;
+        const std::vector<PublishCall> clean = calls;
+        for (std::size_t at = 1; at <= clean.size(); ++at) {
+            std::vector<int> errors{EIO};
+            if (clean[at - 1].Kind == "lock") errors = {EIO, ENOLCK, EWOULDBLOCK};
+            for (const int error : errors) {
+                SCOPED_TRACE(std::string(c.name) + ": call " + std::to_string(at) + " (" + clean[at - 1].Kind + " " +
+                             clean[at - 1].Name + ") failing with " + SystemReason(error));
+                fresh();
+                {
+                    const FolderClaim claim = claimFailing(at, error);
+                    if (error == EWOULDBLOCK) {
+                        EXPECT_EQ(claim.State, FolderClaim::Status::InUse);
+                    } else if (claim.State == FolderClaim::Status::Held) {
+                        EXPECT_EQ(claim.FolderName, "a_b") << "a failed call passes to no other folder";
+                        const Stat held = StatOf(lock);
+                        EXPECT_EQ(held.Mode, 0600u) << "held by a lock file open to others";
+                        EXPECT_EQ(held.Links, 1u);
+                    } else {
+                        EXPECT_NE(claim.State, FolderClaim::Status::InUse);
+                        ASSERT_TRUE(claim.Failure) << "refused without a failure told: " << claim.Notice;
+                        EXPECT_EQ(claim.Failure->Reason, SystemReason(error)) << StoreFailureText(*claim.Failure);
+                    }
+                }
+                EXPECT_EQ(DiskFileStore().ClaimFolder(app, kOwnerOfAB).State, FolderClaim::Status::Held);
+                EXPECT_FALSE(fs::exists(elsewhere)) << "nothing is made through a link";
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
 }
 
 }  // namespace

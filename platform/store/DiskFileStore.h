@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,7 +22,7 @@ public:
     // Told each step of the claims and publishings that follow.
     void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
     // How the claims that follow set and read modes: a test stands in for a file system that
-    // keeps no permissions.
+    // keeps no permissions. The system's by the publish calls unless it does.
     void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
     // How the claims and publishings that follow call the file system: a test stands in for one
     // that fails a call or numbers a file by its spelling, and sees each sync.
@@ -33,7 +34,7 @@ public:
 
 private:
     FolderSteps steps_;
-    FileModes modes_ = SystemFileModes();
+    std::optional<FileModes> modes_;
     PublishCalls calls_ = SystemPublishCalls();
     std::shared_ptr<WriteFaults> faults_ = std::make_shared<WriteFaults>();
 };

@@ -44,24 +44,26 @@ std::string SafetyNotice(std::string_view why, const std::string& path, const st
     return notice + "): " + path;
 }
 
-// The notice against the folder open as `fd` below `parentFd`, or none when it may be used.
-std::string RefusalOf(int fd, int parentFd, const std::string& path, bool outputFolder, const FileModes& modes) {
-    struct stat info {};
-    struct stat parent {};
-    if (::fstat(fd, &info) != 0 || ::fstat(parentFd, &parent) != 0)
-        return SafetyNotice("cannot be examined", path, modes.NameWithoutPermissions(fd));
-    if (const Distrust why = DistrustOf(info); why != Distrust::None)
-        return SafetyNotice(DistrustText(why), path, modes.NameWithoutPermissions(fd));
-    if (outputFolder && IsMountPoint(info.st_dev, parent.st_dev, MarkedMountRoot(fd)))
-        return SafetyNotice("a file system is mounted on it", path, {});
-    return {};
-}
-
 FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
     FolderClaim claim;
     claim.Failure = std::move(failure);
     claim.Notice = std::move(notice);
     return claim;
+}
+
+// The refusal of the folder open as `fd` below `parentFd`, or none when it may be used: a look at
+// either that fails is told with the system's reason.
+std::optional<FolderClaim> RefusalOf(const PublishCalls& calls, int fd, int parentFd, const std::string& path,
+                                     bool outputFolder, const FileModes& modes) {
+    struct stat info {};
+    struct stat parent {};
+    if (calls.StatusOpen(fd, &info) != 0 || calls.StatusOpen(parentFd, &parent) != 0)
+        return Refused(SystemFailure("read", path, errno));
+    if (const Distrust why = DistrustOf(info); why != Distrust::None)
+        return Refused(std::nullopt, SafetyNotice(DistrustText(why), path, modes.NameWithoutPermissions(fd)));
+    if (outputFolder && IsMountPoint(info.st_dev, parent.st_dev, MarkedMountRoot(fd)))
+        return Refused(std::nullopt, SafetyNotice("a file system is mounted on it", path, {}));
+    return std::nullopt;
 }
 
 // The run folder a killed run left beside the output folder, opened; invalid when none stands there.
@@ -74,8 +76,8 @@ UniqueFd OpenLeftRunFolder(const PublishCalls& calls, int extractFd, const Publi
     if (!left.Valid() && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
         refused = Refused(SystemFailure("open", places.RunPath, errno));
     if (left.Valid())
-        if (std::string notice = RefusalOf(left.Get(), extractFd, places.RunPath, true, modes); !notice.empty())
-            refused = Refused(std::nullopt, std::move(notice));
+        if (auto refusal = RefusalOf(calls, left.Get(), extractFd, places.RunPath, true, modes))
+            refused = std::move(refusal);
     return left;
 }
 
@@ -250,15 +252,14 @@ public:
     }
 
     bool OpenOutputFolder() {
-        output_ = MakeFolderAt(extract_.Get(), name_);
+        output_ = MakeFolderAt(extract_.Get(), name_, Calls());
         if (!output_.Valid()) {
             const int failed = errno;
-            return End(Refused(FolderFailure(extract_.Get(), name_, folders_.OutputPath, failed)));
+            return End(Refused(FolderFailure(extract_.Get(), name_, folders_.OutputPath, failed, Calls())));
         }
         folders_.Output = output_.Get();
-        if (std::string notice = RefusalOf(output_.Get(), extract_.Get(), folders_.OutputPath, true, modes_);
-            !notice.empty())
-            return End(Refused(std::nullopt, std::move(notice)));
+        if (auto refusal = RefusalOf(Calls(), output_.Get(), extract_.Get(), folders_.OutputPath, true, modes_))
+            return End(std::move(*refusal));
         return true;
     }
 
@@ -273,7 +274,7 @@ public:
     }
 
     bool TakeTheLock() {
-        lock_ = LockFolder(output_.Get(), folders_.OutputPath, modes_);
+        lock_ = LockFolder(output_.Get(), folders_.OutputPath, modes_, Calls());
         if (lock_.State == FolderLock::Status::Held) return true;
         // A run that holds the folder may have read this owner record as the folder's already.
         if (lock_.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(Calls(), output_.Get(), placed_);
@@ -398,7 +399,7 @@ private:
     bool Pass() { return false; }
     void LetGo() {
         RemovePlacedOwnerRecord(Calls(), output_.Get(), placed_);
-        RemoveMadeLock(output_.Get(), lock_);
+        RemoveMadeLock(output_.Get(), lock_, Calls());
     }
     bool Refuse(FolderClaim claim) {
         LetGo();
@@ -448,16 +449,16 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
                                   const FileModes& modes, const PublishCalls& calls,
                                   std::shared_ptr<WriteFaults> faults) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
-    UniqueFd app(::open(appFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd app(calls.OpenChosenFolder(appFolder.c_str()));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
     const std::string extractPath = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract";
-    UniqueFd extract = MakeFolderAt(app.Get(), "Extract");
+    UniqueFd extract = MakeFolderAt(app.Get(), "Extract", calls);
     if (!extract.Valid()) {
         const int failed = errno;
-        return Refused(FolderFailure(app.Get(), "Extract", extractPath, failed));
+        return Refused(FolderFailure(app.Get(), "Extract", extractPath, failed, calls));
     }
-    if (std::string notice = RefusalOf(extract.Get(), app.Get(), extractPath, false, modes); !notice.empty())
-        return Refused(std::nullopt, std::move(notice));
+    if (auto refusal = RefusalOf(calls, extract.Get(), app.Get(), extractPath, false, modes))
+        return std::move(*refusal);
     std::optional<FolderClaim> claim = ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) {
         return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes, calls, faults);
     });

@@ -3,12 +3,29 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/BareFileName.h"
 #include "platform/FileAt.h"
 
 namespace redere6 {
+
+namespace {
+
+// Why a publishing is not carried out when `name` inside `parentFd` (at `path`) no longer names the
+// folder held open as `fd`: moved aside during the run (to keep the output it held), or a look at
+// it failed; none while it stands.
+std::optional<StoreFailure> MovedFrom(const PublishCalls& calls, int parentFd, const std::string& name, int fd,
+                                      const std::string& path, const std::string& outputPath) {
+    const Look<bool> stands = StillNamesBy(calls, parentFd, name.c_str(), fd);
+    if (stands.Failed()) return SystemFailure("read", path, stands.Error());
+    if (stands.Present() && *stands) return std::nullopt;
+    return StoreFailure{"publish", outputPath, "moved during the run; its files were discarded"};
+}
+
+}  // namespace
 
 DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, FolderSteps steps,
                              PublishCalls calls, std::shared_ptr<WriteFaults> faults, OwnRun own)
@@ -99,9 +116,12 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     // folder of a run stopped up to here: its publish record is not named yet, so neither a second
     // stop signal nor a kill from the first record written up to here leaves a publishing to
     // complete.
-    if (!StillNames(folders_.App.Get(), "Extract", folders_.Extract.Get()) ||
-        !StillNames(folders_.Extract.Get(), folders_.Name, folders_.Output.Get()))
-        return StoreFailure{"publish", folders_.OutputPath, "moved during the run; its files were discarded"};
+    const std::string& output = folders_.OutputPath;
+    const std::string extract = output.substr(0, output.size() - folders_.Name.size() - 1);
+    if (auto moved = MovedFrom(calls_, folders_.App.Get(), "Extract", folders_.Extract.Get(), extract, output))
+        return moved;
+    if (auto moved = MovedFrom(calls_, folders_.Extract.Get(), folders_.Name, folders_.Output.Get(), output, output))
+        return moved;
     if (mayMove && !mayMove()) return std::nullopt;
     if (auto failure = CommitPublishing(folders, steps_)) return failure;
     // From here the records in the run's folder stay for the next claim, unless nothing was moved.

@@ -1,7 +1,6 @@
 #include "platform/store/FolderLock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/FileAt.h"
 #include "platform/store/OutputRecords.h"
 
 namespace redere6 {
@@ -18,8 +16,6 @@ namespace redere6 {
 namespace {
 
 constexpr mode_t kLockMode = 0600;
-// Read only: a lock needs no more, and a file of this user's that no one else may open.
-constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 struct KnownFileSystem {
     std::uint32_t Magic;  // statfs's f_type
@@ -64,10 +60,11 @@ FolderLock InUse() {
 
 // Locks the file open as `fd` without waiting. A run that replaced the file meanwhile holds the
 // folder by its new one: the file locked is then no lock of the folder, and the folder is in use.
-FolderLock Lock(int folderFd, UniqueFd fd, const std::string& lockPath) {
-    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? InUse() : Failure("lock", lockPath, errno);
-    if (!StillNames(folderFd, kLockFileName, fd.Get())) return InUse();
+FolderLock Lock(int folderFd, UniqueFd fd, const std::string& lockPath, const PublishCalls& calls) {
+    if (calls.Lock(fd.Get()) != 0) return errno == EWOULDBLOCK ? InUse() : Failure("lock", lockPath, errno);
+    const Look<bool> still = StillNamesBy(calls, folderFd, kLockFileName, fd.Get());
+    if (still.Failed()) return Failure("lock", lockPath, still.Error());
+    if (!still.Present() || !*still) return InUse();
     FolderLock lock;
     lock.State = FolderLock::Status::Held;
     lock.Fd = std::move(fd);
@@ -75,20 +72,20 @@ FolderLock Lock(int folderFd, UniqueFd fd, const std::string& lockPath) {
 }
 
 // Makes a fresh lock file and locks it.
-FolderLock LockFresh(int folderFd, const std::string& lockPath, const FileModes& modes) {
-    UniqueFd fd(::openat(folderFd, kLockFileName, kOpenFlags | O_CREAT | O_EXCL, kLockMode));
+FolderLock LockFresh(int folderFd, const std::string& lockPath, const FileModes& modes, const PublishCalls& calls) {
+    UniqueFd fd(calls.MakeFile(folderFd, kLockFileName, kLockMode));
     // Made by another run in between: that run holds the folder.
     if (!fd.Valid()) return errno == EEXIST ? InUse() : Failure("create", lockPath, errno);
     // Private whatever the umask; a file system that keeps no permissions leaves it as it shows it.
-    modes.Set(fd.Get(), kLockMode);
+    if (!modes.Set(fd.Get(), kLockMode)) return Failure("create", lockPath, errno);
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) return Failure("create", lockPath, errno);
+    if (calls.StatusOpen(fd.Get(), &info) != 0) return Failure("create", lockPath, errno);
     const bool own = info.st_uid == ::geteuid();
-    FolderLock lock = Lock(folderFd, std::move(fd), lockPath);
+    FolderLock lock = Lock(folderFd, std::move(fd), lockPath, calls);
     lock.Made = lock.State == FolderLock::Status::Held;
     if (lock.Made && !own) {
         // A share that gives its files another owner: no file of it is this user's alone.
-        RemoveMadeLock(folderFd, lock);
+        RemoveMadeLock(folderFd, lock, calls);
         return Refusal("its lock file is not this user's");
     }
     return lock;
@@ -97,12 +94,14 @@ FolderLock LockFresh(int folderFd, const std::string& lockPath, const FileModes&
 // Opens the lock file standing in the folder; when this user cannot, it is made this user's own
 // again (it is the user's) or, a link or no regular file, removed. Invalid, with the lock to
 // return, when it is neither.
-UniqueFd OpenStanding(int folderFd, const std::string& lockPath, FolderLock& refused) {
-    UniqueFd fd(::openat(folderFd, kLockFileName, kOpenFlags));
+UniqueFd OpenStanding(int folderFd, const std::string& lockPath, const PublishCalls& calls, FolderLock& refused) {
+    UniqueFd fd(calls.OpenToRead(folderFd, kLockFileName));
     if (fd.Valid() || errno == ENOENT) return fd;
+    const int notOpened = errno;
     struct stat info {};
-    if (::fstatat(folderFd, kLockFileName, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        refused = Failure("open", lockPath, errno);
+    if (calls.Status(folderFd, kLockFileName, &info) != 0) {
+        // Gone since: the open's own error says why it failed.
+        refused = Failure("open", lockPath, errno == ENOENT ? notOpened : errno);
         return {};
     }
     if (info.st_uid != ::geteuid()) {
@@ -115,29 +114,33 @@ UniqueFd OpenStanding(int folderFd, const std::string& lockPath, FolderLock& ref
     }
     if (S_ISREG(info.st_mode)) {
         // A mode that shuts out its owner too: a run may hold it still, so it is opened and locked.
-        if (::fchmodat(folderFd, kLockFileName, kLockMode, 0) == 0)
-            fd = UniqueFd(::openat(folderFd, kLockFileName, kOpenFlags));
+        if (calls.ChangeModeAt(folderFd, kLockFileName, kLockMode) == 0)
+            fd = UniqueFd(calls.OpenToRead(folderFd, kLockFileName));
         if (!fd.Valid()) refused = Failure("open", lockPath, errno);
         return fd;
     }
     // A link or a FIFO at the lock's place: no run can hold it, since none opens it.
-    if (::unlinkat(folderFd, kLockFileName, 0) != 0 && errno != ENOENT) refused = Failure("remove", lockPath, errno);
+    if (calls.Unlink(folderFd, kLockFileName, 0) != 0 && errno != ENOENT) refused = Failure("remove", lockPath, errno);
     errno = ENOENT;
     return {};
 }
 
 }  // namespace
 
-FileModes SystemFileModes() {
+FileModes SystemFileModes(PublishCalls calls) {
     FileModes modes;
-    modes.Set = [](int fd, mode_t mode) -> mode_t {
+    modes.Set = [calls](int fd, mode_t mode) -> std::optional<mode_t> {
+        // A file system that keeps no permissions may refuse the change as not permitted or not
+        // supported: the mode shown tells. Any other error is a failure.
+        if (calls.ChangeMode(fd, mode) != 0 && errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+            return std::nullopt;
         struct stat info {};
-        ::fchmod(fd, mode);
-        return ::fstat(fd, &info) == 0 ? info.st_mode & 07777 : 0;
+        if (calls.StatusOpen(fd, &info) != 0) return std::nullopt;
+        return info.st_mode & 07777;
     };
-    modes.NameWithoutPermissions = [](int fd) -> std::string {
+    modes.NameWithoutPermissions = [calls](int fd) -> std::string {
         struct statfs info {};
-        if (::fstatfs(fd, &info) != 0) return {};
+        if (calls.FileSystemStatus(fd, &info) != 0) return {};
         for (const KnownFileSystem& known : kWithoutPermissions)
             if (static_cast<std::uint32_t>(info.f_type) == known.Magic) return known.Name;
         return {};
@@ -145,31 +148,35 @@ FileModes SystemFileModes() {
     return modes;
 }
 
-FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& modes) {
+FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& modes, const PublishCalls& calls) {
     const std::string lockPath = path + "/" + kLockFileName;
     FolderLock refused;
-    UniqueFd standing = OpenStanding(folderFd, lockPath, refused);
+    UniqueFd standing = OpenStanding(folderFd, lockPath, calls, refused);
     if (refused.Failure || !refused.Why.empty()) return refused;
-    if (!standing.Valid()) return LockFresh(folderFd, lockPath, modes);
+    if (!standing.Valid()) return LockFresh(folderFd, lockPath, modes, calls);
 
     struct stat info {};
-    if (::fstat(standing.Get(), &info) != 0) return Failure("open", lockPath, errno);
+    if (calls.StatusOpen(standing.Get(), &info) != 0) return Failure("open", lockPath, errno);
     if (info.st_uid != ::geteuid()) return Refusal("its lock file is not this user's");
     if (S_ISDIR(info.st_mode)) return FolderInTheWay(lockPath);
-    FolderLock held = Lock(folderFd, std::move(standing), lockPath);
+    FolderLock held = Lock(folderFd, std::move(standing), lockPath, calls);
     if (held.State != FolderLock::Status::Held) return held;
-    if (S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-        ((info.st_mode & 07777) == kLockMode || modes.Set(held.Fd.Get(), kLockMode) != kLockMode))
-        return held;
+    if (S_ISREG(info.st_mode) && info.st_nlink == 1) {
+        if ((info.st_mode & 07777) == kLockMode) return held;
+        const std::optional<mode_t> shown = modes.Set(held.Fd.Get(), kLockMode);
+        if (!shown) return Failure("open", lockPath, errno);
+        if (*shown != kLockMode) return held;
+    }
     // Open to others until now (another mode, a second name, no regular file): replaced while it
     // is held, so that no one can hold the folder by a descriptor opened before.
-    if (::unlinkat(folderFd, kLockFileName, 0) != 0) return Failure("remove", lockPath, errno);
-    return LockFresh(folderFd, lockPath, modes);
+    if (calls.Unlink(folderFd, kLockFileName, 0) != 0) return Failure("remove", lockPath, errno);
+    return LockFresh(folderFd, lockPath, modes, calls);
 }
 
-void RemoveMadeLock(int folderFd, const FolderLock& lock) {
-    if (lock.Made && lock.Fd.Valid() && StillNames(folderFd, kLockFileName, lock.Fd.Get()))
-        ::unlinkat(folderFd, kLockFileName, 0);
+void RemoveMadeLock(int folderFd, const FolderLock& lock, const PublishCalls& calls) {
+    if (!lock.Made || !lock.Fd.Valid()) return;
+    const Look<bool> still = StillNamesBy(calls, folderFd, kLockFileName, lock.Fd.Get());
+    if (still.Present() && *still) calls.Unlink(folderFd, kLockFileName, 0);
 }
 
 }  // namespace redere6

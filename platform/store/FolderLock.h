@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/UniqueFd.h"
+#include "platform/store/PublishCalls.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
@@ -15,14 +16,16 @@ namespace redere6 {
 struct FileModes {
     // Sets the mode of the file open as `fd`; the mode the file system shows after it. A file
     // system that keeps no permissions (FAT, exFAT, NTFS, many shares) shows the mode it had.
-    std::function<mode_t(int fd, mode_t mode)> Set;
+    // None (errno set) when the mode could not be set for another reason than the file system's
+    // refusal, or the mode shown cannot be read.
+    std::function<std::optional<mode_t>(int fd, mode_t mode)> Set;
     // The name of the file system `fd` lies on ("exFAT", "FAT", "NTFS", "a network share"), when it
     // is one known to keep no permissions; empty otherwise.
     std::function<std::string(int fd)> NameWithoutPermissions;
 };
 
-// The system's own: fchmod and fstat, and the file system's kind by statfs.
-FileModes SystemFileModes();
+// The system's own, by `calls`: fchmod and fstat, and the file system's kind by statfs.
+FileModes SystemFileModes(PublishCalls calls = SystemPublishCalls());
 
 // The lock file of an output folder, locked without waiting: while it is held no other run uses
 // the folder.
@@ -44,11 +47,13 @@ struct FolderLock {
 // the umask; on a file system that keeps no permissions its mode is left as the system shows it,
 // the folder's rule (its owner's alone) being enough there. Another user's lock file is refused,
 // and so is a folder at its name ("a folder stands in its place"), which is not removed.
-// Held only when the name still names the very file locked; InUse when another run holds it.
-FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& modes);
+// Held only when the name still names the very file locked; InUse when another run holds it (the
+// lock refused by EWOULDBLOCK, or its name now another file's). Every call goes through `calls`; one
+// that fails otherwise refuses the run with the lock file's path and the system's reason.
+FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& modes, const PublishCalls& calls);
 
 // Removes the lock file this claim made, while it still names the file held: a run refused leaves
-// no lock file behind.
-void RemoveMadeLock(int folderFd, const FolderLock& lock);
+// no lock file behind (unless a look at it fails).
+void RemoveMadeLock(int folderFd, const FolderLock& lock, const PublishCalls& calls);
 
 }  // namespace redere6

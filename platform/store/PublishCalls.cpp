@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,6 +104,8 @@ PublishCalls SystemPublishCalls() {
             [](int parentFd, const char* name) {
                 return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             },
+        .OpenChosenFolder = [](const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+        .MakeFolder = [](int parentFd, const char* name, mode_t mode) { return ::mkdirat(parentFd, name, mode); },
         .MakeFile =
             [](int folderFd, const char* name, mode_t mode) {
                 return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -112,6 +115,8 @@ PublishCalls SystemPublishCalls() {
         .ChangeMode = [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
         .ChangeModeAt = [](int folderFd, const char* name,
                            mode_t mode) { return ::fchmodat(folderFd, name, mode, AT_SYMLINK_NOFOLLOW); },
+        .Lock = [](int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); },
+        .FileSystemStatus = [](int fd, struct statfs* info) { return ::fstatfs(fd, info); },
         .SyncFiles = SyncFilesTogether,
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
         .MakePrivateFolder = MakePrivateFolder,
@@ -142,6 +147,14 @@ Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* 
     struct stat info {};
     if (calls.Status(folderFd, name, &info) != 0) return Look<struct stat>::OfError(errno);
     return Look<struct stat>::Found(info);
+}
+
+Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd) {
+    struct stat held {};
+    if (calls.StatusOpen(fd, &held) != 0) return Look<bool>::FailedWith(errno);
+    const Look<struct stat> named = StatusOf(calls, folderFd, name);
+    if (!named.Present()) return named.Failed() ? Look<bool>::FailedWith(named.Error()) : Look<bool>::Missing();
+    return Look<bool>::Found(named->st_dev == held.st_dev && named->st_ino == held.st_ino);
 }
 
 }  // namespace redere6

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <sys/types.h>
 
@@ -15,8 +16,9 @@ namespace redere6 {
 // The calls a claim and a publishing make of the file system, each answering as the system's call
 // does (0, a descriptor or a count, else -1 with errno set). The system's by default; a test stands
 // in for a file system that fails a call, numbers one file differently for each spelling of its
-// name, or is slow to sync, and sees every call: the listings, the looks, the records' and the
-// stamps' reads and writes, the owner record's sync, the renames and the run folder's removal.
+// name, or is slow to sync, and sees every call: the folders' making and opening, the lock file's
+// calls, the listings, the looks, the records' and the stamps' reads and writes, the owner record's
+// sync, the renames and the run folder's removal.
 struct PublishCalls {
     // The names inside the folder, "." and ".." left out, read from the folder's start; the
     // folder's own descriptor stays open. -1 when the listing could not be read whole.
@@ -41,6 +43,10 @@ struct PublishCalls {
     std::function<int(int folderFd, const char* name)> OpenToRead;
     // openat of the folder `name`, never through a link.
     std::function<int(int parentFd, const char* name)> OpenFolder;
+    // open of the folder at `path`, links followed: a folder the user chose.
+    std::function<int(const char* path)> OpenChosenFolder;
+    // mkdirat of the folder `name` with `mode` (EEXIST when something stands there).
+    std::function<int(int parentFd, const char* name, mode_t mode)> MakeFolder;
     // openat making a new file `name` for writing with `mode`, never over one that stands.
     std::function<int(int folderFd, const char* name, mode_t mode)> MakeFile;
     // pread.
@@ -50,6 +56,10 @@ struct PublishCalls {
     // fchmod of what `fd` is open on, and fchmodat of `name` inside the folder, a link not followed.
     std::function<int(int fd, mode_t mode)> ChangeMode;
     std::function<int(int folderFd, const char* name, mode_t mode)> ChangeModeAt;
+    // flock with LOCK_EX | LOCK_NB: EWOULDBLOCK while another open file description holds it.
+    std::function<int(int fd)> Lock;
+    // fstatfs of the file system `fd` lies on.
+    std::function<int(int fd, struct statfs* info)> FileSystemStatus;
     // fsync of each file, all at once: one error number per file, 0 for a file synced. Made
     // together, the syncs of many files share the journal's commits instead of waiting on one each.
     std::function<std::vector<int>(const std::vector<int>& fds)> SyncFiles;
@@ -74,6 +84,10 @@ Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folde
 // What stands at `name` inside the folder by `calls`, a link not followed: absent by ENOENT or
 // ENOTDIR only.
 Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name);
+
+// Whether `name` inside the folder, a link not followed, names the very file open as `fd` (true) or
+// another (false); absent when nothing stands there, failed when either look fails.
+Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd);
 
 // fsync of each file, from a few threads at once; one error number per file.
 std::vector<int> SyncFilesTogether(const std::vector<int>& fds);

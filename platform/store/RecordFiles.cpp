@@ -57,14 +57,6 @@ RecordReading NotOpened(const PublishCalls& calls, int folderFd, const char* nam
     return Unreadable(error);
 }
 
-// Whether `name` inside the folder still names the file open as `fd`; a look that fails says no.
-bool StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd) {
-    struct stat held {};
-    if (calls.StatusOpen(fd, &held) != 0) return false;
-    const Look<struct stat> named = StatusOf(calls, folderFd, name);
-    return named.Present() && IdentityOfStatus(held) == IdentityOfStatus(*named);
-}
-
 // Temporary names of owner records differ between the claims of one process, and of processes.
 std::atomic<std::uint64_t> ownerRecordsMade{0};
 
@@ -192,9 +184,10 @@ OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std
 }
 
 void RemovePlacedOwnerRecord(const PublishCalls& calls, int folderFd, const OwnerPlacing& placed) {
-    if (placed.State == OwnerPlacing::Status::Placed && placed.Fd.Valid() &&
-        StillNamesBy(calls, folderFd, kOwnerRecordName, placed.Fd.Get()))
-        calls.Unlink(folderFd, kOwnerRecordName, 0);
+    if (placed.State != OwnerPlacing::Status::Placed || !placed.Fd.Valid()) return;
+    // A look that fails leaves it: it may be another's by now.
+    const Look<bool> still = StillNamesBy(calls, folderFd, kOwnerRecordName, placed.Fd.Get());
+    if (still.Present() && *still) calls.Unlink(folderFd, kOwnerRecordName, 0);
 }
 
 void SweepLeftOwnerFiles(const PublishCalls& calls, int folderFd) {

@@ -50,7 +50,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
 }
 
 FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
-    FolderClaim claim = ClaimDiskOutputFolder(appFolder, owner, steps_, modes_, calls_, faults_);
+    FolderClaim claim = ClaimDiskOutputFolder(appFolder, owner, modes_, calls_, faults_);
     if (claim.Failure) Fail(*claim.Failure);
     return claim;
 }

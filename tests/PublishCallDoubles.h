@@ -9,15 +9,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/AsciiCase.h"
 #include "platform/RegularFileAt.h"
+#include "platform/store/OutputRecords.h"
 #include "platform/store/PublishCalls.h"
 
 namespace testplant {
@@ -34,7 +37,8 @@ struct PublishCall {
 };
 
 // The calls of `beneath`, each shown to `watch` first: 0 lets it be made, an error number fails it
-// with that error, made or not.
+// with that error, made or not. Each kind of call holds a copy of `watch`: what it keeps across
+// calls of different kinds must live outside it.
 inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::function<int(const PublishCall&)> watch) {
     const auto fail = [](int error) {
         errno = error;
@@ -229,6 +233,66 @@ inline std::pair<dev_t, ino_t> IdentityOfPathNamed(const std::string& path) {
     struct stat info {};
     ::lstat(path.c_str(), &info);
     return {info.st_dev, info.st_ino};
+}
+
+// Whether `fd` is open on what stands at `path` now, a link not followed.
+inline bool IsOpenOn(int fd, const std::string& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// The name in the folder at `folderPath` of the file `fd` is open on; empty when it holds none.
+inline std::string NameOpenIn(int fd, const std::string& folderPath) {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(folderPath, failed))
+        if (IsOpenOn(fd, entry.path().string())) return entry.path().filename().string();
+    return {};
+}
+
+// Which calls a test acts at. The run's own files and the output's have names of the user's; the
+// tool's state files and folders start with ".".
+
+// A file the run wrote moved from the run folder into the output folder (the last move of a
+// publishing, the written record's, is not one).
+inline bool IsMoveIn(const PublishCall& call) { return call.Kind == "rename" && !call.Name.starts_with('.'); }
+
+// The commit: the publish record's draft named as the record, in the run folder.
+inline bool IsCommit(const PublishCall& call) {
+    return call.Kind == "rename" && call.Name == redere6::kPublishDraftName;
+}
+
+// The written record moved into the output folder, the publishing's last rename.
+inline bool IsRecordMovedIn(const PublishCall& call) {
+    return call.Kind == "rename" && call.Name == redere6::kWrittenRecordName;
+}
+
+// The run folder, made and marked, put beside the output folder: the claim changes nothing after it
+// (it only looks at the previous output), so from here on the folder is claimed.
+inline bool IsRunFolderMade(const PublishCall& call) {
+    return call.Kind == "keep rename" && call.To.starts_with('.') && call.To.ends_with(".redere6-run");
+}
+
+// The sync of the file or folder at `path`.
+inline bool IsSyncOf(const PublishCall& call, const std::string& path) {
+    return (call.Kind == "sync file" || call.Kind == "sync folder") && IsOpenOn(call.Fd, path);
+}
+
+// A file of the user's names removed from the folder at `folderPath`: in the output folder, a
+// stale file of the tool's.
+inline bool IsRemovalIn(const PublishCall& call, const std::string& folderPath) {
+    return call.Kind == "unlink" && !call.Name.starts_with('.') && IsOpenOn(call.Fd, folderPath);
+}
+
+// Whether the call changes the disk or makes a change durable (a rename, a link or a removal, a
+// making, a write, a sync or a change of mode): the calls at which a kill or a failure leaves
+// something that the next run must find whole.
+inline bool ChangesTheDisk(const PublishCall& call) {
+    static const std::set<std::string, std::less<>> kChanging{
+        "rename", "keep rename", "rename refusing", "link",        "unlink",      "make",      "write",
+        "chmod",  "chmod at",    "sync file",       "sync folder", "make folder", "make file", "mkdir"};
+    return kChanging.contains(call.Kind);
 }
 
 }  // namespace testplant

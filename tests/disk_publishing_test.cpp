@@ -36,15 +36,16 @@ protected:
     void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
 
     // The first run published, then the second killed right after it recorded its publishing, as
-    // at its first rename; the store watches no step after it.
+    // at its first move; the store calls the system's own after it.
     void KillSecondRunAtItsFirstRename(DiskFileStore& store) const {
         ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
         struct Killed {};
-        store.WatchFolderSteps([](std::string_view step) {
-            if (step == "rename") throw Killed{};
-        });
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+            if (IsMoveIn(call)) throw Killed{};
+            return 0;
+        }));
         EXPECT_THROW(RunStore(store, app, second), Killed);
-        store.WatchFolderSteps({});
+        store.UsePublishCalls(SystemPublishCalls());
     }
 
     // An output folder as the version without stamps left it: its record, then the files it names,
@@ -86,31 +87,51 @@ protected:
 TEST_F(DiskPublishing, TheFilesARecordNamesReachTheDiskBeforeItAndTheFolderAfterTheLastRename) {
     DiskFileStore store;
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    std::vector<std::string> steps;
+    const std::string runFolder = extract + "/.prog.redere6-run";
+    // The second run's calls that order its publishing, as they are made: "sync NAME" for a file of
+    // the run folder (the publish record as its draft), the folders' syncs, the commit, each "move",
+    // the written record's, and the publish record's removal once published.
+    std::vector<std::string> calls;
     std::optional<OutputRecord> recorded;
-    store.WatchFolderSteps([&](std::string_view step) {
-        steps.emplace_back(step);
-        if (step == "rename" && !recorded)
-            recorded = ParseRecord(RecordKind::Publish, ReadFile(extract + "/.prog.redere6-run/.redere6-publish"));
-    });
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (call.Kind == "sync file")
+            calls.push_back("sync " + NameOpenIn(call.Fd, runFolder));
+        else if (IsSyncOf(call, runFolder))
+            calls.emplace_back("sync run folder");
+        else if (IsSyncOf(call, folder))
+            calls.emplace_back("sync output folder");
+        else if (IsCommit(call))
+            calls.emplace_back("commit");
+        else if (IsRecordMovedIn(call))
+            calls.emplace_back("record");
+        else if (call.Kind == "unlink" && call.Name == kPublishRecordName)
+            calls.emplace_back("publish record gone");
+        if (IsMoveIn(call)) {
+            calls.emplace_back("move");
+            if (!recorded) recorded = ParseRecord(RecordKind::Publish, ReadFile(runFolder + "/" + kPublishRecordName));
+        }
+        return 0;
+    }));
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
-    ASSERT_TRUE(recorded) << "the publish record stands whole before the first rename";
+    ASSERT_TRUE(recorded) << "the publish record stands whole before the first move";
     ASSERT_EQ(recorded->Names, NamesIn(second));
 
-    const auto at = [&](const std::string& step) {
-        return std::find(steps.begin(), steps.end(), step) - steps.begin();
+    const auto at = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
     };
-    const auto lastAt = [&](const std::string& step) {
-        return steps.rend() - std::find(steps.rbegin(), steps.rend(), step) - 1;
+    const auto lastAt = [&](const std::string& call) {
+        return calls.rend() - std::find(calls.rbegin(), calls.rend(), call) - 1;
     };
-    const auto record = at("sync .redere6-publish");
-    ASSERT_LT(record, static_cast<long>(steps.size()));
+    const auto record = at(std::string("sync ") + kPublishDraftName);
+    ASSERT_LT(record, static_cast<long>(calls.size()));
     for (const std::string& name : recorded->Names) EXPECT_LT(at("sync " + name), record) << name;
     EXPECT_LT(record, at("sync run folder"));
-    EXPECT_LT(at("sync run folder"), at("rename"));
-    EXPECT_LT(lastAt("rename"), at("sync output folder"));
+    EXPECT_LT(at("sync run folder"), at("commit"));
+    EXPECT_LT(at("commit"), at("move"));
+    EXPECT_LT(lastAt("move"), at("sync output folder"));
     EXPECT_LT(at("record"), at("sync output folder")) << "the written record's rename is synced too";
-    EXPECT_LT(at("sync output folder"), at("published"));
+    EXPECT_LT(at("sync output folder"), at("publish record gone"));
+    EXPECT_LT(at("publish record gone"), static_cast<long>(calls.size()));
     EXPECT_EQ(FilesIn(folder), secondBesideStale);
 }
 
@@ -164,12 +185,17 @@ TEST_F(DiskPublishing, AFolderMovedDuringTheRunReceivesNothing) {
             ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
 
             const auto move = [&] { fs::rename(c.From, c.To); };
+            bool done = false;
             if (whileSynced)
-                store.WatchFolderSteps([&](std::string_view step) {
-                    if (step == "sync run folder") move();
-                });
+                store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                    if (!done && IsSyncOf(call, extract + "/.prog.redere6-run")) {
+                        done = true;
+                        move();
+                    }
+                    return 0;
+                }));
             const StoreRun moved = RunStore(store, app, second, whileSynced ? std::function<void()>() : move);
-            store.WatchFolderSteps({});
+            store.UsePublishCalls(SystemPublishCalls());
             EXPECT_EQ(moved.Failure,
                       (StoreFailure{"publish", folder, "moved during the run; its files were discarded"}));
             EXPECT_EQ(FilesIn(c.KeptFolder), first) << "the copy kept stays as it was";
@@ -185,12 +211,15 @@ TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
     DiskFileStore store;
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     // A case-blind file system: once FRMAbout.frm is moved in, "frmAbout.frm" leads to it too.
-    store.WatchFolderSteps([&, done = false](std::string_view step) mutable {
-        if (step != "rename" || done) return;
-        done = true;
-        fs::remove(folder + "/frmAbout.frm");
-        fs::create_hard_link(extract + "/.prog.redere6-run/FRMAbout.frm", folder + "/frmAbout.frm");
-    });
+    bool done = false;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (IsMoveIn(call) && !done) {
+            done = true;
+            fs::remove(folder + "/frmAbout.frm");
+            fs::create_hard_link(extract + "/.prog.redere6-run/FRMAbout.frm", folder + "/frmAbout.frm");
+        }
+        return 0;
+    }));
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
     EXPECT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm"));
     EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), second.at("FRMAbout.frm")) << "the one file was not removed";
@@ -198,7 +227,7 @@ TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
 
     // Where the file system tells the names apart, the old spelling stays as one stale file that the
     // new record no longer names: a name that equals a published one ignoring case is never removed.
-    store.WatchFolderSteps({});
+    store.UsePublishCalls(SystemPublishCalls());
     fs::remove_all(app);
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
@@ -696,9 +725,10 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-written")) << "both records stand before a rename";
     bool claimed = false;
-    store.WatchFolderSteps([&](std::string_view step) { claimed = claimed || step == "claimed"; });
-    store.UsePublishCalls(WatchedCalls(
-        SystemPublishCalls(), [&](const PublishCall& call) { return !claimed && call.Kind == "rename" ? EIO : 0; }));
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        claimed = claimed || IsRunFolderMade(call);
+        return !claimed && call.Kind == "rename" ? EIO : 0;
+    }));
 
     const StoreRun next = RunStore(store, app, first);
     EXPECT_EQ(next.State, FolderClaim::Status::Held);
@@ -715,19 +745,19 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
     DiskFileStore store;
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     struct Killed {};
-    int renames = 0;
-    store.WatchFolderSteps([&](std::string_view step) {
-        if (step == "rename" && ++renames == 4) throw Killed{};
-    });
+    int moves = 0;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (IsMoveIn(call) && ++moves == 4) throw Killed{};
+        return 0;
+    }));
     EXPECT_THROW(RunStore(store, app, second), Killed);
-    store.WatchFolderSteps({});
     ASSERT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm")) << "three files moved in";
     WriteFile(folder + "/modMain.bas", second.at("modMain.bas") + "' mine\r\n");
 
     // The next claim cannot complete it (the files still to move fail), drops it, and is let go.
     bool claimed = false;
-    store.WatchFolderSteps([&](std::string_view step) { claimed = claimed || step == "claimed"; });
     store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        claimed = claimed || IsRunFolderMade(call);
         return !claimed && call.Kind == "rename" && call.Name.starts_with("prog.") ? EIO : 0;
     }));
     const std::vector<KeptEdit> userEdit{{"modMain.bas", "modMain.bas.edited"}};

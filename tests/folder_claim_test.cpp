@@ -71,9 +71,10 @@ protected:
         if (child == 0) {
             DiskFileStore files;
             int seen = 0;
-            files.WatchFolderSteps([&](std::string_view step) {
-                if (step == "rename" && ++seen == renames) ::raise(SIGKILL);
-            });
+            files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                if (IsMoveIn(call) && ++seen == renames) ::raise(SIGKILL);
+                return 0;
+            }));
             RunTargetFile(files, app, target);
             ::_exit(0);
         }
@@ -289,7 +290,7 @@ TEST(FolderOwners, TwoFirstRunsOfCollidingNamesAtOnceTakeAFolderEach) {
         std::latch start(2);
         const auto claim = [&](int which) {
             start.arrive_and_wait();
-            claims[which] = ClaimDiskOutputFolder(app, which == 0 ? kOwnerOfAB : kOwnerOfA_B, {});
+            claims[which] = ClaimDiskOutputFolder(app, which == 0 ? kOwnerOfAB : kOwnerOfA_B);
         };
         std::thread first(claim, 0);
         std::thread second(claim, 1);
@@ -397,7 +398,7 @@ TEST_F(FolderClaimOnDisk, AFolderWhoseRecordsCannotTellWhoseItIsIsGivenToNoRun) 
 std::optional<std::string> NoticeOfClaimAsAnotherUser(const std::string& app, const FolderOwner& owner,
                                                       std::string& why) {
     const auto claimAndTell = [&] {
-        const FolderClaim claim = ClaimDiskOutputFolder(app, owner, {});
+        const FolderClaim claim = ClaimDiskOutputFolder(app, owner);
         return std::to_string(static_cast<int>(claim.State)) + " " + claim.Notice;
     };
     const auto handOver = [&](const passwd& nobody) {
@@ -477,11 +478,13 @@ TEST_F(FolderClaimOnDisk, ARecordedPublishingThatCannotBeCompletedIsDroppedWithA
     // A folder made at a name the completion moves a file to, once it has checked the names.
     DiskFileStore files;
     bool blocked = false;
-    files.WatchFolderSteps([&](std::string_view step) {
-        if (step != "rename" || blocked) return;
-        blocked = true;
-        fs::create_directory(folder + "/" + left.front());
-    });
+    files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (IsMoveIn(call) && !blocked) {
+            blocked = true;
+            fs::create_directory(folder + "/" + left.front());
+        }
+        return 0;
+    }));
     const FolderRun run = RunTargetFile(files, app, sample);
     ASSERT_TRUE(blocked);
     ASSERT_EQ(run.Notices.size(), 1u) << run.FolderRefusal;

@@ -18,6 +18,7 @@
 #include "platform/store/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
+#include "tests/PublishCallDoubles.h"
 
 namespace {
 
@@ -26,11 +27,15 @@ using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
 
 // A disk store that counts its operations (claims, opens, writes of lines and bytes, closes and
-// every step of a claim or publishing) and kills its process at the chosen one.
+// every call of a claim or publishing that changes the disk) and kills its process at the chosen
+// one, before the call is made.
 class KillingStore final : public FileStore {
 public:
     explicit KillingStore(long killAt) : killAt_(killAt) {
-        disk_.WatchFolderSteps([this](std::string_view) { Tick(); });
+        disk_.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [this](const PublishCall& call) {
+            if (ChangesTheDisk(call)) Tick();
+            return 0;
+        }));
     }
     long Operations() const { return count_; }
     // The operation that began the first publishing.
@@ -166,7 +171,7 @@ protected:
 
 TEST_F(OutputCrash, AKillAnywhereLeavesTheOldOutputOrTheNewOneWhole) {
     ASSERT_GT(firstPublish, 40);
-    ASSERT_GT(operations - firstPublish, 10) << "publishing takes a step a file";
+    ASSERT_GT(operations - firstPublish, 10) << "publishing makes calls for each file";
     // Points spread over the run before publishing, and over publishing itself.
     std::set<long> points;
     for (long i = 0; i < 24; ++i) points.insert(1 + i * (firstPublish - 1) / 24);

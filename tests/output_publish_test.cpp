@@ -264,27 +264,40 @@ TEST_F(OutputPublish, EachTargetFileNameKeepsAFolderOfItsOwn) {
 
 TEST_F(OutputPublish, ALinkSwappedForTheFolderWhileItIsHeldReachesNothingOutside) {
     const std::string target = temp.Path() + "/prog.exe";
-    for (const char* step : {"claimed", "rename", "remove"}) {
-        SCOPED_TRACE(step);
+    // Swapped as the run folder is made (the folder claimed, its publishing not begun), or at the
+    // publishing's first move or first removal of a stale file.
+    const struct {
+        const char* At;
+        std::function<bool(const PublishCall&)> Is;
+        bool BeforePublishing;
+    } points[] = {
+        {"the run folder made", IsRunFolderMade, true},
+        {"a move", IsMoveIn, false},
+        {"a removal", [this](const PublishCall& call) { return IsRemovalIn(call, folder); }, false},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.At);
         fs::remove_all(extract);
         WriteTarget(target, SampleTarget());
         DiskFileStore files;
         ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
         const auto before = Snapshot(outside);
         bool swapped = false;
-        files.WatchFolderSteps([&](std::string_view at) {
-            if (swapped || at != step) return;
-            swapped = true;
-            fs::rename(folder, extract + "/moved");
-            fs::create_directory_symlink(outside, folder);
-        });
+        files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (!swapped && point.Is(call)) {
+                swapped = true;
+                fs::rename(folder, extract + "/moved");
+                fs::create_directory_symlink(outside, folder);
+            }
+            return 0;
+        }));
         WriteTarget(target, OtherTarget());
         RunTargetFile(files, app, target);
         EXPECT_TRUE(swapped);
         EXPECT_EQ(Snapshot(outside), before);
         // Moved before its publishing began, the folder receives nothing; moved while it was under
         // way, the publishing went on in the folder it held, wherever that now stands.
-        EXPECT_EQ(fs::exists(extract + "/moved/frmAbout.frm"), std::string_view(step) == "claimed");
+        EXPECT_EQ(fs::exists(extract + "/moved/frmAbout.frm"), point.BeforePublishing);
         EXPECT_TRUE(IsRegularFile(extract + "/moved/prog.vbp"));
     }
 }

@@ -168,10 +168,11 @@ TEST_F(PublishCallFailures, TheCompletionOfARecordedPublishing) {
                       ASSERT_TRUE(RunClean(app, kFirst).Done());
                       struct Killed {};
                       DiskFileStore store;
-                      int renames = 0;
-                      store.WatchFolderSteps([&](std::string_view step) {
-                          if (step == "rename" && ++renames == 2) throw Killed{};
-                      });
+                      int moves = 0;
+                      store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                          if (IsMoveIn(call) && ++moves == 2) throw Killed{};
+                          return 0;
+                      }));
                       EXPECT_THROW(RunStore(store, app, kChanged), Killed);
                       ASSERT_TRUE(fs::exists(app + "/Extract/.prog.redere6-run/.redere6-publish"));
                   },

@@ -15,6 +15,7 @@
 #include "platform/store/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PlantedEntries.h"
+#include "tests/PublishCallDoubles.h"
 #include "tests/StoreFailures.h"
 
 namespace {
@@ -213,14 +214,20 @@ TEST(PublishingStores, AFileSavedBetweenThePlanAndItsMoveIsKept) {
         const char* When;
         bool Disk;
         const char* Saved;
-        const char* AtStep;  // the step of the disk's publishing the save comes at, else at the gate
-        int AtCount;         // which one of those steps
+        // The call of the disk's publishing the save comes at (the run folder is the one argument),
+        // else at the gate.
+        std::function<bool(const PublishCall&, const std::string&)> At;
+        int AtCount;  // which one of those calls
     };
+    const auto runFolderSynced = [](const PublishCall& call, const std::string& runFolder) {
+        return IsSyncOf(call, runFolder);
+    };
+    const auto moved = [](const PublishCall& call, const std::string&) { return IsMoveIn(call); };
     const Case cases[] = {
         {"at the gate, in memory", false, "modMain.bas", nullptr, 0},
         {"at the gate, on disk", true, "modMain.bas", nullptr, 0},
-        {"after the run folder's sync", true, "modMain.bas", "sync run folder", 1},
-        {"while an earlier file is moved in", true, "prog.vbp", "rename", 2},
+        {"as the run folder is synced", true, "modMain.bas", runFolderSynced, 1},
+        {"while an earlier file is moved in", true, "prog.vbp", moved, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.When);
@@ -252,11 +259,12 @@ TEST(PublishingStores, AFileSavedBetweenThePlanAndItsMoveIsKept) {
         EXPECT_EQ(run({}), std::vector<std::string>{});
         const std::string mine = files().at(c.Saved) + "' mine\r\n";
         int seen = 0;
-        if (c.AtStep)
-            disk.WatchFolderSteps([&](std::string_view step) {
-                if (step == c.AtStep && ++seen == c.AtCount) save();
-            });
-        const auto kept = run(c.AtStep ? PublishGate{} : PublishGate([&] {
+        if (c.At)
+            disk.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                if (c.At(call, app + "/Extract/.prog.redere6-run") && ++seen == c.AtCount) save();
+                return 0;
+            }));
+        const auto kept = run(c.At ? PublishGate{} : PublishGate([&] {
             save();
             return true;
         }));

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,16 +67,33 @@ protected:
         return status;
     }
 
-    // The steps a publishing tells, from the claim up to its look at the stop ("look").
-    std::vector<std::string> StepsUpToTheLook() const {
-        std::vector<std::string> steps;
+    // Shows `tell` each call that changes the disk from the run folder's making on, as the folder
+    // is claimed: the points a signal may fall at.
+    static PublishCalls ClaimedCallsTold(const std::function<void(const PublishCall&)>& tell) {
+        // One state for the watch of every kind of call.
+        const auto claimed = std::make_shared<bool>(false);
+        return WatchedCalls(SystemPublishCalls(), [tell, claimed](const PublishCall& call) {
+            *claimed = *claimed || IsRunFolderMade(call);
+            if (*claimed && ChangesTheDisk(call)) tell(call);
+            return 0;
+        });
+    }
+
+    // The calls that change the disk from the run folder's making up to the run's look at the stop
+    // ("look"), each as its kind and name.
+    std::vector<std::string> CallsUpToTheLook() const {
+        std::vector<std::string> calls;
+        bool looked = false;
         DiskFileStore store;
-        store.WatchFolderSteps([&](std::string_view step) { steps.emplace_back(step); });
+        store.UsePublishCalls(ClaimedCallsTold([&](const PublishCall& call) {
+            if (!looked) calls.push_back(call.Kind + (call.Name.empty() ? "" : " " + call.Name));
+        }));
         Run(store, second, [&] {
-            steps.emplace_back("look");
+            calls.emplace_back("look");
+            looked = true;
             return false;
         });
-        return steps;
+        return calls;
     }
 
     // Whether the run folder left holds a publish record, and then each file it names.
@@ -113,15 +131,15 @@ protected:
     FolderFiles before;  // the output folder, its state files too, as the first run left it
 };
 
-// Ctrl-C once as the folder is claimed, and again at a step up to the run's look at the stop
-// (the look itself too): the second signal ends the run at once.
+// Ctrl-C once as the folder is claimed, and again at a call that changes the disk up to the run's
+// look at the stop (the look itself too): the second signal ends the run at once.
 TEST_F(StoppedPublishing, ASecondStopSignalBeforeTheLookAtTheStopLeavesNoPublishingToComplete) {
-    const std::vector<std::string> steps = StepsUpToTheLook();
-    ASSERT_GE(steps.size(), 8u);
-    ASSERT_EQ(steps.back(), "look");
-    ASSERT_NE(std::find(steps.begin(), steps.end(), "sync run folder"), steps.end());
-    for (std::size_t at = 1; at < steps.size(); ++at) {
-        SCOPED_TRACE("stopped again at " + steps[at] + " (step " + std::to_string(at) + ")");
+    const std::vector<std::string> calls = CallsUpToTheLook();
+    ASSERT_GE(calls.size(), 8u);
+    ASSERT_EQ(calls.back(), "look");
+    ASSERT_NE(std::find(calls.begin(), calls.end(), "sync folder"), calls.end()) << "the records are made durable";
+    for (std::size_t at = 1; at < calls.size(); ++at) {
+        SCOPED_TRACE("stopped again at " + calls[at] + " (call " + std::to_string(at) + ")");
         const int status = InChild([&] {
             DiskFileStore store;
             std::size_t seen = 0;
@@ -129,7 +147,7 @@ TEST_F(StoppedPublishing, ASecondStopSignalBeforeTheLookAtTheStopLeavesNoPublish
                 if (seen == 0 || seen == at) ::raise(SIGINT);
                 ++seen;
             };
-            store.WatchFolderSteps([&](std::string_view) { tell(); });
+            store.UsePublishCalls(ClaimedCallsTold([&](const PublishCall&) { tell(); }));
             Run(store, second, [&] {
                 tell();
                 return CaughtStopSignal() == 0;

@@ -15,6 +15,7 @@
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/PublishCallDoubles.h"
 
 namespace {
 
@@ -26,12 +27,16 @@ struct Killed {};
 enum class Fault { None, WriteFailure, Kill };
 
 // The disk store, counting its operations: each claim, open, written line or bytes and close, and
-// each step of a claim or a publishing. The chosen one fails as a full disk fails (a write
-// operation) or kills the run (any operation): the run's objects are let go as they stand.
+// each call of a claim or a publishing that changes the disk. The chosen one fails as a full disk
+// fails (a write operation) or kills the run (any operation, a call before it is made): the run's
+// objects are let go as they stand.
 class FaultingStore final : public FileStore {
 public:
     FaultingStore(Fault fault, long at) : fault_(fault), at_(at) {
-        disk_.WatchFolderSteps([this](std::string_view) { Tick(false); });
+        disk_.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [this](const PublishCall& call) {
+            if (ChangesTheDisk(call)) Tick(false);
+            return 0;
+        }));
     }
     long Operations() const { return count_; }
     long WriteOperations() const { return writes_; }

@@ -51,7 +51,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
 
 FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
     FolderClaim claim =
-        ClaimDiskOutputFolder(appFolder, owner, steps_, modes_ ? *modes_ : SystemFileModes(calls_), calls_, faults_);
+        ClaimDiskOutputFolder(appFolder, owner, modes_ ? *modes_ : SystemFileModes(calls_), calls_, faults_);
     if (claim.Failure) Fail(*claim.Failure);
     return claim;
 }

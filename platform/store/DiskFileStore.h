@@ -19,8 +19,6 @@ public:
     bool MakeFolders(const std::string& root, const std::string& relative) override;
     // Holds the folder by a lock file inside it, which keeps out the runs of other processes too.
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override;
-    // Told each step of the claims and publishings that follow.
-    void WatchFolderSteps(FolderSteps steps) { steps_ = std::move(steps); }
     // How the claims that follow set and read modes: a test stands in for a file system that
     // keeps no permissions. The system's by the publish calls unless it does.
     void UseFileModes(FileModes modes) { modes_ = std::move(modes); }
@@ -33,7 +31,6 @@ public:
     void FailStep(Step step, long nth, int error) { faults_->FailStep(step, nth, error); }
 
 private:
-    FolderSteps steps_;
     std::optional<FileModes> modes_;
     PublishCalls calls_ = SystemPublishCalls();
     std::shared_ptr<WriteFaults> faults_ = std::make_shared<WriteFaults>();

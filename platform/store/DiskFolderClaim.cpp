@@ -241,9 +241,9 @@ std::string BothNotices(std::string first, const std::string& second) {
 class FolderClaiming {
 public:
     FolderClaiming(UniqueFd& app, UniqueFd& extract, const std::string& extractPath, const std::string& name,
-                   const FolderOwner& owner, const FolderSteps& steps, const FileModes& modes,
-                   const PublishCalls& calls, const std::shared_ptr<WriteFaults>& faults)
-        : app_(app), extract_(extract), name_(name), owner_(owner), steps_(steps), modes_(modes), faults_(faults) {
+                   const FolderOwner& owner, const FileModes& modes, const PublishCalls& calls,
+                   const std::shared_ptr<WriteFaults>& faults)
+        : app_(app), extract_(extract), name_(name), owner_(owner), modes_(modes), faults_(faults) {
         folders_.Extract = extract.Get();
         folders_.RunName = RunFolderName(name);
         folders_.OutputPath = extractPath + "/" + name;
@@ -324,7 +324,7 @@ public:
             else if (blocked.Name)
                 dropped =
                     "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
-            else if (auto failed = CompletePublishing(left, *publishing, records_.Written.Record, owner_.Target, steps_,
+            else if (auto failed = CompletePublishing(left, *publishing, records_.Written.Record, owner_.Target,
                                                       read_.Readings, read_.Kept))
                 dropped = StoreFailureText(*failed);
             else
@@ -375,7 +375,6 @@ public:
     }
 
     FolderClaim Hold() {
-        TellStep(steps_, "claimed");
         FolderClaim claim;
         claim.State = FolderClaim::Status::Held;
         claim.FolderName = name_;
@@ -384,7 +383,7 @@ public:
         claim.Hold = std::make_unique<DiskRunFolder>(
             HeldFolders{std::move(app_), std::move(extract_), std::move(output_), std::move(lock_.Fd), std::move(run_),
                         folders_.OutputPath, name_},
-            std::move(read_), owner_, steps_, Calls(), faults_, std::move(own_));
+            std::move(read_), owner_, Calls(), faults_, std::move(own_));
         return claim;
     }
 
@@ -410,7 +409,6 @@ private:
     UniqueFd& extract_;
     const std::string& name_;
     const FolderOwner& owner_;
-    const FolderSteps& steps_;
     const FileModes& modes_;
     const std::shared_ptr<WriteFaults>& faults_;
     PublishFolders folders_;
@@ -429,10 +427,9 @@ private:
 // Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
 std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
-                                            const std::string& name, const FolderOwner& owner, const FolderSteps& steps,
-                                            const FileModes& modes, const PublishCalls& calls,
-                                            const std::shared_ptr<WriteFaults>& faults) {
-    FolderClaiming claiming(app, extract, extractPath, name, owner, steps, modes, calls, faults);
+                                            const std::string& name, const FolderOwner& owner, const FileModes& modes,
+                                            const PublishCalls& calls, const std::shared_ptr<WriteFaults>& faults) {
+    FolderClaiming claiming(app, extract, extractPath, name, owner, modes, calls, faults);
     const bool held = claiming.OpenOutputFolder() && claiming.SayWhoseBeforeTheLock() && claiming.TakeTheLock() &&
                       claiming.ReadUnderTheLock() && claiming.FinishTheLeftRun() && claiming.MakeTheRunFolder() &&
                       claiming.ForeseeTheEdits();
@@ -445,9 +442,8 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
     return markedMountRoot || folderDevice != parentDevice;
 }
 
-FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
-                                  const FileModes& modes, const PublishCalls& calls,
-                                  std::shared_ptr<WriteFaults> faults) {
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FileModes& modes,
+                                  const PublishCalls& calls, std::shared_ptr<WriteFaults> faults) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(calls.OpenChosenFolder(appFolder.c_str()));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
@@ -460,7 +456,7 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     if (auto refusal = RefusalOf(calls, extract.Get(), app.Get(), extractPath, false, modes))
         return std::move(*refusal);
     std::optional<FolderClaim> claim = ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) {
-        return ClaimFolderNamed(app, extract, extractPath, name, owner, steps, modes, calls, faults);
+        return ClaimFolderNamed(app, extract, extractPath, name, owner, modes, calls, faults);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

@@ -37,7 +37,7 @@ namespace redere6 {
 // the claim made are removed when the claim is refused. The written record read under the lock is kept by the hold for
 // the publishing, and the files it names that a user changed since are found then (EditedFiles). Claim and publishing
 // call the file system through `calls`; the held folder's files meet the faults a test injects (none unless it does).
-FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FolderSteps& steps,
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner,
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls(),
                                   std::shared_ptr<WriteFaults> faults = std::make_shared<WriteFaults>());

@@ -223,8 +223,7 @@ StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPa
 
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
                                 const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
-                                const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps,
-                                OutputReadings& readings) {
+                                const std::map<std::string, FileStamp>& stamps, OutputReadings& readings) {
     const PublishCalls& calls = folders.Calls;
     const auto failed = [](StoreFailure failure) {
         return BegunPublishing{std::nullopt, std::nullopt, std::move(failure)};
@@ -242,7 +241,6 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     // Durable before named: after a power loss the record never names a file the disk lost.
     if (const auto unsynced = UnsyncedOf(calls, folders.Run, names))
         return failed({"write", folders.RunPath + "/" + unsynced->first, unsynced->second});
-    for (const std::string& name : names) TellStep(steps, "sync " + name);
     OutputReadings unread;
     DiskPublishView unreadView(calls, folders.Output, folders.Run, unread);
     const NameInTheWayLook blocked = NameInTheWay(unreadView, record, Publishing::Fresh);
@@ -258,20 +256,15 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
             calls, folders.Run, {{kPublishDraftName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}},
             record))
         return failed({"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)});
-    TellStep(steps, std::string("sync ") + kPublishRecordName);
-    TellStep(steps, std::string("sync ") + kWrittenRecordName);
     if (calls.SyncFolder(folders.Run) != 0) return failed({"write", folders.RunPath, SystemReason(errno)});
-    TellStep(steps, "sync run folder");
     return {std::move(record), std::move(plan), std::nullopt};
 }
 
-std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders, const FolderSteps& steps) {
-    TellStep(steps, "commit");
+std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders) {
     const std::string recordPath = folders.RunPath + "/" + kPublishRecordName;
     if (folders.Calls.Rename(folders.Run, kPublishDraftName, folders.Run, kPublishRecordName) != 0)
         return StoreFailure{"write", recordPath, SystemReason(errno)};
     if (folders.Calls.SyncFolder(folders.Run) != 0) return StoreFailure{"write", folders.RunPath, SystemReason(errno)};
-    TellStep(steps, "committed");
     return std::nullopt;
 }
 
@@ -298,7 +291,7 @@ bool LetGoOfRunFolder(const PublishFolders& folders) {
     return calls.Unlink(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
-FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan, const FolderSteps& steps,
+FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,
                                     std::vector<KeptEdit>& kept) {
     const PublishCalls& calls = folders.Calls;
     FinishedPublishing done;
@@ -307,13 +300,11 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         return done;
     };
     const auto keepAside = [&](const KeptEdit& keep) {
-        TellStep(steps, "keep");
         auto failure = KeepAside(folders, keep, kept);
         done.Moved = done.Moved || !failure;
         return failure;
     };
     for (const PublishPlan::Move& move : plan.Moves) {
-        TellStep(steps, "rename");
         if (move.KeepFirst)
             if (auto failure = keepAside(*move.KeepFirst)) return failed(std::move(*failure));
         // The tool's own file in the way is replaced only while it stands as judged: one a user
@@ -342,18 +333,14 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         const Look<StandingFile> now = StandingAt(calls, folders.Output, stale.Name);
         if (now.Failed()) return failed(SystemFailure("read", folders.OutputPath + "/" + stale.Name, now.Error()));
         if (now.Absent() || *now != stale.Judged) continue;
-        TellStep(steps, "remove");
         if (calls.Unlink(folders.Output, stale.Name.c_str(), 0) != 0 && errno != ENOENT)
             return failed({"remove", folders.OutputPath + "/" + stale.Name, SystemReason(errno)});
     }
     if (auto unlike = UnlikeTheRunsFile(folders, plan)) return failed(std::move(*unlike));
-    TellStep(steps, "record");
     if (calls.Rename(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
         return failed({"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)});
     done.Moved = true;
     if (calls.SyncFolder(folders.Output) != 0) return failed({"write", folders.OutputPath, SystemReason(errno)});
-    TellStep(steps, "sync output folder");
-    TellStep(steps, "published");
     // Published: an empty run folder that cannot go now is removed by the next claim.
     // The mark goes only after the record: a run folder never stands unmarked while it holds one.
     if (calls.Unlink(folders.Run, kPublishRecordName, 0) != 0 && errno != ENOENT) return done;
@@ -364,8 +351,8 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
 
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
-                                               const std::optional<FileIdentity>& target, const FolderSteps& steps,
-                                               OutputReadings& readings, std::vector<KeptEdit>& kept) {
+                                               const std::optional<FileIdentity>& target, OutputReadings& readings,
+                                               std::vector<KeptEdit>& kept) {
     const PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Completed);
     if (plan.Failure) return FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath);
     // A name the run's folder no longer holds was moved in: it stands in the output folder, or the
@@ -387,7 +374,7 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
         if (const auto unwritten =
                 WriteRecordsAt(folders.Calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, record))
             return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
-    return FinishPublishing(folders, plan, steps, kept).Failure;
+    return FinishPublishing(folders, plan, kept).Failure;
 }
 
 std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,

@@ -96,13 +96,12 @@ struct BegunPublishing {
 };
 BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string& targetFileName,
                                 const std::optional<OutputRecord>& earlier, const std::optional<FileIdentity>& target,
-                                const std::map<std::string, FileStamp>& stamps, const FolderSteps& steps,
-                                OutputReadings& readings);
+                                const std::map<std::string, FileStamp>& stamps, OutputReadings& readings);
 
 // Step 5's commit point: names the publish record written in step 4 and syncs the run's folder.
 // The failure: the publish record may stand named then, and letting go of the run's folder
 // (LetGoOfRunFolder) removes it first.
-std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders, const FolderSteps& steps);
+std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders);
 
 // Removes a run's folder that is not to be published: its publish record first, made durable, so
 // that no kill while the rest goes leaves a record over files gone; then the rest, the run's mark
@@ -116,7 +115,7 @@ struct FinishedPublishing {
     std::optional<StoreFailure> Failure;
     bool Moved = false;
 };
-FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan, const FolderSteps& steps,
+FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,
                                     std::vector<KeptEdit>& kept);
 
 // The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
@@ -129,8 +128,8 @@ StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPa
 // repeated.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
-                                               const std::optional<FileIdentity>& target, const FolderSteps& steps,
-                                               OutputReadings& readings, std::vector<KeptEdit>& kept);
+                                               const std::optional<FileIdentity>& target, OutputReadings& readings,
+                                               std::vector<KeptEdit>& kept);
 
 // After a publishing recorded in the run's folder was dropped part way: the files it moved in that
 // stand as it wrote them are made the tool's own for this run and the later ones (RecordAfterDrop)

@@ -27,13 +27,12 @@ std::optional<StoreFailure> MovedFrom(const PublishCalls& calls, int parentFd, c
 
 }  // namespace
 
-DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, FolderSteps steps,
-                             PublishCalls calls, std::shared_ptr<WriteFaults> faults, OwnRun own)
+DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls,
+                             std::shared_ptr<WriteFaults> faults, OwnRun own)
     : folders_(std::move(folders)),
       folderPath_(folders_.OutputPath + "/"),
       read_(std::move(read)),
       owner_(std::move(owner)),
-      steps_(std::move(steps)),
       calls_(std::move(calls)),
       writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})),
       own_(std::move(own)) {}
@@ -109,7 +108,7 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     std::map<std::string, FileStamp> stamps;
     for (const auto& [name, made] : made_) stamps[name] = made->Stamp.Stamp();
     BegunPublishing begun =
-        BeginPublishing(folders, owner_.TargetFileName, read_.Written, owner_.Target, stamps, steps_, read_.Readings);
+        BeginPublishing(folders, owner_.TargetFileName, read_.Written, owner_.Target, stamps, read_.Readings);
     if (!begun.Plan) return begun.Failure;
     // A folder moved aside during the run or its syncs (to keep the output it held) is not written
     // into: the run's folder, its records with it, goes as the hold is let go. So does the run's
@@ -123,10 +122,10 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     if (auto moved = MovedFrom(calls_, folders_.Extract.Get(), folders_.Name, folders_.Output.Get(), output, output))
         return moved;
     if (mayMove && !mayMove()) return std::nullopt;
-    if (auto failure = CommitPublishing(folders, steps_)) return failure;
+    if (auto failure = CommitPublishing(folders)) return failure;
     // From here the records in the run's folder stay for the next claim, unless nothing was moved.
     published_ = true;
-    const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, steps_, read_.Kept);
+    const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, read_.Kept);
     published_ = finished.Moved || !finished.Failure;
     if (!finished.Moved) return finished.Failure;
     leftToComplete_ = finished.Failure;

@@ -40,7 +40,7 @@ struct ClaimReading {
 // it removes the run's folder.
 class DiskRunFolder final : public FolderHold {
 public:
-    DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, FolderSteps steps, PublishCalls calls,
+    DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls,
                   std::shared_ptr<WriteFaults> faults, OwnRun own);
     ~DiskRunFolder() override;
     DiskRunFolder(const DiskRunFolder&) = delete;
@@ -72,7 +72,6 @@ private:
     std::string folderPath_;
     ClaimReading read_;
     FolderOwner owner_;
-    FolderSteps steps_;
     PublishCalls calls_;
     std::map<std::string, std::shared_ptr<MadeFile>> made_;
     std::shared_ptr<HeldWrites> writes_;

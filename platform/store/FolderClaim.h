@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/store/StoreFailure.h"
@@ -118,19 +117,6 @@ std::optional<Claim> ClaimFirstFolderOf(const std::string& name, ClaimOne claim)
     for (int index = 1; index <= kMaxFoldersOfOneName; ++index)
         if (std::optional<Claim> claimed = claim(FolderNameAt(name, index))) return claimed;
     return std::nullopt;
-}
-
-// Called by a disk store at each step of a claim and of a publishing: a seam for tests that stop
-// or change the world there, or follow the order of the steps. "claimed"; "sync NAME" once the
-// run's file NAME reached the disk (the records ".redere6-publish" and ".redere6-written" too),
-// "sync run folder"; "commit" before the publish record is named and "committed" once that is
-// synced; then "rename" before each file is moved in, "keep" before an edited file is
-// moved aside, "remove" before a stale file goes, "record" before the written record is moved
-// in, "sync output folder" and "published".
-using FolderSteps = std::function<void(std::string_view step)>;
-
-inline void TellStep(const FolderSteps& steps, std::string_view step) {
-    if (steps) steps(step);
 }
 
 }  // namespace redere6

@@ -547,7 +547,8 @@ TEST(FolderLockCalls, AFailedCallIsAFailureToldNeverInUseNorALockLeftOpenToOther
         const auto claimFailing = [&](std::size_t failing, int error) {
             calls.clear();
             DiskFileStore store;
-            store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            // The hold keeps the calls after this returns, and calls them as it is let go.
+            store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&calls, failing, error](const PublishCall& call) {
                 calls.push_back(call);
                 return calls.size() == failing ? error : 0;
             }));

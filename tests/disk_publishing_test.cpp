@@ -39,13 +39,22 @@ protected:
     // at its first move; the store calls the system's own after it.
     void KillSecondRunAtItsFirstRename(DiskFileStore& store) const {
         ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+        KillAt(store, second, [](const PublishCall& call) { return IsMoveIn(call); });
+        store.UsePublishCalls(SystemPublishCalls());
+    }
+
+    // The run of `files` killed at the first call `at` tells, its publishing recorded as far as it went.
+    void KillAt(DiskFileStore& store, const FolderFiles& files, std::function<bool(const PublishCall&)> at) const {
         struct Killed {};
-        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
-            if (IsMoveIn(call)) throw Killed{};
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [at](const PublishCall& call) {
+            if (at(call)) throw Killed{};
             return 0;
         }));
-        EXPECT_THROW(RunStore(store, app, second), Killed);
-        store.UsePublishCalls(SystemPublishCalls());
+        EXPECT_THROW(RunStore(store, app, files), Killed);
+    }
+
+    static std::function<bool(const PublishCall&)> MoveOf(std::string name) {
+        return [name](const PublishCall& call) { return call.Kind == "rename" && call.Name == name; };
     }
 
     // An output folder as the version without stamps left it: its record, then the files it names,
@@ -643,12 +652,7 @@ TEST_F(DiskPublishing, ALookThatFailsAfterTheFirstRenameIsToldAsAFailedRead) {
         fs::remove_all(app);
         DiskFileStore store;
         ASSERT_TRUE(RunStore(store, app, earlier).Done());
-        struct Killed {};
-        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
-            if (call.Kind == "rename" && call.Name == "modMain.bas") throw Killed{};
-            return 0;
-        }));
-        EXPECT_THROW(RunStore(store, app, later), Killed);
+        KillAt(store, later, MoveOf("modMain.bas"));
         ASSERT_EQ(ReadFile(folder + "/a.txt"), later.at("a.txt"));
         DiskFileStore next;
         failingLook(next, "", 1);
@@ -744,13 +748,8 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
 TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
     DiskFileStore store;
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    struct Killed {};
     int moves = 0;
-    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
-        if (IsMoveIn(call) && ++moves == 4) throw Killed{};
-        return 0;
-    }));
-    EXPECT_THROW(RunStore(store, app, second), Killed);
+    KillAt(store, second, [&moves](const PublishCall& call) { return IsMoveIn(call) && ++moves == 4; });
     ASSERT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm")) << "three files moved in";
     WriteFile(folder + "/modMain.bas", second.at("modMain.bas") + "' mine\r\n");
 
@@ -784,12 +783,7 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
 TEST_F(DiskPublishing, ADroppedPublishingsFileThatCannotBeLookedAtIsSaid) {
     DiskFileStore store;
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    struct Killed {};
-    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
-        if (call.Kind == "rename" && call.Name == "prog.vbp") throw Killed{};
-        return 0;
-    }));
-    EXPECT_THROW(RunStore(store, app, second), Killed);
+    KillAt(store, second, MoveOf("prog.vbp"));
     ASSERT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm"));
 
     store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {

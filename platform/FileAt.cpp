@@ -36,16 +36,21 @@ UniqueFd OpenFolderAt(int parentFd, const std::string& name) {
     return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-UniqueFd MakeFolderAt(int parentFd, const std::string& name, const PublishCalls& calls) {
-    const bool made = calls.MakeFolder(parentFd, name.c_str(), S_IRWXU) == 0;
-    if (!made && errno != EEXIST) return UniqueFd();
+UniqueFd MakeNewFolderAt(int parentFd, const std::string& name, mode_t mode, const PublishCalls& calls) {
+    if (calls.MakeFolder(parentFd, name.c_str(), S_IRWXU) != 0) return UniqueFd();
     UniqueFd folder(calls.OpenFolder(parentFd, name.c_str()));
-    if (!made || (folder.Valid() && calls.ChangeMode(folder.Get(), 0755) == 0)) return folder;
+    if (folder.Valid() && calls.ChangeMode(folder.Get(), mode) == 0) return folder;
     // Made empty a moment ago: it goes, and the next run makes it again with its mode.
     const int error = errno;
     calls.Unlink(parentFd, name.c_str(), AT_REMOVEDIR);
     errno = error;
     return UniqueFd();
+}
+
+UniqueFd MakeFolderAt(int parentFd, const std::string& name, const PublishCalls& calls) {
+    UniqueFd made = MakeNewFolderAt(parentFd, name, 0755, calls);
+    if (made.Valid() || errno != EEXIST) return made;
+    return UniqueFd(calls.OpenFolder(parentFd, name.c_str()));
 }
 
 StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error,

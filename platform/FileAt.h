@@ -18,6 +18,12 @@ namespace redere6 {
 // set) when it is missing, a link or no folder.
 UniqueFd OpenFolderAt(int parentFd, const std::string& name);
 
+// Makes the folder `name` directly inside `parentFd`, never over one standing there (EEXIST), with
+// `mode` whatever the umask (private first, so it is never more open), and opens it as
+// OpenFolderAt does, by `calls`. Invalid (errno set) when it cannot be; a folder made that could
+// not be opened or given its mode is removed.
+UniqueFd MakeNewFolderAt(int parentFd, const std::string& name, mode_t mode, const PublishCalls& calls);
+
 // Makes the folder `name` directly inside `parentFd` with mode 0755 whatever the umask (private
 // first, so it is never more open), and opens it as OpenFolderAt does, by `calls`. One standing
 // there already is opened as it is. Invalid (errno set) when it cannot be; a folder made that

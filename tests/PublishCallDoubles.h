@@ -28,7 +28,7 @@ namespace testplant {
 // A call a claim or a publishing makes: its kind ("list", "status", "status open", "rename",
 // "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen folder",
 // "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
-// "sync folder", "make folder", "make file"), the descriptor it is made on and the names it takes.
+// "sync folder"), the descriptor it is made on and the names it takes.
 struct PublishCall {
     std::string Kind;
     int Fd = -1;
@@ -134,14 +134,6 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
     calls.SyncFolder = [=](int fd) {
         const int error = watch({"sync folder", fd, {}, {}});
         return error != 0 ? fail(error) : beneath.SyncFolder(fd);
-    };
-    calls.MakePrivateFolder = [=](int fd, const char* name) {
-        const int error = watch({"make folder", fd, name, {}});
-        return error != 0 ? fail(error) : beneath.MakePrivateFolder(fd, name);
-    };
-    calls.MakeEmptyFile = [=](int fd, const char* name) {
-        const int error = watch({"make file", fd, name, {}});
-        return error != 0 ? fail(error) : beneath.MakeEmptyFile(fd, name);
     };
     return calls;
 }
@@ -289,9 +281,9 @@ inline bool IsRemovalIn(const PublishCall& call, const std::string& folderPath) 
 // making, a write, a sync or a change of mode): the calls at which a kill or a failure leaves
 // something that the next run must find whole.
 inline bool ChangesTheDisk(const PublishCall& call) {
-    static const std::set<std::string, std::less<>> kChanging{
-        "rename", "keep rename", "rename refusing", "link",        "unlink",      "make",      "write",
-        "chmod",  "chmod at",    "sync file",       "sync folder", "make folder", "make file", "mkdir"};
+    static const std::set<std::string, std::less<>> kChanging{"rename",   "keep rename", "rename refusing", "link",
+                                                              "unlink",   "make",        "write",           "chmod",
+                                                              "chmod at", "sync file",   "sync folder",     "mkdir"};
     return kChanging.contains(call.Kind);
 }
 

@@ -201,12 +201,12 @@ std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extra
 UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, const std::string& runName,
                        const PublishFolders& places, const OwnRun& own, std::optional<FolderClaim>& refused) {
     const std::string& mark = own.MarkName();
-    UniqueFd run(calls.MakePrivateFolder(outputFd, mark.c_str()));
+    UniqueFd run = MakeNewFolderAt(outputFd, mark, S_IRWXU, calls);
     if (!run.Valid()) {
         refused = Refused(SystemFailure("create", places.RunPath, errno));
         return run;
     }
-    if (calls.MakeEmptyFile(run.Get(), mark.c_str()) == 0 &&
+    if (UniqueFd(calls.MakeFile(run.Get(), mark.c_str(), 0600)).Valid() &&
         calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0)
         return run;
     const int error = errno;

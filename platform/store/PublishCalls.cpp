@@ -28,24 +28,6 @@ int RenameNoReplace(int fromFd, const char* from, int toFd, const char* to) {
     return ::renameat(fromFd, from, toFd, to);
 }
 
-int MakePrivateFolder(int folderFd, const char* name) {
-    if (::mkdirat(folderFd, name, S_IRWXU) != 0) return -1;
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0 && ::fchmod(fd, S_IRWXU) == 0) return fd;
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    ::unlinkat(folderFd, name, AT_REMOVEDIR);
-    errno = error;
-    return -1;
-}
-
-int MakeEmptyFile(int folderFd, const char* name) {
-    const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    ::close(fd);
-    return 0;
-}
-
 // More threads than this add no more to what the disk can take at once.
 constexpr std::size_t kMaxSyncThreads = 4;
 
@@ -119,8 +101,6 @@ PublishCalls SystemPublishCalls() {
         .FileSystemStatus = [](int fd, struct statfs* info) { return ::fstatfs(fd, info); },
         .SyncFiles = SyncFilesTogether,
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
-        .MakePrivateFolder = MakePrivateFolder,
-        .MakeEmptyFile = MakeEmptyFile,
     };
 }
 

@@ -65,11 +65,6 @@ struct PublishCalls {
     std::function<std::vector<int>(const std::vector<int>& fds)> SyncFiles;
     // fsync of a folder, which makes the names in it durable.
     std::function<int(int folderFd)> SyncFolder;
-    // mkdirat of a folder private to its owner (0700) whatever the umask; open as OpenFolderAt does.
-    // The folder's descriptor, else -1 (a folder made but not opened is removed).
-    std::function<int(int folderFd, const char* name)> MakePrivateFolder;
-    // openat of a new empty file, never over one standing there (EEXIST), closed at once.
-    std::function<int(int folderFd, const char* name)> MakeEmptyFile;
 };
 
 PublishCalls SystemPublishCalls();

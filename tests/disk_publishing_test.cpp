@@ -825,8 +825,9 @@ TEST_F(DiskPublishing, ARunWithFewDescriptorsLeftIsPublished) {
     EXPECT_EQ(FilesIn(folder), many);
 }
 
-// The system's syncs of many files, made together from a few threads, answer for each file in the
-// order given: one that cannot be synced is told at its own place, and the others are synced.
+// The system's syncs of many files answer for each file in the order given, whether this thread
+// syncs them all or helpers share them: one that cannot be synced is told at its own place, and the
+// others are synced.
 TEST(SyncFilesTogether, AnswersForEachFileInItsPlace) {
     const std::string folder = ::testing::TempDir() + "/sync-together";
     fs::remove_all(folder);
@@ -838,8 +839,10 @@ TEST(SyncFilesTogether, AnswersForEachFileInItsPlace) {
     fds[5] = -1;
     std::vector<int> expected(fds.size(), 0);
     expected[5] = EBADF;
-    EXPECT_EQ(SyncFilesTogether(fds), expected);
-    EXPECT_TRUE(SyncFilesTogether({}).empty());
+    for (const std::chrono::nanoseconds helpAfter : {std::chrono::nanoseconds(0), std::chrono::nanoseconds::max()}) {
+        EXPECT_EQ(SyncFilesTogether(fds, helpAfter), expected) << "helpers after " << helpAfter.count() << " ns";
+        EXPECT_TRUE(SyncFilesTogether({}, helpAfter).empty());
+    }
     fds[5] = open;
     for (const int fd : fds) ::close(fd);
     fs::remove_all(folder);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <utility>
 
 #include "platform/RegularFileAt.h"
@@ -47,13 +48,23 @@ void* SyncSomeOf(void* files) {
 
 }  // namespace
 
-std::vector<int> SyncFilesTogether(const std::vector<int>& fds) {
+std::vector<int> SyncFilesTogether(const std::vector<int>& fds, std::chrono::nanoseconds helpAfter) {
     std::vector<int> errors(fds.size(), 0);
     FilesToSync share{fds, errors, 0};
+    // This thread syncs alone while the syncs come back at once: a local disk commits its journal
+    // at the first, and the rest cost less than a thread. Once a later one waits as long as
+    // `helpAfter` (a share, a slow stick), the files left are shared with helpers.
+    for (bool waited = false; !waited && share.Next < fds.size();) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::size_t at = share.Next++;
+        if (::fsync(fds[at]) != 0) errors[at] = errno;
+        waited = at > 0 && std::chrono::steady_clock::now() - started >= helpAfter;
+    }
+    const std::size_t left = fds.size() - std::min(share.Next.load(), fds.size());
     // Threads of the system's own: a thread that cannot be made (too few resources left) leaves its
     // files to the threads made and this one, with no exception on the way.
     std::vector<pthread_t> helpers;
-    const std::size_t wanted = std::min(fds.size(), kMaxSyncThreads) - (fds.empty() ? 0 : 1);
+    const std::size_t wanted = left == 0 ? 0 : std::min(left, kMaxSyncThreads) - 1;
     while (helpers.size() < wanted) {
         pthread_t helper{};
         if (::pthread_create(&helper, nullptr, SyncSomeOf, &share) != 0) break;
@@ -99,7 +110,7 @@ PublishCalls SystemPublishCalls() {
                            mode_t mode) { return ::fchmodat(folderFd, name, mode, AT_SYMLINK_NOFOLLOW); },
         .Lock = [](int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); },
         .FileSystemStatus = [](int fd, struct statfs* info) { return ::fstatfs(fd, info); },
-        .SyncFiles = SyncFilesTogether,
+        .SyncFiles = [](const std::vector<int>& fds) { return SyncFilesTogether(fds); },
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
     };
 }

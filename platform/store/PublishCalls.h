@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,8 +61,8 @@ struct PublishCalls {
     std::function<int(int fd)> Lock;
     // fstatfs of the file system `fd` lies on.
     std::function<int(int fd, struct statfs* info)> FileSystemStatus;
-    // fsync of each file, all at once: one error number per file, 0 for a file synced. Made
-    // together, the syncs of many files share the journal's commits instead of waiting on one each.
+    // fsync of each file: one error number per file, 0 for a file synced. Where each sync waits on
+    // the disk, the syncs of many files are made at once.
     std::function<std::vector<int>(const std::vector<int>& fds)> SyncFiles;
     // fsync of a folder, which makes the names in it durable.
     std::function<int(int folderFd)> SyncFolder;
@@ -84,7 +85,9 @@ Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* 
 // another (false); absent when nothing stands there, failed when either look fails.
 Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd);
 
-// fsync of each file, from a few threads at once; one error number per file.
-std::vector<int> SyncFilesTogether(const std::vector<int>& fds);
+// fsync of each file, one error number per file: one after the other on this thread, until a sync
+// after the first takes `helpAfter` or longer; then the files left go from a few threads at once.
+std::vector<int> SyncFilesTogether(const std::vector<int>& fds,
+                                   std::chrono::nanoseconds helpAfter = std::chrono::milliseconds(2));
 
 }  // namespace redere6

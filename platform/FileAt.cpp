@@ -64,13 +64,7 @@ StoreFailure FolderFailure(int parentFd, const std::string& name, const std::str
 bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const PublishCalls& calls) {
     calls.ChangeMode(fd, S_IRWXU);
     RemoveContents(calls, fd, 0);
-    // Only the folder opened: something may have been moved into its place meanwhile.
-    struct stat opened {};
-    struct stat named {};
-    if (calls.StatusOpen(fd, &opened) != 0) return false;
-    if (calls.Status(parentFd, name.c_str(), &named) != 0) return errno == ENOENT;
-    if (IdentityOfStatus(opened) != IdentityOfStatus(named)) return false;
-    return calls.Unlink(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    return RemoveWhileNamedBy(calls, parentFd, name.c_str(), fd, AT_REMOVEDIR);
 }
 
 FileIdentity IdentityOfStatus(const struct stat& info) {

@@ -284,11 +284,7 @@ bool LetGoOfRunFolder(const PublishFolders& folders) {
             RemoveFolderAt(folders.Run, name, inner.Get(), calls);
     }
     if (!folders.RunMark.empty()) calls.Unlink(folders.Run, folders.RunMark.c_str(), 0);
-    // Only the folder held: something may have been moved into its place meanwhile.
-    const Look<struct stat> named = StatusAt(calls, folders.Extract, folders.RunName);
-    if (!named.Present()) return named.Absent();
-    if (IdentityOf(folders.Run) != IdentityOfStatus(*named)) return false;
-    return calls.Unlink(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    return RemoveWhileNamedBy(calls, folders.Extract, folders.RunName.c_str(), folders.Run, AT_REMOVEDIR);
 }
 
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,

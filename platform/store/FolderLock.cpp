@@ -174,9 +174,7 @@ FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& mo
 }
 
 void RemoveMadeLock(int folderFd, const FolderLock& lock, const PublishCalls& calls) {
-    if (!lock.Made || !lock.Fd.Valid()) return;
-    const Look<bool> still = StillNamesBy(calls, folderFd, kLockFileName, lock.Fd.Get());
-    if (still.Present() && *still) calls.Unlink(folderFd, kLockFileName, 0);
+    if (lock.Made && lock.Fd.Valid()) RemoveWhileNamedBy(calls, folderFd, kLockFileName, lock.Fd.Get(), 0);
 }
 
 }  // namespace redere6

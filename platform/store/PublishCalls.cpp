@@ -12,6 +12,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
 
 namespace redere6 {
@@ -145,7 +146,21 @@ Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* nam
     if (calls.StatusOpen(fd, &held) != 0) return Look<bool>::FailedWith(errno);
     const Look<struct stat> named = StatusOf(calls, folderFd, name);
     if (!named.Present()) return named.Failed() ? Look<bool>::FailedWith(named.Error()) : Look<bool>::Missing();
-    return Look<bool>::Found(named->st_dev == held.st_dev && named->st_ino == held.st_ino);
+    return Look<bool>::Found(IdentityOfStatus(*named) == IdentityOfStatus(held));
+}
+
+bool RemoveWhileNamedBy(const PublishCalls& calls, int folderFd, const char* name, int fd, int flags) {
+    const Look<bool> still = StillNamesBy(calls, folderFd, name, fd);
+    if (still.Absent()) return true;
+    if (still.Failed()) {
+        errno = still.Error();
+        return false;
+    }
+    if (!*still) {
+        errno = EEXIST;
+        return false;
+    }
+    return calls.Unlink(folderFd, name, flags) == 0 || errno == ENOENT;
 }
 
 }  // namespace redere6

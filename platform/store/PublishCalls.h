@@ -85,6 +85,11 @@ Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* 
 // another (false); absent when nothing stands there, failed when either look fails.
 Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd);
 
+// Removes `name` inside the folder (unlinkat with `flags`) only while it names the file open as
+// `fd`: something else may have been moved to that name meanwhile. True when removed or gone
+// already; false (errno set, EEXIST for another file at the name) when it stays.
+bool RemoveWhileNamedBy(const PublishCalls& calls, int folderFd, const char* name, int fd, int flags);
+
 // fsync of each file, one error number per file: one after the other on this thread, until a sync
 // after the first takes `helpAfter` or longer; then the files left go from a few threads at once.
 std::vector<int> SyncFilesTogether(const std::vector<int>& fds,

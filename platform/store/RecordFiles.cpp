@@ -184,10 +184,9 @@ OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std
 }
 
 void RemovePlacedOwnerRecord(const PublishCalls& calls, int folderFd, const OwnerPlacing& placed) {
-    if (placed.State != OwnerPlacing::Status::Placed || !placed.Fd.Valid()) return;
     // A look that fails leaves it: it may be another's by now.
-    const Look<bool> still = StillNamesBy(calls, folderFd, kOwnerRecordName, placed.Fd.Get());
-    if (still.Present() && *still) calls.Unlink(folderFd, kOwnerRecordName, 0);
+    if (placed.State == OwnerPlacing::Status::Placed && placed.Fd.Valid())
+        RemoveWhileNamedBy(calls, folderFd, kOwnerRecordName, placed.Fd.Get(), 0);
 }
 
 void SweepLeftOwnerFiles(const PublishCalls& calls, int folderFd) {

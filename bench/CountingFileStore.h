@@ -25,7 +25,7 @@ public:
             std::make_unique<CountedFolder>(owner.FolderName, appFolder + "/Extract/" + owner.FolderName + "/");
         return claim;
     }
-    std::unique_ptr<TextFile> Open(const FilePlace&, Mode) override { return std::make_unique<CountedFile>(Bytes); }
+    std::unique_ptr<TextFile> Open(const FilePlace&, WriteAt) override { return std::make_unique<CountedFile>(Bytes); }
     bool WritePieces(const FilePlace&, BytePieces pieces) override {
         for (const std::span<const std::uint8_t> piece : pieces) Bytes += piece.size();
         return true;

@@ -75,6 +75,10 @@ TEST(ErrorMessages, ACutFileSaysSoInPlaceOfObfuscation) {
         "(The file is shorter than its headers say: 4096 of 40960 bytes; was it cut while copied "
         "or downloaded?)";
     EXPECT_EQ(CutFileLine(4096, 40960), cut);
+    const std::string cutInHeaders =
+        "(The file is shorter than its headers say: 400 of at least 496 bytes; was it cut while copied "
+        "or downloaded?)";
+    EXPECT_EQ(CutFileLine(400, 496, true), cutInHeaders);
     const ErrorCircumstances shortFile{.FileLength = 4096, .HeadersLength = 40960};
     const ErrorCircumstances shortAndNamed{.EntryLeftUnread = true, .FileLength = 4096, .HeadersLength = 40960};
     const MessageCase cases[] = {
@@ -90,6 +94,9 @@ TEST(ErrorMessages, ACutFileSaysSoInPlaceOfObfuscation) {
          "Not a VB6 executable file.\r\n(REDERE6 analyzes a program only when its name ends in .exe)"},
         {290, shortFile, "Unknown File Error"},
         {492, shortFile, "User Abort"},
+        {278,
+         {.FileLength = 400, .HeadersLength = 496, .HeadersLengthAtLeast = true},
+         "Section Data Not Valid.\r\n" + cutInHeaders},
         {282, {.FileLength = 40960, .HeadersLength = 40960}, "Import Data Not Valid.\r\nPossible Obfuscation."},
         {282, {.FileLength = 50000, .HeadersLength = 40960}, "Import Data Not Valid.\r\nPossible Obfuscation."},
         {282, {.FileLength = 4096}, "Import Data Not Valid.\r\nPossible Obfuscation."},

@@ -229,30 +229,17 @@ TEST(ExtractionErrors, ARefusalSaysWhenThePackingOrTheNameIsTheReason) {
 
 // A program cut short (a copy or download broken off) is not called obfuscated: its error ends with
 // its length and the length its headers give, in the Error dialog and in the message the command
-// line prints. A file cut before its sections are read is measured by its image's size. No whole
-// file gets the line (EachRefusalHasItsNumber).
+// line prints. No whole file gets the line (EachRefusalHasItsNumber).
 TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
     const std::vector<std::uint8_t> whole = Built(Sample());
-    const std::size_t sectionTable = 0xB0 + 4 + 20 + 224;
-    const std::uint32_t sizeOfImage =
-        static_cast<std::uint32_t>(whole[0x100] | whole[0x101] << 8 | whole[0x102] << 16 | whole[0x103] << 24);
-    struct CutCase {
-        std::size_t Length;
-        std::size_t HeadersLength;
-    };
-    // The imports' tables (10 to 50 percent), the version resource (78), the section table and the
-    // optional header (past its SizeOfImage).
-    std::vector<CutCase> cuts;
-    for (const std::size_t percent : {10u, 25u, 40u, 50u, 78u})
-        cuts.push_back({whole.size() * percent / 100, whole.size()});
-    cuts.push_back({sectionTable + 8, sizeOfImage});
-    cuts.push_back({0x110, sizeOfImage});
-    for (const CutCase& c : cuts) {
-        SCOPED_TRACE(c.Length);
-        const auto result = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.Length)});
+    // The imports' tables (10 to 50 percent) and the version resource (78).
+    for (const std::size_t percent : {10u, 25u, 40u, 50u, 78u}) {
+        const std::size_t length = whole.size() * percent / 100;
+        SCOPED_TRACE(length);
+        const auto result = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)});
         ASSERT_NE(result.Status, 0);
-        const std::string line = "(The file is shorter than its headers say: " + std::to_string(c.Length) + " of " +
-                                 std::to_string(c.HeadersLength) + " bytes; was it cut while copied or downloaded?)";
+        const std::string line = "(The file is shorter than its headers say: " + std::to_string(length) + " of " +
+                                 std::to_string(whole.size()) + " bytes; was it cut while copied or downloaded?)";
         const std::string& message = result.Window.Summary.ErrorMessage;
         EXPECT_TRUE(message.ends_with("\r\n" + line)) << message;
         EXPECT_EQ(message.find("Possible Obfuscation."), std::string::npos) << message;
@@ -261,20 +248,56 @@ TEST(ExtractionErrors, ACutFileSaysItIsShorterThanItsHeadersSay) {
     EXPECT_EQ(Extract(whole).Status, 0);
 }
 
+// A file that ends inside its section table or before it holds no whole measure of itself: it is
+// told the least its headers call for, never a size guessed from the image or from an entry read in
+// part, which would change with the cut (and may exceed the whole file).
+TEST(ExtractionErrors, AFileCutInsideItsHeadersIsToldTheLeastTheyCallFor) {
+    const std::vector<std::uint8_t> whole = Built(Sample());
+    const std::size_t tableStart = 0xB0 + 4 + 20 + 224;
+    const std::size_t sections = std::size_t{whole[0xB6]} | std::size_t{whole[0xB7]} << 8;
+    const std::size_t tableEnd = tableStart + 40 * sections;
+    ASSERT_GT(sections, 2u);
+    const std::string before = "(The file is shorter than its headers say: ";
+    const std::string after = " bytes; was it cut while copied or downloaded?)";
+    // In the optional header past its SizeOfImage, in the first entry, after whole entries, one
+    // byte before the table's end.
+    for (const std::size_t length :
+         {std::size_t{0x110}, tableStart + 8, tableStart + 40, tableStart + 40 + 20, tableStart + 80, tableEnd - 1}) {
+        SCOPED_TRACE(length);
+        const auto result = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)});
+        ASSERT_NE(result.Status, 0);
+        const std::string& message = result.Window.Summary.ErrorMessage;
+        const std::string said = before + std::to_string(length) + " of at least ";
+        const std::size_t at = message.rfind(said);
+        ASSERT_NE(at, std::string::npos) << message;
+        ASSERT_TRUE(message.ends_with(after)) << message;
+        const std::string figure = message.substr(at + said.size(), message.size() - after.size() - at - said.size());
+        const std::uint64_t least = std::stoull(figure);
+        EXPECT_GE(least, tableEnd) << message;
+        EXPECT_LE(least, whole.size()) << message;
+        EXPECT_EQ(message.find("Possible Obfuscation."), std::string::npos) << message;
+        EXPECT_NE(result.Window.Error.Text.find(message), std::string::npos);
+    }
+    // Before any entry is held whole, the table's end is all the headers call for.
+    const auto first = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(tableStart + 8)});
+    EXPECT_TRUE(
+        first.Window.Summary.ErrorMessage.ends_with("\r\n" + redere6::CutFileLine(tableStart + 8, tableEnd, true)))
+        << first.Window.Summary.ErrorMessage;
+}
+
 // A 64-bit program is read by its own header's layout: refused as no VB6 program, with the reason
 // in the Error dialog, and called cut only when it is (its sections, 16 bytes further than a
 // 32-bit program's, give its length; a 32-bit reading would take it for some 2 GB).
 TEST(ExtractionErrors, ASixtyFourBitProgramIsRefusedAndCalledCutOnlyWhenItIs) {
     const std::vector<std::uint8_t> whole = WithSpec([](TargetSpec& s) { s.sixtyFourBit = true; });
     const std::size_t sectionTable = 0xB0 + 4 + 20 + 240;
-    const std::uint32_t sizeOfImage =
-        static_cast<std::uint32_t>(whole[0x100] | whole[0x101] << 8 | whole[0x102] << 16 | whole[0x103] << 24);
+    const std::size_t tableEnd = sectionTable + 40 * (std::size_t{whole[0xB6]} | std::size_t{whole[0xB7]} << 8);
     const std::string refusal =
         "Not proper VB interpreter.\r\n(The program is built for 64-bit Windows: VB6 builds 32-bit programs only)";
     const std::pair<std::size_t, std::string> cases[] = {
         {whole.size(), refusal},
         {whole.size() / 2, refusal + "\r\n" + redere6::CutFileLine(whole.size() / 2, whole.size())},
-        {sectionTable + 8, refusal + "\r\n" + redere6::CutFileLine(sectionTable + 8, sizeOfImage)},
+        {sectionTable + 8, refusal + "\r\n" + redere6::CutFileLine(sectionTable + 8, tableEnd, true)},
     };
     for (const auto& [length, message] : cases) {
         SCOPED_TRACE(length);

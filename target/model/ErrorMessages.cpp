@@ -122,9 +122,10 @@ bool CutShort(int reason, const ErrorCircumstances& seen) {
 
 }  // namespace
 
-std::string CutFileLine(std::uint64_t fileLength, std::uint64_t headersLength) {
+std::string CutFileLine(std::uint64_t fileLength, std::uint64_t headersLength, bool atLeast) {
     return "(The file is shorter than its headers say: " + std::to_string(fileLength) + " of " +
-           std::to_string(headersLength) + " bytes; was it cut while copied or downloaded?)";
+           (atLeast ? "at least " : "") + std::to_string(headersLength) +
+           " bytes; was it cut while copied or downloaded?)";
 }
 
 std::span<const NamedRunError> NamedRunErrors() { return kNamedErrors; }
@@ -145,14 +146,14 @@ std::string ErrorMessage(int status, const ErrorCircumstances& seen) {
         // A 64-bit program is refused by its headers alone, whatever the rest of the file holds:
         // a copy of it that was cut is told as well.
         if (seen.SixtyFourBit && CutShort(reason, seen))
-            message = Join(message, CutFileLine(seen.FileLength, seen.HeadersLength));
+            message = Join(message, CutFileLine(seen.FileLength, seen.HeadersLength, seen.HeadersLengthAtLeast));
         return message;
     }
     MessageLines lines = LinesOf(status, reason);
     if (CutShort(reason, seen)) {
         // The cut explains the failure better than obfuscation does; what an error means for the
         // output still holds, and the cut comes after it.
-        const std::string cut = CutFileLine(seen.FileLength, seen.HeadersLength);
+        const std::string cut = CutFileLine(seen.FileLength, seen.HeadersLength, seen.HeadersLengthAtLeast);
         lines.Second = lines.Second.empty() || lines.Second == kObfuscation ? cut : Join(lines.Second, cut);
     }
     return Join(lines.First, lines.Second);

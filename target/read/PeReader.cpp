@@ -391,17 +391,21 @@ bool PackedByUpx(const PeModel& pe) {
     return named("UPX0") && named("UPX1");
 }
 
-std::uint64_t LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileLength) {
+StatedLength LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileLength) {
     const PeModel& pe = model.Pe;
-    std::uint64_t end = 0;
-    for (const SectionEntry& section : pe.Sections)
+    if (model.Map.OptionalHeaderOffset == 0) return {};
+    // The section table follows the optional header, whether or not the file held all of it.
+    const std::uint64_t tableStart = std::uint64_t{model.Map.OptionalHeaderOffset} + OptionalHeaderSize(pe);
+    const std::uint64_t tableEnd = tableStart + SectionHeaderLayout::Size * pe.File.NumberOfSections;
+    const bool tableCut = tableEnd > fileLength;
+    std::uint64_t end = tableCut ? tableEnd : 0;
+    for (std::size_t i = 1; i < pe.Sections.size(); ++i) {
+        if (tableStart + SectionHeaderLayout::Size * i > fileLength) break;
+        const SectionEntry& section = pe.Sections[i];
         if (section.SizeOfRawData != 0)
             end = std::max(end, std::uint64_t{section.PointerToRawData} + section.SizeOfRawData);
-    if (end != 0) return end;
-    // The section table follows the optional header, whether or not the file held all of it.
-    const std::uint64_t tableEnd = std::uint64_t{model.Map.OptionalHeaderOffset} + OptionalHeaderSize(pe) +
-                                   SectionHeaderLayout::Size * pe.File.NumberOfSections;
-    return model.Map.OptionalHeaderOffset != 0 && tableEnd > fileLength ? pe.Optional.SizeOfImage : 0;
+    }
+    return {end, tableCut};
 }
 
 RunError LocateVbHeader(const TargetView& file, ProjectModel& model) {

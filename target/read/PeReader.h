@@ -38,10 +38,17 @@ std::uint64_t OptionalHeaderSize(const PeModel& pe);
 // structures lie compressed until it is unpacked.
 bool PackedByUpx(const PeModel& pe);
 
-// The file's length as its headers give it: the end of the furthest section's raw data; the
-// image's size when no section was read and the file ends before its section table's end. 0 when
-// the headers give none.
-std::uint64_t LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileLength);
+// The file's length as its headers give it.
+struct StatedLength {
+    std::uint64_t Bytes = 0;  // 0 when the headers give none
+    bool AtLeast = false;     // the file ends inside its headers: Bytes is the least they call for
+};
+
+// The end of the furthest section's raw data when the file holds the whole section table. A file
+// that ends before its table's end is told only what the headers it holds call for: the table's
+// end, or the end of a section whose entry it holds whole when that lies further. The image's size
+// and an entry read in part are no measure of the file.
+StatedLength LengthTheHeadersSay(const ProjectModel& model, std::uint64_t fileLength);
 
 inline constexpr int kMaxSections = 96;
 

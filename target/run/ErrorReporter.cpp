@@ -12,13 +12,15 @@ std::string ErrorDialogText(const std::string& message) {
 
 void ReportError(RunContext& ctx) {
     const std::uint64_t length = ctx.Target.Length();
+    const StatedLength stated = LengthTheHeadersSay(ctx.Model, length);
     ctx.ErrorText =
         ErrorMessage(ctx.ErrorStatus, ErrorCircumstances{.RuntimeDllName = ctx.Model.Pe.Signatures.RuntimeDllName,
                                                          .PackedByUpx = PackedByUpx(ctx.Model.Pe),
                                                          .SixtyFourBit = SixtyFourBit(ctx.Model.Pe),
                                                          .EntryLeftUnread = !EntryStubReadFor(ctx.Paths.TargetPath),
                                                          .FileLength = length,
-                                                         .HeadersLength = LengthTheHeadersSay(ctx.Model, length)});
+                                                         .HeadersLength = stated.Bytes,
+                                                         .HeadersLengthAtLeast = stated.AtLeast});
     ctx.Budget.EndContent();
     ctx.Out.CurrentSourceList().Stop();
     OutputList& current = ctx.Out.CurrentSourceList().Lines;

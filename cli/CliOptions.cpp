@@ -15,12 +15,6 @@ bool ParseLevel(const std::string& text, int highest, int& value) {
     return true;
 }
 
-bool ParseCodePage(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    value = std::stoi(text);
-    return IsKnownCodePage(value);
-}
-
 bool ParseDeadline(const std::string& text, int& value) {
     if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     const int seconds = std::stoi(text);
@@ -127,8 +121,9 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
         } else if (name == "--codepage") {
             const auto text = walk.Value(error);
             if (!text) return std::nullopt;
-            if (!ParseCodePage(*text, options.Run.CodePage)) {
-                error = "--codepage takes a code page this system can convert, such as 1252, 1251 or 936";
+            options.Run.CodePage = ParseGivenCodePage(*text);
+            if (options.Run.CodePage == 0) {
+                error = GivenCodePageRule(name);
                 return std::nullopt;
             }
         } else if (name == "--app-folder") {

@@ -206,13 +206,23 @@ std::u16string FromCodePage(std::string_view bytes, int codePage) {
     return out;
 }
 
-int CodePageFromEnvironment() {
-    const char* text = std::getenv("REDERE6_CODEPAGE");
-    if (!text || !*text) return 0;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value <= 0 || value > 65535) return 0;
-    return IsKnownCodePage(static_cast<int>(value)) ? static_cast<int>(value) : 0;
+int ParseGivenCodePage(std::string_view text) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    int value = 0;
+    for (char digit : text) value = value * 10 + (digit - '0');
+    return IsKnownCodePage(value) ? value : 0;
+}
+
+std::string GivenCodePageRule(std::string_view givenBy) {
+    return std::string(givenBy) + " takes a code page this system can convert, such as 1252, 1251 or 936";
+}
+
+EnvironmentCodePage CodePageFromEnvironment() {
+    constexpr std::string_view kVariable = "REDERE6_CODEPAGE";
+    const char* text = std::getenv(kVariable.data());
+    if (!text || !*text) return {};
+    if (const int codePage = ParseGivenCodePage(text); codePage != 0) return {codePage, {}};
+    return {0, GivenCodePageRule(kVariable) + "; it is ignored, and the code page is chosen from the target"};
 }
 
 }  // namespace redere6

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/CodePage.h"
 
@@ -98,15 +100,33 @@ TEST(CodePage, EveryLanguageHasItsWindowsAnsiCodePage) {
     EXPECT_FALSE(IsEnglishLanguage(0x0804));
 }
 
-TEST(CodePage, TheEnvironmentNamesOnlyAKnownCodePage) {
-    const std::pair<const char*, int> cases[] = {{"1251", 1251}, {"936", 936}, {"", 0},      {"abc", 0},
-                                                 {"1251x", 0},   {"-1", 0},    {"99999", 0}, {"12345", 0}};
+// The window's variable takes what --codepage takes; a value it does not take is told in the
+// command line's words for --codepage, under the variable's name, and the run goes on without it.
+TEST(CodePage, TheEnvironmentGivesOnlyACodePageTheOptionTakes) {
+    const std::string ignored =
+        "REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936; it is ignored, "
+        "and the code page is chosen from the target";
+    EXPECT_EQ(GivenCodePageRule("--codepage"),
+              "--codepage takes a code page this system can convert, such as 1252, 1251 or 936");
+    const std::pair<const char*, int> cases[] = {{"1251", 1251}, {"936", 936}, {"01252", 1252}, {"abc", 0},
+                                                 {"65001", 0},   {"1251x", 0}, {" 1251", 0},    {"+1251", 0},
+                                                 {"-1", 0},      {"99999", 0}, {"12345", 0},    {"123456", 0}};
     for (const auto& [text, codePage] : cases) {
+        EXPECT_EQ(ParseGivenCodePage(text), codePage) << text;
         ::setenv("REDERE6_CODEPAGE", text, 1);
-        EXPECT_EQ(CodePageFromEnvironment(), codePage) << text;
+        const EnvironmentCodePage given = CodePageFromEnvironment();
+        EXPECT_EQ(given.CodePage, codePage) << text;
+        EXPECT_EQ(given.Ignored, codePage == 0 ? ignored : "") << text;
     }
-    ::unsetenv("REDERE6_CODEPAGE");
-    EXPECT_EQ(CodePageFromEnvironment(), 0);
+    for (const char* unset : {"", static_cast<const char*>(nullptr)}) {
+        if (unset)
+            ::setenv("REDERE6_CODEPAGE", unset, 1);
+        else
+            ::unsetenv("REDERE6_CODEPAGE");
+        const EnvironmentCodePage given = CodePageFromEnvironment();
+        EXPECT_EQ(given.CodePage, 0);
+        EXPECT_EQ(given.Ignored, "");
+    }
     EXPECT_TRUE(IsKnownCodePage(1252));
     EXPECT_FALSE(IsKnownCodePage(0));
 }

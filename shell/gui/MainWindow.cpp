@@ -132,9 +132,14 @@ void MainWindow::StartUp(const std::string& appFolder, const std::string& folder
     layout_.SnapToDevicePixels();
     AlignProgressCounters(c_);
     OnAbout();
-    if (folderNotice.empty()) return;
-    QMessageBox box(QMessageBox::Information, "Folders", FromLocalName(folderNotice), QMessageBox::Ok, this);
-    box.setObjectName("AppFolderBox");
+    if (!folderNotice.empty()) ShowStartUpNotice("AppFolderBox", "Folders", FromLocalName(folderNotice));
+    if (const std::string& ignored = session_.Window().Options.CodePageIgnored; !ignored.empty())
+        ShowStartUpNotice("CodePageBox", "Code page", QString::fromStdString(ignored));
+}
+
+void MainWindow::ShowStartUpNotice(const char* name, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box.setObjectName(name);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

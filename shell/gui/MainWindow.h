@@ -26,8 +26,9 @@ public:
     ~MainWindow() override;
 
     // Start-up: the folders and the caption, the window shown, then the About dialog, and after it
-    // the notice of where the folders are kept when there is one. Where the folder came from says
-    // what the Error dialog suggests when it cannot be written.
+    // the notice of where the folders are kept when there is one, then that of a REDERE6_CODEPAGE
+    // it does not take. Where the folder came from says what the Error dialog suggests when it
+    // cannot be written.
     void StartUp(const std::string& appFolder, const std::string& folderNotice = {},
                  AppFolderSource source = AppFolderSource::ProgramFolder);
     // Shows what the window model holds now.
@@ -44,6 +45,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A notice of the start, after the About dialog: a plain-text box named for the tests.
+    void ShowStartUpNotice(const char* name, const QString& title, const QString& text);
     void ConnectMenus();
     void ConnectControls();
     void RefreshPanel();

@@ -50,7 +50,9 @@ void Session::StartUp(const std::string& appFolder, AppFolderSource source) {
     window_.CompositeIndex = 0;
     window_.Options = RunOptions{};
     // The window's way to give the target's code page; the command line sets its own options.
-    window_.Options.CodePage = CodePageFromEnvironment();
+    EnvironmentCodePage given = CodePageFromEnvironment();
+    window_.Options.CodePage = given.CodePage;
+    window_.Options.CodePageIgnored = std::move(given.Ignored);
     window_.ImagePoolVisible = false;
     window_.GraphicViewVisible = false;
     window_.ObjectDetailsVisible = true;

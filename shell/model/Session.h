@@ -43,9 +43,10 @@ public:
     Session(FileStore& files, Beeper& beeper, LibraryOpener openLibrary = OpenLibraryFolder)
         : files_(files), beeper_(beeper), openLibrary_(std::move(openLibrary)) {}
 
-    // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's), the app folder taken from the
-    // root, the Library and Extract folders in it, the caption. Where the folder came from says what
-    // the Error dialog suggests when it cannot be written.
+    // Start-up: options to 0 (the code page to REDERE6_CODEPAGE's, with what the window tells of a
+    // value it does not take), the app folder taken from the root, the Library and Extract folders
+    // in it, the caption. Where the folder came from says what the Error dialog suggests when it
+    // cannot be written.
     void StartUp(const std::string& appFolder, AppFolderSource source = AppFolderSource::ProgramFolder);
     // File > Open: refused with a numbered file error when the path is not a regular file that can
     // be read (a folder, FIFO, device, dangling link or missing file); the window stays as it was.

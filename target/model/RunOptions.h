@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace redere6 {
 
 // The options of the PCode Options dialog and the Options menu, all 0 at start-up, and the
@@ -11,6 +13,7 @@ struct RunOptions {
     bool ShowOffsets = false;         // "Display data &OFFSETS"
     bool Verbose = false;             // every property of each form and control listed; hidden in the window
     int CodePage = 0;                 // 0: chosen from the target
+    std::string CodePageIgnored;      // why a code page the window was given is not taken; told in Object Details
     int LibraryDeadlineSeconds = 60;  // how long a library program may take to answer
 };
 

@@ -24,6 +24,10 @@ void ShowExportedNames(RunOutputs& out, const PeModel& pe) {
 
 void ShowCodePage(RunOutputs& out, const ProjectModel& model) { out.CodePage = model.CodePage; }
 
+void ShowCodePageIgnored(OutputContext& ctx, const std::string& ignored) {
+    if (!ignored.empty()) AddObjectDetails(ctx, {ignored});
+}
+
 void ShowCodePageNotGuessed(OutputContext& ctx, const ProjectModel& model) {
     const std::string reason = CodePageNotGuessedText(model);
     if (reason.empty()) return;

@@ -18,6 +18,8 @@ void ShowImportedLibraries(RunOutputs& out, const PeModel& pe);
 void ShowExportedNames(RunOutputs& out, const PeModel& pe);
 // The code page the window decodes the target's texts with.
 void ShowCodePage(RunOutputs& out, const ProjectModel& model);
+// Why a code page the window was given is not taken, in Object Details; nothing when it was taken.
+void ShowCodePageIgnored(OutputContext& ctx, const std::string& ignored);
 // A code page that had to be guessed from the target's texts and could not be: said once, in the
 // run's notices (the command line prints them) and in Object Details (the window shows it).
 void ShowCodePageNotGuessed(OutputContext& ctx, const ProjectModel& model);

@@ -115,6 +115,7 @@ RunError CodePage(RunContext& ctx) {
     const RunError error = ChooseCodePage(File(ctx), ctx.Model, ctx.Options().CodePage);
     ctx.Target.MarkAt(reading);
     ShowCodePage(ctx.Out, ctx.Model);
+    ShowCodePageIgnored(ctx, ctx.Options().CodePageIgnored);
     ShowCodePageNotGuessed(ctx, ctx.Model);
     return error;
 }

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/Version.h"
 #include "tests/gui/WindowTest.h"
@@ -80,6 +82,44 @@ TEST_F(StartUp, TellsWhereTheFoldersAreKeptOnceWhenItIsNotTheProgramsFolder) {
     ASSERT_EQ(dialogs.size(), 4u);
     EXPECT_EQ(dialogs[2].Name, "frmKoruAbout");
     EXPECT_EQ(dialogs[3].Name, "frmKoruDone");
+}
+
+// A REDERE6_CODEPAGE the window does not take is told after the About dialog, in the command line's
+// words for --codepage under the variable's name, and again in each run's Object Details where the
+// code page is chosen; the run goes on as without it. One it takes says nothing.
+TEST_F(StartUp, TellsOfACodePageVariableItDoesNotTake) {
+    const QString ignored =
+        "REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936; it is ignored, and "
+        "the code page is chosen from the target";
+    const std::string target = WriteSampleTarget();
+    struct CodePageCase {
+        const char* Value;
+        bool Told;
+        int CodePage;  // the run's
+    };
+    for (const CodePageCase& c :
+         {CodePageCase{"abc", true, 1252}, CodePageCase{"65001", true, 1252}, CodePageCase{"1251", false, 1251}}) {
+        SCOPED_TRACE(c.Value);
+        ::setenv("REDERE6_CODEPAGE", c.Value, 1);
+        dialogs.clear();
+        window->StartUp(folder.path().toStdString());
+        ::unsetenv("REDERE6_CODEPAGE");
+        ASSERT_EQ(dialogs.size(), c.Told ? 2u : 1u);
+        EXPECT_EQ(dialogs[0].Name, "frmKoruAbout");
+        if (c.Told) {
+            EXPECT_EQ(dialogs[1].Name, "CodePageBox");
+            EXPECT_EQ(dialogs[1].Title, "Code page");
+            EXPECT_EQ(dialogs[1].Text, ignored);
+        }
+
+        OpenTarget(target);
+        Extract();
+        ASSERT_FALSE(dialogs.empty());
+        EXPECT_EQ(dialogs.back().Name, "frmKoruDone");
+        EXPECT_EQ(session->Window().CodePage, c.CodePage);
+        const std::vector<QString> details = ListLines("lstObjectDetails");
+        EXPECT_EQ(std::count(details.begin(), details.end(), ignored), c.Told ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace redere6 {
@@ -23,7 +24,7 @@ struct HeldMessage {
 struct Hold {
     std::mutex Lock;
     bool Holding = false;
-    const char* FailureLine = "";
+    StartUpMessages::FailureLines Failure;
     QtMessageHandler Previous = nullptr;
     std::vector<HeldMessage> Held;
 };
@@ -39,7 +40,12 @@ const char* Given(const std::string& text) { return text.empty() ? nullptr : tex
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     Hold& hold = TheHold();
     if (type == QtFatalMsg) {
-        std::fputs(hold.FailureLine, stderr);
+        std::vector<std::string> held;
+        {
+            const std::lock_guard lock(hold.Lock);
+            for (const HeldMessage& each : hold.Held) held.push_back(each.Text.toStdString());
+        }
+        std::fputs(hold.Failure(held, message.toStdString()).c_str(), stderr);
         std::_Exit(1);
     }
     const std::lock_guard lock(hold.Lock);
@@ -49,11 +55,11 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-StartUpMessages::StartUpMessages(const char* failureLine) {
+StartUpMessages::StartUpMessages(FailureLines failureLines) {
     Hold& hold = TheHold();
     {
         const std::lock_guard lock(hold.Lock);
-        hold.FailureLine = failureLine;
+        hold.Failure = std::move(failureLines);
         hold.Holding = true;
         hold.Held.clear();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/AccessCode.h"
+#include "platform/CodePage.h"
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "shell/gui/MainWindow.h"
@@ -15,6 +16,7 @@
 #include "shell/gui/SystemBeeper.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/Session.h"
+#include "shell/model/StartFailureLines.h"
 #include "shell/model/WindowArguments.h"
 
 namespace {
@@ -22,8 +24,6 @@ namespace {
 constexpr const char* kNoDisplayLine =
     "redere6: the window needs a display (DISPLAY or WAYLAND_DISPLAY), and none is set; redere6-cli runs "
     "without one\n";
-constexpr const char* kDisplayRefusedLine =
-    "redere6: the window could not open its display; redere6-cli runs without one\n";
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);
@@ -68,13 +68,19 @@ int main(int argc, char** argv) {
         std::fputs(redere6::WindowUsageErrorLines(folder.Error).c_str(), stderr);
         return 2;
     }
+    // Told before the display is looked for: it holds whatever window opens or not.
+    if (const redere6::EnvironmentCodePage codePage = redere6::CodePageFromEnvironment(); !codePage.Ignored.empty())
+        std::fputs(("redere6: " + codePage.Ignored + "\n").c_str(), stderr);
     if (!DisplayNamed(args)) {
         std::fputs(kNoDisplayLine, stderr);
         return 1;
     }
 
     ToolkitArgv toolkit(argv[0], args.Toolkit);
-    redere6::StartUpMessages startUp(kDisplayRefusedLine);
+    const std::string platformGivenBy = redere6::PlatformGivenBy(args.Toolkit, std::getenv("QT_QPA_PLATFORM"));
+    redere6::StartUpMessages startUp([&](const std::vector<std::string>& held, const std::string& fatal) {
+        return redere6::StartFailureLines(held, fatal, platformGivenBy);
+    });
     QApplication app(toolkit.Count, toolkit.Pointers.data());
     startUp.PassOn();
     // One look on every desktop, the one the window was laid out and tested with.

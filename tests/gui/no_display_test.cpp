@@ -1,10 +1,12 @@
 // The built window answers --help and a usage error before Qt starts, and without a display, or
-// with one it cannot open, ends with one line that says so: never an abort, nor Qt's own lines.
+// with one it cannot open, ends with one line that says so: never an abort, nor Qt's own lines but
+// their list of the platforms Qt has, where it was given one Qt does not have.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,68 @@ TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedEndsWithOneLine) {
     EXPECT_EQ(run.Exit, 1) << run.Err;
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "redere6: the window could not open its display; redere6-cli runs without one\n");
+}
+
+// A platform Qt does not have is named with what gave it (-platform over the variable, as Qt takes
+// them), and Qt's own line of the platforms it has follows, in place of the display's line.
+TEST(WindowWithoutDisplay, APlatformQtDoesNotHaveIsNamedWithThoseItHas) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string err = temp.filePath("stderr.txt").toStdString();
+    const std::string appFolder = "--app-folder " + Quoted(temp.filePath("app").toStdString());
+    struct PlatformCase {
+        std::string Env;
+        std::string Args;
+        std::string Line;
+    };
+    const PlatformCase cases[] = {
+        {"QT_QPA_PLATFORM=offscren", "", "redere6: QT_QPA_PLATFORM names offscren, a platform Qt does not have\n"},
+        {"", "-platform nosuch", "redere6: -platform names nosuch, a platform Qt does not have\n"},
+        {"", "-platform=nosuch", "redere6: -platform names nosuch, a platform Qt does not have\n"},
+        {"QT_QPA_PLATFORM=offscreen", "-platform nosuch",
+         "redere6: -platform names nosuch, a platform Qt does not have\n"},
+        {"DISPLAY=:59 QT_QPA_PLATFORM=offscren", "",
+         "redere6: QT_QPA_PLATFORM names offscren, a platform Qt does not have\n"},
+    };
+    for (const PlatformCase& c : cases) {
+        const WindowRun run = RunWindow(std::string(kWithoutDisplay) + " " + c.Env, appFolder + " " + c.Args, err);
+        SCOPED_TRACE(c.Env + " " + c.Args);
+        EXPECT_EQ(run.Exit, 1);
+        EXPECT_EQ(run.Out, "");
+        ASSERT_TRUE(run.Err.starts_with(c.Line)) << run.Err;
+        const std::string available = run.Err.substr(c.Line.size());
+        EXPECT_TRUE(available.starts_with("Available platform plugins are: ")) << available;
+        EXPECT_NE(available.find("offscreen"), std::string::npos) << available;
+        EXPECT_TRUE(available.ends_with(".\n")) << available;
+        EXPECT_EQ(std::count(available.begin(), available.end(), '\n'), 1) << available;
+    }
+}
+
+// A REDERE6_CODEPAGE the window does not take is told first, in the command line's words for
+// --codepage under the variable's name, whatever follows; one it takes, or none, says nothing.
+TEST(WindowWithoutDisplay, ACodePageVariableItDoesNotTakeIsToldFirst) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string err = temp.filePath("stderr.txt").toStdString();
+    const std::string noDisplay =
+        "redere6: the window needs a display (DISPLAY or WAYLAND_DISPLAY), and none is set; redere6-cli runs "
+        "without one\n";
+    const std::string ignored =
+        "redere6: REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936; it is "
+        "ignored, and the code page is chosen from the target\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", ignored + noDisplay},
+        {"65001", ignored + noDisplay},
+        {"1251x", ignored + noDisplay},
+        {"1251", noDisplay},
+        {"", noDisplay},
+    };
+    for (const auto& [value, expected] : cases) {
+        const WindowRun run = RunWindow(std::string(kWithoutDisplay) + " " + Quoted("REDERE6_CODEPAGE=" + value),
+                                        "--app-folder " + Quoted(temp.filePath("app").toStdString()), err);
+        EXPECT_EQ(run.Exit, 1) << value;
+        EXPECT_EQ(run.Err, expected) << value;
+    }
 }
 
 }  // namespace

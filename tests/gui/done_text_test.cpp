@@ -73,14 +73,14 @@ TEST_F(DoneText, OpensOnTheFolderFromTheRootThenTheKeptFilesByNameThenItsOwnText
     EXPECT_TRUE(firstInView);
 
     // Three files fixed by hand since: each is kept aside, by its name in the folder.
-    for (const char* name : {"modMain.bas", "Form1.frm", "Class1.cls"}) {
+    for (const char* name : {"modMain.bas", "frmMain.frm", "clsCounter.cls"}) {
         std::ofstream edited(output + name, std::ios::app | std::ios::binary);
         edited << "' fixed by hand\r\n";
     }
     // The largest layout, whose text box holds the most lines.
     Action("mnuScale1280")->trigger();
     const QString kept = QString::fromUtf8(
-        "Class1.cls \u2192 Class1.cls.edited\nForm1.frm \u2192 Form1.frm.edited\nmodMain.bas \u2192 "
+        "clsCounter.cls \u2192 clsCounter.cls.edited\nfrmMain.frm \u2192 frmMain.frm.edited\nmodMain.bas \u2192 "
         "modMain.bas.edited");
     bool secondInView = false;
     dialogActions.push_back([&](QWidget* dialog) {
@@ -90,7 +90,7 @@ TEST_F(DoneText, OpensOnTheFolderFromTheRootThenTheKeptFilesByNameThenItsOwnText
     OpenTarget(target);
     Extract();
     ASSERT_EQ(dialogs.back().Name, "frmKoruDone");
-    EXPECT_EQ(dialogs.back().Text, where + "\n\n" + kept + "\n\n" + ownText);
+    EXPECT_EQ(dialogs.back().Text.toStdString(), (where + "\n\n" + kept + "\n\n" + ownText).toStdString());
     EXPECT_TRUE(secondInView);
     // The command line and the report keep each kept file's whole path.
     const std::vector<std::string> notices = session->NoticesToTell();

@@ -1,6 +1,7 @@
 #include "cli/RunEndLines.h"
 
 #include "cli/TerminalText.h"
+#include "target/model/RunError.h"
 
 namespace redere6 {
 
@@ -60,8 +61,14 @@ std::string FileFailureLines(const RunSummary& summary, AppFolderSource source) 
     const std::string failure = FileFailureText(summary);
     if (failure.empty()) return {};
     std::string lines = "redere6-cli: " + TerminalSafe(failure) + "\n";
-    if (const std::string hint = FolderHintText(summary, source); !hint.empty()) lines += "redere6-cli: " + hint + "\n";
+    if (const std::string hint = FolderHintText(summary, source); !hint.empty())
+        lines += "redere6-cli: " + TerminalSafe(hint) + "\n";
     return lines;
+}
+
+std::string StoppedRunLine(const RunSummary& summary) {
+    if (summary.Status != ErrorNumber(RunError::UserAbort)) return {};
+    return "redere6-cli: " + StoppedRunText(summary) + "\n";
 }
 
 std::string LateStopLine(const RunSummary& summary) {

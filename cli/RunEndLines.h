@@ -30,6 +30,10 @@ std::string OpenFailureLines(const std::string& target, const OpenResult& opened
 // write, what the user can change where the app folder came from (FolderHintText). Empty otherwise.
 std::string FileFailureLines(const RunSummary& summary, AppFolderSource source);
 
+// On standard error, after a run the user stopped: what it left in the output folder (StoppedRunText,
+// as the window's Error dialog tells it). Empty after any other end.
+std::string StoppedRunLine(const RunSummary& summary);
+
 // On standard error, when a stop signal came after the run's last look at it, so that the run
 // ended as it would have without it: Done with its output published, or its error.
 std::string LateStopLine(const RunSummary& summary);

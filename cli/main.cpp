@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     std::fputs(FileFailureLines(window.Summary, folder.Source).c_str(), stderr);
     std::fputs(OutputCutLine(window.Summary).c_str(), stderr);
     if (status != 0) std::fputs(ErrorLines(window.Summary).c_str(), stderr);
+    std::fputs(StoppedRunLine(window.Summary).c_str(), stderr);
     // A run stopped by a signal ends by that signal, for the usual exit status; a signal that came
     // once the run could no longer stop (its output published, or its error told) changes nothing.
     if (status == ErrorNumber(RunError::UserAbort)) RaiseCaughtStopSignal();

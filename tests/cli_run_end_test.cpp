@@ -166,7 +166,16 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
          "", "redere6-cli: cannot create /usr/lib/redere6/Extract/T?: Permission denied\n" + wayOut},
         {"a folder refused for safety", std::nullopt, std::nullopt,
          "Output folder refused for safety (writable by group or others): /a/Extract\x1B",
-         "redere6-cli: Output folder refused for safety (writable by group or others): /a/Extract?\n"},
+         "redere6-cli: Output folder refused for safety (writable by group or others): /a/Extract?\n"
+         "redere6-cli: make it writable by you alone (chmod go-w '/a/Extract?')\n"},
+        {"a folder on a file system that keeps no permissions", std::nullopt, std::nullopt,
+         "Output folder refused for safety (writable by group or others; it lies on exFAT, which keeps no "
+         "permissions): /a/Extract",
+         "redere6-cli: Output folder refused for safety (writable by group or others; it lies on exFAT, which "
+         "keeps no permissions): /a/Extract\n"},
+        {"another user's folder", std::nullopt, std::nullopt,
+         "Output folder refused for safety (owned by another user): /a/Extract",
+         "redere6-cli: Output folder refused for safety (owned by another user): /a/Extract\n"},
         {"a folder another run holds", std::nullopt, std::nullopt,
          "The output folder Extract/T/ is in use by another run; this run wrote nothing.",
          "redere6-cli: The output folder Extract/T/ is in use by another run; this run wrote nothing.\n"},
@@ -205,6 +214,81 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     for (const FailureCase& c : failures) {
         summary.OutputFailure = c.Failure;
         EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder), c.Lines);
+    }
+}
+
+// A folder below Extract/ that the user may not write is named as the folder they know, with the
+// chmod that mends it: the output folder its run folder could not be made in, or a file of the
+// tool's own; Extract/ where a folder could not be made in it or the run folder moved into it. The
+// app folder, Extract/ made in it, a file of the run and a read-only file system keep the hint of
+// where the app folder came from.
+TEST(RunEndLines, AFolderOfTheOutputTheUserMayNotWriteIsNamedWithItsChmod) {
+    RunSummary summary;
+    summary.Status = 290;
+    summary.ExtractFolder = "/a/Extract";
+    const std::string wayOut =
+        "redere6-cli: pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write\n";
+    const std::string outputFolder =
+        "redere6-cli: cannot write the output folder /a/Extract/T: Permission denied\n"
+        "redere6-cli: make it writable (chmod u+w /a/Extract/T)\n";
+    const std::string extractFolder =
+        "redere6-cli: cannot write the Extract folder /a/Extract: Permission denied\n"
+        "redere6-cli: make it writable (chmod u+w /a/Extract)\n";
+    struct Case {
+        const char* Name;
+        StoreFailure Failure;
+        std::string Lines;
+    };
+    const Case cases[] = {
+        {"the run folder not made in the output folder", SystemFailure("write", "/a/Extract/T", EACCES), outputFolder},
+        {"the lock file not made", SystemFailure("create", "/a/Extract/T/.redere6-lock", EACCES), outputFolder},
+        {"the output folder not made", SystemFailure("create", "/a/Extract/T", EACCES), extractFolder},
+        {"the run folder not moved beside it", SystemFailure("write", "/a/Extract", EPERM),
+         "redere6-cli: cannot write the Extract folder /a/Extract: Operation not permitted\n"
+         "redere6-cli: make it writable (chmod u+w /a/Extract)\n"},
+        {"a control byte and a space in its name", SystemFailure("write", "/a/Extract/T \x1B", EACCES),
+         "redere6-cli: cannot write the output folder /a/Extract/T ?: Permission denied\n"
+         "redere6-cli: make it writable (chmod u+w '/a/Extract/T ?')\n"},
+        {"Extract/ not made in the app folder", SystemFailure("create", "/a/Extract", EACCES),
+         "redere6-cli: cannot create /a/Extract: Permission denied\n" + wayOut},
+        {"the app folder", SystemFailure("open", "/a", EACCES),
+         "redere6-cli: cannot open /a: Permission denied\n" + wayOut},
+        {"a file the run writes", SystemFailure("write", "/a/Extract/T/T.idc", EACCES),
+         "redere6-cli: cannot write /a/Extract/T/T.idc: Permission denied\n" + wayOut},
+        {"a read-only file system", SystemFailure("write", "/a/Extract/T", EROFS),
+         "redere6-cli: cannot write /a/Extract/T: Read-only file system\n" + wayOut},
+        {"another run's folder at the run folder's name", SystemFailure("create", "/a/Extract/.T.redere6-run", EEXIST),
+         "redere6-cli: cannot create /a/Extract/.T.redere6-run: File exists\n"},
+    };
+    for (const Case& c : cases) {
+        summary.OutputFailure = c.Failure;
+        EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder), c.Lines) << c.Name;
+    }
+}
+
+// A stopped run says what it left in the output folder: the previous output where there was one,
+// else that it wrote none, and that the folder holds what it held when it stopped before it looked;
+// any other end says nothing of it.
+TEST(RunEndLines, AStoppedRunSaysWhatItLeftInTheOutputFolder) {
+    struct Case {
+        const char* Name;
+        int Status;
+        std::optional<bool> HeldEarlierOutput;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {"a rerun", 492, true, "redere6-cli: the previous output is kept as it was\n"},
+        {"a first run", 492, false, "redere6-cli: no output was written\n"},
+        {"a run stopped before its folder was claimed", 492, std::nullopt,
+         "redere6-cli: no output was written; the output folder holds what it held\n"},
+        {"a file error", 290, true, ""},
+        {"Done", 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        RunSummary summary;
+        summary.Status = c.Status;
+        summary.HeldEarlierOutput = c.HeldEarlierOutput;
+        EXPECT_EQ(StoppedRunLine(summary), c.Line) << c.Name;
     }
 }
 
@@ -481,9 +565,12 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     const std::string byOption = "--app-folder names a folder you cannot write: choose one you can write";
     const std::pair<std::string, std::string> failures[] = {
         {"cannot create " + a + "/Extract: Permission denied", byOption},
-        {"cannot create " + b + "/Extract/sample: Permission denied", byOption},
-        {"cannot create " + c + "/Extract/sample/.redere6-lock: Permission denied", byOption},
-        {"cannot create " + d + "/Extract/sample/.redere6-lock: Permission denied", byOption},
+        {"cannot write the Extract folder " + b + "/Extract: Permission denied",
+         "make it writable (chmod u+w " + b + "/Extract)"},
+        {"cannot write the output folder " + c + "/Extract/sample: Permission denied",
+         "make it writable (chmod u+w " + c + "/Extract/sample)"},
+        {"cannot write the output folder " + d + "/Extract/sample: Permission denied",
+         "make it writable (chmod u+w " + d + "/Extract/sample)"},
         {"cannot create " + a + "/Extract: Permission denied",
          "REDERE6_APP_FOLDER names a folder you cannot write: set it to one you can write, or pass --app-folder DIR"},
     };

@@ -69,6 +69,33 @@ protected:
         return status;
     }
 
+    // What the command line said and how it ended, stopped by the signal as its P-code walk began.
+    struct Stopped {
+        bool Sent = false;
+        int Status = 0;
+        std::string Said;  // standard output, then standard error
+    };
+    Stopped StopDuringTheWalk(const std::string& target, int signal) {
+        Stopped stopped;
+        const std::string out = temp.Path() + "/out.txt";
+        int errRead = -1;
+        const pid_t cli = Start(target, out, errRead);
+        if (cli <= 0) return stopped;
+        // Off a terminal the command line writes a line as each pass begins.
+        std::FILE* err = ::fdopen(errRead, "r");
+        if (!err) return stopped;
+        std::string said;
+        char line[512];
+        while (std::fgets(line, sizeof line, err)) {
+            said += line;
+            if (!stopped.Sent && std::string(line).starts_with("Pass #2")) stopped.Sent = ::kill(cli, signal) == 0;
+        }
+        std::fclose(err);
+        ::waitpid(cli, &stopped.Status, 0);
+        stopped.Said = ReadFile(out) + said;
+        return stopped;
+    }
+
     static std::string* bytes_;
     TempFolder temp;
 };
@@ -88,29 +115,29 @@ TEST_F(CliStopSignal, AStopSignalDuringAPcodeWalkEndsTheRunAsUserAbortThenByTheS
     ASSERT_FALSE(previous.empty());
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
-        const std::string out = temp.Path() + "/out.txt";
-        int errRead = -1;
-        const pid_t cli = Start(target, out, errRead);
-        ASSERT_GT(cli, 0);
-        // Off a terminal the command line writes a line as each pass begins.
-        std::FILE* err = ::fdopen(errRead, "r");
-        ASSERT_NE(err, nullptr);
-        bool sent = false;
-        std::string said;
-        char line[512];
-        while (std::fgets(line, sizeof line, err)) {
-            said += line;
-            if (!sent && std::string(line).starts_with("Pass #2")) sent = ::kill(cli, signal) == 0;
-        }
-        std::fclose(err);
-        int status = 0;
-        ASSERT_EQ(::waitpid(cli, &status, 0), cli);
-        ASSERT_TRUE(sent) << "the walk never began";
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the usual status of the signal";
-        EXPECT_NE((ReadFile(out) + said).find("Error #492 User Abort\n"), std::string::npos) << said;
-        EXPECT_EQ(ReadFile(out).find("Done"), std::string::npos) << "the walk ended before the signal came";
+        const Stopped stopped = StopDuringTheWalk(target, signal);
+        ASSERT_TRUE(stopped.Sent) << "the walk never began";
+        EXPECT_TRUE(WIFSIGNALED(stopped.Status) && WTERMSIG(stopped.Status) == signal) << "the usual status";
+        EXPECT_NE(stopped.Said.find("Error #492 User Abort\nredere6-cli: the previous output is kept as it was\n"),
+                  std::string::npos)
+            << stopped.Said;
+        EXPECT_EQ(stopped.Said.find("Done"), std::string::npos) << "the walk ended before the signal came";
         EXPECT_TRUE(Snapshot(extract) == previous) << "the previous output is kept as it was";
     }
+}
+
+// A target's first run stopped says that no output was written, never that a previous one is kept.
+TEST_F(CliStopSignal, AStoppedFirstRunSaysNoOutputWasWritten) {
+    ASSERT_FALSE(temp.Path().empty());
+    const std::string target = temp.Path() + "/Described.exe";
+    WriteFile(target, *bytes_);
+    const Stopped stopped = StopDuringTheWalk(target, SIGINT);
+    ASSERT_TRUE(stopped.Sent) << "the walk never began";
+    EXPECT_NE(stopped.Said.find("Error #492 User Abort\nredere6-cli: no output was written\n"), std::string::npos)
+        << stopped.Said;
+    EXPECT_EQ(stopped.Said.find("previous output"), std::string::npos) << stopped.Said;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path() + "/app/Extract"))
+        EXPECT_TRUE(entry.is_directory() || entry.path().filename().string().starts_with(".")) << entry.path();
 }
 
 // A stop signal that comes once the output is published changes nothing: the run ends Done with exit

@@ -201,17 +201,21 @@ std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extra
 UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, const std::string& runName,
                        const PublishFolders& places, const OwnRun& own, std::optional<FolderClaim>& refused) {
     const std::string& mark = own.MarkName();
+    // A failure names the folder that refused, which the user knows, not the hidden one being made:
+    // the output folder it is made in, Extract/ it is moved into, or the run folder standing there.
     UniqueFd run = MakeNewFolderAt(outputFd, mark, S_IRWXU, calls);
     if (!run.Valid()) {
-        refused = Refused(SystemFailure("create", places.RunPath, errno));
+        refused = Refused(SystemFailure("write", places.OutputPath, errno));
         return run;
     }
-    if (UniqueFd(calls.MakeFile(run.Get(), mark.c_str(), 0600)).Valid() &&
-        calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0)
-        return run;
+    const bool marked = UniqueFd(calls.MakeFile(run.Get(), mark.c_str(), 0600)).Valid();
+    if (marked && calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0) return run;
     const int error = errno;
     RemoveFolderAt(outputFd, mark, run.Get(), calls);
-    refused = Refused(SystemFailure("create", places.RunPath, error));
+    const std::string extractPath = places.RunPath.substr(0, places.RunPath.size() - runName.size() - 1);
+    refused = !marked                                 ? Refused(SystemFailure("write", places.OutputPath, error))
+              : error == EEXIST || error == ENOTEMPTY ? Refused(SystemFailure("create", places.RunPath, error))
+                                                      : Refused(SystemFailure("write", extractPath, error));
     return {};
 }
 

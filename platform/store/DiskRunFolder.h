@@ -61,6 +61,7 @@ public:
     std::optional<StoreFailure> LeftToComplete() const override { return leftToComplete_; }
     std::vector<KeptEdit> EditedFiles() const override { return read_.Edited; }
     std::vector<KeptEdit> KeptFiles() const override { return read_.Kept; }
+    bool HeldEarlierOutput() const override { return read_.Written.has_value(); }
 
 private:
     // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for

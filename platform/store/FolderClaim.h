@@ -85,6 +85,9 @@ public:
     // The files moved aside so far, by the claim (completing a publishing cut short) and by
     // Publish, under the names they were kept as.
     virtual std::vector<KeptEdit> KeptFiles() const { return {}; }
+    // Whether the output folder held what an earlier run published when it was claimed (a written
+    // record stood there): a run let go unpublished leaves that output as it was.
+    virtual bool HeldEarlierOutput() const { return false; }
 };
 
 // What claiming a run's folder gave: the hold, or why there is none.

@@ -79,6 +79,7 @@ public:
     }
     std::vector<KeptEdit> EditedFiles() const override { return edited_; }
     std::vector<KeptEdit> KeptFiles() const override { return kept_; }
+    bool HeldEarlierOutput() const override { return heldEarlierOutput_; }
 
 private:
     MemoryFile* FileOf(const std::string& name, WriteAt how, std::string& reason) {
@@ -101,6 +102,7 @@ private:
     std::vector<KeptEdit> edited_ = EditedInMemory(*state_, path_);
     std::vector<KeptEdit> kept_;
     std::optional<StoreFailure> failure_;
+    bool heldEarlierOutput_ = state_->Records.count(path_) != 0 && state_->Records.at(path_).Written.has_value();
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 // redere6-render-window: runs the window on one target and writes PNG pictures of it.
 //
-//   redere6-render-window TARGET PREFIX [SCALE]
+//   redere6-render-window TARGET PREFIX [SCALE [APP_FOLDER]]
 //
 // PREFIX-main.png is the main window after the run, PREFIX-dialog.png the Done or Error dialog
 // that ended it and PREFIX-under-dialog.png the main window while that dialog is up. SCALE is
-// 800 (default), 1024, 1152 or 1280. Output of the run goes to a temporary program folder.
+// 800 (default), 1024, 1152 or 1280. Output of the run goes to APP_FOLDER, where it stays for a
+// rerun, else to a temporary program folder.
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +27,8 @@
 using namespace redere6;
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: redere6-render-window TARGET PREFIX [800|1024|1152|1280]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: redere6-render-window TARGET PREFIX [800|1024|1152|1280 [APP_FOLDER]]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     const QString prefix = QString::fromLocal8Bit(argv[2]);
-    const QString scale = argc == 4 ? QString::fromLatin1(argv[3]) : QString("800");
+    const QString scale = argc >= 4 ? QString::fromLatin1(argv[3]) : QString("800");
 
     QTemporaryDir programFolder;
     DiskFileStore files;
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
         if (auto* modal = qobject_cast<QDialog*>(dialog)) modal->accept();
     });
 
-    window.StartUp(programFolder.path().toStdString());
+    window.StartUp(argc == 5 ? std::string(argv[4]) : programFolder.path().toStdString());
     if (auto* item = window.findChild<QAction*>("mnuScale" + scale)) item->trigger();
     window.findChild<QAction*>("mnuFileOpen")->trigger();
     auto* extract = window.findChild<QPushButton*>("cmdExtract");

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/store/StoreFailure.h"
+#include "shell/model/FolderRemedies.h"
 
 namespace redere6 {
 
@@ -27,18 +28,35 @@ std::string FilesWrittenText(const RunSummary& summary, const std::string& outpu
            outputFolder;
 }
 
+namespace {
+
+std::optional<UnwritableFolder> UnwritableFolderOf(const RunSummary& summary) {
+    if (!summary.OutputFailure) return std::nullopt;
+    return UnwritableFolderOf(*summary.OutputFailure, summary.ExtractFolder);
+}
+
+}  // namespace
+
 std::string FileFailureText(const RunSummary& summary) {
     if (summary.TargetFailure) return StoreFailureText(*summary.TargetFailure);
     if (!summary.FolderRefusal.empty()) return summary.FolderRefusal;
+    if (const auto folder = UnwritableFolderOf(summary))
+        return UnwritableFolderText(*folder, summary.OutputFailure->Reason);
     if (summary.OutputFailure) return StoreFailureText(*summary.OutputFailure);
     return {};
 }
 
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {
-    if (summary.TargetFailure || !summary.FolderRefusal.empty() || !summary.OutputFailure ||
-        !UserMayNotWrite(*summary.OutputFailure))
-        return {};
+    if (summary.TargetFailure) return {};
+    if (!summary.FolderRefusal.empty()) return SafetyRemedy(summary.FolderRefusal);
+    if (const auto folder = UnwritableFolderOf(summary)) return MakeWritableHint(*folder);
+    if (!summary.OutputFailure || !UserMayNotWrite(*summary.OutputFailure)) return {};
     return UnwritableFolderHint(source);
+}
+
+std::string StoppedRunText(const RunSummary& summary) {
+    if (!summary.HeldEarlierOutput) return "no output was written; the output folder holds what it held";
+    return *summary.HeldEarlierOutput ? "the previous output is kept as it was" : "no output was written";
 }
 
 namespace {
@@ -58,5 +76,7 @@ std::string FileFailureSentence(const RunSummary& summary) { return Sentence(Fil
 std::string FolderHintSentence(const RunSummary& summary, AppFolderSource source) {
     return Sentence(FolderHintText(summary, source));
 }
+
+std::string StoppedRunSentence(const RunSummary& summary) { return Sentence(StoppedRunText(summary)); }
 
 }  // namespace redere6

@@ -45,18 +45,32 @@ struct RunSummary {
     // Why the target could not be read when the run started (gone, unreadable, its size changed
     // while it was read), with the system's reason.
     std::optional<StoreFailure> TargetFailure;
+    // The app folder's Extract/, where the output folders are made, as the failures name it.
+    std::string ExtractFolder;
+    // Whether the output folder held what an earlier run published when the run claimed it; none when
+    // the run ended before it claimed one.
+    std::optional<bool> HeldEarlierOutput;
 };
 
 // What failed of the run's files, where and why, in the words both front ends use: the target that
-// could not be read, else the output folder refused to the run, else what the file store refused
-// ("cannot create PATH: Permission denied"). Empty when nothing failed.
+// could not be read, else the output folder refused to the run, else the folder of the output the
+// user may not write ("cannot write the output folder PATH: Permission denied"), else what the file
+// store refused ("cannot create PATH: Permission denied"). Empty when nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
-// What the user can change after a folder or file of the output that the system refused them (EACCES,
-// EPERM, EROFS), by where the app folder came from (UnwritableFolderHint), in the words both front
-// ends use. Empty otherwise: another folder does not help a target that could not be read, a folder
-// another run holds or that was refused for safety, a full disk or a name in the way.
+// What the user can change, in the words both front ends use: after a folder of the output they may
+// not write, make it writable (chmod u+w); after one refused for being writable by others, make it
+// theirs alone (chmod go-w); after another folder or file the system refused them (EACCES, EPERM,
+// EROFS), what to change where the app folder came from (UnwritableFolderHint). Empty otherwise:
+// another folder does not help a target that could not be read, a folder another run holds, a full
+// disk or a name in the way.
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source);
+
+// What a run the user stopped left in its output folder, in the words both front ends use: "the
+// previous output is kept as it was" where the folder held one, "no output was written" where it
+// held none, and "no output was written; the output folder holds what it held" when the run stopped
+// before it claimed the folder.
+std::string StoppedRunText(const RunSummary& summary);
 
 // Where a run that ended with Done put its files, in the words both front ends use: "10 files
 // written to FOLDER".
@@ -68,5 +82,8 @@ std::string FileFailureSentence(const RunSummary& summary);
 
 // FolderHintText as a sentence, for the window's Error dialog.
 std::string FolderHintSentence(const RunSummary& summary, AppFolderSource source);
+
+// StoppedRunText as a sentence, for the window's Error dialog.
+std::string StoppedRunSentence(const RunSummary& summary);
 
 }  // namespace redere6

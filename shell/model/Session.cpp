@@ -80,8 +80,6 @@ private:
 // The file error of a target that cannot be opened for reading.
 constexpr int kTargetFileError = ErrorNumber(RunError::FileError);
 
-constexpr const char* kPreviousOutputKept = "The previous output is kept as it was.";
-
 // Empty for a regular file that opens for reading; else the system's reason, or what the path is
 // when it opens as something other than a file. O_NONBLOCK: a FIFO opens at once and is then
 // refused, rather than waiting for a writer.
@@ -116,7 +114,7 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
 }
 
 // The Error dialog's message: a file error names what failed, where and why, and what the user can
-// change, as the command line does; a user's stop says that the output folder keeps what it held.
+// change, as the command line does; a user's stop says what it left in the output folder.
 std::string ErrorDialogMessage(int status, const std::string& message, const RunSummary& summary,
                                AppFolderSource source) {
     if (status == kTargetFileError) {
@@ -124,7 +122,7 @@ std::string ErrorDialogMessage(int status, const std::string& message, const Run
         const std::string hint = FolderHintSentence(summary, source);
         if (!failure.empty()) return message + "\r\n" + failure + (hint.empty() ? "" : "\r\n" + hint);
     }
-    if (status == ErrorNumber(RunError::UserAbort)) return message + "\r\n" + kPreviousOutputKept;
+    if (status == ErrorNumber(RunError::UserAbort)) return message + "\r\n" + StoppedRunSentence(summary);
     return message;
 }
 
@@ -151,6 +149,13 @@ std::vector<std::string> Session::NoticesToTell() const {
         if (std::find(window_.KeptEdits.begin(), window_.KeptEdits.end(), notice) != window_.KeptEdits.end())
             notice = KeptEditLine(notice);
     return told;
+}
+
+std::string DoneDialogText(const std::string& filesWritten, const std::vector<KeptEdit>& kept) {
+    std::string text = filesWritten + "\r\n\r\n";
+    for (const KeptEdit& file : kept) text += file.Name + " \u2192 " + file.KeptAs + "\r\n";
+    if (!kept.empty()) text += "\r\n";
+    return text + DoneText();
 }
 
 std::string OpenResult::Caption() const { return "Error #" + std::to_string(Status); }
@@ -194,6 +199,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     abortRequested_ = false;
     window_.Notices.clear();
     window_.KeptEdits.clear();
+    window_.KeptFiles.clear();
     window_.Summary = RunSummary{};
     files_.TakeFailure();
     EnterRunningState(window_);
@@ -235,6 +241,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     if (ctx.Budget.Cut()) window_.Summary.OutputCut = ctx.Budget.CutNotice();
     window_.Summary.OutputFailure = files_.TakeFailure();
     window_.Summary.FolderRefusal = ctx.FolderRefusal;
+    window_.Summary.ExtractFolder = appFolder_ + (appFolder_.ends_with('/') ? "" : "/") + "Extract";
+    window_.Summary.HeldEarlierOutput = ctx.HeldEarlierOutput;
     // The run is over: while its dialog is up there is nothing left to abort.
     window_.AbortEnabled = false;
     if (ctx.ErrorStatus == 0)
@@ -247,14 +255,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
 
 void Session::ShowDone(const RunContext& ctx, RunObserver& observer) {
     window_.Done.Caption = DoneCaption(ctx);
-    // What the dialog opens on, in view without scrolling: the files kept aside, then where the files
-    // are, each set off by a blank line; its own text follows.
-    std::string& text = window_.Done.Text;
-    text.clear();
-    for (const std::string& kept : window_.KeptEdits) text += KeptEditLine(kept) + "\r\n";
-    if (!window_.KeptEdits.empty()) text += "\r\n";
-    text += FilesWrittenText(window_.Summary, outputFolder_) + "\r\n\r\n";
-    text += DoneText();
+    window_.Done.Text = DoneDialogText(FilesWrittenText(window_.Summary, outputFolder_), window_.KeptFiles);
     for (int hz : {1000, 2000, 3000, 2000, 1000}) beeper_.Beep(hz, 100);
     observer.ShowDone(window_);
     PutWindowToRest(window_);

@@ -33,6 +33,12 @@ struct OpenResult {
 // The text of File > Open's error box: "File error", and the numbered error when a file was refused.
 std::string FileErrorText(const OpenResult& result);
 
+// The Done dialog's text, whose opening stays in view without scrolling however many files were
+// kept: where the files went ("10 files written to FOLDER"), then each file kept aside by its name
+// in that folder and the name it is kept under ("frmMain.frm → frmMain.frm.edited"), one a line,
+// each part set off by a blank line; the dialog's own text follows.
+std::string DoneDialogText(const std::string& filesWritten, const std::vector<KeptEdit>& kept);
+
 // Opens the Library folder of one run.
 using LibraryOpener = std::function<std::unique_ptr<LibraryPrograms>(const LibrarySettings&)>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Calendar.h"
@@ -57,6 +58,9 @@ struct OutputContext : virtual RunState {
     // Why the output folder was not the run's when no system error says it: another run holds it,
     // or it was refused for safety. Empty otherwise.
     std::string FolderRefusal;
+    // Whether the output folder held what an earlier run published when the run claimed it (a run let
+    // go unpublished leaves that output as it was); none before the claim.
+    std::optional<bool> HeldEarlierOutput;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
     // While lines are still to go in at the heads of the form-kind lists (their Object= and

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/store/FolderClaim.h"
 #include "target/output/OutputList.h"
 
 namespace redere6 {
@@ -97,6 +98,8 @@ struct RunOutputs {
     // run of the tool), each a sentence that says the name it is kept under: as the claim foresaw
     // them for the report, then as the publishing moved them for the notices and the Done text.
     std::vector<std::string> KeptEdits;
+    // The files the publishing moved aside, by their names in the output folder, for the Done text.
+    std::vector<KeptEdit> KeptFiles;
 
     // The code page target texts are decoded with: the last run's.
     int CodePage = kDefaultCodePage;

@@ -26,8 +26,8 @@ TEST_F(Abort, EndsTheRunAtItsNextItemWithError492) {
     EXPECT_EQ(dialogs[1].Title, "Error Report");
     EXPECT_EQ(dialogs[1].Frame, "Error #492");
     EXPECT_EQ(dialogs[1].Text,
-              "User Abort\nThe previous output is kept as it was.\n\nData currently displayed in \"...Details\" "
-              "window will not be saved.");
+              "User Abort\nNo output was written; the output folder holds what it held.\n\nData currently displayed "
+              "in \"...Details\" window will not be saved.");
     EXPECT_EQ(beeper.Tones, (std::vector<std::pair<int, int>>{{400, 300}, {200, 300}}));
     EXPECT_EQ(Model().Error.Caption, "Error #492");
 

@@ -1,5 +1,5 @@
 // The window's Error dialog names a file error as the command line does: an output folder refused
-// for safety, one another run holds, one the system would not make.
+// for safety (with its remedy), one another run holds, one the system would not make.
 #include <sys/stat.h>
 
 #include <QFile>
@@ -35,7 +35,8 @@ TEST_F(FileError, TheErrorDialogNamesTheReasonTheCommandLineGives) {
          },
          "Cannot create " + extract + "/sample: Not a directory.", [&] { QFile::remove(extract + "/sample"); }},
         {"Extract/ writable by its group (a umask of 002)", [&] { ::chmod(extract.toLocal8Bit().constData(), 0775); },
-         "Output folder refused for safety (writable by group or others): " + extract + ".",
+         "Output folder refused for safety (writable by group or others): " + extract +
+             ".\nMake it writable by you alone (chmod go-w " + extract + ").",
          [&] { ::chmod(extract.toLocal8Bit().constData(), 0755); }},
         {"the output folder held by another run",
          [&] {

@@ -30,13 +30,14 @@ std::string FilesWrittenText(const RunSummary& summary, const std::string& outpu
 std::string FileFailureText(const RunSummary& summary) {
     if (summary.TargetFailure) return StoreFailureText(*summary.TargetFailure);
     if (!summary.FolderRefusal.empty()) return summary.FolderRefusal;
+    if (summary.LibrarySystemFailure) return StoreFailureText(*summary.LibrarySystemFailure);
     if (summary.OutputFailure) return StoreFailureText(*summary.OutputFailure);
     return {};
 }
 
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {
-    if (summary.TargetFailure || !summary.FolderRefusal.empty() || !summary.OutputFailure ||
-        !UserMayNotWrite(*summary.OutputFailure))
+    if (summary.TargetFailure || !summary.FolderRefusal.empty() || summary.LibrarySystemFailure ||
+        !summary.OutputFailure || !UserMayNotWrite(*summary.OutputFailure))
         return {};
     return UnwritableFolderHint(source);
 }

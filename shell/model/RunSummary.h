@@ -42,20 +42,25 @@ struct RunSummary {
     // was refused for safety ("Output folder refused for safety (writable by group or others):
     // PATH"). Empty otherwise.
     std::string FolderRefusal;
+    // The failure of the system at the Library folder that ended the run (its listing, an
+    // exchange's folder, the target's copy in it, a program's start), with the system's reason.
+    std::optional<StoreFailure> LibrarySystemFailure;
     // Why the target could not be read when the run started (gone, unreadable, its size changed
     // while it was read), with the system's reason.
     std::optional<StoreFailure> TargetFailure;
 };
 
 // What failed of the run's files, where and why, in the words both front ends use: the target that
-// could not be read, else the output folder refused to the run, else what the file store refused
-// ("cannot create PATH: Permission denied"). Empty when nothing failed.
+// could not be read, else the output folder refused to the run, else what failed at the Library
+// folder ("cannot create a library exchange folder in /tmp: Input/output error"), else what the
+// file store refused ("cannot create PATH: Permission denied"). Empty when nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
 // What the user can change after a folder or file of the output that the system refused them (EACCES,
 // EPERM, EROFS), by where the app folder came from (UnwritableFolderHint), in the words both front
 // ends use. Empty otherwise: another folder does not help a target that could not be read, a folder
-// another run holds or that was refused for safety, a full disk or a name in the way.
+// another run holds or that was refused for safety, a failure at the Library folder, a full disk or
+// a name in the way.
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source);
 
 // Where a run that ended with Done put its files, in the words both front ends use: "10 files

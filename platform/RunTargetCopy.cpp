@@ -37,7 +37,7 @@ std::optional<LibraryFailure> RunTargetCopy::PlaceIn(ExchangeFolder& exchange, s
         int error = 0;
         std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root_, calls_, error);
         if (folder) error = folder->WriteReadOnly(name_, bytes);
-        const auto status = error == 0 ? folder->StatusOf(name_) : std::nullopt;
+        const auto status = folder && error == 0 ? folder->StatusOf(name_) : std::nullopt;
         if (!status) {
             failed_ = FailureOf(error != 0 ? error : errno);
             return failed_;

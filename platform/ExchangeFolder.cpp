@@ -77,16 +77,24 @@ constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi
 
 // Makes a new folder `<prefix>XXXXXX` (six letters or digits chosen at random) inside `rootFd`,
 // private (0700) and of no earlier name, as mkdtemp does but relative to the held root; its name,
-// nullopt when none can be made.
-std::optional<std::string> MakeUniqueFolderAt(int rootFd, const std::string& prefix) {
+// nullopt with `error` set when none can be made.
+std::optional<std::string> MakeUniqueFolderAt(int rootFd, const std::string& prefix, const ExchangeCalls& calls,
+                                              int& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[6];
-        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return std::nullopt;
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+            error = errno;
+            return std::nullopt;
+        }
         std::string name = prefix;
         for (const unsigned char byte : random) name += kUniqueLetters[byte % kUniqueLetters.size()];
-        if (::mkdirat(rootFd, name.c_str(), 0700) == 0) return name;
-        if (errno != EEXIST) return std::nullopt;
+        if (calls.MakeFolder(rootFd, name.c_str(), 0700) == 0) return name;
+        if (errno != EEXIST) {
+            error = errno;
+            return std::nullopt;
+        }
     }
+    error = EEXIST;
     return std::nullopt;
 }
 
@@ -115,20 +123,38 @@ void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
     }
 }
 
-std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root) {
+std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root, const ExchangeCalls& calls, int& error) {
+    error = 0;
     if (!root.Usable()) return nullptr;
     UniqueFd rootFd(::fcntl(root.Fd(), F_DUPFD_CLOEXEC, 0));
-    if (!rootFd.Valid()) return nullptr;
+    if (!rootFd.Valid()) {
+        error = errno;
+        return nullptr;
+    }
     const long pid = ::getpid();
-    std::optional<std::string> name =
-        MakeUniqueFolderAt(rootFd.Get(), std::string(kFolderPrefix) + std::to_string(pid) + "-" +
-                                             std::to_string(StartTimeOf(pid).value_or(0)) + "-");
+    std::optional<std::string> name = MakeUniqueFolderAt(
+        rootFd.Get(),
+        std::string(kFolderPrefix) + std::to_string(pid) + "-" + std::to_string(StartTimeOf(pid).value_or(0)) + "-",
+        calls, error);
     if (!name) return nullptr;
     UniqueFd fd(::openat(rootFd.Get(), name->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A folder that cannot be opened is left to the sweep of a later run.
+    if (!fd.Valid()) {
+        error = errno;
+        return nullptr;
+    }
     // Locked for the folder's life: a sweep of another run leaves it alone. A sweep that came
     // between the making and the lock has removed it, and the name no longer leads to it.
-    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(rootFd.Get(), *name, fd.Get())) {
-        if (fd.Valid()) RemoveFolderAt(rootFd.Get(), *name, fd.Get());
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+        RemoveFolderAt(rootFd.Get(), *name, fd.Get());
+        return nullptr;
+    }
+    errno = 0;
+    if (!StillNames(rootFd.Get(), *name, fd.Get())) {
+        // A look that failed says why; a name that leads elsewhere has lost the folder.
+        error = errno != 0 ? errno : ENOENT;
+        RemoveFolderAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }
     std::string path = (root.Path() == "/" ? std::string() : root.Path()) + "/" + *name;
@@ -141,13 +167,14 @@ ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, s
 
 ExchangeFolder::~ExchangeFolder() { RemoveFolderAt(rootFd_.Get(), name_, fd_.Get()); }
 
-bool ExchangeFolder::WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes) {
+int ExchangeFolder::WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes) {
     const std::string file(name);
     const UniqueFd fd(::openat(fd_.Get(), file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0400));
-    if (!fd.Valid()) return false;
-    if (WriteAll(fd.Get(), bytes.data(), bytes.size()) && ::fchmod(fd.Get(), 0400) == 0) return true;
+    if (!fd.Valid()) return errno;
+    if (WriteAll(fd.Get(), bytes.data(), bytes.size()) && ::fchmod(fd.Get(), 0400) == 0) return 0;
+    const int error = errno;
     ::unlinkat(fd_.Get(), file.c_str(), 0);
-    return false;
+    return error;
 }
 
 bool ExchangeFolder::LinkFrom(const ExchangeFolder& from, std::string_view name) {

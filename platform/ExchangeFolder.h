@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ExchangeCalls.h"
 #include "platform/ExchangeRoot.h"
 #include "platform/LibraryPrograms.h"
 #include "platform/UniqueFd.h"
@@ -20,9 +21,10 @@ namespace redere6 {
 // lasts, and removed with everything in it when this goes away, never following a link.
 class ExchangeFolder final : public ExchangeFiles {
 public:
-    // Makes `<root>/redere6-library-<pid>-<start>-XXXXXX`, named for this process (its id and its
-    // start time since boot). Null when it cannot be made or the root will not do.
-    static std::unique_ptr<ExchangeFolder> Make(const ExchangeRoot& root);
+    // Makes `<root>/redere6-library-<pid>-<start>-XXXXXX` by `calls`, named for this process (its
+    // id and its start time since boot). Null when the root will not do (`error` 0), or when the
+    // folder cannot be made, opened and locked (`error` the system's error).
+    static std::unique_ptr<ExchangeFolder> Make(const ExchangeRoot& root, const ExchangeCalls& calls, int& error);
     ~ExchangeFolder() override;
     ExchangeFolder(const ExchangeFolder&) = delete;
     ExchangeFolder& operator=(const ExchangeFolder&) = delete;
@@ -30,12 +32,13 @@ public:
     // The folder's path, in the root's resolved path.
     const std::string& Path() const { return path_; }
     // Makes `name` in the folder a new regular file holding `bytes`, readable by its owner alone
-    // (0400) whatever the umask; false, and nothing left at the name, when it cannot be written whole.
-    bool WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes);
+    // (0400) whatever the umask: 0, or the system's error when it cannot be written whole, and then
+    // nothing is left at the name.
+    int WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes);
     // Gives the file `name` of `from` the same name here, a second name of one file (a hard link);
     // false when the file system gives none.
     bool LinkFrom(const ExchangeFolder& from, std::string_view name);
-    // What stands at `name` in the folder, a link as the link; nullopt when nothing does.
+    // What stands at `name` in the folder, a link as the link; nullopt when it cannot be looked at.
     std::optional<struct stat> StatusOf(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::uint64_t cap) override;
 

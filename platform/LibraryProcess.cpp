@@ -85,11 +85,35 @@ ssize_t WriteWithoutSigpipe(int fd, std::string_view bytes) {
 // Orphans of a program's group come back to this process, so they can be reaped.
 void BecomeSubreaper() { [[maybe_unused]] static const bool done = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
 
+// What the child sends the parent on its report pipe when a step fails: the step and its errno.
+struct ChildReport {
+    int Error = 0;
+    bool AtExec = false;
+};
+
 // A step of the child that failed: its errno goes to the parent on `report`.
-[[noreturn]] void FailInChild(int report) {
-    const int error = errno;
-    [[maybe_unused]] const ssize_t sent = ::write(report, &error, sizeof error);
+[[noreturn]] void FailInChild(int report, bool atExec = false) {
+    const ChildReport failed{errno, atExec};
+    [[maybe_unused]] const ssize_t sent = ::write(report, &failed, sizeof failed);
     ::_exit(127);
+}
+
+// The errors by which exec refuses the program itself, not the system's want of a resource.
+bool RefusesTheProgram(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case ENOEXEC:
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+        case ENAMETOOLONG:
+        case EISDIR:
+        case ELIBBAD:
+        case ETXTBSY:
+        case EINVAL: return true;
+        default: return false;
+    }
 }
 
 // The child between fork and exec: async-signal-safe calls only, as the parent may run threads.
@@ -114,16 +138,21 @@ void BecomeSubreaper() { [[maybe_unused]] static const bool done = ::prctl(PR_SE
     // No descriptor of ours but the standard three reaches the program.
     if (::close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0) FailInChild(report);
     ::execve(program, argv, environ);
-    FailInChild(report);
+    FailInChild(report, true);
 }
 
-// Waits for the child's exec: true when it took place, else the child is reaped.
-bool Executed(pid_t pid, UniqueFd report) {
-    int error = 0;
+// Waits for the child's exec: true when it took place, else the child is reaped and `failure`
+// says why.
+bool Executed(pid_t pid, UniqueFd report, StartFailure& failure) {
+    ChildReport failed;
     ssize_t got = 0;
-    do got = ::read(report.Get(), &error, sizeof error);
+    do got = ::read(report.Get(), &failed, sizeof failed);
     while (got < 0 && errno == EINTR);
     if (got == 0) return true;
+    // A report that could not be read is a failure of the system.
+    failure = got == static_cast<ssize_t>(sizeof failed)
+                  ? StartFailure{failed.Error, failed.AtExec && RefusesTheProgram(failed.Error)}
+                  : StartFailure{got < 0 ? errno : EIO, false};
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     return false;
@@ -132,27 +161,32 @@ bool Executed(pid_t pid, UniqueFd report) {
 }  // namespace
 
 std::unique_ptr<LibraryProcess> LibraryProcess::Start(const std::string& program, const std::string& workFolder,
-                                                      EndingGraces graces) {
+                                                      EndingGraces graces, const ExchangeCalls& calls,
+                                                      StartFailure& failure) {
+    const auto failed = [&failure] {
+        failure = {errno, false};
+        return nullptr;
+    };
     BecomeSubreaper();
     Pipe input;
     Pipe output;
-    if (!MakePipe(input) || !MakePipe(output)) return nullptr;
-    if (!SetNonBlocking(input.Write.Get()) || !SetNonBlocking(output.Read.Get())) return nullptr;
+    if (!MakePipe(input) || !MakePipe(output)) return failed();
+    if (!SetNonBlocking(input.Write.Get()) || !SetNonBlocking(output.Read.Get())) return failed();
     Pipe report;
-    if (!MakePipe(report)) return nullptr;
+    if (!MakePipe(report)) return failed();
 
     std::string argv0 = program;
     char* argv[] = {argv0.data(), nullptr};
     const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid < 0) return nullptr;
+    const pid_t pid = calls.Fork();
+    if (pid < 0) return failed();
     if (pid == 0)
         BecomeProgram(program.c_str(), argv, input.Read.Get(), output.Write.Get(), workFolder.c_str(), parent,
                       report.Write.Get());
     // Also here, so that the group exists before any signal is sent to it.
     ::setpgid(pid, pid);
     report.Write.Reset();
-    if (!Executed(pid, std::move(report.Read))) return nullptr;
+    if (!Executed(pid, std::move(report.Read), failure)) return nullptr;
     return std::unique_ptr<LibraryProcess>(
         new LibraryProcess(pid, std::move(input.Write), std::move(output.Read), graces));
 }

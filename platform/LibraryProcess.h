@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ExchangeCalls.h"
 #include "platform/LibraryPrograms.h"
 #include "platform/UniqueFd.h"
 
@@ -18,15 +19,24 @@ struct EndingGraces {
     std::chrono::milliseconds Term{1000};  // after SIGTERM, before SIGKILL
 };
 
+// Why a program was not started: the system's error, and whether exec refused the program itself
+// (no program the system runs: not executable, no #! line it knows, its interpreter missing, gone)
+// rather than the system failing to make its process.
+struct StartFailure {
+    int Error = 0;
+    bool ProgramRefused = false;
+};
+
 // One running library program in a process group of its own: its standard input and output are
 // pipes held here, its standard error is /dev/null, and it holds no other descriptor of ours.
 // When this goes away, no process of its group is left.
 class LibraryProcess {
 public:
-    // Starts `program` (an absolute path, argv {program}) in `workFolder`; null when it cannot be
-    // started.
+    // Starts `program` (an absolute path, argv {program}) in `workFolder`, its process made by
+    // `calls`; null, with `failure` set, when it cannot be started.
     static std::unique_ptr<LibraryProcess> Start(const std::string& program, const std::string& workFolder,
-                                                 EndingGraces graces);
+                                                 EndingGraces graces, const ExchangeCalls& calls,
+                                                 StartFailure& failure);
     ~LibraryProcess();
     LibraryProcess(const LibraryProcess&) = delete;
     LibraryProcess& operator=(const LibraryProcess&) = delete;

@@ -14,6 +14,7 @@ public:
         return ExchangeOutcome::NotStarted;
     }
     std::vector<std::string> TakeNotices() override { return {}; }
+    std::optional<LibraryFailure> TakeFailure() override { return std::nullopt; }
 };
 
 }  // namespace

@@ -40,13 +40,33 @@ struct ExchangeRequest {
 
 enum class ExchangeOutcome {
     Read,        // the program answered and its results were handed to the reader
-    NotStarted,  // the program could not be started
-    NoExchange,  // no private exchange folder holding the target could be made: the program was not started
+    NotStarted,  // the program could not be started: it is gone, or the system runs no such program
+    NoExchange,  // no folder will do for exchange folders (refused, as the root's notice says): not started
+    Failed,      // the system failed while the exchange was set up: not started (see TakeFailure)
     Refused,     // the program may be written by others: it was not started
     NoAnswer,    // the program ended or closed its output without answering
     TimedOut,    // no answer before the deadline
     Aborted,     // the wait was ended by the caller
 };
+
+// A failure of the system at the Library folder: its listing, or the setting up of an exchange
+// (its folder, the target's copy in it, the program's start). `Verb` and `Path` say what failed
+// ("create a library exchange folder in" /tmp), `Error` is the system's error number.
+struct LibraryFailure {
+    std::string Verb;
+    std::string Path;
+    int Error = 0;
+
+    bool operator==(const LibraryFailure&) const = default;
+};
+
+// The verbs of LibraryFailure, by what failed; the path each takes follows it.
+namespace libraryfailure {
+inline constexpr char kList[] = "list";                                                   // the Library folder
+inline constexpr char kExchangeFolder[] = "create a library exchange folder in";          // the exchange root
+inline constexpr char kTargetCopy[] = "write the target's copy for library programs in";  // the exchange root
+inline constexpr char kStart[] = "start library program";                                 // the program
+}  // namespace libraryfailure
 
 // Called while an exchange waits for its answer, a few times a second: false ends the wait.
 using ExchangeWait = std::function<bool()>;
@@ -71,6 +91,9 @@ public:
     // What the user is told about the folder (a folder or program refused), each once; taken
     // notices are not given again.
     virtual std::vector<std::string> TakeNotices() = 0;
+    // The failure of the system that made the folder list nothing, or that ended the last exchange
+    // as Failed; taken once.
+    virtual std::optional<LibraryFailure> TakeFailure() = 0;
 };
 
 // A run without a Library folder: nothing is listed.

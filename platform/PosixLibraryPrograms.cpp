@@ -13,7 +13,6 @@
 #include "platform/LibraryProcess.h"
 #include "platform/RunTargetCopy.h"
 #include "platform/StopSignals.h"
-#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 
@@ -38,13 +37,12 @@ public:
         : settings_(std::move(settings)),
           listing_(LibraryListing::Open(settings_.Folder, settings_.List)),
           root_(ExchangeRoot::Choose(settings_.TempRoot, settings_.PrivateTempRoot)),
-          target_(root_, std::string(kTargetFileName)) {
+          target_(root_, settings_.Calls, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
         if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
         if (listing_.ListingError() != 0)
-            notices_.push_back("Library folder could not be listed (" + SystemReason(listing_.ListingError()) +
-                               "): " + listing_.Folder());
+            failure_ = LibraryFailure{libraryfailure::kList, listing_.Folder(), listing_.ListingError()};
     }
 
     std::optional<std::string> Find(std::string_view fileName) const override { return listing_.Find(fileName); }
@@ -66,6 +64,8 @@ public:
 
     std::vector<std::string> TakeNotices() override { return std::exchange(notices_, {}); }
 
+    std::optional<LibraryFailure> TakeFailure() override { return std::exchange(failure_, std::nullopt); }
+
 private:
     ExchangeOutcome Run(const ExchangeRequest& request, const ExchangeWait& wait, const ExchangeReader& read,
                         bool& started) {
@@ -85,14 +85,19 @@ private:
         if (ExchangeInterrupted()) return ExchangeOutcome::Aborted;
         const LiveExchange live;
         TellRootOnce();
+        if (!root_.Usable()) return ExchangeOutcome::NoExchange;
         // Declared first, removed last: the folder outlives every process that works in it.
-        const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root_);
-        if (!folder || !target_.PlaceIn(*folder, request.Target)) return ExchangeOutcome::NoExchange;
+        int error = 0;
+        const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root_, settings_.Calls, error);
+        if (!folder) return Fail({libraryfailure::kExchangeFolder, root_.Path(), error});
+        if (auto failed = target_.PlaceIn(*folder, request.Target)) return Fail(std::move(*failed));
         const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetFileName));
         const auto start = std::chrono::steady_clock::now();
-        const std::unique_ptr<LibraryProcess> process =
-            LibraryProcess::Start(*program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace});
-        if (!process) return ExchangeOutcome::NotStarted;
+        StartFailure notStarted;
+        const std::unique_ptr<LibraryProcess> process = LibraryProcess::Start(
+            *program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace}, settings_.Calls, notStarted);
+        if (!process && notStarted.ProgramRefused) return ExchangeOutcome::NotStarted;
+        if (!process) return Fail({libraryfailure::kStart, *program, notStarted.Error});
         started = true;
 
         const auto deadline = start + std::min(settings_.Deadline, request.TimeLeft);
@@ -105,6 +110,12 @@ private:
         read(*folder);
         process->SendAndClose(request.End);
         return ExchangeOutcome::Read;
+    }
+
+    // The system failed while the exchange was set up: the run ends with the failure.
+    ExchangeOutcome Fail(LibraryFailure failure) {
+        failure_ = std::move(failure);
+        return ExchangeOutcome::Failed;
     }
 
     void Refuse(const std::string& listedName, std::string notice) {
@@ -126,6 +137,8 @@ private:
     // Written at the first exchange and removed with this, once the run's exchanges are over.
     RunTargetCopy target_;
     std::vector<std::string> notices_;
+    // The listing's failure until it is taken, then that of the last exchange that failed.
+    std::optional<LibraryFailure> failure_;
     std::set<std::string, std::less<>> refusedPrograms_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ExchangeCalls.h"
 #include "platform/LibraryPrograms.h"
 #include "platform/RegularFileAt.h"
 
@@ -26,8 +27,10 @@ struct LibrarySettings {
     std::chrono::milliseconds ExitGrace{1000};
     std::chrono::milliseconds TermGrace{1000};
     // How the Library folder is listed (as ListEntryNames answers): a test stands in for a folder
-    // whose listing fails, which is said and never taken for an empty folder.
+    // whose listing fails, which is a failure (TakeFailure) and never taken for an empty folder.
     std::function<int(int folderFd, std::vector<std::string>& names)> List = ListEntryNames;
+    // How an exchange is set up: a test stands in for a system that fails to.
+    ExchangeCalls Calls;
 };
 
 // The Library folder as this system's library programs use it: regular files directly inside,

@@ -18,7 +18,10 @@ bool SameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
 
 }  // namespace
 
-RunTargetCopy::RunTargetCopy(const ExchangeRoot& root, std::string name) : root_(root), name_(std::move(name)) {}
+RunTargetCopy::RunTargetCopy(const ExchangeRoot& root, const ExchangeCalls& calls, std::string name)
+    : root_(root), calls_(calls), name_(std::move(name)) {}
+
+LibraryFailure RunTargetCopy::FailureOf(int error) const { return {libraryfailure::kTargetCopy, root_.Path(), error}; }
 
 bool RunTargetCopy::Written(std::span<const std::uint8_t> bytes) const {
     if (!folder_ || !SameBytes(source_, bytes)) return false;
@@ -26,21 +29,26 @@ bool RunTargetCopy::Written(std::span<const std::uint8_t> bytes) const {
     return now && SameFileAsWritten(*now, written_);
 }
 
-bool RunTargetCopy::PlaceIn(ExchangeFolder& exchange, std::span<const std::uint8_t> bytes) {
-    if (failed_ && SameBytes(source_, bytes)) return false;
+std::optional<LibraryFailure> RunTargetCopy::PlaceIn(ExchangeFolder& exchange, std::span<const std::uint8_t> bytes) {
+    if (failed_ && SameBytes(source_, bytes)) return failed_;
     if (!Written(bytes)) {
         folder_.reset();
         source_ = bytes;
-        failed_ = true;
-        std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root_);
-        if (!folder || !folder->WriteReadOnly(name_, bytes)) return false;
-        const auto status = folder->StatusOf(name_);
-        if (!status) return false;
+        int error = 0;
+        std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root_, calls_, error);
+        if (folder) error = folder->WriteReadOnly(name_, bytes);
+        const auto status = folder && error == 0 ? folder->StatusOf(name_) : std::nullopt;
+        if (!status) {
+            failed_ = FailureOf(error != 0 ? error : errno);
+            return failed_;
+        }
         written_ = *status;
         folder_ = std::move(folder);
-        failed_ = false;
+        failed_.reset();
     }
-    return exchange.LinkFrom(*folder_, name_) || exchange.WriteReadOnly(name_, bytes);
+    if (exchange.LinkFrom(*folder_, name_)) return std::nullopt;
+    if (const int error = exchange.WriteReadOnly(name_, bytes); error != 0) return FailureOf(error);
+    return std::nullopt;
 }
 
 }  // namespace redere6

@@ -38,6 +38,7 @@ public:
         return redere6::ExchangeOutcome::NotStarted;
     }
     std::vector<std::string> TakeNotices() override { return {}; }
+    std::optional<redere6::LibraryFailure> TakeFailure() override { return std::nullopt; }
 };
 
 }  // namespace testrun

@@ -17,6 +17,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
+#include "platform/LibraryPrograms.h"
 #include "platform/store/MemoryFileStore.h"
 #include "tests/AsAnotherUser.h"
 #include "tests/CliRun.h"
@@ -215,6 +216,13 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         summary.OutputFailure = c.Failure;
         EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder), c.Lines);
     }
+
+    // A failure at the Library folder ended the run: it is told before what the store refused on
+    // the way out, and another app folder is no way out of it.
+    summary.OutputFailure = SystemFailure("remove", "/usr/lib/redere6/Extract/T", EACCES);
+    summary.LibrarySystemFailure = SystemFailure(libraryfailure::kExchangeFolder, "/tmp", EACCES);
+    EXPECT_EQ(FileFailureLines(summary, AppFolderSource::ProgramFolder),
+              "redere6-cli: cannot create a library exchange folder in /tmp: Permission denied\n");
 }
 
 // A folder below Extract/ that the user may not write is named as the folder they know, with the

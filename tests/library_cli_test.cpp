@@ -3,8 +3,12 @@
 // and what a hung program, a writable folder or a hostile program leave behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -263,6 +267,50 @@ TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNotice) {
     EXPECT_NE(run.Err.find(notice), std::string::npos) << run.Err;
     EXPECT_EQ(run.Err.find(notice), run.Err.rfind(notice)) << "one notice";
     EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "    End"}));
+}
+
+// Under `ulimit -n 16` the exchange cannot be set up: the run ends with the file error, says what
+// failed and why, and keeps the output of the run before, the program's lines included.
+TEST_F(LibraryCli, SixteenDescriptorsEndTheRunWithTheFileErrorAndKeepThePreviousOutput) {
+    ASSERT_EQ(Run(doublemode::kNormal).Exit, 0);
+    const auto previous = Snapshot(app + "/Extract");
+    ASSERT_NE(Output("frmMain.frm").find("ControlData"), std::string::npos);
+    fs::remove(log);
+
+    const std::string err = temp.Path() + "/stderr.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{};
+        const int in = ::open("/dev/null", O_RDWR);
+        const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || in < 0 || errors < 0 || ::dup2(in, 0) < 0 || ::dup2(in, 1) < 0 ||
+            ::dup2(errors, 2) < 0 || ::setenv("TMPDIR", tmp.c_str(), 1) != 0 ||
+            ::setenv(kDoubleModeVariable, doublemode::kNormal, 1) != 0 ||
+            ::setenv(kDoubleLogVariable, log.c_str(), 1) != 0)
+            ::_exit(126);
+        limit.rlim_cur = 16;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(126);
+        ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", app.c_str(), target.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string told = ReadFile(err);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << told;
+    EXPECT_NE(told.find("\nError #290 Unknown File Error\n"), std::string::npos) << told;
+    // Which step meets the limit first depends on the descriptors the run holds there.
+    const std::string why = ": Too many open files\n";
+    const std::size_t line = told.find("redere6-cli: cannot ");
+    ASSERT_NE(line, std::string::npos) << told;
+    const std::string failure = told.substr(line, told.find('\n', line) + 1 - line);
+    EXPECT_TRUE(failure.ends_with(why)) << failure;
+    EXPECT_NE(failure.find("librar"), std::string::npos) << failure;
+    EXPECT_EQ(told.find("Library program"), std::string::npos) << "a notice stood in for the failure: " << told;
+    EXPECT_TRUE(ReadDoubleLog(log).empty()) << "the program ran";
+    EXPECT_EQ(Snapshot(app + "/Extract"), previous) << told;
+    EXPECT_TRUE(fs::is_empty(tmp)) << "an exchange folder was left";
 }
 
 }  // namespace

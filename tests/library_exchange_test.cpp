@@ -325,6 +325,41 @@ TEST(LibraryExchange, AnAbortDuringTheWaitEndsTheRun) {
     EXPECT_TRUE(library.Reads.empty());
 }
 
+// A failure of the system at the Library folder ends the run at the control that met it, as a
+// failed write does: the file error with the failure kept, no later control asked, nothing
+// published and no notice in the failure's place.
+TEST(LibraryExchange, AFailureOfTheSystemAtTheLibraryEndsTheRunWithTheFileError) {
+    const struct {
+        const char* name;
+        ExchangeOutcome outcome;
+        redere6::LibraryFailure failure;
+        std::size_t requests;
+    } cases[] = {
+        {"an exchange that could not be set up",
+         ExchangeOutcome::Failed,
+         {redere6::libraryfailure::kExchangeFolder, "/tmp", EIO},
+         1},
+        {"a listing that failed", ExchangeOutcome::Read, {redere6::libraryfailure::kList, "/app/Library", EIO}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")}});
+        library.Outcome = c.outcome;
+        if (c.outcome == ExchangeOutcome::Failed)
+            library.ExchangeFailure = c.failure;
+        else
+            library.PendingFailure = c.failure;
+        LibraryBench bench(library);
+        EXPECT_EQ(bench.Run(TargetWith({Tab("tabMain"), Tab("tabNext")})), 290);
+        EXPECT_EQ(library.Requests.size(), c.requests);
+        EXPECT_EQ(library.Lookups.size(), 1u) << "the next control asks nothing";
+        EXPECT_EQ(bench.ctx.LibrarySystemFailure,
+                  redere6::SystemFailure(c.failure.Verb, c.failure.Path, c.failure.Error));
+        EXPECT_EQ(bench.FilesWritten(), 0u) << "a failed run was published";
+        EXPECT_EQ(bench.Window().Notices, Lines{});
+    }
+}
+
 TEST(LibraryExchange, AClassThatCannotNameAFileIsNeverLookedUp) {
     for (const std::string className : {"a/b", "a\\b", ".", "..",
                                         "a\x01"

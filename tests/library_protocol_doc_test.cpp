@@ -10,6 +10,7 @@
 
 #include "cli/CliOptions.h"
 #include "platform/ExchangeRoot.h"
+#include "platform/LibraryPrograms.h"
 #include "target/model/ErrorMessages.h"
 #include "target/model/RunError.h"
 #include "target/output/LibraryBounds.h"
@@ -103,6 +104,12 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "\"; library programs are not started: no private folder could be made at \"",
         "\" instead\"",
         "`<AppFolder>/Extract/" + std::string(kPrivateExchangeRootName) + "`",
+        // A failure of the system, told as a failed write is.
+        "`Error #290 " + ErrorMessage(RunError::FileError, {}) + "`",
+        "`cannot " + std::string(libraryfailure::kList) + " <Library folder>: <reason>`",
+        "`cannot " + std::string(libraryfailure::kExchangeFolder) + " <temporary folder>: <reason>`",
+        "`cannot " + std::string(libraryfailure::kTargetCopy) + " <temporary folder>: <reason>`",
+        "`cannot " + std::string(libraryfailure::kStart) + " <program's path>: <reason>`",
         // The target handed over by a link of a fixed name.
         "`TARGET`",
         "`redere6-cli: `",

@@ -72,6 +72,7 @@ protected:
     // and whether the program ran.
     struct Listed {
         Notices Told;
+        std::optional<LibraryFailure> Failure;
         bool Found = false;
         bool Ran = false;
     };
@@ -91,6 +92,7 @@ protected:
         }
         listed.Ran = !ReadDoubleLog(log).empty();
         listed.Told = programs->TakeNotices();
+        listed.Failure = programs->TakeFailure();
         return listed;
     }
 
@@ -234,33 +236,33 @@ TEST_F(LibraryTrust, FoldersMadeAtStartUpAreClosedWhateverTheUmask) {
 }
 
 // A Library folder whose listing fails (a failing disk, a share gone), or one of whose names cannot
-// be looked at, is said so, never taken for a folder that holds no program.
-TEST_F(LibraryTrust, AListingThatFailsIsToldAndStartsNothing) {
+// be looked at, is a failure of the system, never taken for a folder that holds no program.
+TEST_F(LibraryTrust, AListingThatFailsIsAFailureAndStartsNothing) {
     const struct {
         const char* name;
         std::function<int(int folderFd, std::vector<std::string>& names)> list;
-        const char* reason;
+        int error;
     } cases[] = {
         {"the listing fails",
          [](int, std::vector<std::string>&) {
              errno = EIO;
              return -1;
          },
-         "Input/output error"},
+         EIO},
         {"a listed name cannot be looked at",
          [](int folderFd, std::vector<std::string>& names) {
              const int listed = ListEntryNames(folderFd, names);
              names.push_back(std::string(300, 'g'));
              return listed;
          },
-         "File name too long"},
+         ENAMETOOLONG},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         list = c.list;
         const Listed listed = List();
-        EXPECT_EQ(listed.Told,
-                  Notices{"Library folder could not be listed (" + std::string(c.reason) + "): " + library});
+        EXPECT_EQ(listed.Told, Notices{});
+        EXPECT_EQ(listed.Failure, (LibraryFailure{"list", library, c.error}));
         EXPECT_FALSE(listed.Found);
         EXPECT_FALSE(listed.Ran);
     }

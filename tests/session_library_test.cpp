@@ -29,6 +29,7 @@ public:
         return ExchangeOutcome::NotStarted;
     }
     std::vector<std::string> TakeNotices() override { return std::exchange(notices_, {}); }
+    std::optional<LibraryFailure> TakeFailure() override { return std::nullopt; }
 
 private:
     std::vector<std::string> notices_;

@@ -40,6 +40,7 @@ std::optional<UnwritableFolder> UnwritableFolderOf(const RunSummary& summary) {
 std::string FileFailureText(const RunSummary& summary) {
     if (summary.TargetFailure) return StoreFailureText(*summary.TargetFailure);
     if (!summary.FolderRefusal.empty()) return summary.FolderRefusal;
+    if (summary.LibrarySystemFailure) return StoreFailureText(*summary.LibrarySystemFailure);
     if (const auto folder = UnwritableFolderOf(summary))
         return UnwritableFolderText(*folder, summary.OutputFailure->Reason);
     if (summary.OutputFailure) return StoreFailureText(*summary.OutputFailure);
@@ -49,6 +50,7 @@ std::string FileFailureText(const RunSummary& summary) {
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {
     if (summary.TargetFailure) return {};
     if (!summary.FolderRefusal.empty()) return SafetyRemedy(summary.FolderRefusal);
+    if (summary.LibrarySystemFailure) return {};
     if (const auto folder = UnwritableFolderOf(summary)) return MakeWritableHint(*folder);
     if (!summary.OutputFailure || !UserMayNotWrite(*summary.OutputFailure)) return {};
     return UnwritableFolderHint(source);

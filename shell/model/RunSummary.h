@@ -42,6 +42,9 @@ struct RunSummary {
     // was refused for safety ("Output folder refused for safety (writable by group or others):
     // PATH"). Empty otherwise.
     std::string FolderRefusal;
+    // The failure of the system at the Library folder that ended the run (its listing, an
+    // exchange's folder, the target's copy in it, a program's start), with the system's reason.
+    std::optional<StoreFailure> LibrarySystemFailure;
     // Why the target could not be read when the run started (gone, unreadable, its size changed
     // while it was read), with the system's reason.
     std::optional<StoreFailure> TargetFailure;
@@ -53,17 +56,19 @@ struct RunSummary {
 };
 
 // What failed of the run's files, where and why, in the words both front ends use: the target that
-// could not be read, else the output folder refused to the run, else the folder of the output the
-// user may not write ("cannot write the output folder PATH: Permission denied"), else what the file
-// store refused ("cannot create PATH: Permission denied"). Empty when nothing failed.
+// could not be read, else the output folder refused to the run, else what failed at the Library
+// folder ("cannot create a library exchange folder in /tmp: Input/output error"), else the folder
+// of the output the user may not write ("cannot write the output folder PATH: Permission
+// denied"), else what the file store refused ("cannot create PATH: Permission denied"). Empty when
+// nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
 // What the user can change, in the words both front ends use: after a folder of the output they may
 // not write, make it writable (chmod u+w); after one refused for being writable by others, make it
 // theirs alone (chmod go-w); after another folder or file the system refused them (EACCES, EPERM,
 // EROFS), what to change where the app folder came from (UnwritableFolderHint). Empty otherwise:
-// another folder does not help a target that could not be read, a folder another run holds, a full
-// disk or a name in the way.
+// another folder does not help a target that could not be read, a failure at the Library folder, a
+// folder another run holds, a full disk or a name in the way.
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source);
 
 // What a run the user stopped left in its output folder, in the words both front ends use: "the

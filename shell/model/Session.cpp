@@ -240,6 +240,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     window_.Summary.FilesWritten = ctx.FilesWritten();
     if (ctx.Budget.Cut()) window_.Summary.OutputCut = ctx.Budget.CutNotice();
     window_.Summary.OutputFailure = files_.TakeFailure();
+    // Told only while it is what the run ended with: a stop asked for afterwards is told instead.
+    if (ctx.ErrorStatus == kTargetFileError) window_.Summary.LibrarySystemFailure = ctx.LibrarySystemFailure;
     window_.Summary.FolderRefusal = ctx.FolderRefusal;
     window_.Summary.ExtractFolder = appFolder_ + (appFolder_.ends_with('/') ? "" : "/") + "Extract";
     window_.Summary.HeldEarlierOutput = ctx.HeldEarlierOutput;

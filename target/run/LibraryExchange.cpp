@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/BareFileName.h"
+#include "platform/store/StoreFailure.h"
+#include "target/model/RunError.h"
 #include "target/output/LibraryResults.h"
 #include "target/output/Report.h"
 
@@ -46,6 +48,7 @@ void TellOutcome(RunContext& ctx, ExchangeOutcome outcome, const std::string& pr
             break;
         case ExchangeOutcome::Read:
         case ExchangeOutcome::Refused:  // the folder's own notice says so
+        case ExchangeOutcome::Failed:   // the run ends with it
         case ExchangeOutcome::Aborted: break;
     }
 }
@@ -68,6 +71,19 @@ bool WithinExchangeBounds(RunContext& ctx) {
     return true;
 }
 
+// A failure of the system at the Library folder ends the run as a file that could not be written
+// does: with the file error and the failure's reason, and nothing is published. A run that ended
+// already keeps its status.
+bool EndedByLibraryFailure(RunContext& ctx) {
+    const std::optional<LibraryFailure> failure = ctx.Library->TakeFailure();
+    if (!failure) return false;
+    if (ctx.ErrorStatus == 0) {
+        ctx.ErrorStatus = ErrorNumber(RunError::FileError);
+        ctx.LibrarySystemFailure = SystemFailure(failure->Verb, failure->Path, failure->Error);
+    }
+    return true;
+}
+
 }  // namespace
 
 void TakeLibraryNotices(RunContext& ctx) {
@@ -81,7 +97,8 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
     const std::optional<std::string> program =
         ctx.Library->Find(std::string(control.ClassName) + std::string(kProgramExtension));
     TellLibraryNotices(ctx);
-    if (!program || !WithinExchangeBounds(ctx)) return;
+    // A folder that could not be listed cannot say whether the class has a program.
+    if (EndedByLibraryFailure(ctx) || !program || !WithinExchangeBounds(ctx)) return;
 
     const std::uint64_t position = control.DataOffset.Position1();
     const bool offsetsShown = ctx.Options().ShowOffsets;
@@ -112,6 +129,7 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
     ctx.LibraryWork.ExchangeTime +=
         std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     TellLibraryNotices(ctx);
+    if (EndedByLibraryFailure(ctx)) return;
     TellOutcome(ctx, outcome, *program);
 }
 

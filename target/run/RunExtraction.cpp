@@ -310,11 +310,13 @@ std::string StoppedComment(const RunContext& ctx) {
 // numbered error of the target, whose source files are first written well-formed. A stop asked for before the first
 // rename (looked at once more right before it, once the files are synced, since it may have come after the run's last
 // check or during the syncs) leaves the folder as the run found it, and so does a file the store could not write:
-// nothing is published, and the run ends with the file error, whatever it ended with before.
+// nothing is published, and the run ends with the file error, whatever it ended with before. Nor does a run that a
+// failure of the system at the Library folder ended, although its hold saw no write fail.
 void PublishOutputs(RunContext& ctx) {
     // A file that cannot be written is kept by the store, which then publishes nothing.
     if (ctx.OutputFolderHold && StoppedByTheTarget(ctx)) SaveStoppedFiles(ctx, StoppedComment(ctx));
     bool stopped = ctx.ErrorStatus == ErrorNumber(RunError::UserAbort);
+    const bool failed = ctx.LibrarySystemFailure.has_value();
     const int status = ctx.ErrorStatus;
     const PublishGate mayMove = [&] {
         ctx.Yield();
@@ -323,7 +325,7 @@ void PublishOutputs(RunContext& ctx) {
         stopped = true;
         return false;
     };
-    if (!EndOutputFolder(ctx, !stopped, mayMove) && !stopped) EndWith(ctx, RunError::FileError);
+    if (!EndOutputFolder(ctx, !stopped && !failed, mayMove) && !stopped) EndWith(ctx, RunError::FileError);
     if (stopped) EndWith(ctx, RunError::UserAbort);
 }
 

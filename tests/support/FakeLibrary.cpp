@@ -48,8 +48,9 @@ std::optional<FileBytes> FakeLibrary::ReadListed(std::string_view, std::uint64_t
 redere6::ExchangeOutcome FakeLibrary::Exchange(const redere6::ExchangeRequest& request,
                                                const redere6::ExchangeWait& wait, const redere6::ExchangeReader& read) {
     Requests.push_back(request);
+    if (Outcome == redere6::ExchangeOutcome::Failed) PendingFailure = ExchangeFailure;
     if (Outcome == redere6::ExchangeOutcome::NotStarted || Outcome == redere6::ExchangeOutcome::NoExchange ||
-        Outcome == redere6::ExchangeOutcome::Refused)
+        Outcome == redere6::ExchangeOutcome::Refused || Outcome == redere6::ExchangeOutcome::Failed)
         return Outcome;
     for (int call = 1; call <= Waits; ++call) {
         if (BeforeWait) BeforeWait(call);
@@ -63,5 +64,9 @@ redere6::ExchangeOutcome FakeLibrary::Exchange(const redere6::ExchangeRequest& r
 }
 
 std::vector<std::string> FakeLibrary::TakeNotices() { return std::exchange(PendingNotices, {}); }
+
+std::optional<redere6::LibraryFailure> FakeLibrary::TakeFailure() {
+    return std::exchange(PendingFailure, std::nullopt);
+}
 
 }  // namespace testsupport

@@ -33,6 +33,10 @@ public:
     std::function<void(int)> BeforeWait;
     // What the next TakeNotices gives.
     std::vector<std::string> PendingNotices;
+    // What the next TakeFailure gives: a listing that failed.
+    std::optional<redere6::LibraryFailure> PendingFailure;
+    // What an exchange whose outcome is Failed leaves for the next TakeFailure.
+    redere6::LibraryFailure ExchangeFailure;
 
     // What the run asked (Find is const as the interface has it: its record is no folder state).
     mutable std::vector<std::string> Lookups;
@@ -45,6 +49,7 @@ public:
     redere6::ExchangeOutcome Exchange(const redere6::ExchangeRequest& request, const redere6::ExchangeWait& wait,
                                       const redere6::ExchangeReader& read) override;
     std::vector<std::string> TakeNotices() override;
+    std::optional<redere6::LibraryFailure> TakeFailure() override;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,212 @@
+// A failure of the system at the Library folder over whole runs on the disk, with a real library
+// program: a listing that fails, an exchange folder or target's copy that cannot be made, a program
+// that cannot be started end the run as a failed write does (the file error with its reason, in the
+// same words in both front ends, and the previous output as it was), while a program the run
+// refuses to trust or one that answers nothing stays a notice of its control.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/RunEndLines.h"
+#include "platform/Beeper.h"
+#include "platform/PosixLibraryPrograms.h"
+#include "platform/RegularFileAt.h"
+#include "platform/store/DiskFileStore.h"
+#include "shell/model/RunSummary.h"
+#include "shell/model/Session.h"
+#include "tests/ExtractionRun.h"
+#include "tests/PlantedEntries.h"
+#include "tests/support/FormStream.h"
+#include "tests/support/LibraryDouble.h"
+#include "tests/support/SampleTargets.h"
+#include "tests/support/TargetBuilder.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testsupport;
+using namespace testplant;
+using namespace std::chrono_literals;
+using Lines = std::vector<std::string>;
+using Listing = std::function<int(int folderFd, std::vector<std::string>& names)>;
+
+const std::string kClass = "TabDlg.SSTab";
+const std::vector<std::uint8_t> kData = {0x08, 0x00, 0x00, 0x00, 0xC1, 0xC2, 0xC3, 0xC4, 0x5A};
+
+int FailWith(int error) {
+    errno = error;
+    return -1;
+}
+
+// How one run ended, as the window holds it.
+struct Ended {
+    int Status = -1;
+    RunSummary Summary;
+    Lines Notices;
+    std::string ErrorText;
+};
+
+class LibraryFailureRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp.Path().empty());
+        app = temp.Path() + "/app";
+        tmp = temp.Path() + "/tmp";
+        log = temp.Path() + "/double.log";
+        fs::create_directories(tmp);
+        ASSERT_EQ(::chmod(tmp.c_str(), 0700), 0);
+        program = InstallLibraryDouble(app + "/Library", kClass);
+        ASSERT_FALSE(program.empty());
+        // The paths the run names: resolved, as the Library folder and the temporary root are used.
+        library = fs::canonical(app + "/Library").string();
+        tmp = fs::canonical(tmp).string();
+        program = library + "/" + kClass + ".qvk";
+        TargetSpec spec = MakeSampleTargetSpec();
+        spec.guiForms[0].stream = FormStreamSpec{
+            .properties = {prop::Text(1, "Main")},
+            .controls = {
+                {.name = "tabMain", .kind = controlkind::External, .externalClass = kClass, .externalData = kData}}};
+        target = BuildTarget(spec).bytes;
+    }
+
+    // One run of the window's session on the disk, its Library folder set up and listed by
+    // `calls` and `list` in place of the system's, the program answering as `mode` says.
+    Ended Run(const ExchangeCalls& calls = {}, const Listing& list = ListEntryNames,
+              const std::string& mode = doublemode::kNormal) {
+        DiskFileStore files;
+        SilentBeeper beeper;
+        Session session(files, beeper, [&](const LibrarySettings& given) {
+            LibrarySettings settings = given;
+            settings.TempRoot = tmp;
+            settings.Calls = calls;
+            settings.List = list;
+            settings.ExitGrace = 200ms;
+            settings.TermGrace = 200ms;
+            return OpenLibraryFolder(settings);
+        });
+        session.StartUp(app, AppFolderSource::Option);
+        const DoubleEnvironment environment(mode, log);
+        testrun::HookedObserver observer;
+        Ended ended;
+        ended.Status = session.ExtractBytes(target, "target.exe", observer);
+        ended.Summary = session.Window().Summary;
+        ended.Notices = session.Window().Notices;
+        ended.ErrorText = session.Window().Error.Text;
+        return ended;
+    }
+
+    // The output folder's files with their bytes, and the names in Extract/ beside it.
+    std::map<std::string, std::string> Output() const { return Snapshot(app + "/Extract/target"); }
+    std::vector<std::string> ExtractNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(app + "/Extract")) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string FormFile() const { return ReadFile(app + "/Extract/target/frmMain.frm"); }
+
+    TempFolder temp;
+    std::string app, library, tmp, log, program;
+    std::vector<std::uint8_t> target;
+};
+
+// Whatever the system failed at, the program never ran, nothing of the exchange is left, the run
+// ends with the file error and names what failed and why, and the output of the run before stays
+// as it was, the control's properties from its program included.
+TEST_F(LibraryFailureRun, AFailureOfTheSystemAtTheLibraryEndsTheRunAndKeepsThePreviousOutput) {
+    const Ended first = Run();
+    ASSERT_EQ(first.Status, 0) << first.ErrorText;
+    ASSERT_NE(FormFile().find("ControlData     =   \""), std::string::npos) << "the program's lines are written";
+    const auto previous = Output();
+    const auto previousNames = ExtractNames();
+
+    // The run's exchange folder is made first, then the folder of its copy of the target.
+    const auto failingMake = [](int failedCall, int error) {
+        ExchangeCalls calls;
+        calls.MakeFolder = [failedCall, error, count = 0](int fd, const char* name, mode_t mode) mutable {
+            return ++count == failedCall ? FailWith(error) : ::mkdirat(fd, name, mode);
+        };
+        return calls;
+    };
+    ExchangeCalls noFork;
+    noFork.Fork = [] { return static_cast<pid_t>(FailWith(EAGAIN)); };
+    const struct {
+        const char* name;
+        ExchangeCalls calls;
+        Listing list;
+        std::string told;
+    } cases[] = {
+        {"EIO making the exchange folder", failingMake(1, EIO), ListEntryNames,
+         "cannot create a library exchange folder in " + tmp + ": Input/output error"},
+        {"ENOSPC making the folder of the target's copy", failingMake(2, ENOSPC), ListEntryNames,
+         "cannot write the target's copy for library programs in " + tmp + ": No space left on device"},
+        {"EAGAIN starting the program", noFork, ListEntryNames,
+         "cannot start library program " + program + ": Resource temporarily unavailable"},
+        {"EIO listing the Library folder",
+         {},
+         [](int, std::vector<std::string>&) { return FailWith(EIO); },
+         "cannot list " + library + ": Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(log);
+        const Ended failed = Run(c.calls, c.list);
+        EXPECT_EQ(failed.Status, 290);
+        EXPECT_EQ(failed.Summary.ErrorMessage, "Unknown File Error");
+        EXPECT_EQ(FileFailureText(failed.Summary), c.told);
+        EXPECT_EQ(FileFailureLines(failed.Summary, AppFolderSource::Option), "redere6-cli: " + c.told + "\n")
+            << "the command line's words, and no folder to choose instead";
+        std::string sentence = c.told;
+        sentence.front() = 'C';
+        EXPECT_NE(failed.ErrorText.find(sentence + "."), std::string::npos) << failed.ErrorText;
+        EXPECT_EQ(failed.Notices, Lines{}) << "no notice stands in for the failure";
+        EXPECT_TRUE(ReadDoubleLog(log).empty()) << "the program ran";
+        EXPECT_TRUE(fs::is_empty(tmp)) << "an exchange folder was left";
+        EXPECT_EQ(Output(), previous) << "the previous output changed";
+        EXPECT_EQ(ExtractNames(), previousNames) << "the run's own folder was left";
+    }
+    // Nothing stays in the way of the next run.
+    EXPECT_EQ(Run().Status, 0);
+    EXPECT_EQ(Output(), previous);
+}
+
+// A program the run refuses to trust, one exec refuses, and one that ends without answering are
+// told as notices of their control; the run goes on and ends Done, with the control's own lines.
+TEST_F(LibraryFailureRun, AProgramRefusedOrSilentStaysANoticeAndTheRunEndsDone) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::string mode;
+        std::string told;
+    } cases[] = {
+        {"writable by others", [&] { ASSERT_EQ(::chmod(program.c_str(), 0757), 0); }, doublemode::kNormal,
+         "Library program refused (writable by group or others): " + program},
+        {"no program exec runs", [&] { WriteFile(program, "no program\n"); }, doublemode::kNormal,
+         "Library program could not be started: " + kClass + ".qvk"},
+        {"ends without an answer", [] {}, doublemode::kExitEarly,
+         "Library program ended without an answer: " + kClass + ".qvk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(program);
+        ASSERT_EQ(InstallLibraryDouble(library, kClass), program);
+        c.prepare();
+        const Ended ended = Run({}, ListEntryNames, c.mode);
+        EXPECT_EQ(ended.Status, 0) << ended.ErrorText;
+        EXPECT_EQ(ended.Notices, Lines{c.told});
+        EXPECT_FALSE(ended.Summary.LibrarySystemFailure);
+        EXPECT_EQ(FileFailureText(ended.Summary), "");
+        EXPECT_EQ(FormFile().find("ControlData"), std::string::npos) << "the program's lines were written";
+        EXPECT_NE(FormFile().find("    Begin " + kClass + " tabMain"), std::string::npos);
+        EXPECT_TRUE(fs::is_empty(tmp)) << "an exchange folder was left";
+    }
+}
+
+}  // namespace

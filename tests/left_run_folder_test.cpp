@@ -5,8 +5,10 @@
 // fails) the run is refused, naming the folder and what the user can do.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -394,6 +396,59 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
         for (const std::string& mark : c.Marks) fs::remove_all(folder + "/" + mark);
         EXPECT_EQ(FilesIn(folder, true), before);
     }
+}
+
+// The state /proc shows for process `pid` (its first thread's), '?' when it cannot be read.
+char StateOf(pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
+// A process whose first thread exited shows as a zombie while its other threads go on: its run is
+// going until its last thread has exited too.
+TEST_F(LeftRunFolder, AProcessWhoseFirstThreadExitedIsGoingUntilItsLastThreadHas) {
+    const RunMark self = ReadOwnMark().Mark;
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(release[1]);
+        static int waitOn;
+        waitOn = release[0];
+        pthread_t other{};
+        const auto waits = [](void*) -> void* {
+            char byte = 0;
+            (void)::read(waitOn, &byte, 1);
+            return nullptr;
+        };
+        if (::pthread_create(&other, nullptr, waits, nullptr) != 0) ::_exit(1);
+        // This thread alone exits, unwinding nothing.
+        ::syscall(SYS_exit, 0);
+    }
+    ::close(release[0]);
+    const std::uint64_t started = StartOf(child);
+    for (int look = 0; look < 5000 && StateOf(child) != 'Z'; ++look) ::usleep(1000);
+    ASSERT_EQ(StateOf(child), 'Z') << "its first thread exited";
+
+    fs::create_directory(runFolder);
+    WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+    WriteFile(runFolder + "/" + RunMarkName({self.Host, self.Boot, self.Pids, self.Times, child, started, 1}), "");
+    const FolderFiles left = FilesIn(runFolder, true);
+    DiskFileStore store;
+    const FolderClaim refused = Claim(store);
+    EXPECT_EQ(refused.Notice, Refusal("the run that made it is still going (process " + std::to_string(child) + ")"));
+    EXPECT_EQ(FilesIn(runFolder, true), left);
+
+    // Its last thread exits: a zombie not yet reaped, whose run has ended.
+    ::close(release[1]);
+    siginfo_t exited{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &exited, WEXITED | WNOWAIT), 0);
+    FolderClaim claim = Claim(store);
+    EXPECT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+    claim.Hold.reset();
+    EXPECT_FALSE(fs::exists(runFolder));
+    ::waitpid(child, nullptr, 0);
 }
 
 // Only ENOENT at /proc/PID says a run's process is gone. Any other failure of a read of /proc,

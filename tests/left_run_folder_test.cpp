@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -531,6 +532,36 @@ TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
         fs::remove_all(runFolder);
         EXPECT_EQ(FilesIn(folder, true), before);
     }
+}
+
+// A process that /proc lists under more than one pid sees a /proc of another PID namespace than
+// its own (an ancestor's), even where the numbers happen to be one: it cannot tell a run's process.
+TEST_F(LeftRunFolder, AProcOfAnotherPidNamespaceThanTheJudgesTellsNoRunEnded) {
+    const RunMark self = ReadOwnMark().Mark;
+    const auto [ended, endedStart] = EndedProcess();
+    ASSERT_NE(endedStart, 0u);
+    fs::create_directory(runFolder);
+    WriteFile(runFolder + "/" + RunMarkName({self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1}), "");
+    const std::string pid = std::to_string(::getpid());
+    const std::string status = "Name:\tredere6\nNSpid:\t" + pid + "\t" + pid + "\n";
+    const std::string ownStatus = "/proc/" + pid + "/status";
+    PublishCalls calls = SystemPublishCalls();
+    calls.ReadAt = [=](int fd, void* bytes, std::size_t size, off_t at) -> ssize_t {
+        if (!IsOpenOn(fd, ownStatus)) return ::pread(fd, bytes, size, at);
+        const std::size_t from = std::min(static_cast<std::size_t>(at), status.size());
+        const std::size_t given = std::min(size, status.size() - from);
+        std::memcpy(bytes, status.data() + from, given);
+        return static_cast<ssize_t>(given);
+    };
+    DiskFileStore judge;
+    judge.UsePublishCalls(calls);
+    EXPECT_EQ(Claim(judge).Notice, Refusal("whether the run that made it has ended cannot be told here (the /proc "
+                                           "mounted here is not of this process's PID namespace)"));
+    DiskFileStore store;
+    FolderClaim claim = Claim(store);
+    EXPECT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+    claim.Hold.reset();
+    EXPECT_FALSE(fs::exists(runFolder));
 }
 
 // A look at a left run folder that fails tells nothing of what it holds: the claim that made it

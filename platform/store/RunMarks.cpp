@@ -1,6 +1,6 @@
 #include "platform/store/RunMarks.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/FileAt.h"
-#include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 #include "platform/store/StoreFailure.h"
 

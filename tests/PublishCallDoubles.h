@@ -25,9 +25,9 @@
 
 namespace testplant {
 
-// A call a claim or a publishing makes: its kind ("list", "status", "status open", "rename",
-// "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen folder",
-// "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
+// A call a claim or a publishing makes: its kind ("list", "status", "status open", "status followed",
+// "rename", "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen
+// folder", "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
 // "sync folder"), the descriptor it is made on and the names it takes.
 struct PublishCall {
     std::string Kind;
@@ -56,6 +56,10 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
     calls.StatusOpen = [=](int fd, struct stat* info) {
         const int error = watch({"status open", fd, {}, {}});
         return error != 0 ? fail(error) : beneath.StatusOpen(fd, info);
+    };
+    calls.StatusFollowed = [=](int fd, const char* name, struct stat* info) {
+        const int error = watch({"status followed", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.StatusFollowed(fd, name, info);
     };
     calls.RenameRefusing = [=](int fromFd, const char* from, int toFd, const char* to) {
         const int error = watch({"rename refusing", fromFd, from, to});

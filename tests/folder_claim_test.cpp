@@ -437,7 +437,7 @@ TEST_F(FolderClaimOnDisk, APublishRecordNamingTheLockIsVoidAndTheHeldLockStays) 
     ASSERT_EQ(RunTargetFile(files, app, sample).Status, 0);
     const std::string runFolder = extract + "/.a_b.redere6-run";
     fs::create_directory(runFolder);
-    RunMark ended = ThisProcessMark();
+    RunMark ended = ReadOwnMark().Mark;
     ended.Run = 999999;  // a run of this process that no hold holds
     WriteFile(runFolder + "/" + RunMarkName(ended), "");
     WriteFile(runFolder + "/.redere6-lock", "");

@@ -1,14 +1,22 @@
 // A run folder left beside an output folder is removed only once the run its mark names has ended:
 // a run still going keeps it even when a second lock of the folder is taken (as on a driver where
-// each spelling of a path is another file), and where the claim cannot tell (another host, no
-// mark) the run is refused, naming the folder and what the user can do.
+// each spelling of a path is another file), and where the claim cannot tell (another boot or
+// machine, another PID or time namespace, an earlier version's mark, no mark, a read of /proc that
+// fails) the run is refused, naming the folder and what the user can do.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,10 +80,72 @@ std::pair<pid_t, std::uint64_t> EndedProcess() {
         ::_exit(0);
     }
     ::close(ready[0]);
-    const std::uint64_t started = ProcessStart(child).value_or(0);
+    const Look<std::uint64_t> started = ProcessStart(child);
     ::close(ready[1]);
     ::waitpid(child, nullptr, 0);
-    return {child, started};
+    return {child, started.Present() ? *started : 0};
+}
+
+// The start of a process that is going.
+std::uint64_t StartOf(pid_t pid) {
+    const Look<std::uint64_t> started = ProcessStart(pid);
+    return started.Present() ? *started : 0;
+}
+
+// A boot id other than `boot`.
+std::string OtherBoot(const std::string& boot) {
+    return boot == "00000000-0000-0000-0000-000000000000" ? "11111111-1111-1111-1111-111111111111"
+                                                          : "00000000-0000-0000-0000-000000000000";
+}
+
+// A line a process writes to `fd`, without its end; empty when it writes none.
+std::string LineFrom(int fd) {
+    std::string line;
+    char c = 0;
+    while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+void Say(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t wrote = ::write(fd, text.data() + at, text.size() - at);
+        if (wrote <= 0) return;
+        at += static_cast<std::size_t>(wrote);
+    }
+}
+
+constexpr int kNoNamespace = 77;
+
+// Starts `work` in the first process of a PID namespace of its own, with a /proc of its own in a
+// mount namespace of its own, as `unshare --pid --fork --mount-proc` starts a program (a container,
+// a sandbox). The process started exits with `work`'s status, or with kNoNamespace once it wrote
+// to `out` why the system made no such namespace.
+pid_t StartInOwnPidNamespace(int out, const std::function<int()>& work) {
+    const pid_t outer = ::fork();
+    if (outer != 0) return outer;
+    const auto refused = [out](const char* what) {
+        Say(out, std::string(what) + ": " + std::strerror(errno));
+        ::_exit(kNoNamespace);
+    };
+    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) != 0) refused("unshare");
+    // The /proc mounted below stays in this mount namespace.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) refused("mount --make-rprivate /");
+    const pid_t first = ::fork();
+    if (first == 0) {
+        if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) refused("mount proc");
+        ::_exit(work());
+    }
+    int status = 0;
+    if (first < 0 || ::waitpid(first, &status, 0) != first) refused("fork");
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+}
+
+// The exit status of `child`, -1 when it did not exit.
+int ExitOf(pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
@@ -114,42 +184,188 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
     EXPECT_FALSE(fs::exists(runFolder));
 }
 
-// Run folders left with each kind of mark, as a kill or another machine leaves them: removed (its
-// temporary copy in the output folder too) when the run has ended, else kept and the run refused.
+// A run in a PID namespace of its own, with its own /proc (a container, a bwrap or flatpak sandbox
+// of the same host name and boot), cannot see whether a run of the host's is going, nor a run of
+// the host's whether it is: each keeps the other's live run folder and refuses, naming it.
+TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
+    const std::string otherNamespace = Refusal("a run in another PID namespace (a container or a sandbox) made it");
+    DiskFileStore store;
+    FolderClaim live = Claim(store);
+    ASSERT_EQ(live.State, FolderClaim::Status::Held);
+    Write(store, *live.Hold, "prog.vbp", "Module=modMain; modMain.bas\r\n");
+    const FolderFiles going = FilesIn(runFolder, true);
+    // The driver gives another spelling of the folder another lock file: a second lock is taken.
+    fs::remove(folder + "/.redere6-lock");
+
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t inside = StartInOwnPidNamespace(said[1], [&] {
+        DiskFileStore other;
+        const FolderClaim claim = Claim(other);
+        Say(said[1], claim.State == FolderClaim::Status::Refused ? claim.Notice : "not refused: " + claim.Notice);
+        return 0;
+    });
+    ::close(said[1]);
+    const std::string told = LineFrom(said[0]);
+    ::close(said[0]);
+    const int exit = ExitOf(inside);
+    if (exit == kNoNamespace) GTEST_SKIP() << "no PID namespace of its own can be made here: " << told;
+    EXPECT_EQ(exit, 0);
+    EXPECT_EQ(told, otherNamespace);
+    EXPECT_EQ(FilesIn(runFolder, true), going) << "the live run's files stay";
+    EXPECT_TRUE(store.Publish(*live.Hold));
+    EXPECT_EQ(ReadFile(folder + "/prog.vbp"), "Module=modMain; modMain.bas\r\n");
+    live.Hold.reset();
+    EXPECT_FALSE(fs::exists(runFolder));
+
+    // The other way round: the run inside holds its folder while the host's run claims.
+    int held[2], go[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t holder = StartInOwnPidNamespace(held[1], [&] {
+        DiskFileStore other;
+        FolderClaim claim = Claim(other);
+        if (claim.State != FolderClaim::Status::Held) return 1;
+        Write(other, *claim.Hold, "prog.vbp", "Form=frmInside.frm\r\n");
+        fs::remove(folder + "/.redere6-lock");
+        Say(held[1], "held");
+        LineFrom(go[0]);
+        return other.Publish(*claim.Hold) ? 0 : 1;
+    });
+    ::close(held[1]);
+    ::close(go[0]);
+    const std::string holding = LineFrom(held[0]);
+    ::close(held[0]);
+    if (holding == "held") {
+        const FolderFiles itsFiles = FilesIn(runFolder, true);
+        DiskFileStore host;
+        const FolderClaim refused = Claim(host);
+        EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
+        EXPECT_EQ(refused.Notice, otherNamespace);
+        EXPECT_EQ(FilesIn(runFolder, true), itsFiles);
+    }
+    Say(go[1], "go");
+    ::close(go[1]);
+    EXPECT_EQ(ExitOf(holder), 0) << holding;
+    EXPECT_EQ(ReadFile(folder + "/prog.vbp"), "Form=frmInside.frm\r\n") << "the run inside published";
+    EXPECT_FALSE(fs::exists(runFolder));
+}
+
+// A run in a PID namespace without a /proc of its own sees the host's pids, not its own: it cannot
+// tell which process it is, and a folder it leaves is kept, the run refused with what to do.
+TEST_F(LeftRunFolder, ARunThatCannotTellItsProcessLeavesAFolderTheUserRemoves) {
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t outer = ::fork();
+    if (outer == 0) {
+        if (::unshare(CLONE_NEWPID) != 0) {
+            Say(said[1], std::string("unshare: ") + std::strerror(errno));
+            ::_exit(kNoNamespace);
+        }
+        const pid_t first = ::fork();
+        if (first == 0) {
+            DiskFileStore other;
+            FolderClaim claim = Claim(other);
+            if (claim.State != FolderClaim::Status::Held) ::_exit(1);
+            Write(other, *claim.Hold, "prog.vbp", "Form=frmKilled.frm\r\n");
+            ::_exit(0);  // killed: nothing let go
+        }
+        ::_exit(first > 0 ? ExitOf(first) : 1);
+    }
+    ::close(said[1]);
+    const std::string told = LineFrom(said[0]);
+    ::close(said[0]);
+    const int exit = ExitOf(outer);
+    if (exit == kNoNamespace) GTEST_SKIP() << "no PID namespace of its own can be made here: " << told;
+    ASSERT_EQ(exit, 0);
+    const FolderFiles left = FilesIn(runFolder, true);
+    ASSERT_EQ(left.count("prog.vbp"), 1u);
+
+    DiskFileStore store;
+    const FolderClaim refused = Claim(store);
+    EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
+    EXPECT_EQ(refused.Notice, Refusal("the run that made it could not tell which process it was"));
+    EXPECT_EQ(FilesIn(runFolder, true), left);
+    fs::remove_all(runFolder);
+    EXPECT_EQ(Claim(store).State, FolderClaim::Status::Held) << "once the user removed it";
+    EXPECT_EQ(FilesIn(folder, true), before);
+}
+
+// Run folders left with each kind of mark, as a kill, another machine, a container or an earlier
+// version leaves them: removed (its temporary copy in the output folder too) when the run has
+// ended, else kept and the run refused.
 TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
-    const RunMark self = ThisProcessMark();
-    ASSERT_FALSE(self.Boot.empty()) << "no boot id to tell";
-    ASSERT_NE(self.Started, 0u);
+    const OwnMarkReading own = ReadOwnMark();
+    ASSERT_EQ(own.Untold, "");
+    const RunMark self = own.Mark;
     const auto [ended, endedStart] = EndedProcess();
     ASSERT_NE(endedStart, 0u);
     const pid_t parent = ::getppid();
-    const std::uint64_t parentStart = ProcessStart(parent).value_or(0);
+    const std::uint64_t parentStart = StartOf(parent);
     ASSERT_NE(parentStart, 0u);
-    const std::string otherBoot = self.Boot == "00000000-0000-0000-0000-000000000000"
-                                      ? "11111111-1111-1111-1111-111111111111"
-                                      : "00000000-0000-0000-0000-000000000000";
+    const std::string otherBoot = OtherBoot(self.Boot);
+    // A mark of this boot and these namespaces.
+    const auto here = [&](const std::string& host, pid_t process, std::uint64_t started, std::uint64_t run) {
+        return RunMark{host, self.Boot, self.Pids, self.Times, process, started, run};
+    };
+    RunMark otherPids = here(self.Host, parent, parentStart, 1);
+    otherPids.Pids.Inode += 1;
+    RunMark otherTimes = here(self.Host, parent, parentStart, 1);
+    otherTimes.Times.Inode += 1;
+    RunMark noTimes = here(self.Host, ended, endedStart, 1);
+    noTimes.Times = {};
+    RunMark otherBootHere = here(self.Host, ended, endedStart, 1);
+    otherBootHere.Boot = otherBoot;
+    RunMark elsewhere = otherBootHere;
+    elsewhere.Host = "elsewhere";
+    const RunMark untold{self.Host, "", {}, {}, ended, 0, 1};
+    // What an earlier version wrote for a run whose process is gone: it named no namespace.
+    const std::string earlier = ".redere6-run." + std::to_string(ended) + "." + std::to_string(endedStart) + ".1." +
+                                self.Boot + "." + self.Host;
     struct Case {
         const char* Name;
-        std::vector<RunMark> Marks;
+        std::vector<std::string> Marks;
         std::optional<std::string> Refused;  // why the run is refused; none when the folder goes
         bool Empty = false;
     };
     const std::vector<Case> cases{
-        {"a process that ended", {{self.Host, self.Boot, ended, endedStart, 1}}, std::nullopt},
-        {"another boot of this host", {{self.Host, otherBoot, parent, parentStart, 1}}, std::nullopt},
-        {"a number used again", {{self.Host, self.Boot, parent, parentStart + 1, 1}}, std::nullopt},
-        {"a run of this process let go", {{self.Host, self.Boot, self.Process, self.Started, 999999}}, std::nullopt},
+        {"a process that ended", {RunMarkName(here(self.Host, ended, endedStart, 1))}, std::nullopt},
+        {"a number used again", {RunMarkName(here(self.Host, parent, parentStart + 1, 1))}, std::nullopt},
+        {"a run of this process let go",
+         {RunMarkName(here(self.Host, self.Process, self.Started, 999999))},
+         std::nullopt},
+        {"a container of this boot and namespaces named otherwise, ended",
+         {RunMarkName(here("container", ended, endedStart, 1))},
+         std::nullopt},
         {"nothing at all", {}, std::nullopt, true},
         {"a process still going",
-         {{self.Host, self.Boot, parent, parentStart, 1}},
+         {RunMarkName(here(self.Host, parent, parentStart, 1))},
          "the run that made it is still going (process " + std::to_string(parent) + ")"},
-        {"another host", {{"elsewhere", self.Boot, ended, endedStart, 1}}, "a run on another host (elsewhere) made it"},
-        {"an unknown start",
-         {{self.Host, self.Boot, ended, 0, 1}},
-         "whether the run that made it has ended cannot be told here"},
+        {"another boot of this host, or a machine of its name",
+         {RunMarkName(otherBootHere)},
+         "a run in another boot of this host, or on another machine of its name, made it"},
+        {"another host", {RunMarkName(elsewhere)}, "a run on another host (elsewhere) made it"},
+        {"another PID namespace",
+         {RunMarkName(otherPids)},
+         "a run in another PID namespace (a container or a sandbox) made it"},
+        {"another time namespace",
+         {RunMarkName(otherTimes)},
+         "a run in another time namespace (a container or a sandbox) made it"},
+        {"a kernel without time namespaces",
+         {RunMarkName(noTimes)},
+         "a run in another time namespace (a container or a sandbox) made it"},
+        {"a run that could not tell its process",
+         {RunMarkName(untold)},
+         "the run that made it could not tell which process it was"},
+        {"an earlier version's mark of a process gone",
+         {earlier},
+         "an earlier version of this tool made it, and its mark cannot tell whether that run has ended"},
         {"no mark", {}, "it names no run (an earlier version of this tool may have left it)"},
         {"two marks",
-         {{self.Host, self.Boot, ended, endedStart, 1}, {self.Host, self.Boot, ended, endedStart, 2}},
+         {RunMarkName(here(self.Host, ended, endedStart, 1)), RunMarkName(here(self.Host, ended, endedStart, 2))},
+         "it names more than one run"},
+        {"this version's mark and an earlier one's",
+         {RunMarkName(here(self.Host, ended, endedStart, 1)), earlier},
          "it names more than one run"},
     };
     for (const Case& c : cases) {
@@ -157,9 +373,9 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
         fs::remove_all(runFolder);
         fs::create_directory(runFolder);
         if (!c.Empty) WriteFile(runFolder + "/modLeft.bas", "left\r\n");
-        for (const RunMark& mark : c.Marks) {
-            WriteFile(runFolder + "/" + RunMarkName(mark), "");
-            fs::create_directory(folder + "/" + RunMarkName(mark));
+        for (const std::string& mark : c.Marks) {
+            WriteFile(runFolder + "/" + mark, "");
+            fs::create_directory(folder + "/" + mark);
         }
         const FolderFiles left = FilesIn(runFolder, true);
 
@@ -169,29 +385,194 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
             EXPECT_EQ(claim.State, FolderClaim::Status::Refused);
             EXPECT_EQ(claim.Notice, Refusal(*c.Refused));
             EXPECT_EQ(FilesIn(runFolder, true), left) << "kept as it was";
-            for (const RunMark& mark : c.Marks) EXPECT_TRUE(fs::exists(folder + "/" + RunMarkName(mark)));
+            for (const std::string& mark : c.Marks) EXPECT_TRUE(fs::exists(folder + "/" + mark));
         } else {
             ASSERT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
             EXPECT_FALSE(fs::exists(runFolder + "/modLeft.bas"));
-            for (const RunMark& mark : c.Marks)
-                EXPECT_FALSE(fs::exists(folder + "/" + RunMarkName(mark))) << "its temporary run folder goes too";
+            for (const std::string& mark : c.Marks)
+                EXPECT_FALSE(fs::exists(folder + "/" + mark)) << "its temporary run folder goes too";
             claim.Hold.reset();
             EXPECT_FALSE(fs::exists(runFolder));
         }
-        for (const RunMark& mark : c.Marks) fs::remove_all(folder + "/" + RunMarkName(mark));
+        for (const std::string& mark : c.Marks) fs::remove_all(folder + "/" + mark);
         EXPECT_EQ(FilesIn(folder, true), before);
     }
+}
+
+// The state /proc shows for process `pid` (its first thread's), '?' when it cannot be read.
+char StateOf(pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
+// A process whose first thread exited shows as a zombie while its other threads go on: its run is
+// going until its last thread has exited too.
+TEST_F(LeftRunFolder, AProcessWhoseFirstThreadExitedIsGoingUntilItsLastThreadHas) {
+    const RunMark self = ReadOwnMark().Mark;
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(release[1]);
+        static int waitOn;
+        waitOn = release[0];
+        pthread_t other{};
+        const auto waits = [](void*) -> void* {
+            char byte = 0;
+            (void)::read(waitOn, &byte, 1);
+            return nullptr;
+        };
+        if (::pthread_create(&other, nullptr, waits, nullptr) != 0) ::_exit(1);
+        // This thread alone exits, unwinding nothing.
+        ::syscall(SYS_exit, 0);
+    }
+    ::close(release[0]);
+    const std::uint64_t started = StartOf(child);
+    for (int look = 0; look < 5000 && StateOf(child) != 'Z'; ++look) ::usleep(1000);
+    ASSERT_EQ(StateOf(child), 'Z') << "its first thread exited";
+
+    fs::create_directory(runFolder);
+    WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+    WriteFile(runFolder + "/" + RunMarkName({self.Host, self.Boot, self.Pids, self.Times, child, started, 1}), "");
+    const FolderFiles left = FilesIn(runFolder, true);
+    DiskFileStore store;
+    const FolderClaim refused = Claim(store);
+    EXPECT_EQ(refused.Notice, Refusal("the run that made it is still going (process " + std::to_string(child) + ")"));
+    EXPECT_EQ(FilesIn(runFolder, true), left);
+
+    // Its last thread exits: a zombie not yet reaped, whose run has ended.
+    ::close(release[1]);
+    siginfo_t exited{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &exited, WEXITED | WNOWAIT), 0);
+    FolderClaim claim = Claim(store);
+    EXPECT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+    claim.Hold.reset();
+    EXPECT_FALSE(fs::exists(runFolder));
+    ::waitpid(child, nullptr, 0);
+}
+
+// Only ENOENT at /proc/PID says a run's process is gone. Any other failure of a read of /proc,
+// the judge's reads of its own process included, tells nothing: the folder is kept and the run
+// refused, and a later claim that can read /proc judges the folder again.
+TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
+    const pid_t parent = ::getppid();
+    const std::uint64_t parentStart = StartOf(parent);
+    ASSERT_NE(parentStart, 0u);
+    const RunMark self = ReadOwnMark().Mark;
+    const RunMark going{self.Host, self.Boot, self.Pids, self.Times, parent, parentStart, 1};
+    const std::string process = "/proc/" + std::to_string(parent);
+    const std::string own = "/proc/" + std::to_string(::getpid());
+    const std::string cannotTell =
+        "whether process " + std::to_string(parent) + ", which made it, has ended cannot be told (";
+    const std::string cannotTellHere = "whether the run that made it has ended cannot be told here (";
+    struct Case {
+        const char* Name;
+        std::function<bool(const PublishCall&)> At;
+        int Error;
+        std::optional<std::string> Refused;  // none when the folder goes
+    };
+    const auto inside = [](const std::string& path, const std::string& kind, const std::string& name) {
+        return
+            [=](const PublishCall& call) { return call.Kind == kind && call.Name == name && IsOpenOn(call.Fd, path); };
+    };
+    const auto reading = [](const std::string& path) {
+        return [=](const PublishCall& call) { return call.Kind == "read" && IsOpenOn(call.Fd, path); };
+    };
+    const auto opening = [](const std::string& path) {
+        return [=](const PublishCall& call) { return call.Kind == "open chosen folder" && call.Name == path; };
+    };
+    const std::vector<Case> cases{
+        {"its process's folder answers ENOENT", opening(process), ENOENT, std::nullopt},
+        {"its process's folder answers EIO", opening(process), EIO, cannotTell + "Input/output error)"},
+        {"its process's folder answers EACCES", opening(process), EACCES, cannotTell + "Permission denied)"},
+        {"its process's folder answers ENOTDIR", opening(process), ENOTDIR, cannotTell + "Not a directory)"},
+        {"its process's stat answers ENOENT", inside(process, "open", "stat"), ENOENT,
+         cannotTell + "No such file or directory)"},
+        {"its process's stat cannot be read", reading(process + "/stat"), EIO, cannotTell + "Input/output error)"},
+        {"this process's folder", opening("/proc/self"), EACCES, cannotTellHere + "/proc/self: Permission denied)"},
+        {"this process's PID namespace", inside(own, "status followed", "ns/pid"), EIO,
+         cannotTellHere + "/proc/self/ns/pid: Input/output error)"},
+        {"this process's time namespace", inside(own, "status followed", "ns/time"), EACCES,
+         cannotTellHere + "/proc/self/ns/time: Permission denied)"},
+        // A kernel without time namespaces, as far as this process can see: the mark's is another.
+        {"this process's time namespace answers ENOENT", inside(own, "status followed", "ns/time"), ENOENT,
+         "a run in another time namespace (a container or a sandbox) made it"},
+        {"this process's stat", reading(own + "/stat"), EIO, cannotTellHere + "/proc/self/stat: Input/output error)"},
+        {"this process's status", inside(own, "open", "status"), EACCES,
+         cannotTellHere + "/proc/self/status: Permission denied)"},
+        {"the boot id", opening("/proc/sys/kernel/random"), EIO,
+         cannotTellHere + "/proc/sys/kernel/random: Input/output error)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(runFolder);
+        fs::create_directory(runFolder);
+        WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+        WriteFile(runFolder + "/" + RunMarkName(going), "");
+        const FolderFiles left = FilesIn(runFolder, true);
+
+        DiskFileStore failing;
+        failing.UsePublishCalls(
+            WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) { return c.At(call) ? c.Error : 0; }));
+        FolderClaim claim = Claim(failing);
+        if (c.Refused) {
+            EXPECT_EQ(claim.State, FolderClaim::Status::Refused);
+            EXPECT_EQ(claim.Notice, Refusal(*c.Refused));
+            EXPECT_EQ(FilesIn(runFolder, true), left) << "kept as it was";
+            DiskFileStore store;
+            EXPECT_EQ(Claim(store).Notice,
+                      Refusal("the run that made it is still going (process " + std::to_string(parent) + ")"))
+                << "judged again by a claim that can read /proc";
+        } else {
+            ASSERT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+            claim.Hold.reset();
+            EXPECT_FALSE(fs::exists(runFolder));
+        }
+        fs::remove_all(runFolder);
+        EXPECT_EQ(FilesIn(folder, true), before);
+    }
+}
+
+// A process that /proc lists under more than one pid sees a /proc of another PID namespace than
+// its own (an ancestor's), even where the numbers happen to be one: it cannot tell a run's process.
+TEST_F(LeftRunFolder, AProcOfAnotherPidNamespaceThanTheJudgesTellsNoRunEnded) {
+    const RunMark self = ReadOwnMark().Mark;
+    const auto [ended, endedStart] = EndedProcess();
+    ASSERT_NE(endedStart, 0u);
+    fs::create_directory(runFolder);
+    WriteFile(runFolder + "/" + RunMarkName({self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1}), "");
+    const std::string pid = std::to_string(::getpid());
+    const std::string status = "Name:\tredere6\nNSpid:\t" + pid + "\t" + pid + "\n";
+    const std::string ownStatus = "/proc/" + pid + "/status";
+    PublishCalls calls = SystemPublishCalls();
+    calls.ReadAt = [=](int fd, void* bytes, std::size_t size, off_t at) -> ssize_t {
+        if (!IsOpenOn(fd, ownStatus)) return ::pread(fd, bytes, size, at);
+        const std::size_t from = std::min(static_cast<std::size_t>(at), status.size());
+        const std::size_t given = std::min(size, status.size() - from);
+        std::memcpy(bytes, status.data() + from, given);
+        return static_cast<ssize_t>(given);
+    };
+    DiskFileStore judge;
+    judge.UsePublishCalls(calls);
+    EXPECT_EQ(Claim(judge).Notice, Refusal("whether the run that made it has ended cannot be told here (the /proc "
+                                           "mounted here is not of this process's PID namespace)"));
+    DiskFileStore store;
+    FolderClaim claim = Claim(store);
+    EXPECT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+    claim.Hold.reset();
+    EXPECT_FALSE(fs::exists(runFolder));
 }
 
 // A look at a left run folder that fails tells nothing of what it holds: the claim that made it
 // removes nothing more (not a live run's files, not the mark that tells its run), says what failed,
 // and the next claim judges the folder as it stands.
 TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
-    const RunMark self = ThisProcessMark();
+    const RunMark self = ReadOwnMark().Mark;
     const auto [ended, endedStart] = EndedProcess();
     ASSERT_NE(endedStart, 0u);
     const pid_t parent = ::getppid();
-    const std::uint64_t parentStart = ProcessStart(parent).value_or(0);
+    const std::uint64_t parentStart = StartOf(parent);
     ASSERT_NE(parentStart, 0u);
     const std::string going = "the run that made it is still going (process " + std::to_string(parent) + ")";
     struct Case {
@@ -205,28 +586,28 @@ TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
     };
     const Case cases[] = {
         {"the look at whether its run has ended",
-         {self.Host, self.Boot, parent, parentStart, 1},
+         {self.Host, self.Boot, self.Pids, self.Times, parent, parentStart, 1},
          "list",
          1,
          true,
          Refusal("it cannot be listed (Input/output error)"),
          Refusal(going)},
         {"the removal of an ended run's folder",
-         {self.Host, self.Boot, ended, endedStart, 1},
+         {self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1},
          "list",
          2,
          true,
          "cannot remove " + runFolder + ": Input/output error",
          std::nullopt},
         {"its opening before the lock",
-         {self.Host, self.Boot, ended, endedStart, 1},
+         {self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1},
          "open folder",
          1,
          true,
          "cannot open " + runFolder + ": Input/output error",
          std::nullopt},
         {"the look at its name before it is removed, emptied",
-         {self.Host, self.Boot, ended, endedStart, 1},
+         {self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1},
          "status",
          1,
          false,

@@ -247,7 +247,7 @@ public:
     FolderClaiming(UniqueFd& app, UniqueFd& extract, const std::string& extractPath, const std::string& name,
                    const FolderOwner& owner, const FileModes& modes, const PublishCalls& calls,
                    const std::shared_ptr<WriteFaults>& faults)
-        : app_(app), extract_(extract), name_(name), owner_(owner), modes_(modes), faults_(faults) {
+        : app_(app), extract_(extract), name_(name), owner_(owner), modes_(modes), faults_(faults), own_(calls) {
         folders_.Extract = extract.Get();
         folders_.RunName = RunFolderName(name);
         folders_.OutputPath = extractPath + "/" + name;

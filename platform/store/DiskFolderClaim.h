@@ -29,14 +29,14 @@ namespace redere6 {
 // it cannot be (a name it would move a file to taken, any failure), dropped with a notice. A run's
 // folder left beside the output folder is completed or removed only when the run its mark names is
 // known to have ended (RunMarks): one whose run may be going still, whose run cannot be told (made
-// on another host, or naming no run, as those an earlier version left) refuses the run, naming the
-// folder; an empty one goes. Then the new run's folder is made (0700), its mark in it from the
-// first. Then an owner record that does not name the owner yet is written (one that cannot be is
-// said in the notice, and the run goes on), and the temporary owner files and run folders of runs
-// that ended while placing one are removed (SweepLeftOwnerFiles, SweepLeftRunFolders). A lock file and an owner record
-// the claim made are removed when the claim is refused. The written record read under the lock is kept by the hold for
-// the publishing, and the files it names that a user changed since are found then (EditedFiles). Claim and publishing
-// call the file system through `calls`; the held folder's files meet the faults a test injects (none unless it does).
+// on another machine or boot, in another PID or time namespace, by an earlier version, or naming no
+// run) refuses the run, naming the folder; an empty one goes. Then the new run's folder is made (0700), its mark in it
+// from the first. Then an owner record that does not name the owner yet is written (one that cannot be is said in the
+// notice, and the run goes on), and the temporary owner files and run folders of runs that ended while placing one are
+// removed (SweepLeftOwnerFiles, SweepLeftRunFolders). A lock file and an owner record the claim made are removed when
+// the claim is refused. The written record read under the lock is kept by the hold for the publishing, and the files it
+// names that a user changed since are found then (EditedFiles). Claim and publishing call the file system through
+// `calls`; the held folder's files meet the faults a test injects (none unless it does).
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner,
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls(),

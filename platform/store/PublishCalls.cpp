@@ -82,6 +82,8 @@ PublishCalls SystemPublishCalls() {
         .Status = [](int folderFd, const char* name,
                      struct stat* info) { return ::fstatat(folderFd, name, info, AT_SYMLINK_NOFOLLOW); },
         .StatusOpen = [](int fd, struct stat* info) { return ::fstat(fd, info); },
+        .StatusFollowed = [](int folderFd, const char* name,
+                             struct stat* info) { return ::fstatat(folderFd, name, info, 0); },
         .Rename = [](int fromFd, const char* from, int toFd,
                      const char* to) { return ::renameat(fromFd, from, toFd, to); },
         .RenameNoReplace = RenameNoReplace,

@@ -19,7 +19,7 @@ namespace redere6 {
 // in for a file system that fails a call, numbers one file differently for each spelling of its
 // name, or is slow to sync, and sees every call: the folders' making and opening, the lock file's
 // calls, the listings, the looks, the records' and the stamps' reads and writes, the owner record's
-// sync, the renames and the run folder's removal.
+// sync, the renames, the run folder's removal and the reads of /proc that tell a run's mark.
 struct PublishCalls {
     // The names inside the folder, "." and ".." left out, read from the folder's start; the
     // folder's own descriptor stays open. -1 when the listing could not be read whole.
@@ -28,6 +28,8 @@ struct PublishCalls {
     std::function<int(int folderFd, const char* name, struct stat* info)> Status;
     // fstat of what `fd` is open on.
     std::function<int(int fd, struct stat* info)> StatusOpen;
+    // fstatat of `name` inside the folder, links followed: the namespace a link of /proc names.
+    std::function<int(int folderFd, const char* name, struct stat* info)> StatusFollowed;
     // renameat: replaces what stands at `to`.
     std::function<int(int fromFd, const char* from, int toFd, const char* to)> Rename;
     // renameat2 with RENAME_NOREPLACE (EEXIST when `to` is taken); where the file system cannot
@@ -44,7 +46,7 @@ struct PublishCalls {
     std::function<int(int folderFd, const char* name)> OpenToRead;
     // openat of the folder `name`, never through a link.
     std::function<int(int parentFd, const char* name)> OpenFolder;
-    // open of the folder at `path`, links followed: a folder the user chose.
+    // open of the folder at `path`, links followed: a folder the user chose, or one of /proc.
     std::function<int(const char* path)> OpenChosenFolder;
     // mkdirat of the folder `name` with `mode` (EEXIST when something stands there).
     std::function<int(int parentFd, const char* name, mode_t mode)> MakeFolder;

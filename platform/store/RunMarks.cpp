@@ -1,6 +1,6 @@
 #include "platform/store/RunMarks.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/FileAt.h"
-#include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 #include "platform/store/StoreFailure.h"
 
@@ -25,9 +24,9 @@ namespace {
 constexpr std::string_view kMarkPrefix = ".redere6-run.";
 
 // A host's name as a mark writes it: a file name whatever bytes the name holds, within a file
-// name's length with the other fields.
+// name's 255 bytes with the other fields at their longest (187 bytes).
 std::string MarkedHost(std::string_view host) {
-    constexpr std::size_t kMaxMarkedHost = 150;
+    constexpr std::size_t kMaxMarkedHost = 64;
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string marked;
     for (const char c : host) {
@@ -37,7 +36,12 @@ std::string MarkedHost(std::string_view host) {
         else
             marked += {'%', kHex[byte >> 4], kHex[byte & 15]};
     }
-    if (marked.size() > kMaxMarkedHost) marked.resize(kMaxMarkedHost);
+    if (marked.size() <= kMaxMarkedHost) return marked;
+    // Cut before an escape the cut would split.
+    std::size_t cut = kMaxMarkedHost;
+    for (std::size_t at = cut - 2; at < kMaxMarkedHost; ++at)
+        if (marked[at] == '%') cut = std::min(cut, at);
+    marked.resize(cut);
     return marked;
 }
 
@@ -64,37 +68,83 @@ std::optional<std::uint64_t> Number(std::string_view text) {
     return value;
 }
 
-// The text of a small file of /proc, when it can be read; errno set otherwise.
-std::optional<std::string> ProcText(const char* path) {
-    const UniqueFd fd(::open(path, O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) return std::nullopt;
+// The text of the small file `name` of the /proc folder open as `folderFd`, read through `calls`:
+// any failure, ENOENT too, is a failed read.
+Look<std::string> ProcText(const PublishCalls& calls, int folderFd, const char* name) {
+    const UniqueFd fd(calls.OpenToRead(folderFd, name));
+    if (!fd.Valid()) return Look<std::string>::FailedWith(errno);
     std::string text;
     char chunk[1024];
     for (;;) {
-        const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
+        const ssize_t got = calls.ReadAt(fd.Get(), chunk, sizeof chunk, static_cast<off_t>(text.size()));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return text;
+        if (got < 0) return Look<std::string>::FailedWith(errno);
+        if (got == 0) return Look<std::string>::Found(std::move(text));
         text.append(chunk, static_cast<std::size_t>(got));
-        if (text.size() > 65536) {
-            errno = EFBIG;
-            return std::nullopt;
-        }
+        if (text.size() > 65536) return Look<std::string>::FailedWith(EFBIG);
     }
 }
 
-RunMark ReadThisProcessMark() {
-    RunMark mark;
-    char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) == 0) mark.Host = MarkedHost(host);
-    if (mark.Host.empty()) mark.Host = "%00";
-    if (auto boot = ProcText("/proc/sys/kernel/random/boot_id")) {
-        while (!boot->empty() && boot->back() == '\n') boot->pop_back();
-        if (IsBootId(*boot)) mark.Boot = *boot;
+// A process's stat line cut into its fields: the pid first, then the fields after the command,
+// which may hold anything ("PID (COMMAND) STATE ..."), from the state on.
+struct StatLine {
+    std::optional<std::uint64_t> Pid;
+    std::vector<std::string_view> Fields;
+};
+StatLine StatFields(std::string_view text) {
+    StatLine line{Number(text.substr(0, text.find(' '))), {}};
+    const std::size_t close = text.rfind(')');
+    std::string_view rest = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
+    while (!rest.empty()) {
+        const std::size_t start = rest.find_first_not_of(" \n");
+        if (start == std::string_view::npos) break;
+        rest.remove_prefix(start);
+        const std::size_t end = std::min(rest.find_first_of(" \n"), rest.size());
+        line.Fields.push_back(rest.substr(0, end));
+        rest.remove_prefix(end);
     }
-    mark.Process = ::getpid();
-    mark.Started = ProcessStart(mark.Process).value_or(0);
-    return mark;
+    return line;
+}
+
+// Of the fields from the state on: the state, the number of threads, the start.
+constexpr std::size_t kStateField = 0;
+constexpr std::size_t kThreadsField = 17;
+constexpr std::size_t kStartField = 19;
+
+// The pids the status of a process lists on its "NSpid:" line: its number in each PID namespace
+// from the one of the /proc read down to its own.
+std::vector<std::string_view> NamespacePids(std::string_view status) {
+    constexpr std::string_view kLine = "\nNSpid:";
+    const std::size_t at = status.find(kLine);
+    std::vector<std::string_view> pids;
+    if (at == std::string_view::npos) return pids;
+    std::string_view rest = status.substr(at + kLine.size());
+    rest = rest.substr(0, rest.find('\n'));
+    while (!rest.empty()) {
+        const std::size_t start = rest.find_first_not_of(" \t");
+        if (start == std::string_view::npos) break;
+        rest.remove_prefix(start);
+        const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+        pids.push_back(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+    return pids;
+}
+
+// The namespace `name` names inside the /proc folder open as `folderFd` ("ns/pid"): absent by
+// ENOENT only.
+Look<NamespaceId> NamespaceAt(const PublishCalls& calls, int folderFd, const char* name) {
+    struct stat info {};
+    if (calls.StatusFollowed(folderFd, name, &info) != 0)
+        return errno == ENOENT ? Look<NamespaceId>::Missing() : Look<NamespaceId>::FailedWith(errno);
+    return Look<NamespaceId>::Found({static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)});
+}
+
+std::string OwnHost() {
+    char host[256] = {};
+    std::string marked;
+    if (::gethostname(host, sizeof host - 1) == 0) marked = MarkedHost(host);
+    return marked.empty() ? "%00" : marked;
 }
 
 // The runs of this process that are going, by their numbers.
@@ -109,89 +159,158 @@ bool Held(std::uint64_t run) {
 
 RunLife Life(RunLife::Status state, std::string why = {}) { return {state, std::move(why)}; }
 
-}  // namespace
+std::string NamespaceText(const NamespaceId& id) { return std::to_string(id.Device) + "-" + std::to_string(id.Inode); }
 
-std::string RunMarkName(const RunMark& mark) {
-    return std::string(kMarkPrefix) + std::to_string(mark.Process) + "." + std::to_string(mark.Started) + "." +
-           std::to_string(mark.Run) + "." + mark.Boot + "." + mark.Host;
+std::optional<NamespaceId> NamespaceOfText(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto device = Number(text.substr(0, dash));
+    const auto inode = Number(text.substr(dash + 1));
+    if (!device || !inode) return std::nullopt;
+    return NamespaceId{*device, *inode};
 }
 
-std::optional<RunMark> RunMarkOfName(std::string_view name) {
-    if (!name.starts_with(kMarkPrefix)) return std::nullopt;
-    name.remove_prefix(kMarkPrefix.size());
+// The fields of a mark's name after its prefix, split at each dot; none when it has more than the
+// longest mark has.
+std::optional<std::vector<std::string_view>> MarkFields(std::string_view name) {
     std::vector<std::string_view> fields;
-    for (int field = 0; field < 4; ++field) {
+    for (;;) {
+        if (fields.size() == 7) return std::nullopt;
         const std::size_t dot = name.find('.');
-        if (dot == std::string_view::npos) return std::nullopt;
         fields.push_back(name.substr(0, dot));
+        if (dot == std::string_view::npos) return fields;
         name.remove_prefix(dot + 1);
     }
-    const auto process = Number(fields[0]);
-    const auto started = Number(fields[1]);
-    const auto run = Number(fields[2]);
-    if (!process || *process == 0 || *process > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()) ||
-        !started || !run || !IsBootId(fields[3]) || !IsMarkedHost(name))
-        return std::nullopt;
-    return RunMark{std::string(name), std::string(fields[3]), static_cast<pid_t>(*process), *started, *run};
 }
 
-std::optional<std::uint64_t> ProcessStart(pid_t pid) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    const auto text = ProcText(path.c_str());
-    if (!text) return std::nullopt;
-    // "PID (COMMAND) STATE ..." where the command may hold anything: the fields follow the last ')'.
-    const std::size_t close = text->rfind(')');
-    std::vector<std::string_view> fields;
-    std::string_view rest = close == std::string::npos ? std::string_view{} : std::string_view(*text).substr(close + 1);
-    while (!rest.empty()) {
-        const std::size_t start = rest.find_first_not_of(' ');
-        if (start == std::string_view::npos) break;
-        rest.remove_prefix(start);
-        const std::size_t end = std::min(rest.find(' '), rest.size());
-        fields.push_back(rest.substr(0, end));
-        rest.remove_prefix(end);
-    }
-    // The state is the 3rd field of the line, the start the 22nd.
-    if (fields.size() < 20) {
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    if (fields[0] == "Z" || fields[0] == "X") {
-        errno = ENOENT;
-        return std::nullopt;
-    }
-    const auto started = Number(fields[19]);
-    if (!started) errno = EINVAL;
-    return started;
-}
-
-const RunMark& ThisProcessMark() {
-    // Read again in a child a fork made: it is another process.
-    static thread_local RunMark mark;
-    if (mark.Process != ::getpid()) mark = ReadThisProcessMark();
-    return mark;
-}
-
-RunLife LifeOfRun(const RunMark& mark) {
-    const RunMark& self = ThisProcessMark();
-    if (mark.Host != self.Host)
-        return Life(RunLife::Status::Unknown, "a run on another host (" + mark.Host + ") made it");
-    if (mark.Boot.empty() || self.Boot.empty() || mark.Started == 0)
-        return Life(RunLife::Status::Unknown, "whether the run that made it has ended cannot be told here");
-    if (mark.Boot != self.Boot) return Life(RunLife::Status::Ended);
-    if (mark.Process == self.Process && mark.Started == self.Started)
+// Whether the run a mark names has ended, judged by this process as `self` tells it.
+RunLife Judged(const RunMark& mark, const OwnMarkReading& self, const PublishCalls& calls) {
+    if (mark.Earlier)
+        return Life(RunLife::Status::Unknown,
+                    "an earlier version of this tool made it, and its mark cannot tell whether that run has ended");
+    if (mark.Started == 0)
+        return Life(RunLife::Status::Unknown, "the run that made it could not tell which process it was");
+    if (!self.Untold.empty())
+        return Life(RunLife::Status::Unknown,
+                    "whether the run that made it has ended cannot be told here (" + self.Untold + ")");
+    const RunMark& own = self.Mark;
+    if (mark.Boot != own.Boot)
+        return Life(RunLife::Status::Unknown,
+                    mark.Host != own.Host ? "a run on another host (" + mark.Host + ") made it"
+                                          : "a run in another boot of this host, or on another machine of its name, "
+                                            "made it");
+    if (mark.Pids != own.Pids)
+        return Life(RunLife::Status::Unknown, "a run in another PID namespace (a container or a sandbox) made it");
+    if (mark.Times != own.Times)
+        return Life(RunLife::Status::Unknown, "a run in another time namespace (a container or a sandbox) made it");
+    if (mark.Process == own.Process && mark.Started == own.Started)
         return Held(mark.Run) ? Life(RunLife::Status::Going, "a run of this process is still using it")
                               : Life(RunLife::Status::Ended);
-    const auto started = ProcessStart(mark.Process);
-    if (!started && errno == ENOENT) return Life(RunLife::Status::Ended);
-    if (!started)
+    const Look<std::uint64_t> started = ProcessStart(mark.Process, calls);
+    if (started.Absent()) return Life(RunLife::Status::Ended);
+    if (started.Failed())
         return Life(RunLife::Status::Unknown, "whether process " + std::to_string(mark.Process) +
-                                                  ", which made it, has ended cannot be told (" + SystemReason(errno) +
-                                                  ")");
+                                                  ", which made it, has ended cannot be told (" +
+                                                  SystemReason(started.Error()) + ")");
     if (*started != mark.Started) return Life(RunLife::Status::Ended);
     return Life(RunLife::Status::Going,
                 "the run that made it is still going (process " + std::to_string(mark.Process) + ")");
 }
+
+}  // namespace
+
+std::string RunMarkName(const RunMark& mark) {
+    return std::string(kMarkPrefix) + std::to_string(mark.Process) + "." + std::to_string(mark.Started) + "." +
+           std::to_string(mark.Run) + "." + mark.Boot + "." + NamespaceText(mark.Pids) + "." +
+           NamespaceText(mark.Times) + "." + mark.Host;
+}
+
+std::optional<RunMark> RunMarkOfName(std::string_view name) {
+    if (!name.starts_with(kMarkPrefix)) return std::nullopt;
+    const auto fields = MarkFields(name.substr(kMarkPrefix.size()));
+    // An earlier version's mark has no namespaces: "PID.STARTED.RUN.BOOT.HOST".
+    if (!fields || (fields->size() != 5 && fields->size() != 7)) return std::nullopt;
+    const bool earlier = fields->size() == 5;
+    const auto process = Number((*fields)[0]);
+    const auto started = Number((*fields)[1]);
+    const auto run = Number((*fields)[2]);
+    const std::string_view boot = (*fields)[3];
+    const std::string_view host = fields->back();
+    if (!process || *process == 0 || *process > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()) ||
+        !started || !run || !IsBootId(boot) || !IsMarkedHost(host))
+        return std::nullopt;
+    RunMark mark{std::string(host), std::string(boot), {}, {}, static_cast<pid_t>(*process), *started, *run, earlier};
+    if (earlier) return mark;
+    const auto pids = NamespaceOfText((*fields)[4]);
+    const auto times = NamespaceOfText((*fields)[5]);
+    if (!pids || !times) return std::nullopt;
+    mark.Pids = *pids;
+    mark.Times = *times;
+    return mark;
+}
+
+Look<std::uint64_t> ProcessStart(pid_t pid, const PublishCalls& calls) {
+    const std::string path = "/proc/" + std::to_string(pid);
+    const UniqueFd process(calls.OpenChosenFolder(path.c_str()));
+    // Only ENOENT says the process is gone: any other failure tells nothing of it.
+    if (!process.Valid())
+        return errno == ENOENT ? Look<std::uint64_t>::Missing() : Look<std::uint64_t>::FailedWith(errno);
+    const Look<std::string> text = ProcText(calls, process.Get(), "stat");
+    if (!text.Present()) return Look<std::uint64_t>::FailedWith(text.Error());
+    const StatLine line = StatFields(*text);
+    if (line.Fields.size() <= kStartField) return Look<std::uint64_t>::FailedWith(EINVAL);
+    // A zombie whose threads have all exited has ended; a thread group's first thread shows as a
+    // zombie too once it exits while the others go on, and the threads count them.
+    const std::string_view state = line.Fields[kStateField];
+    if ((state == "Z" || state == "X") && line.Fields[kThreadsField] == "1") return Look<std::uint64_t>::Missing();
+    const auto started = Number(line.Fields[kStartField]);
+    return started ? Look<std::uint64_t>::Found(*started) : Look<std::uint64_t>::FailedWith(EINVAL);
+}
+
+OwnMarkReading ReadOwnMark(const PublishCalls& calls) {
+    OwnMarkReading own;
+    own.Mark.Host = OwnHost();
+    own.Mark.Process = ::getpid();
+    const auto untold = [&own](std::string why) {
+        own.Untold = std::move(why);
+        return own;
+    };
+    const auto failed = [](const std::string& path, int error) { return path + ": " + SystemReason(error); };
+    const UniqueFd self(calls.OpenChosenFolder("/proc/self"));
+    if (!self.Valid()) return untold(failed("/proc/self", errno));
+    const Look<NamespaceId> pids = NamespaceAt(calls, self.Get(), "ns/pid");
+    if (!pids.Present()) return untold(failed("/proc/self/ns/pid", pids.Absent() ? ENOENT : pids.Error()));
+    // ENOENT: a kernel without time namespaces, whose processes all share one clock.
+    const Look<NamespaceId> times = NamespaceAt(calls, self.Get(), "ns/time");
+    if (times.Failed()) return untold(failed("/proc/self/ns/time", times.Error()));
+    const Look<std::string> stat = ProcText(calls, self.Get(), "stat");
+    if (!stat.Present()) return untold(failed("/proc/self/stat", stat.Error()));
+    const StatLine line = StatFields(*stat);
+    const auto started = line.Fields.size() > kStartField ? Number(line.Fields[kStartField]) : std::nullopt;
+    if (!line.Pid || !started || *started == 0) return untold("/proc/self/stat shows no pid and start");
+    // The pids of the /proc mounted here are this process's namespace's only when it lists the
+    // process under one number, as in its own namespace alone.
+    const Look<std::string> status = ProcText(calls, self.Get(), "status");
+    if (!status.Present()) return untold(failed("/proc/self/status", status.Error()));
+    const std::vector<std::string_view> numbers = NamespacePids(*status);
+    if (numbers.size() != 1 || Number(numbers[0]) != line.Pid || *line.Pid != static_cast<std::uint64_t>(::getpid()))
+        return untold("the /proc mounted here is not of this process's PID namespace");
+    const UniqueFd random(calls.OpenChosenFolder("/proc/sys/kernel/random"));
+    if (!random.Valid()) return untold(failed("/proc/sys/kernel/random", errno));
+    const Look<std::string> boot = ProcText(calls, random.Get(), "boot_id");
+    if (!boot.Present()) return untold(failed("/proc/sys/kernel/random/boot_id", boot.Error()));
+    std::string_view id = *boot;
+    if (id.ends_with('\n')) id.remove_suffix(1);
+    if (id.size() != 36 || !IsBootId(id)) return untold("/proc/sys/kernel/random/boot_id shows no boot id");
+    own.Mark.Boot = std::string(id);
+    own.Mark.Pids = *pids;
+    own.Mark.Times = times.Present() ? *times : NamespaceId{};
+    own.Mark.Process = static_cast<pid_t>(*line.Pid);
+    own.Mark.Started = *started;
+    return own;
+}
+
+RunLife LifeOfRun(const RunMark& mark, const PublishCalls& calls) { return Judged(mark, ReadOwnMark(calls), calls); }
 
 RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls) {
     const Look<std::vector<std::string>> listed = EntryNamesOf(calls, runFd);
@@ -211,7 +330,7 @@ RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls) {
     if (!mark)
         return {
             RunFolderLife::Status::Unknown, "it names no run (an earlier version of this tool may have left it)", {}};
-    const RunLife life = LifeOfRun(*mark);
+    const RunLife life = LifeOfRun(*mark, calls);
     const auto state = life.State == RunLife::Status::Ended   ? RunFolderLife::Status::Ended
                        : life.State == RunLife::Status::Going ? RunFolderLife::Status::Going
                                                               : RunFolderLife::Status::Unknown;
@@ -222,15 +341,18 @@ void SweepLeftRunFolders(int folderFd, const PublishCalls& calls) {
     // A listing that fails sweeps nothing: what it would have found is swept by a later claim.
     const Look<std::vector<std::string>> listed = EntryNamesOf(calls, folderFd);
     if (!listed.Present()) return;
+    std::optional<OwnMarkReading> self;
     for (const std::string& name : *listed) {
         const auto mark = RunMarkOfName(name);
-        if (!mark || LifeOfRun(*mark).State != RunLife::Status::Ended) continue;
+        if (!mark) continue;
+        if (!self) self = ReadOwnMark(calls);
+        if (Judged(*mark, *self, calls).State != RunLife::Status::Ended) continue;
         if (const UniqueFd left(calls.OpenFolder(folderFd, name.c_str())); left.Valid())
             RemoveFolderAt(folderFd, name, left.Get(), calls);
     }
 }
 
-OwnRun::OwnRun() : mark_(ThisProcessMark()) {
+OwnRun::OwnRun(const PublishCalls& calls) : mark_(ReadOwnMark(calls).Mark) {
     mark_.Run = runsMarked.fetch_add(1) + 1;
     name_ = RunMarkName(mark_);
     const std::lock_guard guard(heldRunsLock);

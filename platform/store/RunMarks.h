@@ -7,39 +7,67 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Look.h"
 #include "platform/store/PublishCalls.h"
 
 namespace redere6 {
 
-// Which run made a run folder: the host and the boot it ran in, its process (the number, and the
-// time it started, which tells a number used again apart) and the run's number within the process.
-// A run folder carries it as the name of an empty file inside it, given before the folder gets its
-// name, so a run folder is never seen without it and its name needs no sync of its own.
+// A namespace of the kernel by its identity (device and inode of its file in /proc/PID/ns); zero
+// for a kind of namespace the kernel has none of.
+struct NamespaceId {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    bool operator==(const NamespaceId&) const = default;
+};
+
+// Which run made a run folder, so that a judge can tell whether it has ended or know it cannot: the
+// boot of the kernel it ran on, the PID and time namespaces it ran in, its process as the /proc of
+// that PID namespace shows it (the number, and the start that tells a number used again apart) and
+// the run's number within the process. Host names are only said: machines and containers share
+// them. A run folder carries it as the name of an empty file inside it, given before the folder
+// gets its name, so a run folder is never seen without it and its name needs no sync of its own.
 struct RunMark {
     std::string Host;  // the host's name, bytes other than letters, digits and '-' written as %XX
-    std::string Boot;  // the kernel's boot id; empty when it could not be read
+    std::string Boot;  // the kernel's boot id
+    NamespaceId Pids;
+    NamespaceId Times;  // zero where the kernel has no time namespaces
     pid_t Process = 0;
-    std::uint64_t Started = 0;  // clock ticks after boot, as /proc gives them; 0 when unknown
+    std::uint64_t Started = 0;  // clock ticks after boot, as /proc gives them; 0: the run could not tell
     std::uint64_t Run = 0;
+    // A mark an earlier version wrote (".redere6-run.PID.STARTED.RUN.BOOT.HOST"): it names no
+    // namespace, so a process it names may be another one of the same number in another namespace.
+    bool Earlier = false;
     bool operator==(const RunMark&) const = default;
 };
 
-// The name that carries a mark: ".redere6-run.PID.STARTED.RUN.BOOT.HOST".
+// The name that carries a mark:
+// ".redere6-run.PID.STARTED.RUN.BOOT.PIDNS.TIMENS.HOST", each namespace as "DEVICE-INODE".
 std::string RunMarkName(const RunMark& mark);
 
-// The mark `name` carries, when it is such a name.
+// The mark `name` carries, when it is such a name (this version's or an earlier one's).
 std::optional<RunMark> RunMarkOfName(std::string_view name);
 
-// Whether the run a mark names has ended, as far as this process can tell: it has when it ran in
-// another boot of this host, or its process is gone or is another one of the same number; a run
-// of this very process has when it is no longer held. On another host, or where this host's boot
-// or a process's start cannot be read, it cannot be told.
+// This process's mark of a run (Run left 0), read through `calls`. Where it cannot be read whole
+// (a read of /proc fails, or the /proc mounted here is another PID namespace's, as in a namespace
+// made without its own /proc), the mark names the process by its number alone and says so by a
+// start of 0, and `Untold` says why.
+struct OwnMarkReading {
+    RunMark Mark;
+    std::string Untold;
+};
+OwnMarkReading ReadOwnMark(const PublishCalls& calls = SystemPublishCalls());
+
+// Whether the run a mark names has ended, as far as this process can tell through `calls`: a run of
+// this very process has when it is no longer held; another run of this boot and these namespaces
+// has when its process is gone (/proc/PID answers ENOENT), has exited or is another one of the
+// same number. A run of another boot (of this machine or another) or of other namespaces, an
+// earlier version's mark, and any read of /proc that fails otherwise cannot be told.
 struct RunLife {
     enum class Status { Ended, Going, Unknown };
     Status State = Status::Unknown;
     std::string Why;  // for Going and Unknown: why the folder stays, as the user is told
 };
-RunLife LifeOfRun(const RunMark& mark);
+RunLife LifeOfRun(const RunMark& mark, const PublishCalls& calls = SystemPublishCalls());
 
 // A run folder's run as its marks tell it; Empty when the folder holds nothing at all.
 struct RunFolderLife {
@@ -57,7 +85,7 @@ void SweepLeftRunFolders(int folderFd, const PublishCalls& calls = SystemPublish
 // A run of this process: its mark, and known to be going until it is let go.
 class OwnRun {
 public:
-    OwnRun();
+    explicit OwnRun(const PublishCalls& calls = SystemPublishCalls());
     ~OwnRun();
     OwnRun(OwnRun&& other) noexcept;
     OwnRun& operator=(OwnRun&&) = delete;
@@ -73,11 +101,9 @@ private:
     bool held_ = true;
 };
 
-// The start of process `pid` in clock ticks after boot; none when /proc cannot tell (errno set,
-// ENOENT when no such process lives) or it is a zombie, whose run has ended.
-std::optional<std::uint64_t> ProcessStart(pid_t pid);
-
-// This host's mark of a run: its name, its boot, this process and its start (Run left 0).
-const RunMark& ThisProcessMark();
+// The start of process `pid` of the /proc mounted here, in clock ticks after boot as this process's
+// time namespace shows it: absent when its /proc folder answers ENOENT or the whole process has
+// exited (a zombie not yet reaped), failed with the system's error when /proc cannot tell.
+Look<std::uint64_t> ProcessStart(pid_t pid, const PublishCalls& calls = SystemPublishCalls());
 
 }  // namespace redere6

@@ -104,10 +104,13 @@ TEST_F(OutputPublish, AUsersEditsOfTheScriptAndOfAModuleAreKeptAndTheRunSaysSo) 
         "Extract/prog/prog.idc was edited since it was written: it is kept as prog.idc.edited"};
     EXPECT_EQ(run.Notices, said);
     const std::string report = ReadFile(folder + "/prog.txt");
-    for (const std::string& line : said) {
+    for (const std::string& line : said)
         EXPECT_NE(report.find("\r\nEdited File Kept: " + line + "\r\n"), std::string::npos) << line;
-        EXPECT_NE(run.DoneText.find(line + "\r\n"), std::string::npos) << line;
-    }
+    // The Done dialog names them by their names in the folder its first line names.
+    EXPECT_NE(
+        run.DoneText.find("\r\n\r\nmodMain.bas \u2192 modMain.bas.edited\r\nprog.idc \u2192 prog.idc.edited\r\n\r\n"),
+        std::string::npos)
+        << run.DoneText;
 
     // Nothing edited since: nothing said, nothing kept again.
     const FolderRun again = RunTargetFile(files, app, target);

@@ -55,6 +55,24 @@ protected:
         store.WriteBytes({hold, name}, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
 
+    // A run going on in this process, with a file written, whose lock file is gone: as a driver
+    // that gives another spelling of the folder another lock file, a second lock can be taken.
+    FolderClaim ClaimLive(DiskFileStore& store) const {
+        FolderClaim live = Claim(store);
+        if (live.State != FolderClaim::Status::Held) return live;
+        Write(store, *live.Hold, "prog.vbp", "Module=modMain; modMain.bas\r\n");
+        fs::remove(folder + "/.redere6-lock");
+        return live;
+    }
+
+    // The live run publishes its file and its run folder goes.
+    void PublishLive(DiskFileStore& store, FolderClaim& live) const {
+        EXPECT_TRUE(store.Publish(*live.Hold));
+        EXPECT_EQ(ReadFile(folder + "/prog.vbp"), "Module=modMain; modMain.bas\r\n");
+        live.Hold.reset();
+        EXPECT_FALSE(fs::exists(runFolder));
+    }
+
     // What a claim that cannot tell whether the run folder's run ended is told.
     std::string Refusal(const std::string& why) const {
         return "cannot remove " + runFolder + ": " + why + ". Remove it once no run uses it.";
@@ -150,12 +168,9 @@ int ExitOf(pid_t child) {
 
 TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
     DiskFileStore store;
-    FolderClaim live = Claim(store);
+    FolderClaim live = ClaimLive(store);
     ASSERT_EQ(live.State, FolderClaim::Status::Held);
-    Write(store, *live.Hold, "prog.vbp", "Module=modMain; modMain.bas\r\n");
     const FolderFiles going = FilesIn(runFolder, true);
-    // The driver gives another spelling of the folder another lock file: a second lock is taken.
-    fs::remove(folder + "/.redere6-lock");
 
     DiskFileStore second;
     const FolderClaim refused = Claim(second);
@@ -178,10 +193,7 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(FilesIn(runFolder, true), going);
 
-    EXPECT_TRUE(store.Publish(*live.Hold));
-    EXPECT_EQ(ReadFile(folder + "/prog.vbp"), "Module=modMain; modMain.bas\r\n");
-    live.Hold.reset();
-    EXPECT_FALSE(fs::exists(runFolder));
+    PublishLive(store, live);
 }
 
 // A run in a PID namespace of its own, with its own /proc (a container, a bwrap or flatpak sandbox
@@ -190,12 +202,9 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
 TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
     const std::string otherNamespace = Refusal("a run in another PID namespace (a container or a sandbox) made it");
     DiskFileStore store;
-    FolderClaim live = Claim(store);
+    FolderClaim live = ClaimLive(store);
     ASSERT_EQ(live.State, FolderClaim::Status::Held);
-    Write(store, *live.Hold, "prog.vbp", "Module=modMain; modMain.bas\r\n");
     const FolderFiles going = FilesIn(runFolder, true);
-    // The driver gives another spelling of the folder another lock file: a second lock is taken.
-    fs::remove(folder + "/.redere6-lock");
 
     int said[2];
     ASSERT_EQ(::pipe(said), 0);
@@ -213,10 +222,7 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
     EXPECT_EQ(exit, 0);
     EXPECT_EQ(told, otherNamespace);
     EXPECT_EQ(FilesIn(runFolder, true), going) << "the live run's files stay";
-    EXPECT_TRUE(store.Publish(*live.Hold));
-    EXPECT_EQ(ReadFile(folder + "/prog.vbp"), "Module=modMain; modMain.bas\r\n");
-    live.Hold.reset();
-    EXPECT_FALSE(fs::exists(runFolder));
+    PublishLive(store, live);
 
     // The other way round: the run inside holds its folder while the host's run claims.
     int held[2], go[2];

@@ -272,6 +272,9 @@ TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNotice) {
 // Under `ulimit -n 16` the exchange cannot be set up: the run ends with the file error, says what
 // failed and why, and keeps the output of the run before, the program's lines included.
 TEST_F(LibraryCli, SixteenDescriptorsEndTheRunWithTheFileErrorAndKeepThePreviousOutput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks in the command line need descriptors the limit leaves none of";
+#endif
     ASSERT_EQ(Run(doublemode::kNormal).Exit, 0);
     const auto previous = Snapshot(app + "/Extract");
     ASSERT_NE(Output("frmMain.frm").find("ControlData"), std::string::npos);

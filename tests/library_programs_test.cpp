@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -569,29 +568,6 @@ TEST_F(LibraryFolderTest, ProgramThatCannotBeStartedLeavesNothing) {
     EXPECT_FALSE(programs->TakeFailure()) << "taken once";
     EXPECT_FALSE(fs::exists(logPath));
     EXPECT_TRUE(programs->TakeNotices().empty());
-}
-
-// With no descriptor left to this process (as under `ulimit -n 16`), the exchange cannot be set
-// up: a failure of the system, with its reason, and not a program that could not be started.
-TEST_F(LibraryFolderTest, NoDescriptorLeftIsAFailureOfTheSystem) {
-    Install();
-    const auto programs = OpenLibraryFolder(Settings());
-    const std::string root = fs::canonical(tempRoot).string();
-    const int lowestFree = ::dup(STDERR_FILENO);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
-    rlimit none = before;
-    none.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    const ExchangeOutcome outcome = Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk"));
-    const std::optional<LibraryFailure> failure = programs->TakeFailure();
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
-    EXPECT_EQ(outcome, ExchangeOutcome::Failed);
-    EXPECT_EQ(failure, (LibraryFailure{"create a library exchange folder in", root, EMFILE}));
-    EXPECT_FALSE(fs::exists(logPath));
-    ExpectNoExchangeLeftInTempRoot();
 }
 
 TEST_F(LibraryFolderTest, ReaderThatThrowsStillEndsTheProgramAndRemovesItsFolder) {

@@ -38,12 +38,6 @@ bool MarkedMountRoot(int folderFd) {
     return false;
 }
 
-std::string SafetyNotice(std::string_view why, const std::string& path, const std::string& fileSystem) {
-    std::string notice = "Output folder refused for safety (" + std::string(why);
-    if (!fileSystem.empty()) notice += "; it lies on " + fileSystem + ", which keeps no permissions";
-    return notice + "): " + path;
-}
-
 FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
     FolderClaim claim;
     claim.Failure = std::move(failure);
@@ -441,6 +435,12 @@ std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, co
 }
 
 }  // namespace
+
+std::string SafetyNotice(std::string_view why, const std::string& path, const std::string& fileSystem) {
+    std::string notice = "Output folder refused for safety (" + std::string(why);
+    if (!fileSystem.empty()) notice += "; it lies on " + fileSystem + ", which keeps no permissions";
+    return notice + "): " + path;
+}
 
 bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool markedMountRoot) {
     return markedMountRoot || folderDevice != parentDevice;

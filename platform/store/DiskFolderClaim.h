@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/store/DiskRunFolder.h"
 #include "platform/store/FolderClaim.h"
@@ -41,6 +42,10 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls(),
                                   std::shared_ptr<WriteFaults> faults = std::make_shared<WriteFaults>());
+
+// The notice of a folder at `path` refused for safety, and `why`; `fileSystem` names one that keeps
+// no permissions, where the folder lies.
+std::string SafetyNotice(std::string_view why, const std::string& path, const std::string& fileSystem);
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its
 // parent's, or the system marks it as the root of a mount.

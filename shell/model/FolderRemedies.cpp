@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/ClosedFolders.h"
+#include "platform/store/DiskFolderClaim.h"
+
 namespace redere6 {
 
 namespace {
 
-// The notice DiskFolderClaim gives a folder others may write, before its path.
-constexpr std::string_view kWritableByOthers = "Output folder refused for safety (writable by group or others): ";
+// The notice the claim gives a folder others may write, before its path.
+std::string WritableByOthersNotice() { return SafetyNotice(DistrustText(Distrust::WritableByOthers), "", ""); }
 
 bool IsFolderOfExtract(std::string_view name) { return !name.empty() && name.find('/') == std::string_view::npos; }
 
@@ -46,8 +49,9 @@ std::string MakeWritableHint(const UnwritableFolder& folder) {
 }
 
 std::string SafetyRemedy(const std::string& refusal) {
-    if (!refusal.starts_with(kWritableByOthers)) return {};
-    return "make it writable by you alone (chmod go-w " + ShellWord(refusal.substr(kWritableByOthers.size())) + ")";
+    const std::string notice = WritableByOthersNotice();
+    if (!refusal.starts_with(notice)) return {};
+    return "make it writable by you alone (chmod go-w " + ShellWord(refusal.substr(notice.size())) + ")";
 }
 
 std::string ShellWord(const std::string& path) {

@@ -207,7 +207,7 @@ UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, c
         return run;
     }
     if (UniqueFd(calls.MakeFile(run.Get(), mark.c_str(), 0600)).Valid() &&
-        calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0)
+        MoveWithoutReplacing(calls, outputFd, mark.c_str(), extractFd, runName.c_str(), Moving::Folder) == 0)
         return run;
     const int error = errno;
     RemoveFolderAt(outputFd, mark, run.Get(), calls);
@@ -315,7 +315,12 @@ public:
         left.RunMark = leftMark_;
         const auto& publishing = records_.Publishing.Record;
         std::string dropped;
-        if (publishing) {
+        // A record over every file of its run may be one whose commit failed: that run ended with
+        // the failure, and its publishing is let go with its folder, unsaid.
+        const Look<bool> begun = publishing ? BegunToMove(left, *publishing) : Look<bool>::Found(false);
+        if (begun.Failed()) {
+            dropped = StoreFailureText(SystemFailure("read", left.RunPath, begun.Error()));
+        } else if (*begun) {
             OutputReadings unread;
             DiskPublishView unreadView(Calls(), left.Output, left.Run, unread);
             const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);

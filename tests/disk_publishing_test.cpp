@@ -752,10 +752,14 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
 
 // The files a dropped publishing had moved in carry its stamps, not the written record's: they
 // are the tool's own, in the claim that drops it and in every later run, while a user's edit of
-// one of them is still kept: a line added, or one letter changed (the size the same). So under a
-// written record of the earlier version whose checksums were of another kind: both records are
-// read whatever their version.
+// one of them is still kept: a line added, or one letter changed (the size the same). A file it
+// had not moved in yet keeps the written record's stamp, though the publishing's file of that
+// name has its size. So under a written record of the earlier version whose checksums were of
+// another kind: both records are read whatever their version.
 TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
+    FolderFiles written = second;
+    written["prog.vbp"] = "Form=FRMAbout.frm\r\n";
+    ASSERT_EQ(written.at("prog.vbp").size(), first.at("prog.vbp").size());
     std::string oneLetter = second.at("modMain.bas");
     oneLetter[oneLetter.find("Main()")] = 'W';
     const struct {
@@ -784,8 +788,9 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
             fs::last_write_time(folder + "/.redere6-written", recorded);
         }
         int moves = 0;
-        KillAt(store, second, [&moves](const PublishCall& call) { return IsMoveIn(call) && ++moves == 4; });
+        KillAt(store, written, [&moves](const PublishCall& call) { return IsMoveIn(call) && ++moves == 4; });
         ASSERT_EQ(ReadFile(folder + "/prog.txt"), second.at("prog.txt")) << "three files moved in";
+        ASSERT_EQ(ReadFile(folder + "/prog.vbp"), first.at("prog.vbp")) << "the fourth not";
         WriteFile(folder + "/modMain.bas", c.Edited);
 
         // The next claim cannot complete it (the files still to move fail), drops it, and is let go.
@@ -805,11 +810,12 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
         }
         EXPECT_EQ(store.TakeFailure(), std::nullopt);
 
-        const StoreRun next = RunStore(store, app, second);
+        const StoreRun next = RunStore(store, app, written);
         EXPECT_EQ(next.Failure, std::nullopt);
         EXPECT_EQ(next.Edited, userEdit);
         EXPECT_EQ(next.Kept, userEdit);
-        FolderFiles expected = secondBesideStale;
+        FolderFiles expected = written;
+        expected.emplace("frmAbout.frm", first.at("frmAbout.frm"));
         expected.emplace("modMain.bas.edited", c.Edited);
         EXPECT_EQ(FilesIn(folder), expected);
     }

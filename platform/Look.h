@@ -8,9 +8,8 @@
 namespace redere6 {
 
 // What a look at the file system answered: the thing looked for is there, it is not (ENOENT), or
-// the look failed with the system's error. A
-// failed look says nothing of what stands there, so it has no value and no way to be read as
-// "nothing there": the caller asks which of the three it is.
+// the look failed with the system's error. A failed look says nothing of what stands there, so it
+// has no value and no way to be read as "nothing there": the caller asks which of the three it is.
 template <typename T>
 class [[nodiscard]] Look {
 public:

@@ -168,8 +168,9 @@ std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders
     return StoreFailure{"publish", folders.OutputPath + "/" + name, "too many files put in its place meanwhile"};
 }
 
-// Whether the run's files that could not be removed from its folder are none.
-bool RemovedAllBut(const PublishFolders& folders, const std::vector<std::string>& names, bool& removed) {
+// Removes each of the run folder's `names` but its mark: whether every one is gone (else errno is
+// the first failure's). `removed` tells whether one was removed now.
+bool RemovedAllButTheMark(const PublishFolders& folders, const std::vector<std::string>& names, bool& removed) {
     const PublishCalls& calls = folders.Calls;
     int error = 0;
     for (const std::string& name : names) {
@@ -330,7 +331,7 @@ bool LetGoOfRunFolder(const PublishFolders& folders) {
     // The mark goes last, once nothing else stands and its removals are durable: a folder that
     // could not be emptied keeps it, and the next claim removes it once its run has ended.
     bool removed = false;
-    if (!RemovedAllBut(folders, *names, removed)) return false;
+    if (!RemovedAllButTheMark(folders, *names, removed)) return false;
     if (removed && calls.SyncFolder(folders.Run) != 0) return false;
     if (!folders.RunMark.empty() && calls.Unlink(folders.Run, folders.RunMark.c_str(), 0) != 0 && errno != ENOENT)
         return false;

@@ -26,8 +26,8 @@
 namespace testplant {
 
 // A call a claim or a publishing makes: its kind ("list", "status", "status open", "status followed",
-// "rename", "keep rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen
-// folder", "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
+// "rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen folder",
+// "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
 // "sync folder"), the descriptor it is made on and the names it takes.
 struct PublishCall {
     std::string Kind;
@@ -104,10 +104,6 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
     calls.Rename = [=](int fromFd, const char* from, int toFd, const char* to) {
         const int error = watch({"rename", fromFd, from, to});
         return error != 0 ? fail(error) : beneath.Rename(fromFd, from, toFd, to);
-    };
-    calls.RenameNoReplace = [=](int fromFd, const char* from, int toFd, const char* to) {
-        const int error = watch({"keep rename", fromFd, from, to});
-        return error != 0 ? fail(error) : beneath.RenameNoReplace(fromFd, from, toFd, to);
     };
     calls.Unlink = [=](int fd, const char* name, int flags) {
         const int error = watch({"unlink", fd, name, {}});
@@ -196,13 +192,12 @@ inline redere6::PublishCalls CaseBlindCalls() {
         if (::renameat(fromFd, spelled(fromFd, from).c_str(), toFd, standing.c_str()) != 0) return -1;
         return standing == to ? 0 : ::renameat(toFd, standing.c_str(), toFd, to);
     };
-    calls.RenameNoReplace = [=](int fromFd, const char* from, int toFd, const char* to) {
-        struct stat info {};
-        if (::fstatat(toFd, spelled(toFd, to).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
-            errno = EEXIST;
-            return -1;
-        }
-        return ::renameat(fromFd, spelled(fromFd, from).c_str(), toFd, to);
+    // A name taken in another spelling is taken.
+    calls.RenameRefusing = [=](int fromFd, const char* from, int toFd, const char* to) {
+        return ::renameat2(fromFd, spelled(fromFd, from).c_str(), toFd, spelled(toFd, to).c_str(), RENAME_NOREPLACE);
+    };
+    calls.Link = [=](int fromFd, const char* from, int toFd, const char* to) {
+        return ::linkat(fromFd, spelled(fromFd, from).c_str(), toFd, spelled(toFd, to).c_str(), 0);
     };
     calls.Unlink = [=](int fd, const char* name, int flags) {
         return ::unlinkat(fd, spelled(fd, name).c_str(), flags);
@@ -250,9 +245,13 @@ inline std::string NameOpenIn(int fd, const std::string& folderPath) {
 // Which calls a test acts at. The run's own files and the output's have names of the user's; the
 // tool's state files and folders start with ".".
 
-// A file the run wrote moved from the run folder into the output folder (the last move of a
-// publishing, the written record's, is not one).
-inline bool IsMoveIn(const PublishCall& call) { return call.Kind == "rename" && !call.Name.starts_with('.'); }
+// A file the run wrote moved from the run folder into the output folder, over the tool's own file
+// or into a free name (the last move of a publishing, the written record's, is not one; a file
+// kept aside changes its name).
+inline bool IsMoveIn(const PublishCall& call) {
+    return (call.Kind == "rename" || call.Kind == "rename refusing") && call.Name == call.To &&
+           !call.Name.starts_with('.');
+}
 
 // The commit: the publish record's draft named as the record, in the run folder.
 inline bool IsCommit(const PublishCall& call) {
@@ -267,7 +266,7 @@ inline bool IsRecordMovedIn(const PublishCall& call) {
 // The run folder, made and marked, put beside the output folder: the claim changes nothing after it
 // (it only looks at the previous output), so from here on the folder is claimed.
 inline bool IsRunFolderMade(const PublishCall& call) {
-    return call.Kind == "keep rename" && call.To.starts_with('.') && call.To.ends_with(".redere6-run");
+    return call.Kind == "rename refusing" && call.To.starts_with('.') && call.To.ends_with(".redere6-run");
 }
 
 // The sync of the file or folder at `path`.
@@ -285,9 +284,9 @@ inline bool IsRemovalIn(const PublishCall& call, const std::string& folderPath) 
 // making, a write, a sync or a change of mode): the calls at which a kill or a failure leaves
 // something that the next run must find whole.
 inline bool ChangesTheDisk(const PublishCall& call) {
-    static const std::set<std::string, std::less<>> kChanging{"rename",   "keep rename", "rename refusing", "link",
-                                                              "unlink",   "make",        "write",           "chmod",
-                                                              "chmod at", "sync file",   "sync folder",     "mkdir"};
+    static const std::set<std::string, std::less<>> kChanging{"rename",    "rename refusing", "link",  "unlink",
+                                                              "make",      "write",           "chmod", "chmod at",
+                                                              "sync file", "sync folder",     "mkdir"};
     return kChanging.contains(call.Kind);
 }
 

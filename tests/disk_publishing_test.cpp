@@ -35,12 +35,20 @@ class DiskPublishing : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
 
-    // The first run published, then the second killed right after it recorded its publishing, as
-    // at its first move; the store calls the system's own after it.
-    void KillSecondRunAtItsFirstRename(DiskFileStore& store) const {
+    // The first run published, then the second killed once its first file (FRMAbout.frm) was moved
+    // in; the store calls the system's own after it.
+    void KillSecondRunAfterItsFirstMove(DiskFileStore& store) const {
         ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-        KillAt(store, second, [](const PublishCall& call) { return IsMoveIn(call); });
+        int moves = 0;
+        KillAt(store, second, [&moves](const PublishCall& call) { return IsMoveIn(call) && ++moves == 2; });
         store.UsePublishCalls(SystemPublishCalls());
+    }
+
+    // The first run's output, with the file a dropped publishing of the second moved in.
+    FolderFiles FirstBesideMovedIn() const {
+        FolderFiles files = first;
+        files.emplace("FRMAbout.frm", second.at("FRMAbout.frm"));
+        return files;
     }
 
     // The run of `files` killed at the first call `at` tells, its publishing recorded as far as it went.
@@ -54,7 +62,7 @@ protected:
     }
 
     static std::function<bool(const PublishCall&)> MoveOf(std::string name) {
-        return [name](const PublishCall& call) { return call.Kind == "rename" && call.Name == name; };
+        return [name](const PublishCall& call) { return IsMoveIn(call) && call.Name == name; };
     }
 
     // An output folder as the version without stamps left it: its record, then the files it names,
@@ -461,8 +469,8 @@ TEST_F(DiskPublishing, ALinkAtAStaleNameOfTheRecordStays) {
 
 TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANotice) {
     DiskFileStore store;
-    // A run killed right after it recorded its publishing, and a folder put in the way since.
-    KillSecondRunAtItsFirstRename(store);
+    // A run killed as it moved its files in, and a folder put in the way since.
+    KillSecondRunAfterItsFirstMove(store);
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
     fs::remove(folder + "/modMain.bas");
     fs::create_directory(folder + "/modMain.bas");
@@ -476,11 +484,11 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANot
     EXPECT_EQ(next.Failure, (StoreFailure{"publish", folder + "/modMain.bas", "a folder stands in its place"}));
     fs::remove(folder + "/modMain.bas");
     EXPECT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    EXPECT_EQ(FilesIn(folder), first);
+    EXPECT_EQ(FilesIn(folder), FirstBesideMovedIn()) << "a name that equals a published one ignoring case stays";
 }
 
 // The calls a publishing makes, as "sync NAME" (a file of the run's folder, a record, "run folder"
-// or "output folder") and "rename NAME", "keep rename NAME", "unlink NAME".
+// or "output folder") and "rename NAME", "rename refusing NAME", "unlink NAME".
 void WatchPublishingCalls(DiskFileStore& store, const std::string& runFolder, const std::string& outputFolder,
                           std::vector<std::string>& calls) {
     store.UsePublishCalls(
@@ -493,7 +501,7 @@ void WatchPublishingCalls(DiskFileStore& store, const std::string& runFolder, co
                 for (const auto& entry : fs::directory_iterator(runFolder))
                     if (IdentityOfPathNamed(entry.path().string()) == synced) what = entry.path().filename().string();
                 calls.push_back("sync " + what);
-            } else if (call.Kind == "rename" || call.Kind == "keep rename" || call.Kind == "unlink") {
+            } else if (call.Kind == "rename" || call.Kind == "rename refusing" || call.Kind == "unlink") {
                 calls.push_back(call.Kind + " " + call.Name);
             }
             return 0;
@@ -517,9 +525,9 @@ TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepTh
     };
     const auto firstRename = std::find_if(calls.begin(), calls.end(),
                                           [](const std::string& call) {
-                                              return (call.starts_with("rename") || call.starts_with("keep rename")) &&
+                                              return call.starts_with("rename") &&
                                                      call != "rename .redere6-publish-draft" &&
-                                                     !call.starts_with("keep rename .redere6-run.");
+                                                     !call.starts_with("rename refusing .redere6-");
                                           }) -
                              calls.begin();
     const long end = static_cast<long>(calls.size());
@@ -725,57 +733,92 @@ TEST_F(DiskPublishing, UnderARecordWithoutStampsAFileOfTheRecordsOwnTimeIsNotEdi
 // every later run.
 TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice) {
     DiskFileStore store;
-    KillSecondRunAtItsFirstRename(store);
+    KillSecondRunAfterItsFirstMove(store);
     ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish"));
-    ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-written")) << "both records stand before a rename";
+    ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-written")) << "moved in last";
     bool claimed = false;
     store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
         claimed = claimed || IsRunFolderMade(call);
-        return !claimed && call.Kind == "rename" ? EIO : 0;
+        return !claimed && IsMoveIn(call) ? EIO : 0;
     }));
 
     const StoreRun next = RunStore(store, app, first);
     EXPECT_EQ(next.State, FolderClaim::Status::Held);
     EXPECT_EQ(next.Notice, "The unfinished output of an earlier run was dropped: cannot publish " + folder +
-                               "/FRMAbout.frm: Input/output error");
+                               "/modMain.bas: Input/output error");
     EXPECT_EQ(next.Failure, std::nullopt);
-    EXPECT_EQ(FilesIn(folder), first);
+    EXPECT_EQ(FilesIn(folder), FirstBesideMovedIn());
 }
 
 // The files a dropped publishing had moved in carry its stamps, not the written record's: they
 // are the tool's own, in the claim that drops it and in every later run, while a user's edit of
-// one of them is still kept.
+// one of them is still kept: a line added, or one letter changed (the size the same). A file it
+// had not moved in yet keeps the written record's stamp, though the publishing's file of that
+// name has its size. So under a written record of the earlier version whose checksums were of
+// another kind: both records are read whatever their version.
 TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
-    DiskFileStore store;
-    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    int moves = 0;
-    KillAt(store, second, [&moves](const PublishCall& call) { return IsMoveIn(call) && ++moves == 4; });
-    ASSERT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm")) << "three files moved in";
-    WriteFile(folder + "/modMain.bas", second.at("modMain.bas") + "' mine\r\n");
+    FolderFiles written = second;
+    written["prog.vbp"] = "Form=FRMAbout.frm\r\n";
+    ASSERT_EQ(written.at("prog.vbp").size(), first.at("prog.vbp").size());
+    std::string oneLetter = second.at("modMain.bas");
+    oneLetter[oneLetter.find("Main()")] = 'W';
+    const struct {
+        const char* Name;
+        std::string Edited;
+        bool Version2;
+    } cases[] = {
+        {"a line added", second.at("modMain.bas") + "' mine\r\n", false},
+        {"one letter changed", oneLetter, false},
+        {"a line added, under a version-2 record", second.at("modMain.bas") + "' mine\r\n", true},
+        {"one letter changed, under a version-2 record", oneLetter, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
+        if (c.Version2) {
+            // As the earlier version wrote it: the same names and sizes, checksums of its own.
+            const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
+            ASSERT_TRUE(record);
+            std::string old = RecordText(RecordKind::Written, *record);
+            old.replace(0, old.find('\n'), "REDERE6 WRITTEN 2");
+            const auto recorded = fs::last_write_time(folder + "/.redere6-written");
+            WriteFile(folder + "/.redere6-written", old);
+            fs::last_write_time(folder + "/.redere6-written", recorded);
+        }
+        int moves = 0;
+        KillAt(store, written, [&moves](const PublishCall& call) { return IsMoveIn(call) && ++moves == 4; });
+        ASSERT_EQ(ReadFile(folder + "/prog.txt"), second.at("prog.txt")) << "three files moved in";
+        ASSERT_EQ(ReadFile(folder + "/prog.vbp"), first.at("prog.vbp")) << "the fourth not";
+        WriteFile(folder + "/modMain.bas", c.Edited);
 
-    // The next claim cannot complete it (the files still to move fail), drops it, and is let go.
-    bool claimed = false;
-    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
-        claimed = claimed || IsRunFolderMade(call);
-        return !claimed && call.Kind == "rename" && call.Name.starts_with("prog.") ? EIO : 0;
-    }));
-    const std::vector<KeptEdit> userEdit{{"modMain.bas", "modMain.bas.edited"}};
-    {
-        FolderClaim dropping = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
-        ASSERT_TRUE(dropping.Hold);
-        EXPECT_TRUE(dropping.Notice.starts_with("The unfinished output of an earlier run was dropped: cannot publish"))
-            << dropping.Notice;
-        EXPECT_EQ(dropping.Hold->EditedFiles(), userEdit);
+        // The next claim cannot complete it (the files still to move fail), drops it, and is let go.
+        bool claimed = false;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            claimed = claimed || IsRunFolderMade(call);
+            return !claimed && call.Kind == "rename" && call.Name.starts_with("prog.") ? EIO : 0;
+        }));
+        const std::vector<KeptEdit> userEdit{{"modMain.bas", "modMain.bas.edited"}};
+        {
+            FolderClaim dropping = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+            ASSERT_TRUE(dropping.Hold);
+            EXPECT_TRUE(
+                dropping.Notice.starts_with("The unfinished output of an earlier run was dropped: cannot publish"))
+                << dropping.Notice;
+            EXPECT_EQ(dropping.Hold->EditedFiles(), userEdit);
+        }
+        EXPECT_EQ(store.TakeFailure(), std::nullopt);
+
+        const StoreRun next = RunStore(store, app, written);
+        EXPECT_EQ(next.Failure, std::nullopt);
+        EXPECT_EQ(next.Edited, userEdit);
+        EXPECT_EQ(next.Kept, userEdit);
+        FolderFiles expected = written;
+        expected.emplace("frmAbout.frm", first.at("frmAbout.frm"));
+        expected.emplace("modMain.bas.edited", c.Edited);
+        EXPECT_EQ(FilesIn(folder), expected);
     }
-    EXPECT_EQ(store.TakeFailure(), std::nullopt);
-
-    const StoreRun next = RunStore(store, app, second);
-    EXPECT_EQ(next.Failure, std::nullopt);
-    EXPECT_EQ(next.Edited, userEdit);
-    EXPECT_EQ(next.Kept, userEdit);
-    FolderFiles expected = secondBesideStale;
-    expected.emplace("modMain.bas.edited", second.at("modMain.bas") + "' mine\r\n");
-    EXPECT_EQ(FilesIn(folder), expected);
 }
 
 // A file a dropped publishing moved in that cannot be looked at would be judged by the earlier

@@ -27,6 +27,7 @@
 #include "platform/store/RunMarks.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PublishCallDoubles.h"
+#include "tests/StoreRuns.h"
 
 namespace {
 
@@ -653,6 +654,76 @@ TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
         next.Hold.reset();
         EXPECT_EQ(FilesIn(folder, true), before);
     }
+}
+
+// A run whose file cannot be synced fails, and a let-go that cannot empty its folder (the file's
+// removal, or the sync of the removals, failing) keeps the folder's mark: the next run removes the
+// folder, its run having ended, and publishes, with no step by the user.
+TEST_F(LeftRunFolder, ALetGoThatCannotEmptyItsFolderKeepsItsMarkAndTheNextRunRemovesIt) {
+    const FolderFiles files{{"prog.vbp", "Module=modMain; modMain.bas\r\n"}, {"modMain.bas", "Attribute\r\n"}};
+    const struct {
+        const char* Name;
+        const char* Kind;  // the let-go's call that fails
+    } cases[] = {{"the file's removal", "unlink"}, {"the sync of the removals", "sync folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool syncFailed = false;
+        DiskFileStore store;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (call.Kind == "sync file" && !syncFailed && NameOpenIn(call.Fd, runFolder) == "modMain.bas") {
+                syncFailed = true;
+                return EIO;
+            }
+            const bool inRunFolder = IdentityOfFd(call.Fd) == IdentityOfPathNamed(runFolder);
+            const bool failing = c.Kind == std::string("unlink") ? call.Name == "modMain.bas" : true;
+            return syncFailed && inRunFolder && call.Kind == c.Kind && failing ? EIO : 0;
+        }));
+        const StoreRun failed = RunStore(store, app, files);
+        EXPECT_EQ(failed.Failure, (StoreFailure{"write", runFolder + "/modMain.bas", "Input/output error"}));
+        EXPECT_EQ(FilesIn(folder, true), before) << "the previous output, byte for byte";
+        std::vector<std::string> marks;
+        for (const auto& entry : fs::directory_iterator(runFolder))
+            if (RunMarkOfName(entry.path().filename().string())) marks.push_back(entry.path().filename().string());
+        EXPECT_EQ(marks.size(), 1u) << "the folder keeps its mark";
+
+        DiskFileStore next;
+        const StoreRun published = RunStore(next, app, files);
+        EXPECT_TRUE(published.Done()) << (published.Failure ? StoreFailureText(*published.Failure) : published.Notice);
+        EXPECT_EQ(FilesIn(folder), files);
+        EXPECT_FALSE(fs::exists(runFolder));
+        // Back to the first output for the next case.
+        ASSERT_TRUE(RunStore(next, app, {{"prog.vbp", "Form=frmAbout.frm\r\n"}}).Done());
+        before = FilesIn(folder, true);
+    }
+}
+
+// A run whose commit cannot be made durable (the run folder's sync after the publish record is
+// named) fails; when its publish record cannot be removed either, it stands over every file of
+// the run, and no later claim publishes that failed run: it is let go with its folder.
+TEST_F(LeftRunFolder, ARunWhoseCommitFailedIsNeverPublishedByTheNextClaim) {
+    const FolderFiles files{{"prog.vbp", "Module=modMain; modMain.bas\r\n"}, {"modMain.bas", "Attribute\r\n"}};
+    bool committed = false, failed = false;
+    DiskFileStore store;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        committed = committed || IsCommit(call);
+        if (committed && !failed && IsSyncOf(call, runFolder)) {
+            failed = true;
+            return EIO;
+        }
+        return failed && call.Kind == "unlink" && call.Name == kPublishRecordName ? EIO : 0;
+    }));
+    const StoreRun run = RunStore(store, app, files);
+    EXPECT_EQ(run.Failure, (StoreFailure{"write", runFolder, "Input/output error"}));
+    ASSERT_TRUE(fs::exists(runFolder + "/" + kPublishRecordName)) << "the record stands named";
+    EXPECT_EQ(FilesIn(folder, true), before);
+
+    DiskFileStore next;
+    FolderClaim claim = Claim(next);
+    ASSERT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+    EXPECT_EQ(claim.Notice, "");
+    claim.Hold.reset();
+    EXPECT_EQ(FilesIn(folder, true), before) << "nothing of the failed run is published";
+    EXPECT_FALSE(fs::exists(runFolder));
 }
 
 }  // namespace

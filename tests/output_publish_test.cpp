@@ -365,7 +365,7 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
     for (;; ++failAt) {
         restore();
         DiskFileStore files;
-        bool renamed = false;
+        bool renamed = false, outputSynced = false;
         int after = 0;
         std::optional<PublishCall> failed;
         files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
@@ -373,10 +373,13 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
             if (!renamed) {
                 // Neither the run folder's own making nor naming the publish record moves anything in.
                 renamed = (call.Kind == "rename" && call.Name != ".redere6-publish-draft") ||
-                          (call.Kind == "keep rename" && !call.Name.starts_with(".redere6-run."));
+                          (call.Kind == "rename refusing" && !call.Name.starts_with(".redere6-"));
                 return 0;
             }
-            if (++after != failAt) return 0;
+            if (++after != failAt) {
+                outputSynced = outputSynced || IsSyncOf(call, folder);
+                return 0;
+            }
             failed = call;
             return EIO;
         }));
@@ -385,8 +388,7 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
         SCOPED_TRACE("failed: " + failed->Kind + " " + failed->Name);
         EXPECT_EQ(run.Status, 0);
         // Once the folder is durable, what is left is tidying the run's folder, which the next claim does.
-        const bool tidying = failed->Name == ".redere6-publish" || failed->Name == ".prog.redere6-run" ||
-                             failed->Name.starts_with(".redere6-run.");
+        const bool tidying = outputSynced;
         const std::string said = "The output was published to Extract/prog/, but its last steps failed (";
         const auto notice = std::find_if(run.Notices.begin(), run.Notices.end(),
                                          [&](const std::string& line) { return line.starts_with(said); });

@@ -22,6 +22,7 @@
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/OutputRecords.h"
+#include "platform/store/PublishCalls.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PublishCallDoubles.h"
 
@@ -189,7 +190,7 @@ TEST_F(StoppedPublishing, AKillWhileAStoppedRunsFolderIsRemovedLeavesNothingToCo
 
 // A run recorded whole whose first move failed lets go of its folder with the publish record
 // first: a kill at any call of that leaves either no record, or the record with every file it
-// names, which the next claim publishes whole.
+// names. The run failed: the next claim publishes nothing of it, the previous output stays.
 TEST_F(StoppedPublishing, ARunFolderLetGoLosesItsPublishRecordBeforeAnyFile) {
     const auto failedRun = [&](long killAt) {
         DiskFileStore store;
@@ -197,7 +198,7 @@ TEST_F(StoppedPublishing, ARunFolderLetGoLosesItsPublishRecordBeforeAnyFile) {
         long calls = 0;
         store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
             if (failed && ++calls == killAt) ::raise(SIGKILL);
-            if (failed || call.Kind != "rename" || call.Name == kPublishDraftName) return 0;
+            if (failed || !IsMoveIn(call)) return 0;
             failed = true;
             return EIO;
         }));
@@ -218,14 +219,53 @@ TEST_F(StoppedPublishing, ARunFolderLetGoLosesItsPublishRecordBeforeAnyFile) {
         FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
         ASSERT_EQ(claim.State, FolderClaim::Status::Held);
         claim.Hold.reset();
-        if (recorded)
-            EXPECT_EQ(FilesIn(folder), second);
-        else
-            EXPECT_EQ(FilesIn(folder, true), before);
+        EXPECT_EQ(FilesIn(folder, true), before);
         // Back to the first run's output for the next kill.
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (const auto& [name, bytes] : before) WriteFile(folder + "/" + name, bytes);
+    }
+}
+
+// A run folder let go loses its publish record first and makes that durable, then its files, made
+// durable too, and its mark last, once nothing else stands: whatever order the folder lists its
+// names in (ext4 and tmpfs happen to list the record first; a listing in the other order here).
+TEST_F(StoppedPublishing, ALetGoRemovesTheRecordThenTheFilesThenTheMarkWhateverOrderTheyAreListedIn) {
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "listed last first" : "listed first first");
+        PublishCalls listing = SystemPublishCalls();
+        listing.List = [reversed, system = SystemPublishCalls()](int fd, std::vector<std::string>& names) {
+            if (system.List(fd, names) != 0) return -1;
+            std::sort(names.begin(), names.end());
+            if (reversed) std::reverse(names.begin(), names.end());
+            return 0;
+        };
+        // The let-go's calls once the first move failed: "record", "file", "mark" for a removal in
+        // the run folder, "sync" for its sync, "folder" for its own removal.
+        std::vector<std::string> letGo;
+        bool failed = false;
+        DiskFileStore store;
+        store.UsePublishCalls(WatchedCalls(listing, [&](const PublishCall& call) {
+            if (!failed) {
+                failed = IsMoveIn(call);
+                return failed ? EIO : 0;
+            }
+            if (IsSyncOf(call, runFolder)) letGo.emplace_back("sync");
+            if (call.Kind != "unlink") return 0;
+            if (call.Name == ".prog.redere6-run")
+                letGo.emplace_back("folder");
+            else if (call.Name == kPublishRecordName)
+                letGo.emplace_back("record");
+            else
+                letGo.emplace_back(call.Name.starts_with(".redere6-run.") ? "mark" : "file");
+            return 0;
+        }));
+        EXPECT_FALSE(Run(store, second, {}));
+        // The run's three files and its written record.
+        EXPECT_EQ(letGo, (std::vector<std::string>{"record", "sync", "file", "file", "file", "file", "sync", "mark",
+                                                   "folder"}));
+        EXPECT_EQ(FilesIn(folder, true), before);
+        EXPECT_FALSE(fs::exists(runFolder));
     }
 }
 

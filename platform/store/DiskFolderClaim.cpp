@@ -203,7 +203,8 @@ UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, c
         return run;
     }
     const bool marked = UniqueFd(calls.MakeFile(run.Get(), mark.c_str(), 0600)).Valid();
-    if (marked && calls.RenameNoReplace(outputFd, mark.c_str(), extractFd, runName.c_str()) == 0) return run;
+    if (marked && MoveWithoutReplacing(calls, outputFd, mark.c_str(), extractFd, runName.c_str(), Moving::Folder) == 0)
+        return run;
     const int error = errno;
     RemoveFolderAt(outputFd, mark, run.Get(), calls);
     const std::string extractPath = places.RunPath.substr(0, places.RunPath.size() - runName.size() - 1);
@@ -313,7 +314,12 @@ public:
         left.RunMark = leftMark_;
         const auto& publishing = records_.Publishing.Record;
         std::string dropped;
-        if (publishing) {
+        // A record over every file of its run may be one whose commit failed: that run ended with
+        // the failure, and its publishing is let go with its folder, unsaid.
+        const Look<bool> begun = publishing ? BegunToMove(left, *publishing) : Look<bool>::Found(false);
+        if (begun.Failed()) {
+            dropped = StoreFailureText(SystemFailure("read", left.RunPath, begun.Error()));
+        } else if (*begun) {
             OutputReadings unread;
             DiskPublishView unreadView(Calls(), left.Output, left.Run, unread);
             const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);

@@ -107,8 +107,8 @@ std::optional<StoreFailure> KeepAside(const PublishFolders& folders, KeptEdit ke
     std::uint64_t index = std::max<std::uint64_t>(KeptIndexOf(keep.KeptAs, keep.Name), 1);
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried, ++index) {
         keep.KeptAs = KeptName(keep.Name, index);
-        if (folders.Calls.RenameNoReplace(folders.Output, keep.Name.c_str(), folders.Output, keep.KeptAs.c_str()) ==
-            0) {
+        if (MoveWithoutReplacing(folders.Calls, folders.Output, keep.Name.c_str(), folders.Output,
+                                 keep.KeptAs.c_str()) == 0) {
             kept.push_back(std::move(keep));
             return std::nullopt;
         }
@@ -143,6 +143,54 @@ KeptEdit EditedSinceJudged(const PublishFolders& folders, const std::string& nam
     OutputReadings unread;
     DiskPublishView view(folders.Calls, folders.Output, folders.Run, unread);
     return EditedSinceJudged(view, name);
+}
+
+// Moves the run's file `name` in where nothing the tool may replace stands: whatever stands there
+// now was put there since the plan, and is the user's, kept aside first (`keepAside`); never
+// replaced. The failure.
+template <typename KeepAsideFn>
+std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, const std::string& name,
+                                                   KeepAsideFn keepAside) {
+    for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried) {
+        if (MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str()) == 0)
+            return std::nullopt;
+        const std::string path = folders.OutputPath + "/" + name;
+        if (errno != EEXIST) return StoreFailure{"publish", path, SystemReason(errno)};
+        // A folder, a link or a FIFO put there refuses the publishing, as one there before would.
+        const Look<StandingFile> standing = StandingAt(folders.Calls, folders.Output, name);
+        if (standing.Failed()) return SystemFailure("read", path, standing.Error());
+        if (standing.Present() && standing->Type != StandingFile::Kind::Regular)
+            return StoreFailure{"publish", path, InTheWayReason(standing)};
+        KeptEdit usersOwn = EditedSinceJudged(folders, name);
+        usersOwn.Reason = KeptEdit::Why::NotWritten;
+        if (auto failure = keepAside(usersOwn)) return failure;
+    }
+    return StoreFailure{"publish", folders.OutputPath + "/" + name, "too many files put in its place meanwhile"};
+}
+
+// Removes each of the run folder's `names` but its mark: whether every one is gone (else errno is
+// the first failure's). `removed` tells whether one was removed now.
+bool RemovedAllButTheMark(const PublishFolders& folders, const std::vector<std::string>& names, bool& removed) {
+    const PublishCalls& calls = folders.Calls;
+    int error = 0;
+    for (const std::string& name : names) {
+        if (name == folders.RunMark) continue;
+        if (calls.Unlink(folders.Run, name.c_str(), 0) == 0) {
+            removed = true;
+            continue;
+        }
+        if (errno == ENOENT) continue;
+        // No run makes a folder there; one found is removed as a folder is.
+        if (errno == EISDIR)
+            if (const UniqueFd inner(calls.OpenFolder(folders.Run, name.c_str()));
+                inner.Valid() && RemoveFolderAt(folders.Run, name, inner.Get(), calls)) {
+                removed = true;
+                continue;
+            }
+        if (error == 0) error = errno != 0 ? errno : EIO;
+    }
+    errno = error;
+    return error == 0;
 }
 
 }  // namespace
@@ -276,14 +324,17 @@ bool LetGoOfRunFolder(const PublishFolders& folders) {
         return false;
     }
     const Look<std::vector<std::string>> names = EntryNamesOf(calls, folders.Run);
-    if (!names.Present()) return false;
-    for (const std::string& name : *names) {
-        if (name == folders.RunMark || calls.Unlink(folders.Run, name.c_str(), 0) == 0 || errno != EISDIR) continue;
-        // No run makes a folder there; one found is removed as a folder is.
-        if (const UniqueFd inner(calls.OpenFolder(folders.Run, name.c_str())); inner.Valid())
-            RemoveFolderAt(folders.Run, name, inner.Get(), calls);
+    if (!names.Present()) {
+        errno = names.Error();
+        return false;
     }
-    if (!folders.RunMark.empty()) calls.Unlink(folders.Run, folders.RunMark.c_str(), 0);
+    // The mark goes last, once nothing else stands and its removals are durable: a folder that
+    // could not be emptied keeps it, and the next claim removes it once its run has ended.
+    bool removed = false;
+    if (!RemovedAllButTheMark(folders, *names, removed)) return false;
+    if (removed && calls.SyncFolder(folders.Run) != 0) return false;
+    if (!folders.RunMark.empty() && calls.Unlink(folders.Run, folders.RunMark.c_str(), 0) != 0 && errno != ENOENT)
+        return false;
     return RemoveWhileNamedBy(calls, folders.Extract, folders.RunName.c_str(), folders.Run, AT_REMOVEDIR);
 }
 
@@ -304,20 +355,23 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         if (move.KeepFirst)
             if (auto failure = keepAside(*move.KeepFirst)) return failed(std::move(*failure));
         // The tool's own file in the way is replaced only while it stands as judged: one a user
-        // saved since is kept. One gone since leaves the name free.
+        // saved since is kept. Any other name is moved into without replacing what stands there.
+        bool replace = false;
         if (move.Judged) {
-            struct stat info {};
-            if (calls.Status(folders.Output, move.Name.c_str(), &info) == 0) {
-                if (StandingOf(info) != *move.Judged)
-                    if (auto failure = keepAside(EditedSinceJudged(folders, move.Name)))
-                        return failed(std::move(*failure));
-            } else if (errno != ENOENT) {
-                return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
-            }
+            const Look<StandingFile> now = StandingAt(calls, folders.Output, move.Name);
+            if (now.Failed())
+                return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(now.Error())});
+            replace = now.Present() && *now == *move.Judged;
+            if (now.Present() && !replace)
+                if (auto failure = keepAside(EditedSinceJudged(folders, move.Name))) return failed(std::move(*failure));
         }
         // Every file planned stands in the run's folder: one gone since was not moved in.
-        if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
-            return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
+        if (replace) {
+            if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
+                return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
+        } else if (auto failure = MoveInWithoutReplacing(folders, move.Name, keepAside)) {
+            return failed(std::move(*failure));
+        }
         done.Moved = true;
     }
     for (const PublishPlan::Stale& stale : plan.Stales) {
@@ -337,12 +391,21 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         return failed({"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)});
     done.Moved = true;
     if (calls.SyncFolder(folders.Output) != 0) return failed({"write", folders.OutputPath, SystemReason(errno)});
-    // Published: an empty run folder that cannot go now is removed by the next claim.
-    // The mark goes only after the record: a run folder never stands unmarked while it holds one.
-    if (calls.Unlink(folders.Run, kPublishRecordName, 0) != 0 && errno != ENOENT) return done;
-    if (!folders.RunMark.empty()) calls.Unlink(folders.Run, folders.RunMark.c_str(), 0);
-    calls.Unlink(folders.Extract, folders.RunName.c_str(), AT_REMOVEDIR);
+    // Published: a run folder that cannot go now keeps its mark, and the next claim removes it.
+    LetGoOfRunFolder(folders);
     return done;
+}
+
+Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record) {
+    // The written record is moved in last, the run's files from the first move on.
+    std::vector<std::string> names{kWrittenRecordName};
+    names.insert(names.end(), record.Names.begin(), record.Names.end());
+    for (const std::string& name : names) {
+        const Look<struct stat> standing = StatusAt(folders.Calls, folders.Run, name);
+        if (standing.Failed()) return Look<bool>::FailedWith(standing.Error());
+        if (standing.Absent()) return Look<bool>::Found(true);
+    }
+    return Look<bool>::Found(false);
 }
 
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
@@ -375,8 +438,15 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
 
 std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,
                                                     std::optional<OutputRecord>& written, OutputReadings& readings) {
+    // A publish record of an earlier version tells its files by their time, no later than its own.
+    FileTime publishedAt;
+    if (!publishing.Checksummed) {
+        const Look<StandingFile> record = StandingAt(folders.Calls, folders.Run, kPublishRecordName);
+        if (record.Failed()) return SystemFailure("read", folders.RunPath + "/" + kPublishRecordName, record.Error());
+        if (record.Present()) publishedAt = record->Modified;
+    }
     DiskPublishView view(folders.Calls, folders.Output, folders.Run, readings);
-    RecordAfterDropping after = RecordAfterDrop(view, publishing, written);
+    RecordAfterDropping after = RecordAfterDrop(view, publishing, written, publishedAt);
     if (after.Failure) return FailureOfLook(*after.Failure, folders.OutputPath, folders.RunPath);
     if (!after.Record) return std::nullopt;
     written = std::move(after.Record);

@@ -27,9 +27,10 @@ namespace redere6 {
 //  5. the run's own checks (the folders still at their names, a stop) come last; then the publish
 //     record is named and the run's folder synced again: the publishing is recorded whole (the
 //     commit point), so a run stopped or killed up to here is never published;
-//  6. the plan is carried out: renames, removals, a look that each file moved in is the run's
-//     own, the written record renamed in, one sync of the output folder; then the run's folder
-//     goes, its mark last.
+//  6. the plan is carried out: renames (a name found free moved into without replacing, so a file
+//     put there since is kept aside as the user's), removals, a look that each file moved in is
+//     the run's own, the written record renamed in, one sync of the output folder; then the run's
+//     folder goes (LetGoOfRunFolder), its mark last.
 // Every look answers present, absent or failed (Look): a failed listing, stat, open or read is a
 // failure, never "nothing there". A failure before the first rename leaves the output folder as it
 // was; after it, the output is published and the next claim completes the publishing from its
@@ -103,10 +104,11 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
 // (LetGoOfRunFolder) removes it first.
 std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders);
 
-// Removes a run's folder that is not to be published: its publish record first, made durable, so
-// that no kill while the rest goes leaves a record over files gone; then the rest, the run's mark
-// last, so the folder never stands without it while it holds anything. False when it stays (a
-// publish record that could not be removed leaves the folder whole).
+// Removes a run's folder: its publish record first, made durable, so that no kill while the rest
+// goes leaves a record over files gone; then its files, made durable too; the run's mark last,
+// only once nothing else stands, so the folder never stands without it while it holds anything.
+// False (errno set) when it stays: a publish record that could not be removed leaves the folder
+// whole, a file that could not leaves it marked, for the next claim to remove once its run ended.
 bool LetGoOfRunFolder(const PublishFolders& folders);
 
 // Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether anything
@@ -120,6 +122,13 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
 
 // The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
 StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
+
+// Whether a publishing recorded in the run's folder had begun to move its files in: its written
+// record or one of its files is gone from the run's folder. Only a run past its commit (the
+// record named and the run's folder synced after it) moves one, and a run folder let go loses its
+// publish record before any file; so a record that stands over every file may be one whose commit
+// failed, in a run that ended with the failure: never completed, it is dropped. The failed look.
+Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record);
 
 // Completes a publishing recorded whole in the run's folder that a run left cut short: plans what
 // is left of it against the output folder as it stands (a name the run's folder no longer holds,

@@ -101,10 +101,14 @@ std::optional<StoreFailure> PublishInMemory(MemoryFileStore::State& state, const
     if (mayMove && !mayMove()) return std::nullopt;
     for (const PublishPlan::Move& move : plan.Moves) {
         if (move.KeepFirst) KeepAside(state, folder, *move.KeepFirst, kept);
-        // As on disk: the tool's own file in the way is replaced only while it stands as judged.
-        if (move.Judged)
-            if (const Look<StandingFile> now = view.InOutput(move.Name); now.Present() && *now != *move.Judged)
-                KeepAside(state, folder, EditedSinceJudged(view, move.Name), kept);
+        // As on disk: the tool's own file in the way is replaced only while it stands as judged;
+        // a file put at a name found free since is the user's, kept aside.
+        if (const Look<StandingFile> now = view.InOutput(move.Name);
+            now.Present() && (!move.Judged || *now != *move.Judged)) {
+            KeptEdit keep = EditedSinceJudged(view, move.Name);
+            if (!move.Judged) keep.Reason = KeptEdit::Why::NotWritten;
+            KeepAside(state, folder, keep, kept);
+        }
         Put(state, folder + move.Name, std::move(run.at(move.Name)));
     }
     for (const PublishPlan::Stale& stale : plan.Stales)

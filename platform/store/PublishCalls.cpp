@@ -19,17 +19,6 @@ namespace redere6 {
 
 namespace {
 
-int RenameNoReplace(int fromFd, const char* from, int toFd, const char* to) {
-    if (::renameat2(fromFd, from, toFd, to, RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    struct stat info {};
-    if (::fstatat(toFd, to, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::renameat(fromFd, from, toFd, to);
-}
-
 // More threads than this add no more to what the disk can take at once.
 constexpr std::size_t kMaxSyncThreads = 4;
 
@@ -86,7 +75,6 @@ PublishCalls SystemPublishCalls() {
                              struct stat* info) { return ::fstatat(folderFd, name, info, 0); },
         .Rename = [](int fromFd, const char* from, int toFd,
                      const char* to) { return ::renameat(fromFd, from, toFd, to); },
-        .RenameNoReplace = RenameNoReplace,
         .RenameRefusing = [](int fromFd, const char* from, int toFd,
                              const char* to) { return ::renameat2(fromFd, from, toFd, to, RENAME_NOREPLACE); },
         .Link = [](int fromFd, const char* from, int toFd,
@@ -135,6 +123,24 @@ Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folde
     std::vector<std::string> names;
     if (calls.List(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
     return Look<std::vector<std::string>>::Found(std::move(names));
+}
+
+int MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to,
+                         Moving what) {
+    if (calls.RenameRefusing(fromFd, from, toFd, to) == 0) return 0;
+    // NFS and some FUSE drivers cannot refuse to replace.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+    if (what == Moving::Folder) return calls.Rename(fromFd, from, toFd, to);
+    if (calls.Link(fromFd, from, toFd, to) != 0) return -1;
+    // The old name goes only while it names the file linked: a file saved over it meanwhile stays.
+    const Look<struct stat> linked = StatusOf(calls, toFd, to);
+    const Look<struct stat> old = linked.Failed() ? linked : StatusOf(calls, fromFd, from);
+    if (old.Failed()) {
+        errno = old.Error();
+        return -1;
+    }
+    if (old.Absent() || !linked.Present() || IdentityOfStatus(*old) != IdentityOfStatus(*linked)) return 0;
+    return calls.Unlink(fromFd, from, 0) == 0 || errno == ENOENT ? 0 : -1;
 }
 
 Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name) {

@@ -32,11 +32,8 @@ struct PublishCalls {
     std::function<int(int folderFd, const char* name, struct stat* info)> StatusFollowed;
     // renameat: replaces what stands at `to`.
     std::function<int(int fromFd, const char* from, int toFd, const char* to)> Rename;
-    // renameat2 with RENAME_NOREPLACE (EEXIST when `to` is taken); where the file system cannot
-    // refuse to replace, the name is asked for first.
-    std::function<int(int fromFd, const char* from, int toFd, const char* to)> RenameNoReplace;
-    // renameat2 with RENAME_NOREPLACE alone: EINVAL, ENOSYS or EOPNOTSUPP where the file system
-    // cannot refuse to replace.
+    // renameat2 with RENAME_NOREPLACE (EEXIST when `to` is taken): EINVAL, ENOSYS or EOPNOTSUPP
+    // where the file system cannot refuse to replace. MoveWithoutReplacing builds on it.
     std::function<int(int fromFd, const char* from, int toFd, const char* to)> RenameRefusing;
     // linkat: a second name, never over one that stands.
     std::function<int(int fromFd, const char* from, int toFd, const char* to)> Link;
@@ -79,8 +76,21 @@ bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text);
 // the listing could not be read whole.
 Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folderFd);
 
-// What stands at `name` inside the folder by `calls`, a link not followed: absent by ENOENT or
-// ENOTDIR only.
+// What is moved without replacing: a file, or a folder (which no link can name).
+enum class Moving { File, Folder };
+
+// Moves `from` to `to`, never over whatever stands at `to`: a rename that refuses to replace
+// (RenameRefusing); where the file system cannot refuse, a hard link, which never replaces, then
+// the removal of the old name; a folder, which takes no link, by a plain rename, which never
+// replaces a file nor a folder that holds anything. Never a look followed by a rename; the old
+// name of a file linked goes only while it still names that file. 0 when moved; -1 with errno set
+// otherwise: EEXIST when something stands at `to`, the removal's or a look's error when the file
+// may stand at both names. Where the file system can do neither, the move fails.
+int MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to,
+                         Moving what = Moving::File);
+
+// What stands at `name` inside the folder by `calls`, a link not followed: absent by ENOENT only,
+// since the name is a bare one in a folder held open (ENOTDIR there is a failure).
 Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name);
 
 // Whether `name` inside the folder, a link not followed, names the very file open as `fd` (true) or

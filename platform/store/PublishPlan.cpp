@@ -189,7 +189,9 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
         published.emplace(own->Device, own->Inode);
         PublishPlan::Move move{name, std::nullopt, own, std::nullopt};
         if (const auto there = view.Output(name); IsRegular(there)) {
-            move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries));
+            // The run's own file stands there already when a move by link was cut short before
+            // its old name went: it is replaced by itself.
+            if (there->Identity != *own) move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries));
             if (!move.KeepFirst) move.Judged = there;
         }
         if (view.Failure()) return failed();
@@ -215,22 +217,40 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
 }
 
 RecordAfterDropping RecordAfterDrop(PublishView& lookedAt, const OutputRecord& publishing,
-                                    const std::optional<OutputRecord>& earlier) {
-    if (earlier && !earlier->Checksummed) return {};
+                                    const std::optional<OutputRecord>& earlier, FileTime publishedAt) {
     Looks view(lookedAt, Publishing::Completed);
     OutputRecord record = earlier ? *earlier : OutputRecord{publishing.TargetFileName, {}, {}};
+    // An earlier version's stamps cannot be written as this version's: its files are judged now by
+    // its own rule and recorded as judged, an edit under a size its bytes do not have (an edit it
+    // stays), the others without a stamp (judged by time, and each is older than the new record).
+    if (earlier && !earlier->Checksummed) {
+        record.Stamps.clear();
+        record.Checksummed = true;
+        for (const std::string& name : earlier->Names)
+            if (const auto there = view.Output(name); IsRegular(there) && KeptFor(view, name, *there, earlier, {}))
+                record.Stamps[name] = FileStamp{there->Size + 1, 0};
+    }
     bool added = false;
-    for (const auto& [name, stamp] : publishing.Stamps) {
+    for (const std::string& name : publishing.Names) {
+        const auto stamp = publishing.Stamps.find(name);
+        const bool checksummed = publishing.Checksummed && stamp != publishing.Stamps.end();
         if (const auto recorded = record.Stamps.find(name);
-            recorded != record.Stamps.end() && recorded->second == stamp)
+            checksummed && recorded != record.Stamps.end() && recorded->second == stamp->second)
             continue;
         const auto there = view.Output(name);
-        if (!IsRegular(there) || there->Size != stamp.Size) continue;
-        const StampReading now = view.StampOf(name, *there);
-        if (!now.Stamp || *now.Stamp != stamp) continue;
+        if (!IsRegular(there) || (stamp != publishing.Stamps.end() && there->Size != stamp->second.Size)) continue;
+        if (checksummed) {
+            const StampReading now = view.StampOf(name, *there);
+            if (!now.Stamp || *now.Stamp != stamp->second) continue;
+            record.Stamps[name] = stamp->second;
+        } else {
+            // An earlier version's publishing cannot be compared by checksum: a file of its size
+            // no later than its record is its own, judged by time from now on.
+            if (there->Modified > publishedAt) continue;
+            record.Stamps.erase(name);
+        }
         if (std::find(record.Names.begin(), record.Names.end(), name) == record.Names.end())
             record.Names.insert(std::upper_bound(record.Names.begin(), record.Names.end(), name), name);
-        record.Stamps[name] = stamp;
         added = true;
     }
     // A file that could not be looked at would be judged by the earlier record alone, and told

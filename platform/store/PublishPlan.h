@@ -127,15 +127,17 @@ PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const 
 
 // The written record a publishing dropped part way leaves: the earlier record, with each file of
 // the publishing that stands in the output folder as it wrote it (its size and checksum the
-// publish record's) under that stamp, as the tool's own: neither an edit nor a user's file. No
-// record when that adds nothing, or when the earlier record's checksums are not this version's;
-// the first look that failed, when one did.
+// publish record's; under a publish record of an earlier version, its size and a time no later
+// than `publishedAt`, the publish record's) as the tool's own: neither an edit nor a user's file.
+// Both records are read whatever their version: an earlier written record's files are judged as
+// it judges them, and written as this version's record so that they stay so. No record when that
+// adds nothing; the first look that failed, when one did.
 struct RecordAfterDropping {
     std::optional<OutputRecord> Record;
     std::optional<FailedLook> Failure;
 };
 RecordAfterDropping RecordAfterDrop(PublishView& view, const OutputRecord& publishing,
-                                    const std::optional<OutputRecord>& earlier);
+                                    const std::optional<OutputRecord>& earlier, FileTime publishedAt = {});
 
 // A file at `name` of the output folder changed since the plan judged it the tool's own, as it is
 // kept aside: an edit, under the name past the highest kept copy the folder lists now.

@@ -106,13 +106,10 @@ UniqueFd MakeTemporaryOwnerFile(const PublishCalls& calls, int folderFd, std::st
 
 // Names the file at `temporary` as the owner record, never over one standing there.
 OwnerPlacing::Status NameWithoutReplacing(const PublishCalls& calls, int folderFd, const std::string& temporary) {
-    if (calls.RenameRefusing(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0)
+    if (MoveWithoutReplacing(calls, folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0)
         return OwnerPlacing::Status::Placed;
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return OwnerPlacing::Status::Failed;
-    // A hard link is made only where nothing stands, on file systems where a rename cannot refuse.
-    if (calls.Link(folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0) return OwnerPlacing::Status::Placed;
-    if (errno == EEXIST) return OwnerPlacing::Status::Taken;
+    // Neither a rename that refuses to replace nor a hard link.
     if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK)
         return OwnerPlacing::Status::Unsupported;
     return OwnerPlacing::Status::Failed;

@@ -1,0 +1,182 @@
+// A publishing never replaces a file it did not judge the tool's own: a name found free is moved
+// into by a rename that refuses to replace (else a hard link, then the old name's removal), so a
+// file the user puts there meanwhile is kept aside and said; a kept copy never goes over one that
+// stands, even where a rename cannot refuse and a look fails; ENOTDIR at a name inside a folder
+// held open is a failed look, never "nothing there"; and the run folder holds the run's files alone.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/store/DiskFileStore.h"
+#include "platform/store/FileStore.h"
+#include "platform/store/MemoryFileStore.h"
+#include "tests/OutputFolderRuns.h"
+#include "tests/PublishCallDoubles.h"
+#include "tests/StoreRuns.h"
+
+namespace {
+
+using namespace redere6;
+using namespace testplant;
+
+class PublishingWithoutReplacing : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
+
+    // Whether the call is made on the output folder.
+    bool InOutput(const PublishCall& call) const { return IdentityOfFd(call.Fd) == IdentityOfPathNamed(folder); }
+
+    TempFolder temp;
+    const std::string app = temp.Path() + "/app";
+    const std::string folder = app + "/Extract/prog";
+    const std::string runFolder = app + "/Extract/.prog.redere6-run";
+    const FolderFiles first{{"modMain.bas", "Attribute VB_Name = \"modMain\"\r\n"}, {"prog.txt", "report\r\n"}};
+    // The rerun writes a script too, at a name the plan finds free.
+    const FolderFiles second{{"modMain.bas", "Attribute VB_Name = \"modMain\"\r\nSub Main()\r\n"},
+                             {"prog.idc", "static main() {}\n"},
+                             {"prog.txt", "report 2\r\n"}};
+    const std::string mine = "the user's own script\n";
+};
+
+// The user writes prog.idc once the publishing is under way, as a file before it is moved in or as
+// prog.idc itself is: the run moves its own file in and keeps the user's aside, saying so; on both
+// stores.
+TEST_F(PublishingWithoutReplacing, AFileTheUserPutsAtAFreeNameMeanwhileIsKeptAsideAndSaid) {
+    const KeptEdit keptAside{"prog.idc", "prog.idc.edited", KeptEdit::Why::NotWritten};
+    for (int atMove = 1; atMove <= 2; ++atMove) {
+        SCOPED_TRACE("written as file " + std::to_string(atMove) + " is moved in");
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, first).Done());
+        int moves = 0;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (IsMoveIn(call) && ++moves == atMove) WriteFile(folder + "/prog.idc", mine);
+            return 0;
+        }));
+        const StoreRun run = RunStore(store, app, second);
+        EXPECT_TRUE(run.Done());
+        EXPECT_EQ(run.Kept, std::vector<KeptEdit>{keptAside}) << "the run says it kept the user's file";
+        FolderFiles expected = second;
+        expected.emplace("prog.idc.edited", mine);
+        EXPECT_EQ(FilesIn(folder), expected);
+    }
+
+    // In memory the user's file comes at the gate, after the plan.
+    MemoryFileStore memory;
+    memory.MakeFolders("/app", "");
+    const auto publish = [&](const FolderFiles& files, const PublishGate& gate) {
+        FolderClaim claim = memory.ClaimFolder("/app", {"prog", "prog.exe", std::nullopt});
+        for (const auto& [name, bytes] : files)
+            memory.WriteBytes({*claim.Hold, name},
+                              std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        EXPECT_TRUE(memory.Publish(*claim.Hold, gate));
+        return claim.Hold->KeptFiles();
+    };
+    publish(first, {});
+    EXPECT_EQ(publish(second,
+                      [&] {
+                          memory.Plant("/app/Extract/prog/prog.idc", mine);
+                          return true;
+                      }),
+              std::vector<KeptEdit>{keptAside});
+    FolderFiles expected = second;
+    expected.emplace("prog.idc.edited", mine);
+    FolderFiles published;
+    for (const auto& [path, bytes] : memory.Files())
+        if (path.starts_with("/app/Extract/prog/")) published.emplace(path.substr(18), bytes);
+    EXPECT_EQ(published, expected);
+}
+
+// Where a rename cannot refuse to replace (NFS, some FUSE drivers), every move that must not
+// replace is a hard link and the old name's removal: the run folder's own making, the owner
+// record, each file moved in and each copy kept. A kept name the plan found free and someone took
+// since, whose look would fail, is passed by: nothing is asked before the link, which never
+// replaces.
+TEST_F(PublishingWithoutReplacing, WhereARenameCannotRefuseToReplaceAKeptNameTakenMeanwhileKeepsItsFile) {
+    DiskFileStore store;
+    ASSERT_TRUE(RunStore(store, app, first).Done());
+    WriteFile(folder + "/modMain.bas", "the user's module\r\n");
+    const std::string taken = "a copy of another's, made as the run commits\r\n";
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (IsCommit(call)) WriteFile(folder + "/modMain.bas.edited", taken);
+        if (call.Kind == "rename refusing") return EINVAL;
+        return call.Kind == "status" && call.Name == "modMain.bas.edited" && InOutput(call) ? EIO : 0;
+    }));
+    const StoreRun run = RunStore(store, app, second);
+    EXPECT_TRUE(run.Done()) << (run.Failure ? StoreFailureText(*run.Failure) : run.Notice);
+    EXPECT_EQ(run.Edited, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited"}})) << "as the claim foresaw";
+    EXPECT_EQ(run.Kept, (std::vector<KeptEdit>{{"modMain.bas", "modMain.bas.edited_2"}})) << "as it was kept";
+    FolderFiles expected = second;
+    expected.emplace("modMain.bas.edited", taken);
+    expected.emplace("modMain.bas.edited_2", "the user's module\r\n");
+    EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_FALSE(fs::exists(runFolder));
+    EXPECT_TRUE(RunStore(store, app, second).Done()) << "and the next run too";
+    EXPECT_EQ(FilesIn(folder), expected);
+}
+
+// Inside a folder held open a name is bare: ENOTDIR there is a failure of the look, which stops the
+// run before its first rename, never "nothing there".
+TEST_F(PublishingWithoutReplacing, ENOTDIRAtALookInsideAHeldFolderIsAFailureAndTheEditIsKept) {
+    const struct {
+        const char* Name;
+        const char* At;
+        bool Output;
+    } cases[] = {
+        {"the user's edited file", "modMain.bas", true},
+        {"a name the run writes that is free", "prog.idc", true},
+        {"a file of the run folder", "prog.txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(app);
+        DiskFileStore store;
+        ASSERT_TRUE(RunStore(store, app, first).Done());
+        WriteFile(folder + "/modMain.bas", "the user's module\r\n");
+        const FolderFiles before = FilesIn(folder);
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            const bool there = c.Output ? InOutput(call) : IdentityOfFd(call.Fd) == IdentityOfPathNamed(runFolder);
+            return call.Kind == "status" && call.Name == c.At && there ? ENOTDIR : 0;
+        }));
+        const StoreRun run = RunStore(store, app, second);
+        EXPECT_EQ(run.Failure,
+                  (StoreFailure{"read", (c.Output ? folder : runFolder) + "/" + c.At, "Not a directory", ENOTDIR}));
+        EXPECT_EQ(FilesIn(folder), before) << "the edit kept where it was";
+    }
+}
+
+// A name in the run folder that the run did not make (put there by someone else, or left by a
+// bug) fails the publishing: the record would not name it, nor would it be moved in.
+TEST_F(PublishingWithoutReplacing, ANameTheRunDidNotMakeInItsFolderFailsThePublishing) {
+    DiskFileStore store;
+    ASSERT_TRUE(RunStore(store, app, first).Done());
+    const FolderFiles before = FilesIn(folder, true);
+    const StoreRun run = RunStore(store, app, second, [&] { WriteFile(runFolder + "/stray.bas", "stray\r\n"); });
+    EXPECT_EQ(run.Failure, (StoreFailure{"write", runFolder + "/stray.bas", "not made by this run"}));
+    EXPECT_EQ(FilesIn(folder, true), before);
+    EXPECT_FALSE(fs::exists(runFolder));
+}
+
+// What a claim removes it removes by identity: the owner record it placed before the lock goes,
+// when the lock is refused, only while its name still names that file, not another claim's
+// record renamed over it meanwhile.
+TEST_F(PublishingWithoutReplacing, AnOwnerRecordPutInPlaceOfTheClaimsOwnMeanwhileStays) {
+    const std::string others = "REDERE6 OWNER 3\ntarget 6f746865722e657865\nEND\n";
+    DiskFileStore store;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (call.Kind != "lock") return 0;
+        WriteFile(folder + "/.redere6-owner.other", others);
+        fs::rename(folder + "/.redere6-owner.other", folder + "/.redere6-owner");
+        return EIO;
+    }));
+    store.MakeFolders(app, "");
+    const FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+    EXPECT_EQ(claim.State, FolderClaim::Status::Refused);
+    EXPECT_EQ(ReadFile(folder + "/.redere6-owner"), others);
+}
+
+}  // namespace

@@ -100,9 +100,9 @@ void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
     if (!root.Usable()) return;
     const int rootFd = root.Fd();
     // A root that cannot be listed keeps what it holds for a later run to remove.
-    const auto names = EntryNamesAt(rootFd);
-    if (!names.Present()) return;
-    for (const std::string& name : *names) {
+    std::vector<std::string> names;
+    if (ListEntryNames(rootFd, names) != 0) return;
+    for (const std::string& name : names) {
         const auto owner = ExchangeFolderOwnerOf(name);
         // The name of a process seen alive keeps its folder whatever its lock says (a folder is
         // made before it is locked); a run of another PID namespace is told alive by its lock alone.
@@ -111,7 +111,7 @@ void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
         struct stat folder {};
         if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid() || HeldByARun(fd.Get()))
             continue;
-        RemoveFolderAt(rootFd, name, fd.Get());
+        RemoveFolderTreeAt(rootFd, name, fd.Get());
     }
 }
 
@@ -128,7 +128,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root) {
     // Locked for the folder's life: a sweep of another run leaves it alone. A sweep that came
     // between the making and the lock has removed it, and the name no longer leads to it.
     if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(rootFd.Get(), *name, fd.Get())) {
-        if (fd.Valid()) RemoveFolderAt(rootFd.Get(), *name, fd.Get());
+        if (fd.Valid()) RemoveFolderTreeAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }
     std::string path = (root.Path() == "/" ? std::string() : root.Path()) + "/" + *name;
@@ -139,7 +139,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root) {
 ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, std::string path)
     : rootFd_(std::move(rootFd)), fd_(std::move(fd)), name_(std::move(name)), path_(std::move(path)) {}
 
-ExchangeFolder::~ExchangeFolder() { RemoveFolderAt(rootFd_.Get(), name_, fd_.Get()); }
+ExchangeFolder::~ExchangeFolder() { RemoveFolderTreeAt(rootFd_.Get(), name_, fd_.Get()); }
 
 bool ExchangeFolder::WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes) {
     const std::string file(name);

@@ -13,7 +13,7 @@
 #include "platform/LibraryProcess.h"
 #include "platform/RunTargetCopy.h"
 #include "platform/StopSignals.h"
-#include "platform/store/StoreFailure.h"
+#include "platform/SystemReason.h"
 
 namespace redere6 {
 

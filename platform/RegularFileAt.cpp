@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
-#include <utility>
 
 #include "platform/BareFileName.h"
 #include "platform/UniqueFd.h"
@@ -69,12 +68,6 @@ int ListEntryNames(int folderFd, std::vector<std::string>& names) {
     names.clear();
     errno = error;
     return -1;
-}
-
-Look<std::vector<std::string>> EntryNamesAt(int folderFd) {
-    std::vector<std::string> names;
-    if (ListEntryNames(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
-    return Look<std::vector<std::string>>::Found(std::move(names));
 }
 
 }  // namespace redere6

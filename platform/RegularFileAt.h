@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Look.h"
-
 namespace redere6 {
 
 enum class FileNames {
@@ -23,11 +21,9 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
                                                            FileNames names);
 
 // The names inside the folder open as `folderFd`, "." and ".." left out, in the order the folder
-// gives them, read from the folder's start. The folder's own descriptor stays open. Failed, with
-// the system's error, when the folder could not be read to its end: a part of a listing is none.
-Look<std::vector<std::string>> EntryNamesAt(int folderFd);
-
-// EntryNamesAt as a system call answers: 0 with `names` filled, else -1 with errno set.
+// gives them, read from the folder's start, as a system call answers: 0 with `names` filled, else
+// -1 with errno set (and no names) when the folder could not be read to its end, a readdir that
+// failed included: a part of a listing is none. The folder's own descriptor stays open.
 int ListEntryNames(int folderFd, std::vector<std::string>& names);
 
 }  // namespace redere6

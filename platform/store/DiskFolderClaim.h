@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/store/DiskRunFolder.h"
@@ -35,12 +34,11 @@ namespace redere6 {
 // said in the notice, and the run goes on), and the temporary owner files and run folders of runs
 // that ended while placing one are removed (SweepLeftOwnerFiles, SweepLeftRunFolders). A lock file and an owner record
 // the claim made are removed when the claim is refused. The written record read under the lock is kept by the hold for
-// the publishing, and the files it names that a user changed since are found then (EditedFiles). Claim and publishing
-// call the file system through `calls`; the held folder's files meet the faults a test injects (none unless it does).
+// the publishing, and the files it names that a user changed since are found then (EditedFiles). Claim, the held
+// folder's files and publishing call the file system through `calls`.
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner,
                                   const FileModes& modes = SystemFileModes(),
-                                  const PublishCalls& calls = SystemPublishCalls(),
-                                  std::shared_ptr<WriteFaults> faults = std::make_shared<WriteFaults>());
+                                  const PublishCalls& calls = SystemPublishCalls());
 
 // Whether a folder is a mount point, by what the system reports: its device differs from its
 // parent's, or the system marks it as the root of a mount.

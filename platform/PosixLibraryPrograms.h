@@ -27,7 +27,8 @@ struct LibrarySettings {
     std::chrono::milliseconds TermGrace{1000};
     // How the Library folder is listed (as ListEntryNames answers): a test stands in for a folder
     // whose listing fails, which is said and never taken for an empty folder.
-    std::function<int(int folderFd, std::vector<std::string>& names)> List = ListEntryNames;
+    std::function<int(int folderFd, std::vector<std::string>& names)> List =
+        [](int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); };
 };
 
 // The Library folder as this system's library programs use it: regular files directly inside,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <dirent.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +25,8 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
 // The names inside the folder open as `folderFd`, "." and ".." left out, in the order the folder
 // gives them, read from the folder's start, as a system call answers: 0 with `names` filled, else
 // -1 with errno set (and no names) when the folder could not be read to its end, a readdir that
-// failed included: a part of a listing is none. The folder's own descriptor stays open.
-int ListEntryNames(int folderFd, std::vector<std::string>& names);
+// failed included: a part of a listing is none. The folder's own descriptor stays open. Each entry
+// is read by `readEntry`, readdir unless a test stands in for one that fails.
+int ListEntryNames(int folderFd, std::vector<std::string>& names, struct dirent* (*readEntry)(DIR*) = ::readdir);
 
 }  // namespace redere6

@@ -156,7 +156,9 @@ protected:
         const FolderFiles files = WithoutState(after);
         const FolderFiles before = WithoutState(known.Before), expected = WithoutState(known.Expected);
         if (run.Failure) {
-            EXPECT_TRUE(files == before || (scenario.Recorded && files == expected))
+            // A publishing recorded whole is the previous output here: its completion, cut short
+            // again, may have moved more of its files in.
+            EXPECT_TRUE(files == before || (scenario.Recorded && PartWay(files, before, expected)))
                 << "a failure told leaves the previous output";
             // With the previous output, its record: the next run judges the files by it.
             if (files == before && !scenario.Recorded) {
@@ -201,6 +203,22 @@ protected:
         for (const auto& [name, bytes] : files)
             if (!name.starts_with('.')) own[name] = bytes;
         return own;
+    }
+
+    // Whether each file stands as it stood before or as the publishing recorded wrote it, or is
+    // gone where either has none: what a completion cut short leaves.
+    static bool PartWay(const FolderFiles& files, const FolderFiles& before, const FolderFiles& expected) {
+        FolderFiles names = before;
+        names.insert(expected.begin(), expected.end());
+        return std::all_of(names.begin(), names.end(),
+                           [&](const auto& named) {
+                               const auto at = files.find(named.first);
+                               const auto was = before.find(named.first), will = expected.find(named.first);
+                               if (at == files.end()) return was == before.end() || will == expected.end();
+                               return (was != before.end() && was->second == at->second) ||
+                                      (will != expected.end() && will->second == at->second);
+                           }) &&
+               std::all_of(files.begin(), files.end(), [&](const auto& file) { return names.contains(file.first); });
     }
 
     // The written record among the output folder's files, empty when it has none.

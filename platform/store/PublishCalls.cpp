@@ -87,7 +87,7 @@ std::vector<int> SyncFilesTogether(const std::vector<int>& fds, std::chrono::nan
 
 PublishCalls SystemPublishCalls() {
     return {
-        .List = ListEntryNames,
+        .List = [](int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); },
         .Status = [](int folderFd, const char* name,
                      struct stat* info) { return ::fstatat(folderFd, name, info, AT_SYMLINK_NOFOLLOW); },
         .StatusOpen = [](int fd, struct stat* info) { return ::fstat(fd, info); },

@@ -2,7 +2,7 @@
 
 #include "apicatalogue/DeclareCatalogue.h"
 #include "apicatalogue/DeclareLookup.h"
-#include "platform/store/FileStore.h"
+#include "platform/LineTexts.h"
 
 namespace redere6 {
 

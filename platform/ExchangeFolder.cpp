@@ -108,9 +108,9 @@ void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
     if (!root.Usable()) return;
     const int rootFd = root.Fd();
     // A root that cannot be listed keeps what it holds for a later run to remove.
-    const auto names = EntryNamesAt(rootFd);
-    if (!names.Present()) return;
-    for (const std::string& name : *names) {
+    std::vector<std::string> names;
+    if (ListEntryNames(rootFd, names) != 0) return;
+    for (const std::string& name : names) {
         const auto owner = ExchangeFolderOwnerOf(name);
         // The name of a process seen alive keeps its folder whatever its lock says (a folder is
         // made before it is locked); a run of another PID namespace is told alive by its lock alone.
@@ -119,7 +119,7 @@ void RemoveStaleExchangeFolders(const ExchangeRoot& root) {
         struct stat folder {};
         if (!fd.Valid() || ::fstat(fd.Get(), &folder) != 0 || folder.st_uid != ::geteuid() || HeldByARun(fd.Get()))
             continue;
-        RemoveFolderAt(rootFd, name, fd.Get());
+        RemoveFolderTreeAt(rootFd, name, fd.Get());
     }
 }
 
@@ -147,14 +147,14 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root, c
     // between the making and the lock has removed it, and the name no longer leads to it.
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         error = errno;
-        RemoveFolderAt(rootFd.Get(), *name, fd.Get());
+        RemoveFolderTreeAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }
     errno = 0;
     if (!StillNames(rootFd.Get(), *name, fd.Get())) {
         // A look that failed says why; a name that leads elsewhere has lost the folder.
         error = errno != 0 ? errno : ENOENT;
-        RemoveFolderAt(rootFd.Get(), *name, fd.Get());
+        RemoveFolderTreeAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }
     std::string path = (root.Path() == "/" ? std::string() : root.Path()) + "/" + *name;
@@ -165,7 +165,7 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root, c
 ExchangeFolder::ExchangeFolder(UniqueFd rootFd, UniqueFd fd, std::string name, std::string path)
     : rootFd_(std::move(rootFd)), fd_(std::move(fd)), name_(std::move(name)), path_(std::move(path)) {}
 
-ExchangeFolder::~ExchangeFolder() { RemoveFolderAt(rootFd_.Get(), name_, fd_.Get()); }
+ExchangeFolder::~ExchangeFolder() { RemoveFolderTreeAt(rootFd_.Get(), name_, fd_.Get()); }
 
 int ExchangeFolder::WriteReadOnly(std::string_view name, std::span<const std::uint8_t> bytes) {
     const std::string file(name);

@@ -10,6 +10,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/BareFileName.h"
+#include "platform/Look.h"
 #include "platform/RegularFileAt.h"
 
 namespace redere6 {

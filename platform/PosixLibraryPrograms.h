@@ -28,7 +28,8 @@ struct LibrarySettings {
     std::chrono::milliseconds TermGrace{1000};
     // How the Library folder is listed (as ListEntryNames answers): a test stands in for a folder
     // whose listing fails, which is a failure (TakeFailure) and never taken for an empty folder.
-    std::function<int(int folderFd, std::vector<std::string>& names)> List = ListEntryNames;
+    std::function<int(int folderFd, std::vector<std::string>& names)> List =
+        [](int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); };
     // How an exchange is set up: a test stands in for a system that fails to.
     ExchangeCalls Calls;
 };

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
-#include <utility>
 
 #include "platform/BareFileName.h"
 #include "platform/UniqueFd.h"
@@ -41,7 +40,7 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
     return bytes;
 }
 
-int ListEntryNames(int folderFd, std::vector<std::string>& names) {
+int ListEntryNames(int folderFd, std::vector<std::string>& names, struct dirent* (*readEntry)(DIR*)) {
     names.clear();
     // The walk reads a second descriptor: closedir closes it, the folder's own stays open.
     const int walkFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
@@ -58,7 +57,7 @@ int ListEntryNames(int folderFd, std::vector<std::string>& names) {
     // readdir tells its end from its failure only by errno.
     for (;;) {
         errno = 0;
-        const dirent* entry = ::readdir(dir);
+        const dirent* entry = readEntry(dir);
         if (!entry) break;
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
@@ -69,12 +68,6 @@ int ListEntryNames(int folderFd, std::vector<std::string>& names) {
     names.clear();
     errno = error;
     return -1;
-}
-
-Look<std::vector<std::string>> EntryNamesAt(int folderFd) {
-    std::vector<std::string> names;
-    if (ListEntryNames(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
-    return Look<std::vector<std::string>>::Found(std::move(names));
 }
 
 }  // namespace redere6

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <dirent.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Look.h"
 
 namespace redere6 {
 
@@ -23,11 +23,10 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileAt(int folderFd, std::st
                                                            FileNames names);
 
 // The names inside the folder open as `folderFd`, "." and ".." left out, in the order the folder
-// gives them, read from the folder's start. The folder's own descriptor stays open. Failed, with
-// the system's error, when the folder could not be read to its end: a part of a listing is none.
-Look<std::vector<std::string>> EntryNamesAt(int folderFd);
-
-// EntryNamesAt as a system call answers: 0 with `names` filled, else -1 with errno set.
-int ListEntryNames(int folderFd, std::vector<std::string>& names);
+// gives them, read from the folder's start, as a system call answers: 0 with `names` filled, else
+// -1 with errno set (and no names) when the folder could not be read to its end, a readdir that
+// failed included: a part of a listing is none. The folder's own descriptor stays open. Each entry
+// is read by `readEntry`, readdir unless a test stands in for one that fails.
+int ListEntryNames(int folderFd, std::vector<std::string>& names, struct dirent* (*readEntry)(DIR*) = ::readdir);
 
 }  // namespace redere6

@@ -10,8 +10,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/SystemReason.h"
 #include "platform/UniqueFd.h"
-#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 

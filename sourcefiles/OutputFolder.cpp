@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/AsciiCase.h"
-#include "platform/FileAt.h"
 #include "platform/Utf8Names.h"
+#include "platform/store/FolderCalls.h"
 #include "sourcefiles/SafeFileNames.h"
 
 namespace redere6 {

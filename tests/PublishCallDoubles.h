@@ -27,8 +27,8 @@ namespace testplant {
 
 // A call a claim or a publishing makes: its kind ("list", "status", "status open", "status followed",
 // "rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen folder",
-// "mkdir", "make", "read", "write", "chmod", "chmod at", "lock", "statfs", "sync file",
-// "sync folder"), the descriptor it is made on and the names it takes.
+// "mkdir", "make", "append", "read", "write", "close", "chmod", "chmod at", "lock", "statfs",
+// "sync file", "sync folder"), the descriptor it is made on and the names it takes.
 struct PublishCall {
     std::string Kind;
     int Fd = -1;
@@ -37,7 +37,8 @@ struct PublishCall {
 };
 
 // The calls of `beneath`, each shown to `watch` first: 0 lets it be made, an error number fails it
-// with that error, made or not. Each kind of call holds a copy of `watch`: what it keeps across
+// with that error, made or not (a close is made all the same: the system frees the descriptor
+// whatever its close answers). Each kind of call holds a copy of `watch`: what it keeps across
 // calls of different kinds must live outside it.
 inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::function<int(const PublishCall&)> watch) {
     const auto fail = [](int error) {
@@ -135,7 +136,34 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
         const int error = watch({"sync folder", fd, {}, {}});
         return error != 0 ? fail(error) : beneath.SyncFolder(fd);
     };
+    calls.OpenToAppend = [=](int fd, const char* name, mode_t mode) {
+        const int error = watch({"append", fd, name, {}});
+        return error != 0 ? fail(error) : beneath.OpenToAppend(fd, name, mode);
+    };
+    calls.CloseWritten = [=](int fd) {
+        const int error = watch({"close", fd, {}, {}});
+        const int closed = beneath.CloseWritten(fd);
+        return error != 0 ? fail(error) : closed;
+    };
     return calls;
+}
+
+// The name of the file `fd` is open on, as the system shows it; empty when it cannot tell.
+inline std::string FileNameOfFd(int fd) {
+    std::error_code failed;
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), failed);
+    return failed ? std::string() : path.filename().string();
+}
+
+// The system's calls, the `nth` call of `kind` ("write" or "close") at one of the run's own files
+// (a name that does not start with ".") failing with `error`, as a full disk or a share gone away
+// fails it; the calls at the tool's own state files are not counted.
+inline redere6::PublishCalls FailingAtRunFiles(std::string kind, long nth, int error) {
+    const auto seen = std::make_shared<long>(0);
+    return WatchedCalls(redere6::SystemPublishCalls(), [=](const PublishCall& call) {
+        if (call.Kind != kind || FileNameOfFd(call.Fd).starts_with('.')) return 0;
+        return ++*seen == nth ? error : 0;
+    });
 }
 
 // A case-blind file system that keeps the spelling a name was last given, over a real folder: a
@@ -163,9 +191,9 @@ inline redere6::PublishCalls CaseBlindCalls() {
     const auto numbers = std::make_shared<Numbers>();
     // The spelling the folder holds of `name`, or `name` when it holds none.
     const auto spelled = [](int fd, const char* name) -> std::string {
-        const auto entries = redere6::EntryNamesAt(fd);
-        if (entries.Present())
-            for (const std::string& entry : *entries)
+        std::vector<std::string> entries;
+        if (redere6::ListEntryNames(fd, entries) == 0)
+            for (const std::string& entry : entries)
                 if (redere6::EqualIgnoringAsciiCase(entry, name)) return entry;
         return name;
     };
@@ -209,6 +237,9 @@ inline redere6::PublishCalls CaseBlindCalls() {
     calls.OpenToRead = [=](int fd, const char* name) {
         return numbers->Open(::openat(fd, spelled(fd, name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC),
                              name);
+    };
+    calls.OpenToAppend = [=](int fd, const char* name, mode_t mode) {
+        return numbers->Open(redere6::SystemPublishCalls().OpenToAppend(fd, spelled(fd, name).c_str(), mode), name);
     };
     return calls;
 }
@@ -284,9 +315,9 @@ inline bool IsRemovalIn(const PublishCall& call, const std::string& folderPath) 
 // making, a write, a sync or a change of mode): the calls at which a kill or a failure leaves
 // something that the next run must find whole.
 inline bool ChangesTheDisk(const PublishCall& call) {
-    static const std::set<std::string, std::less<>> kChanging{"rename",    "rename refusing", "link",  "unlink",
-                                                              "make",      "write",           "chmod", "chmod at",
-                                                              "sync file", "sync folder",     "mkdir"};
+    static const std::set<std::string, std::less<>> kChanging{
+        "rename", "rename refusing", "link",     "unlink",    "make",        "append",
+        "write",  "chmod",           "chmod at", "sync file", "sync folder", "mkdir"};
     return kChanging.contains(call.Kind);
 }
 

@@ -32,7 +32,11 @@ struct StoreRun {
 inline StoreRun RunStore(redere6::DiskFileStore& store, const std::string& app, const FolderFiles& files,
                          const std::function<void()>& beforePublish = {}) {
     StoreRun run;
-    store.MakeFolders(app, "");
+    // As a run does: no claim when the app folder cannot be made.
+    if (!store.MakeFolders(app, "")) {
+        run.Failure = store.TakeFailure();
+        return run;
+    }
     redere6::FolderClaim claim = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
     run.State = claim.State;
     run.Notice = claim.Notice;

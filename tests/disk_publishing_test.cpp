@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RegularFileAt.h"
+#include "platform/UniqueFd.h"
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStamps.h"
 #include "platform/store/FileStore.h"
@@ -888,6 +890,48 @@ TEST(SyncFilesTogether, AnswersForEachFileInItsPlace) {
     }
     fds[5] = open;
     for (const int fd : fds) ::close(fd);
+    fs::remove_all(folder);
+}
+
+// A readdir that reads this many entries, then fails with EIO.
+int entriesBeforeTheFailure = 0;
+struct dirent* FailingReaddir(DIR* dir) {
+    if (entriesBeforeTheFailure-- > 0) return ::readdir(dir);
+    errno = EIO;
+    return nullptr;
+}
+
+// The system's listing fails when a readdir fails, wherever in the folder: a part of a listing is
+// none, and the seam's look through it tells the failure, never fewer names.
+TEST(SyncFilesTogether, AFailedReaddirFailsTheListing) {
+    const std::string folder = ::testing::TempDir() + "/listed";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"a", "b", "c"}) WriteFile(folder + "/" + name, name);
+    const UniqueFd held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(held.Valid());
+    // "." and ".." are entries too: the failure falls before, among and after the names.
+    for (const int before : {0, 3, 5}) {
+        SCOPED_TRACE(before);
+        entriesBeforeTheFailure = before;
+        std::vector<std::string> names{"stale"};
+        errno = 0;
+        EXPECT_EQ(ListEntryNames(held.Get(), names, FailingReaddir), -1);
+        EXPECT_EQ(errno, EIO);
+        EXPECT_TRUE(names.empty());
+    }
+    PublishCalls calls = SystemPublishCalls();
+    calls.List = [](int fd, std::vector<std::string>& names) {
+        entriesBeforeTheFailure = 4;
+        return ListEntryNames(fd, names, FailingReaddir);
+    };
+    const auto looked = EntryNamesOf(calls, held.Get());
+    EXPECT_TRUE(looked.Failed());
+    EXPECT_EQ(looked.Error(), EIO);
+    std::vector<std::string> names;
+    ASSERT_EQ(ListEntryNames(held.Get(), names), 0);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
     fs::remove_all(folder);
 }
 

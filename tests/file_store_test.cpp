@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileAt.h"
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
+#include "platform/store/FolderCalls.h"
 #include "platform/store/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PlantedEntries.h"

@@ -21,6 +21,7 @@
 #include "platform/store/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/OutputFolderTargets.h"
+#include "tests/PublishCallDoubles.h"
 #include "tests/StoreFailures.h"
 #include "tests/UnclaimedDiskFolder.h"
 #include "tests/support/HostileTargets.h"
@@ -34,7 +35,6 @@ namespace {
 using namespace redere6;
 using namespace testplant;
 using Bytes = std::vector<std::uint8_t>;
-using Step = DiskFileStore::Step;
 
 RunOptions EveryOption() {
     RunOptions options;
@@ -72,20 +72,19 @@ TEST_F(OutputWriteFailure, ATextFileStopsAtItsFirstFailedWriteAndTheStoreKeepsIt
     const ManyBlocks text;
     struct Case {
         const char* Name;
-        Step At;
+        const char* At;  // the call: "write" or "close"
         long Nth;
         int Error;
         std::size_t Kept;  // the bytes the file holds after it
     };
     const Case cases[] = {
-        {"the first block", Step::Write, 1, ENOSPC, 0},
-        {"the second block", Step::Write, 2, EFBIG, text.FirstBlock()},
-        {"the close", Step::Close, 1, EIO, text.Lines.size() * 1000},
+        {"the first block", "write", 1, ENOSPC, 0},
+        {"the second block", "write", 2, EFBIG, text.FirstBlock()},
+        {"the close", "close", 1, EIO, text.Lines.size() * 1000},
     };
     for (const Case& c : cases) {
         DiskFileStore store;
-        testsupport::UnclaimedDiskFolder held(out);
-        held.FailStep(c.At, c.Nth, c.Error);
+        testsupport::UnclaimedDiskFolder held(out, FailingAtRunFiles(c.At, c.Nth, c.Error));
         const std::string path = out + "/t.txt";
         auto file = store.Open({held, "t.txt"}, WriteAt::Create);
         ASSERT_TRUE(file) << c.Name;
@@ -98,8 +97,7 @@ TEST_F(OutputWriteFailure, ATextFileStopsAtItsFirstFailedWriteAndTheStoreKeepsIt
     }
 
     DiskFileStore store;
-    testsupport::UnclaimedDiskFolder held(out);
-    held.FailStep(Step::Write, 2, ENOSPC);
+    testsupport::UnclaimedDiskFolder held(out, FailingAtRunFiles("write", 2, ENOSPC));
     const std::uint8_t a[] = {1, 2}, b[] = {3}, c[] = {4};
     const std::span<const std::uint8_t> pieces[] = {a, b, c};
     EXPECT_FALSE(store.WritePieces({held, "p.bin"}, pieces));
@@ -123,7 +121,7 @@ TEST_F(OutputWriteFailure, NoStorePublishesAfterAFailure) {
         }
         const auto before = store == &disk ? Snapshot(app) : std::map<std::string, std::string>{};
         const auto memoryBefore = memory.Files();
-        disk.FailStep(Step::Write, 2, ENOSPC);
+        disk.UsePublishCalls(FailingAtRunFiles("write", 2, ENOSPC));
         memory.Refuse(output + "t.frm");
         FolderClaim claim = store->ClaimFolder(app, owner);
         ASSERT_TRUE(claim.Hold);
@@ -152,15 +150,15 @@ TEST_F(OutputWriteFailure, AFailedWriteOrCloseKeepsThePreviousOutputByteForByte)
 
     WriteTarget(target, OtherTarget());
     struct Case {
-        Step At;
+        const char* At;  // the call: "write" or "close"
         long Nth;
         int Error;
     };
-    for (const Case& c : {Case{Step::Write, 1, ENOSPC}, Case{Step::Write, 3, EFBIG}, Case{Step::Write, 12, EIO},
-                          Case{Step::Close, 1, EIO}, Case{Step::Close, 6, ENOSPC}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.At)) + " " + std::to_string(c.Nth));
+    for (const Case& c : {Case{"write", 1, ENOSPC}, Case{"write", 3, EFBIG}, Case{"write", 12, EIO},
+                          Case{"close", 1, EIO}, Case{"close", 6, ENOSPC}}) {
+        SCOPED_TRACE(std::string(c.At) + " " + std::to_string(c.Nth));
         DiskFileStore files;
-        files.FailStep(c.At, c.Nth, c.Error);
+        files.UsePublishCalls(FailingAtRunFiles(c.At, c.Nth, c.Error));
         const FolderRun run = RunTargetFile(files, app, target, EveryOption());
         EXPECT_EQ(run.Status, 290);
         ASSERT_TRUE(run.Failure);
@@ -193,7 +191,7 @@ TEST_F(OutputWriteFailure, ALibraryPictureThatCannotBeWrittenEndsWithTheFileErro
 
     // The picture is the run's first write: the report and the source files are written at its end.
     DiskFileStore files;
-    files.FailStep(Step::Write, 1, ENOSPC);
+    files.UsePublishCalls(FailingAtRunFiles("write", 1, ENOSPC));
     const FolderRun run = RunTargetFile(files, app, target);
     EXPECT_EQ(run.Status, 290);
     ASSERT_TRUE(run.Failure);
@@ -242,7 +240,7 @@ TEST_F(OutputWriteFailure, AFailedRunKeepsNoEditAsideAndSaysNothingOfIt) {
         "Extract/prog/modMain.bas was edited since it was written: it is kept as modMain.bas.edited";
 
     DiskFileStore failing;
-    failing.FailStep(Step::Write, 2, ENOSPC);
+    failing.UsePublishCalls(FailingAtRunFiles("write", 2, ENOSPC));
     const FolderRun failed = RunTargetFile(failing, app, target);
     EXPECT_EQ(failed.Status, 290);
     EXPECT_EQ(std::count(failed.Notices.begin(), failed.Notices.end(), kept), 0);

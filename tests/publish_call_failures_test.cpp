@@ -1,8 +1,11 @@
-// Every file-system call a claim and a publishing make, failed in turn: a run is recorded call by
-// call, then run again once for each call with that call failing (EIO; ENOSPC too where it writes),
-// and the folder is checked after it. Either the previous output stands byte for byte and the run
-// told a failure, or the new output stands whole with every edit of the user's kept; and the next
-// runs, failing nothing, end with the new output and see no edit that is none.
+// Every file-system call a claim, a run's files and a publishing make, failed in turn: a run is
+// recorded call by call, then run again once for each call in two ways: that call alone failing
+// (EIO; ENOSPC too where it writes), and that call and every call after it failing (EIO), the
+// clean-up of the failure included. The folders are checked after each: either the previous output
+// stands byte for byte with its record and the run told a failure, or the new output stands whole,
+// or the run says what is left for the next to complete; every edit of the user's is kept, and a
+// run folder left carries its run's mark. The next runs, failing nothing, end with the new output
+// with no step of the user's and see no edit that is none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,17 +33,23 @@ StoreRun RunClean(const std::string& app, const FolderFiles& files) {
     return RunStore(store, app, files);
 }
 
-// A run whose `failing`-th seam call fails with `error` (0: none fails); the calls it made.
+// Which calls of a run fail: the one call at its place alone, or it and every call after it.
+enum class Failing { OneCall, EveryCallFrom };
+
+// A run whose `failing`-th seam call fails with `error` (0: none fails), alone or with every call
+// after it; the calls it made.
 struct FaultedRun {
     StoreRun Run;
     std::vector<PublishCall> Calls;
 };
-FaultedRun RunFailing(const std::string& app, const FolderFiles& files, std::size_t failing, int error) {
+FaultedRun RunFailing(const std::string& app, const FolderFiles& files, std::size_t failing, int error,
+                      Failing how = Failing::OneCall) {
     FaultedRun faulted;
     DiskFileStore store;
     store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
         faulted.Calls.push_back(call);
-        return faulted.Calls.size() == failing ? error : 0;
+        const std::size_t at = faulted.Calls.size();
+        return failing != 0 && (how == Failing::OneCall ? at == failing : at >= failing) ? error : 0;
     }));
     faulted.Run = RunStore(store, app, files);
     return faulted;
@@ -70,27 +79,36 @@ struct Scenario {
     // Whether the folder holds a publishing recorded whole that the claim completes first: a
     // failure after that leaves the recorded output, which is the run's own here.
     bool Recorded = false;
+    // The bytes of the user's own files, each of which must stand somewhere in the output folder
+    // after every run.
+    std::vector<std::string> UsersBytes = {};
 };
+
+// Why a clean run ended as it did, for a failed expectation.
+std::string Told(const StoreRun& run) {
+    return (run.Failure ? StoreFailureText(*run.Failure) + ". " : std::string()) + run.Notice;
+}
 
 class PublishCallFailures : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
 
-    // Fails each call of the scenario's run in turn and checks the folder after it and after the
-    // clean runs that follow.
+    // Fails each call of the scenario's run in turn, alone and with every call after it, and checks
+    // the folders after it and after the clean runs that follow.
     void FailEachCall(const Scenario& scenario) {
         SCOPED_TRACE(scenario.Name);
         const std::string app = temp.Path() + "/app";
         const std::string folder = app + "/Extract/prog";
         fs::remove_all(app);
         scenario.Before(app);
-        const FolderFiles before = FilesIn(folder);
+        const Outputs outputs{FilesIn(folder, true), {}, {}};
         const FaultedRun recorded = RunFailing(app, scenario.Files, 0, 0);
-        ASSERT_TRUE(recorded.Run.Done()) << (recorded.Run.Failure ? StoreFailureText(*recorded.Run.Failure) : "");
-        const FolderFiles expected = FilesIn(folder);
-        const std::vector<KeptEdit> foreseen = recorded.Run.Edited;
+        ASSERT_TRUE(recorded.Run.Done()) << Told(recorded.Run);
+        Outputs known = outputs;
+        known.Expected = FilesIn(folder, true);
+        known.Foreseen = recorded.Run.Edited;
 
-        int failed = 0;
+        int oneFailing = 0, everyFailing = 0;
         for (std::size_t at = 1; at <= recorded.Calls.size(); ++at) {
             const PublishCall& call = recorded.Calls[at - 1];
             std::vector<int> errors{EIO};
@@ -98,43 +116,140 @@ protected:
             for (const int error : errors) {
                 SCOPED_TRACE("call " + std::to_string(at) + " (" + call.Kind + " " + call.Name + ") failing with " +
                              SystemReason(error));
-                ++failed;
-                fs::remove_all(app);
-                scenario.Before(app);
-                ASSERT_EQ(FilesIn(folder), before);
-                const FaultedRun faulted = RunFailing(app, scenario.Files, at, error);
-                const StoreRun& run = faulted.Run;
-                const bool published = run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete);
-                // A copy kept aside holds an edit of the user's: a file that could not be read to
-                // compare is a failure, never kept as one.
-                const FolderFiles after = FilesIn(folder);
-                if (run.Failure) {
-                    EXPECT_TRUE(after == before || (scenario.Recorded && after == expected))
-                        << "a failure told leaves the previous output";
-                } else if (run.Done()) {
-                    EXPECT_EQ(after, expected) << "Done over the whole new output only";
-                    // The report says the edits the claim foresaw: each one kept is among them (a
-                    // completed publishing's own aside).
-                    for (const KeptEdit& kept : scenario.Recorded ? std::vector<KeptEdit>{} : run.Kept)
-                        EXPECT_NE(std::find(run.Edited.begin(), run.Edited.end(), kept), run.Edited.end())
-                            << kept.Name << " kept as " << kept.KeptAs << " without a word";
-                } else {
-                    EXPECT_TRUE(run.LeftToComplete) << "a run that is neither Done nor failed says what is left";
-                }
-                // The next run completes what is left and publishes; it sees the user's edits only.
-                const StoreRun next = RunClean(app, scenario.Files);
-                ASSERT_TRUE(next.Done()) << (next.Failure ? StoreFailureText(*next.Failure) : next.Notice);
-                EXPECT_EQ(FilesIn(folder), expected);
-                EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : foreseen);
-                const StoreRun again = RunClean(app, scenario.Files);
-                EXPECT_TRUE(again.Done());
-                EXPECT_EQ(again.Edited, std::vector<KeptEdit>{}) << "no edit that is none";
-                EXPECT_EQ(FilesIn(folder), expected);
+                ++oneFailing;
+                FailAt(scenario, known, at, error, Failing::OneCall);
                 if (::testing::Test::HasFailure()) return;
             }
+            SCOPED_TRACE("every call from call " + std::to_string(at) + " (" + call.Kind + " " + call.Name +
+                         ") on failing");
+            ++everyFailing;
+            FailAt(scenario, known, at, EIO, Failing::EveryCallFrom);
+            if (::testing::Test::HasFailure()) return;
         }
-        std::cout << scenario.Name << ": " << recorded.Calls.size() << " calls, " << failed << " failed in turn\n";
-        RecordProperty(std::string(scenario.Name) + " calls failed", failed);
+        std::cout << scenario.Name << ": " << recorded.Calls.size() << " calls; " << oneFailing
+                  << " runs with one call failing, " << everyFailing << " with every call from one on failing\n";
+        RecordProperty(std::string(scenario.Name) + " calls", static_cast<int>(recorded.Calls.size()));
+        RecordProperty(std::string(scenario.Name) + " one call failing", oneFailing);
+        RecordProperty(std::string(scenario.Name) + " every call from one on failing", everyFailing);
+    }
+
+    // The output folder before the run (state files too), after the run failing nothing, and the
+    // edits the claim of that run foresaw.
+    struct Outputs {
+        FolderFiles Before, Expected;
+        std::vector<KeptEdit> Foreseen;
+    };
+
+    // Runs the scenario with the calls failing from the `at`-th call as `how` says, and checks what
+    // the run left and what the clean runs after it do.
+    void FailAt(const Scenario& scenario, const Outputs& known, std::size_t at, int error, Failing how) {
+        const std::string app = temp.Path() + "/app";
+        const std::string extract = app + "/Extract";
+        const std::string folder = extract + "/prog";
+        fs::remove_all(app);
+        scenario.Before(app);
+        ASSERT_EQ(FilesIn(folder, true), known.Before);
+        const FaultedRun faulted = RunFailing(app, scenario.Files, at, error, how);
+        const StoreRun& run = faulted.Run;
+        const bool published = run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete);
+        const FolderFiles after = FilesIn(folder, true);
+        const FolderFiles files = WithoutState(after);
+        const FolderFiles before = WithoutState(known.Before), expected = WithoutState(known.Expected);
+        if (run.Failure) {
+            // A publishing recorded whole is the previous output here: its completion, cut short
+            // again, may have moved more of its files in.
+            EXPECT_TRUE(files == before || (scenario.Recorded && PartWay(files, before, expected)))
+                << "a failure told leaves the previous output";
+            // With the previous output, its record: the next run judges the files by it.
+            if (files == before && !scenario.Recorded) {
+                EXPECT_EQ(RecordIn(after), RecordIn(known.Before)) << "the previous output's record";
+            }
+        } else if (run.Done()) {
+            EXPECT_EQ(files, expected) << "Done over the whole new output only";
+            EXPECT_EQ(RecordIn(after), RecordIn(known.Expected)) << "the new output's record";
+            // The report says the edits the claim foresaw: each one kept is among them (a
+            // completed publishing's own aside).
+            for (const KeptEdit& kept : scenario.Recorded ? std::vector<KeptEdit>{} : run.Kept)
+                EXPECT_NE(std::find(run.Edited.begin(), run.Edited.end(), kept), run.Edited.end())
+                    << kept.Name << " kept as " << kept.KeptAs << " without a word";
+        } else {
+            EXPECT_TRUE(run.LeftToComplete) << "a run that is neither Done nor failed says what is left";
+        }
+        ExpectEveryEditKept(scenario, after);
+        ExpectOnlyMarkedRunFolders(extract);
+        // The next run completes what is left and publishes, with no step of the user's: one that
+        // refuses first tells why, asks nothing of the user, and the run after it publishes. It sees
+        // the user's edits only.
+        StoreRun next = RunClean(app, scenario.Files);
+        if (!next.Done() && how == Failing::EveryCallFrom) {
+            EXPECT_TRUE(next.Failure) << "a refusal told";
+            EXPECT_EQ(Told(next).find("emove it"), std::string::npos) << "a step of the user's: " << Told(next);
+            next = RunClean(app, scenario.Files);
+        }
+        ASSERT_TRUE(next.Done()) << Told(next);
+        EXPECT_EQ(WithoutState(FilesIn(folder, true)), expected);
+        EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : known.Foreseen);
+        ExpectOnlyMarkedRunFolders(extract);
+        const StoreRun again = RunClean(app, scenario.Files);
+        EXPECT_TRUE(again.Done()) << Told(again);
+        EXPECT_EQ(again.Edited, std::vector<KeptEdit>{}) << "no edit that is none";
+        EXPECT_EQ(WithoutState(FilesIn(folder, true)), expected);
+        EXPECT_FALSE(fs::exists(extract + "/.prog.redere6-run")) << "a run folder left after two clean runs";
+    }
+
+    // The output folder's own files, the tool's state files left out.
+    static FolderFiles WithoutState(const FolderFiles& files) {
+        FolderFiles own;
+        for (const auto& [name, bytes] : files)
+            if (!name.starts_with('.')) own[name] = bytes;
+        return own;
+    }
+
+    // Whether each file stands as it stood before or as the publishing recorded wrote it, or is
+    // gone where either has none: what a completion cut short leaves.
+    static bool PartWay(const FolderFiles& files, const FolderFiles& before, const FolderFiles& expected) {
+        FolderFiles names = before;
+        names.insert(expected.begin(), expected.end());
+        return std::all_of(names.begin(), names.end(),
+                           [&](const auto& named) {
+                               const auto at = files.find(named.first);
+                               const auto was = before.find(named.first), will = expected.find(named.first);
+                               if (at == files.end()) return was == before.end() || will == expected.end();
+                               return (was != before.end() && was->second == at->second) ||
+                                      (will != expected.end() && will->second == at->second);
+                           }) &&
+               std::all_of(files.begin(), files.end(), [&](const auto& file) { return names.contains(file.first); });
+    }
+
+    // The written record among the output folder's files, empty when it has none.
+    static std::string RecordIn(const FolderFiles& files) {
+        const auto record = files.find(kWrittenRecordName);
+        return record == files.end() ? std::string() : record->second;
+    }
+
+    // Every file of the user's stands in the output folder, under its name or kept aside.
+    static void ExpectEveryEditKept(const Scenario& scenario, const FolderFiles& after) {
+        for (const std::string& bytes : scenario.UsersBytes)
+            EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& file) { return file.second == bytes; }))
+                << "the user's file is gone: " << bytes;
+    }
+
+    // Extract/ holds the output folder and at most a run folder beside it, which carries its run's
+    // mark whenever it holds anything: a later claim can tell its run has ended and remove it.
+    static void ExpectOnlyMarkedRunFolders(const std::string& extract) {
+        std::error_code failed;
+        for (const auto& entry : fs::directory_iterator(extract, failed)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "prog") continue;
+            EXPECT_EQ(name, ".prog.redere6-run") << "a name left in Extract/";
+            std::vector<std::string> inside;
+            for (const auto& file : fs::directory_iterator(entry.path(), failed))
+                inside.push_back(file.path().filename().string());
+            EXPECT_TRUE(inside.empty() ||
+                        std::any_of(inside.begin(), inside.end(),
+                                    [](const std::string& file) { return file.starts_with(".redere6-run."); }))
+                << "a run folder left without its mark";
+        }
     }
 
     // On a memory file system when there is one: syncs cost nothing there.
@@ -151,7 +266,9 @@ TEST_F(PublishCallFailures, ARerunOverAUsersEditAndAStaleFile) {
                       ASSERT_TRUE(RunClean(app, kFirst).Done());
                       WriteFile(app + "/Extract/prog/modMain.bas", "the user's module\r\n");
                   },
-                  kChanged});
+                  kChanged,
+                  false,
+                  {"the user's module\r\n"}});
 }
 
 TEST_F(PublishCallFailures, ARerunAfterACaseOnlyRename) {

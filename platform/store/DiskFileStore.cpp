@@ -1,16 +1,15 @@
 #include "platform/store/DiskFileStore.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/FileAt.h"
 #include "platform/UniqueFd.h"
 #include "platform/store/DiskFolderClaim.h"
+#include "platform/store/FolderCalls.h"
 
 namespace redere6 {
 
@@ -22,13 +21,13 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty() || part == made.root_path()) continue;
         std::error_code error;
         if (std::filesystem::is_directory(made, error)) continue;
-        if (!MakeFolderAt(AT_FDCWD, made.string()).Valid()) {
+        if (!MakeFolderAt(AT_FDCWD, made.string(), calls_).Valid()) {
             const int failed = errno;
-            return Fail(FolderFailure(AT_FDCWD, made.string(), made.string(), failed));
+            return Fail(FolderFailure(AT_FDCWD, made.string(), made.string(), failed, calls_));
         }
     }
     // Below root, each folder is made or opened from the one before, never through a link.
-    UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd folder(calls_.OpenChosenFolder(root.c_str()));
     if (!folder.Valid()) return Fail(SystemFailure("create", root, errno));
     // The root's own slash is not doubled.
     std::string path = root.ends_with('/') ? root.substr(0, root.size() - 1) : root;
@@ -39,10 +38,10 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
         if (part.empty()) continue;
         if (part == "." || part == "..") return Fail(SystemFailure("create", path + "/" + part, EINVAL));
         path += "/" + part;
-        UniqueFd inner = MakeFolderAt(folder.Get(), part);
+        UniqueFd inner = MakeFolderAt(folder.Get(), part, calls_);
         if (!inner.Valid()) {
             const int failed = errno;
-            return Fail(FolderFailure(folder.Get(), part, path, failed));
+            return Fail(FolderFailure(folder.Get(), part, path, failed, calls_));
         }
         folder = std::move(inner);
     }
@@ -50,8 +49,7 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
 }
 
 FolderClaim DiskFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
-    FolderClaim claim =
-        ClaimDiskOutputFolder(appFolder, owner, modes_ ? *modes_ : SystemFileModes(calls_), calls_, faults_);
+    FolderClaim claim = ClaimDiskOutputFolder(appFolder, owner, modes_ ? *modes_ : SystemFileModes(calls_), calls_);
     if (claim.Failure) Fail(*claim.Failure);
     return claim;
 }

@@ -15,8 +15,8 @@
 
 #include "platform/BareFileName.h"
 #include "platform/ClosedFolders.h"
-#include "platform/FileAt.h"
 #include "platform/store/DiskPublishing.h"
+#include "platform/store/FolderCalls.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/RecordFiles.h"
@@ -240,9 +240,8 @@ std::string BothNotices(std::string first, const std::string& second) {
 class FolderClaiming {
 public:
     FolderClaiming(UniqueFd& app, UniqueFd& extract, const std::string& extractPath, const std::string& name,
-                   const FolderOwner& owner, const FileModes& modes, const PublishCalls& calls,
-                   const std::shared_ptr<WriteFaults>& faults)
-        : app_(app), extract_(extract), name_(name), owner_(owner), modes_(modes), faults_(faults), own_(calls) {
+                   const FolderOwner& owner, const FileModes& modes, const PublishCalls& calls)
+        : app_(app), extract_(extract), name_(name), owner_(owner), modes_(modes), own_(calls) {
         folders_.Extract = extract.Get();
         folders_.RunName = RunFolderName(name);
         folders_.OutputPath = extractPath + "/" + name;
@@ -387,7 +386,7 @@ public:
         claim.Hold = std::make_unique<DiskRunFolder>(
             HeldFolders{std::move(app_), std::move(extract_), std::move(output_), std::move(lock_.Fd), std::move(run_),
                         folders_.OutputPath, name_},
-            std::move(read_), owner_, Calls(), faults_, std::move(own_));
+            std::move(read_), owner_, Calls(), std::move(own_));
         return claim;
     }
 
@@ -414,7 +413,6 @@ private:
     const std::string& name_;
     const FolderOwner& owner_;
     const FileModes& modes_;
-    const std::shared_ptr<WriteFaults>& faults_;
     PublishFolders folders_;
     UniqueFd output_, left_, run_;
     OwnerPlacing placed_;
@@ -432,8 +430,8 @@ private:
 // is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
 std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
                                             const std::string& name, const FolderOwner& owner, const FileModes& modes,
-                                            const PublishCalls& calls, const std::shared_ptr<WriteFaults>& faults) {
-    FolderClaiming claiming(app, extract, extractPath, name, owner, modes, calls, faults);
+                                            const PublishCalls& calls) {
+    FolderClaiming claiming(app, extract, extractPath, name, owner, modes, calls);
     const bool held = claiming.OpenOutputFolder() && claiming.SayWhoseBeforeTheLock() && claiming.TakeTheLock() &&
                       claiming.ReadUnderTheLock() && claiming.FinishTheLeftRun() && claiming.MakeTheRunFolder() &&
                       claiming.ForeseeTheEdits();
@@ -453,7 +451,7 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
 }
 
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FileModes& modes,
-                                  const PublishCalls& calls, std::shared_ptr<WriteFaults> faults) {
+                                  const PublishCalls& calls) {
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(calls.OpenChosenFolder(appFolder.c_str()));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
@@ -466,7 +464,7 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     if (auto refusal = RefusalOf(calls, extract.Get(), app.Get(), extractPath, false, modes))
         return std::move(*refusal);
     std::optional<FolderClaim> claim = ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) {
-        return ClaimFolderNamed(app, extract, extractPath, name, owner, modes, calls, faults);
+        return ClaimFolderNamed(app, extract, extractPath, name, owner, modes, calls);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,17 +30,17 @@ namespace redere6 {
 // folder left beside the output folder is completed or removed only when the run its mark names is
 // known to have ended (RunMarks): one whose run may be going still, whose run cannot be told (made
 // on another machine or boot, in another PID or time namespace, by an earlier version, or naming no
-// run) refuses the run, naming the folder; an empty one goes. Then the new run's folder is made (0700), its mark in it
-// from the first. Then an owner record that does not name the owner yet is written (one that cannot be is said in the
-// notice, and the run goes on), and the temporary owner files and run folders of runs that ended while placing one are
-// removed (SweepLeftOwnerFiles, SweepLeftRunFolders). A lock file and an owner record the claim made are removed when
-// the claim is refused. The written record read under the lock is kept by the hold for the publishing, and the files it
-// names that a user changed since are found then (EditedFiles). Claim and publishing call the file system through
-// `calls`; the held folder's files meet the faults a test injects (none unless it does).
+// run) refuses the run, naming the folder; an empty one goes. Then the new run's folder is made
+// (0700), its mark in it from the first. Then an owner record that does not name the owner yet is
+// written (one that cannot be is said in the notice, and the run goes on), and the temporary owner
+// files and run folders of runs that ended while placing one are removed (SweepLeftOwnerFiles,
+// SweepLeftRunFolders). A lock file and an owner record the claim made are removed when the claim
+// is refused. The written record read under the lock is kept by the hold for the publishing, and
+// the files it names that a user changed since are found then (EditedFiles). Claim, the held
+// folder's files and publishing call the file system through `calls`.
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner,
                                   const FileModes& modes = SystemFileModes(),
-                                  const PublishCalls& calls = SystemPublishCalls(),
-                                  std::shared_ptr<WriteFaults> faults = std::make_shared<WriteFaults>());
+                                  const PublishCalls& calls = SystemPublishCalls());
 
 // The notice of a folder at `path` refused for safety, and `why`; `fileSystem` names one that keeps
 // no permissions, where the folder lies.

@@ -12,18 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileAt.h"
-#include "platform/RegularFileAt.h"
 #include "platform/UniqueFd.h"
 #include "platform/store/FileStamps.h"
+#include "platform/store/FolderCalls.h"
 
 namespace redere6 {
 
 namespace {
-
-Look<struct stat> StatusAt(const PublishCalls& calls, int folderFd, const std::string& name) {
-    return StatusOf(calls, folderFd, name.c_str());
-}
 
 // How the status says a file stands.
 StandingFile StandingOf(const struct stat& info) {
@@ -42,7 +37,7 @@ StandingFile StandingOf(const struct stat& info) {
 }
 
 Look<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, const std::string& name) {
-    const Look<struct stat> info = StatusAt(calls, folderFd, name);
+    const Look<struct stat> info = StatusOf(calls, folderFd, name.c_str());
     if (info.Failed()) return Look<StandingFile>::FailedWith(info.Error());
     if (info.Absent()) return Look<StandingFile>::Missing();
     return Look<StandingFile>::Found(StandingOf(*info));
@@ -130,7 +125,7 @@ PublishPlan PlanOf(const PublishFolders& folders, const OutputRecord& record,
 std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, const PublishPlan& plan) {
     for (const PublishPlan::Move& move : plan.Moves) {
         if (!move.Own) continue;
-        const Look<struct stat> standing = StatusAt(folders.Calls, folders.Output, move.Name);
+        const Look<struct stat> standing = StatusOf(folders.Calls, folders.Output, move.Name.c_str());
         if (standing.Failed()) return SystemFailure("read", folders.OutputPath + "/" + move.Name, standing.Error());
         if (standing.Absent() || IdentityOfStatus(*standing) != *move.Own)
             return StoreFailure{"publish", folders.OutputPath + "/" + move.Name, "replaced as it was moved in"};
@@ -138,19 +133,12 @@ std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, con
     return std::nullopt;
 }
 
-// The file at `name` of the output folder kept aside as edited since it was judged.
-KeptEdit EditedSinceJudged(const PublishFolders& folders, const std::string& name) {
-    OutputReadings unread;
-    DiskPublishView view(folders.Calls, folders.Output, folders.Run, unread);
-    return EditedSinceJudged(view, name);
-}
-
 // Moves the run's file `name` in where nothing the tool may replace stands: whatever stands there
 // now was put there since the plan, and is the user's, kept aside first (`keepAside`); never
 // replaced. The failure.
 template <typename KeepAsideFn>
-std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, const std::string& name,
-                                                   KeepAsideFn keepAside) {
+std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, PublishView& view,
+                                                   const std::string& name, KeepAsideFn keepAside) {
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried) {
         if (MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str()) == 0)
             return std::nullopt;
@@ -161,7 +149,7 @@ std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders
         if (standing.Failed()) return SystemFailure("read", path, standing.Error());
         if (standing.Present() && standing->Type != StandingFile::Kind::Regular)
             return StoreFailure{"publish", path, InTheWayReason(standing)};
-        KeptEdit usersOwn = EditedSinceJudged(folders, name);
+        KeptEdit usersOwn = EditedSinceJudged(view, name);
         usersOwn.Reason = KeptEdit::Why::NotWritten;
         if (auto failure = keepAside(usersOwn)) return failure;
     }
@@ -250,7 +238,7 @@ Look<std::vector<std::string>> DiskPublishView::OutputEntries() { return EntryNa
 Look<StandingFile> DiskPublishView::InOutput(const std::string& name) { return StandingAt(calls_, output_, name); }
 
 Look<FileIdentity> DiskPublishView::InRun(const std::string& name) {
-    const Look<struct stat> info = StatusAt(calls_, run_, name);
+    const Look<struct stat> info = StatusOf(calls_, run_, name.c_str());
     if (info.Failed()) return Look<FileIdentity>::FailedWith(info.Error());
     if (info.Absent()) return Look<FileIdentity>::Missing();
     return Look<FileIdentity>::Found(IdentityOfStatus(*info));
@@ -346,6 +334,9 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         done.Failure = std::move(failure);
         return done;
     };
+    // A file changed since it was judged is kept aside under the name past the highest kept copy now.
+    OutputReadings unread;
+    DiskPublishView view(calls, folders.Output, folders.Run, unread);
     const auto keepAside = [&](const KeptEdit& keep) {
         auto failure = KeepAside(folders, keep, kept);
         done.Moved = done.Moved || !failure;
@@ -363,13 +354,13 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(now.Error())});
             replace = now.Present() && *now == *move.Judged;
             if (now.Present() && !replace)
-                if (auto failure = keepAside(EditedSinceJudged(folders, move.Name))) return failed(std::move(*failure));
+                if (auto failure = keepAside(EditedSinceJudged(view, move.Name))) return failed(std::move(*failure));
         }
         // Every file planned stands in the run's folder: one gone since was not moved in.
         if (replace) {
             if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
-        } else if (auto failure = MoveInWithoutReplacing(folders, move.Name, keepAside)) {
+        } else if (auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside)) {
             return failed(std::move(*failure));
         }
         done.Moved = true;
@@ -420,14 +411,14 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
         if (std::any_of(plan.Moves.begin(), plan.Moves.end(),
                         [&](const PublishPlan::Move& move) { return move.Name == name; }))
             continue;
-        const Look<struct stat> standing = StatusAt(folders.Calls, folders.Output, name);
+        const Look<struct stat> standing = StatusOf(folders.Calls, folders.Output, name.c_str());
         if (standing.Failed()) return SystemFailure("read", folders.OutputPath + "/" + name, standing.Error());
         if (standing.Absent() || !S_ISREG(standing->st_mode))
             return StoreFailure{"publish", folders.OutputPath + "/" + name,
                                 "gone from the run's folder and the output"};
     }
     // The written record was moved in already when the publishing was cut short at its last sync.
-    const Look<struct stat> written = StatusAt(folders.Calls, folders.Run, kWrittenRecordName);
+    const Look<struct stat> written = StatusOf(folders.Calls, folders.Run, kWrittenRecordName);
     if (written.Failed()) return SystemFailure("read", folders.RunPath + "/" + kWrittenRecordName, written.Error());
     if (written.Absent())
         if (const auto unwritten =

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/BareFileName.h"
-#include "platform/FileAt.h"
 
 namespace redere6 {
 
@@ -27,14 +26,13 @@ std::optional<StoreFailure> MovedFrom(const PublishCalls& calls, int parentFd, c
 
 }  // namespace
 
-DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls,
-                             std::shared_ptr<WriteFaults> faults, OwnRun own)
+DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls, OwnRun own)
     : folders_(std::move(folders)),
       folderPath_(folders_.OutputPath + "/"),
       read_(std::move(read)),
       owner_(std::move(owner)),
       calls_(std::move(calls)),
-      writes_(std::make_shared<HeldWrites>(HeldWrites{std::nullopt, std::move(faults)})),
+      writes_(std::make_shared<HeldWrites>(HeldWrites{calls_, std::nullopt})),
       own_(std::move(own)) {}
 
 DiskRunFolder::~DiskRunFolder() {
@@ -63,22 +61,22 @@ UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shar
     }
     const auto found = made_.find(name);
     const bool reopen = found != made_.end() && how == WriteAt::Append;
-    UniqueFd fd = OpenFileAt(folders_.Run.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
-    if (!fd.Valid()) return fd;
+    OpenedFile opened =
+        OpenFileAt(calls_, folders_.Run.Get(), name, found != made_.end() ? how : WriteAt::Create, reason);
+    if (!opened.Fd.Valid()) return {};
     // A name the run made is reopened only as the very file made, not one put there since. A file
     // made anew (O_EXCL) is the run's own, whatever inode number the file system gave it.
-    const auto identity = IdentityOf(fd.Get());
-    if (!identity || (reopen && found->second->Identity != *identity)) {
+    if (reopen && found->second->Identity != opened.Identity) {
         reason = "replaced since the run made it";
         return {};
     }
     // A file made anew starts a stamp of its own; one still open on the file it replaced keeps its own.
     if (!reopen) {
         made_[name] = std::make_shared<MadeFile>();
-        made_[name]->Identity = *identity;
+        made_[name]->Identity = opened.Identity;
     }
     made = made_[name];
-    return fd;
+    return std::move(opened.Fd);
 }
 
 std::unique_ptr<TextFile> DiskRunFolder::OpenFile(const std::string& name, WriteAt how, std::string& reason) {

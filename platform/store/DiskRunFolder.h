@@ -40,8 +40,7 @@ struct ClaimReading {
 // it removes the run's folder.
 class DiskRunFolder final : public FolderHold {
 public:
-    DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls,
-                  std::shared_ptr<WriteFaults> faults, OwnRun own);
+    DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls, OwnRun own);
     ~DiskRunFolder() override;
     DiskRunFolder(const DiskRunFolder&) = delete;
     DiskRunFolder& operator=(const DiskRunFolder&) = delete;
@@ -49,8 +48,9 @@ public:
     const std::string& FolderName() const override { return folders_.Name; }
     // APP/Extract/<name>/.
     const std::string& FolderPath() const override { return folderPath_; }
-    // Made and written relative to the run folder's descriptor as OpenFileAt does; a name the run
-    // made is reopened only as the very file made, its stamp going on from where it was.
+    // Made, written and closed relative to the run folder's descriptor by the calls, as OpenFileAt
+    // opens; a name the run made is reopened only as the very file made, its stamp going on from
+    // where it was.
     std::unique_ptr<TextFile> OpenFile(const std::string& name, WriteAt how, std::string& reason) override;
     bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) override;
     std::optional<StoreFailure> WriteFailure() const override { return writes_->Failure; }

@@ -7,35 +7,17 @@
 #include "platform/UniqueFd.h"
 #include "platform/store/FileStamps.h"
 #include "platform/store/FileStore.h"
+#include "platform/store/PublishCalls.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 
-// For tests: the nth write (a text file's block, a piece of bytes) or the nth close from now fails
-// with an error, as a full disk or a share gone away fails it.
-class WriteFaults {
-public:
-    enum class Step { Write, Close };
-    void FailStep(Step step, long nth, int error) { fault_ = {step, nth, error}; }
-    // The error injected for this step, once its count is reached; else 0.
-    int Injected(Step step) {
-        if (fault_.Left <= 0 || fault_.At != step || --fault_.Left != 0) return 0;
-        return fault_.Error;
-    }
-
-private:
-    struct Fault {
-        Step At = Step::Write;
-        long Left = 0;
-        int Error = 0;
-    } fault_;
-};
-
-// What the files of one held disk folder share with it: the first write that failed (which keeps
-// the folder from publishing), and the faults a test injects. A file may outlive its folder.
+// What the files of one held disk folder share with it: the calls they are made, written and closed
+// by, and the first write that failed (which keeps the folder from publishing). A file may outlive
+// its folder.
 struct HeldWrites {
+    PublishCalls Calls;
     std::optional<StoreFailure> Failure;
-    std::shared_ptr<WriteFaults> Faults;
     // Keeps the failure unless an earlier one is kept.
     void Failed(StoreFailure failure) {
         if (!Failure) Failure = std::move(failure);
@@ -47,6 +29,20 @@ struct MadeFile {
     FileIdentity Identity;
     StampOfBytes Stamp;
 };
+
+// A file of the run open for writing, and what it is on disk.
+struct OpenedFile {
+    UniqueFd Fd;
+    FileIdentity Identity;
+};
+
+// Opens the regular file `name` inside the folder open as `folderFd` for writing by `calls`, never
+// through a link and never waiting on a FIFO. Create removes whatever stands at the place (a link
+// as the link) and makes a new file there; Append adds to the file standing there, or makes it.
+// Invalid, with the reason (the system's for a call that failed), when it cannot be opened or the
+// place holds no regular file of one name after all.
+OpenedFile OpenFileAt(const PublishCalls& calls, int folderFd, const std::string& name, WriteAt how,
+                      std::string& reason);
 
 // A text file written through `fd` (open for writing at the file's end), its bytes added to the
 // made file's stamp as they are stored. Its first failed write or close reaches `writes` under

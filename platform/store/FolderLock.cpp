@@ -48,7 +48,7 @@ FolderLock Failure(std::string action, const std::string& path, int error) {
 // A folder at the lock's name is the user's, files and all: it is not removed, and no run locks it.
 FolderLock FolderInTheWay(const std::string& lockPath) {
     FolderLock lock;
-    lock.Failure = StoreFailure{"lock", lockPath, "a folder stands in its place"};
+    lock.Failure = StoreFailure{"lock", lockPath, InItsPlace(InTheWay::Folder)};
     return lock;
 }
 

@@ -12,12 +12,21 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
+#include "platform/store/FolderCalls.h"
 
 namespace redere6 {
 
 namespace {
+
+int OpenToAppend(int folderFd, const char* name, mode_t mode) {
+    // O_NONBLOCK: a FIFO at the place fails or opens at once instead of waiting for a reader.
+    const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    // Writes wait for the disk as they always did; only the open had to be kept from waiting.
+    if (fd >= 0)
+        if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
 
 // More threads than this add no more to what the disk can take at once.
 constexpr std::size_t kMaxSyncThreads = 4;
@@ -67,7 +76,7 @@ std::vector<int> SyncFilesTogether(const std::vector<int>& fds, std::chrono::nan
 
 PublishCalls SystemPublishCalls() {
     return {
-        .List = ListEntryNames,
+        .List = [](int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); },
         .Status = [](int folderFd, const char* name,
                      struct stat* info) { return ::fstatat(folderFd, name, info, AT_SYMLINK_NOFOLLOW); },
         .StatusOpen = [](int fd, struct stat* info) { return ::fstat(fd, info); },
@@ -103,12 +112,18 @@ PublishCalls SystemPublishCalls() {
         .FileSystemStatus = [](int fd, struct statfs* info) { return ::fstatfs(fd, info); },
         .SyncFiles = [](const std::vector<int>& fds) { return SyncFilesTogether(fds); },
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
+        .OpenToAppend = OpenToAppend,
+        .CloseWritten =
+            [](int fd) {
+                ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+                return ::close(fd);
+            },
     };
 }
 
-bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const ssize_t wrote = calls.Write(fd, text.data() + at, text.size() - at);
+bool WriteAllBy(const PublishCalls& calls, int fd, std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t wrote = calls.Write(fd, bytes.data() + at, bytes.size() - at);
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
             if (wrote == 0) errno = EIO;

@@ -8,18 +8,20 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Look.h"
 
 namespace redere6 {
 
-// The calls a claim and a publishing make of the file system, each answering as the system's call
-// does (0, a descriptor or a count, else -1 with errno set). The system's by default; a test stands
-// in for a file system that fails a call, numbers one file differently for each spelling of its
-// name, or is slow to sync, and sees every call: the folders' making and opening, the lock file's
-// calls, the listings, the looks, the records' and the stamps' reads and writes, the owner record's
-// sync, the renames, the run folder's removal and the reads of /proc that tell a run's mark.
+// The calls the store makes of the file system, each answering as the system's call does (0, a
+// descriptor or a count, else -1 with errno set): the one seam of the write path. The system's by
+// default; a test stands in for a file system that fails a call, numbers one file differently for
+// each spelling of its name, or is slow to sync, and sees every call: the folders' making and
+// opening, the lock file's calls, the listings, the looks, the run's own files' making, writes,
+// looks, syncs and closes, the records' and the stamps' reads and writes, the owner record's sync,
+// the renames, the run folder's removal and the reads of /proc that tell a run's mark.
 struct PublishCalls {
     // The names inside the folder, "." and ".." left out, read from the folder's start; the
     // folder's own descriptor stays open. -1 when the listing could not be read whole.
@@ -65,12 +67,19 @@ struct PublishCalls {
     std::function<std::vector<int>(const std::vector<int>& fds)> SyncFiles;
     // fsync of a folder, which makes the names in it durable.
     std::function<int(int folderFd)> SyncFolder;
+    // openat of `name` for writing at its end, made with `mode` when missing, never through a link
+    // and never waiting on a FIFO (the descriptor then waits on its writes as any does).
+    std::function<int(int folderFd, const char* name, mode_t mode)> OpenToAppend;
+    // close of a file the run wrote, its way to the disk started first (the publishing syncs it
+    // later, and the writes of many files go on together meanwhile). The descriptor is closed
+    // whatever it answers.
+    std::function<int(int fd)> CloseWritten;
 };
 
 PublishCalls SystemPublishCalls();
 
-// Writes all of `text` to `fd` by `calls`; false with errno set when not every byte was stored.
-bool WriteAllBy(const PublishCalls& calls, int fd, const std::string& text);
+// Writes all of `bytes` to `fd` by `calls`; false with errno set when not every byte was stored.
+bool WriteAllBy(const PublishCalls& calls, int fd, std::string_view bytes);
 
 // The names `calls` list in the folder open as `folderFd`; failed, with the system's error, when
 // the listing could not be read whole.

@@ -158,9 +158,9 @@ NameInTheWayLook NameInTheWay(PublishView& view, const OutputRecord& record, Pub
 }
 
 std::string InTheWayReason(const Look<StandingFile>& standing) {
-    if (standing.Present() && standing->Type == StandingFile::Kind::Folder) return "a folder stands in its place";
-    if (standing.Present() && standing->Type == StandingFile::Kind::Link) return "a link stands in its place";
-    return "a file that is no regular file stands in its place";
+    if (standing.Present() && standing->Type == StandingFile::Kind::Folder) return InItsPlace(InTheWay::Folder);
+    if (standing.Present() && standing->Type == StandingFile::Kind::Link) return InItsPlace(InTheWay::Link);
+    return InItsPlace(InTheWay::OtherFile);
 }
 
 PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,

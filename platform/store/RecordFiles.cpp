@@ -17,8 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/FileAt.h"
-#include "platform/RegularFileAt.h"
+#include "platform/store/FolderCalls.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
@@ -42,18 +41,14 @@ RecordReading Void(std::string reason = "not a whole record of this tool") {
 RecordReading Unreadable(int error) { return Unusable(RecordReading::Status::Unreadable, SystemReason(error)); }
 
 // What stands at a record's name that is no regular file.
-RecordReading InTheWay(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return Void("a folder stands in its place");
-    if (S_ISLNK(info.st_mode)) return Void("a link stands in its place");
-    return Void("a file that is no regular file stands in its place");
-}
+RecordReading InTheWayOfRecord(const struct stat& info) { return Void(InItsPlace(InTheWayOf(info.st_mode))); }
 
 // The record's name could not be opened: nothing there (ENOENT alone), something in the way, or the
 // system's refusal.
 RecordReading NotOpened(const PublishCalls& calls, int folderFd, const char* name, int error) {
     if (error == ENOENT) return {};
     const Look<struct stat> standing = StatusOf(calls, folderFd, name);
-    if (standing.Present() && !S_ISREG(standing->st_mode)) return InTheWay(*standing);
+    if (standing.Present() && !S_ISREG(standing->st_mode)) return InTheWayOfRecord(*standing);
     return Unreadable(error);
 }
 
@@ -129,7 +124,7 @@ RecordReading ReadRecordAt(const PublishCalls& calls, int folderFd, const char* 
     if (!fd.Valid()) return NotOpened(calls, folderFd, name, errno);
     struct stat info {};
     if (calls.StatusOpen(fd.Get(), &info) != 0) return Unreadable(errno);
-    if (!S_ISREG(info.st_mode)) return InTheWay(info);
+    if (!S_ISREG(info.st_mode)) return InTheWayOfRecord(info);
     if (static_cast<std::uint64_t>(info.st_size) > kRecordCap) return Void();
     std::string text;
     char chunk[65536];

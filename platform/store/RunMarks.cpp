@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileAt.h"
 #include "platform/UniqueFd.h"
+#include "platform/store/FolderCalls.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {

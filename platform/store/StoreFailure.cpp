@@ -1,12 +1,11 @@
 #include "platform/store/StoreFailure.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 namespace redere6 {
-
-std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 StoreFailure SystemFailure(std::string verb, std::string path, int error) {
     return StoreFailure{std::move(verb), std::move(path), SystemReason(error), error};
@@ -18,6 +17,21 @@ std::string StoreFailureText(const StoreFailure& failure) {
 
 bool UserMayNotWrite(const StoreFailure& failure) {
     return failure.Error == EACCES || failure.Error == EPERM || failure.Error == EROFS;
+}
+
+InTheWay InTheWayOf(mode_t mode) {
+    if (S_ISDIR(mode)) return InTheWay::Folder;
+    if (S_ISLNK(mode)) return InTheWay::Link;
+    return InTheWay::OtherFile;
+}
+
+std::string InItsPlace(InTheWay what) {
+    switch (what) {
+        case InTheWay::Folder: return "a folder stands in its place";
+        case InTheWay::Link: return "a link stands in its place";
+        case InTheWay::OtherFile: break;
+    }
+    return "a file that is no regular file stands in its place";
 }
 
 }  // namespace redere6

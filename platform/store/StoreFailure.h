@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+
+#include "platform/SystemReason.h"
 
 namespace redere6 {
 
@@ -25,7 +29,14 @@ std::string StoreFailureText(const StoreFailure& failure);
 // folder of the user's own would help; a full disk or a name in the way would not.
 bool UserMayNotWrite(const StoreFailure& failure);
 
-// The system's text for an error number ("Permission denied").
-std::string SystemReason(int error);
+// What stands where the store wants a regular file or a folder of its own, when it is none.
+enum class InTheWay { Folder, Link, OtherFile };
+
+// What a status's mode says stands there: a folder, a link, or another file that is no regular one.
+InTheWay InTheWayOf(mode_t mode);
+
+// The reason a refusal gives for it: "a folder stands in its place", "a link stands in its place",
+// "a file that is no regular file stands in its place".
+std::string InItsPlace(InTheWay what);
 
 }  // namespace redere6

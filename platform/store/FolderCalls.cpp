@@ -1,0 +1,74 @@
+#include "platform/store/FolderCalls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace redere6 {
+
+namespace {
+
+// Deeper folders than this are left in place rather than held open one descriptor per level.
+constexpr int kMaxRemovalDepth = 64;
+
+// Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
+// program may have taken its own rights away from a folder, so they are given back first. A name
+// that stays makes the folder's own removal fail.
+void RemoveContents(const PublishCalls& calls, int folderFd, int depth) {
+    const auto names = EntryNamesOf(calls, folderFd);
+    if (!names.Present()) return;
+    for (const std::string& name : *names) {
+        if (calls.Unlink(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
+        if (depth >= kMaxRemovalDepth) continue;
+        calls.ChangeModeAt(folderFd, name.c_str(), S_IRWXU);
+        const UniqueFd inner(calls.OpenFolder(folderFd, name.c_str()));
+        if (inner.Valid()) RemoveContents(calls, inner.Get(), depth + 1);
+        calls.Unlink(folderFd, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+}  // namespace
+
+UniqueFd MakeNewFolderAt(int parentFd, const std::string& name, mode_t mode, const PublishCalls& calls) {
+    if (calls.MakeFolder(parentFd, name.c_str(), S_IRWXU) != 0) return UniqueFd();
+    UniqueFd folder(calls.OpenFolder(parentFd, name.c_str()));
+    if (folder.Valid() && calls.ChangeMode(folder.Get(), mode) == 0) return folder;
+    // Made empty a moment ago: it goes, and the next run makes it again with its mode.
+    const int error = errno;
+    calls.Unlink(parentFd, name.c_str(), AT_REMOVEDIR);
+    errno = error;
+    return UniqueFd();
+}
+
+UniqueFd MakeFolderAt(int parentFd, const std::string& name, const PublishCalls& calls) {
+    UniqueFd made = MakeNewFolderAt(parentFd, name, 0755, calls);
+    if (made.Valid() || errno != EEXIST) return made;
+    return UniqueFd(calls.OpenFolder(parentFd, name.c_str()));
+}
+
+StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error,
+                           const PublishCalls& calls) {
+    const Look<struct stat> standing = StatusOf(calls, parentFd, name.c_str());
+    if (standing.Present() && S_ISLNK(standing->st_mode))
+        return StoreFailure{"create", path, InItsPlace(InTheWayOf(standing->st_mode))};
+    return SystemFailure("create", path, error);
+}
+
+bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const PublishCalls& calls) {
+    calls.ChangeMode(fd, S_IRWXU);
+    RemoveContents(calls, fd, 0);
+    return RemoveWhileNamedBy(calls, parentFd, name.c_str(), fd, AT_REMOVEDIR);
+}
+
+FileIdentity IdentityOfStatus(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileIdentity> IdentityOfPath(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return IdentityOfStatus(info);
+}
+
+}  // namespace redere6

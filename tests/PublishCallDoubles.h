@@ -315,9 +315,9 @@ inline bool IsRemovalIn(const PublishCall& call, const std::string& folderPath) 
 // making, a write, a sync or a change of mode): the calls at which a kill or a failure leaves
 // something that the next run must find whole.
 inline bool ChangesTheDisk(const PublishCall& call) {
-    static const std::set<std::string, std::less<>> kChanging{
-        "rename", "rename refusing", "link",     "unlink",    "make",        "append",
-        "write",  "chmod",           "chmod at", "sync file", "sync folder", "mkdir"};
+    static const std::set<std::string, std::less<>> kChanging{"rename",   "rename refusing", "link",        "unlink",
+                                                              "make",     "append",          "write",       "chmod",
+                                                              "chmod at", "sync file",       "sync folder", "mkdir"};
     return kChanging.contains(call.Kind);
 }
 

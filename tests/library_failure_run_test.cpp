@@ -37,6 +37,10 @@ using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 using Listing = std::function<int(int folderFd, std::vector<std::string>& names)>;
 
+const Listing kSystemListing = [](int folderFd, std::vector<std::string>& names) {
+    return ListEntryNames(folderFd, names);
+};
+
 const std::string kClass = "TabDlg.SSTab";
 const std::vector<std::uint8_t> kData = {0x08, 0x00, 0x00, 0x00, 0xC1, 0xC2, 0xC3, 0xC4, 0x5A};
 
@@ -78,7 +82,7 @@ protected:
 
     // One run of the window's session on the disk, its Library folder set up and listed by
     // `calls` and `list` in place of the system's, the program answering as `mode` says.
-    Ended Run(const ExchangeCalls& calls = {}, const Listing& list = ListEntryNames,
+    Ended Run(const ExchangeCalls& calls = {}, const Listing& list = kSystemListing,
               const std::string& mode = doublemode::kNormal) {
         DiskFileStore files;
         SilentBeeper beeper;
@@ -143,11 +147,11 @@ TEST_F(LibraryFailureRun, AFailureOfTheSystemAtTheLibraryEndsTheRunAndKeepsThePr
         Listing list;
         std::string told;
     } cases[] = {
-        {"EIO making the exchange folder", failingMake(1, EIO), ListEntryNames,
+        {"EIO making the exchange folder", failingMake(1, EIO), kSystemListing,
          "cannot create a library exchange folder in " + tmp + ": Input/output error"},
-        {"ENOSPC making the folder of the target's copy", failingMake(2, ENOSPC), ListEntryNames,
+        {"ENOSPC making the folder of the target's copy", failingMake(2, ENOSPC), kSystemListing,
          "cannot write the target's copy for library programs in " + tmp + ": No space left on device"},
-        {"EAGAIN starting the program", noFork, ListEntryNames,
+        {"EAGAIN starting the program", noFork, kSystemListing,
          "cannot start library program " + program + ": Resource temporarily unavailable"},
         {"EIO listing the Library folder",
          {},
@@ -198,7 +202,7 @@ TEST_F(LibraryFailureRun, AProgramRefusedOrSilentStaysANoticeAndTheRunEndsDone) 
         fs::remove(program);
         ASSERT_EQ(InstallLibraryDouble(library, kClass), program);
         c.prepare();
-        const Ended ended = Run({}, ListEntryNames, c.mode);
+        const Ended ended = Run({}, kSystemListing, c.mode);
         EXPECT_EQ(ended.Status, 0) << ended.ErrorText;
         EXPECT_EQ(ended.Notices, Lines{c.told});
         EXPECT_FALSE(ended.Summary.LibrarySystemFailure);

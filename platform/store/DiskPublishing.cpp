@@ -392,7 +392,7 @@ Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record
     std::vector<std::string> names{kWrittenRecordName};
     names.insert(names.end(), record.Names.begin(), record.Names.end());
     for (const std::string& name : names) {
-        const Look<struct stat> standing = StatusAt(folders.Calls, folders.Run, name);
+        const Look<struct stat> standing = StatusOf(folders.Calls, folders.Run, name.c_str());
         if (standing.Failed()) return Look<bool>::FailedWith(standing.Error());
         if (standing.Absent()) return Look<bool>::Found(true);
     }

@@ -220,222 +220,261 @@ std::string BothNotices(std::string first, const std::string& second) {
     return first + ". " + second;
 }
 
-// How a claim takes the folder `name` of Extract for its owner, one step after the other; each
-// step either goes on or ends the claim (Ended: the claim, or none when the folder is another
-// target file's and the next name is to be tried):
-//  1. the folder is made or opened, and refused when it may not be used (OpenOutputFolder);
-//  2. its records, read before the lock, pass by a folder another target file's run holds or
-//     wrote; one no record names yet gets the owner's owner record, the first of two claims
-//     winning (SayWhoseBeforeTheLock);
-//  3. its lock is taken without waiting (TakeTheLock);
-//  4. held, a run folder left beside it must be a dead run's, and the records are read again: one
-//     that cannot be used refuses the run (ReadUnderTheLock);
-//  5. a publishing the left run folder records is completed, or dropped with its files recorded as
-//     the tool's own, and the left run folder goes (FinishTheLeftRun);
-//  6. the run's own folder is made with its mark (MakeTheRunFolder);
-//  7. the owner record is made to name the owner, left temporary files of ended runs go, and the
-//     edits of the previous output are foreseen (ForeseeTheEdits);
-//  8. the hold is handed over (Hold).
-// A refusal after step 3 removes the lock file and the owner record the claim made.
-class FolderClaiming {
-public:
-    FolderClaiming(UniqueFd& app, UniqueFd& extract, const std::string& extractPath, const std::string& name,
-                   const FolderOwner& owner, const FileModes& modes, const PublishCalls& calls)
-        : app_(app), extract_(extract), name_(name), owner_(owner), modes_(modes), own_(calls) {
-        folders_.Extract = extract.Get();
-        folders_.RunName = RunFolderName(name);
-        folders_.OutputPath = extractPath + "/" + name;
-        folders_.RunPath = extractPath + "/" + folders_.RunName;
-        folders_.Calls = calls;
-    }
+// How a claim of one folder name ends before it holds the folder: with the claim to return, or
+// with none when the folder is another target file's and the next name is to be tried.
+using ClaimEnd = std::optional<FolderClaim>;
 
-    bool OpenOutputFolder() {
-        output_ = MakeFolderAt(extract_.Get(), name_, Calls());
-        if (!output_.Valid()) {
-            const int failed = errno;
-            return End(Refused(FolderFailure(extract_.Get(), name_, folders_.OutputPath, failed, Calls())));
-        }
-        folders_.Output = output_.Get();
-        if (auto refusal = RefusalOf(Calls(), output_.Get(), extract_.Get(), folders_.OutputPath, true, modes_))
-            return End(std::move(*refusal));
-        return true;
-    }
-
-    bool SayWhoseBeforeTheLock() {
-        std::optional<FolderClaim> refused;
-        const UniqueFd left = OpenLeftRunFolder(Calls(), extract_.Get(), folders_, folders_.RunName, modes_, refused);
-        if (refused) return End(std::move(*refused));
-        const FolderRecords seen = ReadFolderRecords(Calls(), output_.Get(), left.Get());
-        if (IsAnotherTargets(RecordedTarget(seen), owner_)) return Pass();
-        if (SaysNoOwner(seen) && PlacedBeforeTheLock(Calls(), output_.Get(), owner_, placed_)) return Pass();
-        return true;
-    }
-
-    bool TakeTheLock() {
-        lock_ = LockFolder(output_.Get(), folders_.OutputPath, modes_, Calls());
-        if (lock_.State == FolderLock::Status::Held) return true;
-        // A run that holds the folder may have read this owner record as the folder's already.
-        if (lock_.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(Calls(), output_.Get(), placed_);
-        FolderClaim claim = Refused(std::move(lock_.Failure));
-        if (!lock_.Why.empty())
-            claim.Notice = SafetyNotice(lock_.Why, folders_.OutputPath, modes_.NameWithoutPermissions(output_.Get()));
-        if (lock_.State == FolderLock::Status::InUse) claim.State = FolderClaim::Status::InUse;
-        claim.FolderName = name_;
-        return End(std::move(claim));
-    }
-
-    // Held now: what the records say no longer changes. A run folder left goes only once its run
-    // has ended: on a driver that gives each spelling of a path a file of its own, two runs may
-    // each hold a lock of one folder. The written record is read this once: the hold keeps it for
-    // the publishing.
-    bool ReadUnderTheLock() {
-        std::optional<FolderClaim> refused;
-        left_ = OpenLeftRunFolder(Calls(), extract_.Get(), folders_, folders_.RunName, modes_, refused);
-        if (refused) return Refuse(std::move(*refused));
-        if (left_.Valid())
-            if (auto going = RemovableLeftRun(Calls(), extract_.Get(), left_, folders_.RunName, folders_, leftMark_))
-                return Refuse(std::move(*going));
-        records_ = ReadFolderRecords(Calls(), output_.Get(), left_.Get());
-        if (IsAnotherTargets(RecordedTarget(records_), owner_)) {
-            LetGo();
-            return Pass();
-        }
-        if (auto refusal = RecordRefusal(records_, folders_)) return Refuse(std::move(*refusal));
-        return true;
-    }
-
-    // Recorded whole before its first rename: a publishing cut short is done again. One that cannot
-    // be completed is dropped rather than refusing every later run.
-    bool FinishTheLeftRun() {
-        if (!left_.Valid()) return true;
-        PublishFolders left = folders_;
-        left.Run = left_.Get();
-        left.RunMark = leftMark_;
-        const auto& publishing = records_.Publishing.Record;
-        std::string dropped;
-        // A record over every file of its run may be one whose commit failed: that run ended with
-        // the failure, and its publishing is let go with its folder, unsaid.
-        const Look<bool> begun = publishing ? BegunToMove(left, *publishing) : Look<bool>::Found(false);
-        if (begun.Failed()) {
-            dropped = StoreFailureText(SystemFailure("read", left.RunPath, begun.Error()));
-        } else if (*begun) {
-            OutputReadings unread;
-            DiskPublishView unreadView(Calls(), left.Output, left.Run, unread);
-            const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);
-            if (blocked.Failure)
-                dropped = StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
-            else if (blocked.Name)
-                dropped =
-                    "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
-            else if (auto failed = CompletePublishing(left, *publishing, records_.Written.Record, owner_.Target,
-                                                      read_.Readings, read_.Kept))
-                dropped = StoreFailureText(*failed);
-            else
-                records_.Written.Record = publishing;  // its record is now the written one
-        }
-        if (!dropped.empty()) {
-            notice_ = "The unfinished output of an earlier run was dropped: " + dropped;
-            // Cut short where it failed, it may have put its record in place or not.
-            records_.Written = ReadRecordAt(Calls(), output_.Get(), kWrittenRecordName, RecordKind::Written);
-            if (records_.Written.Unusable())
-                return Refuse(RecordRefused(records_.Written, left.OutputPath + "/" + kWrittenRecordName,
-                                            "the files it named are then kept as .edited"));
-            // The files it moved in are the tool's own, for this run and the later ones.
-            if (const auto unrecorded =
-                    RecordDroppedPublishing(left, *publishing, records_.Written.Record, read_.Readings))
-                notice_ += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
-        }
-        // Dropped, the run folder goes, its publish record first; a publishing completed removed
-        // it already, unless its last removal failed.
-        if (!LetGoOfRunFolder(left)) return Refuse(Refused(SystemFailure("remove", left.RunPath, errno)));
-        return true;
-    }
-
-    bool MakeTheRunFolder() {
-        std::optional<FolderClaim> refused;
-        run_ = MakeRunFolder(Calls(), extract_.Get(), output_.Get(), folders_.RunName, folders_, own_, refused);
-        if (!refused) return true;
-        refused->FolderName = name_;
-        return Refuse(std::move(*refused));
-    }
-
-    bool ForeseeTheEdits() {
-        notice_ = BothNotices(std::move(notice_), SayWhoseUnderTheLock(Calls(), output_.Get(), folders_.OutputPath,
-                                                                       owner_, records_.Owner));
-        SweepLeftOwnerFiles(Calls(), output_.Get());
-        SweepLeftRunFolders(output_.Get(), Calls());
-        DiskPublishView outputView(Calls(), output_.Get(), -1, read_.Readings);
-        ForeseenEdits foreseen = EditedOutputs(outputView, records_.Written.Record);
-        if (foreseen.Failure) {
-            PublishFolders made = folders_;
-            made.Run = run_.Get();
-            made.RunMark = own_.MarkName();
-            LetGoOfRunFolder(made);
-            return Refuse(Refused(FailureOfLook(*foreseen.Failure, folders_.OutputPath, folders_.RunPath)));
-        }
-        read_.Edited = std::move(foreseen.Edited);
-        return true;
-    }
-
-    FolderClaim Hold() {
-        FolderClaim claim;
-        claim.State = FolderClaim::Status::Held;
-        claim.FolderName = name_;
-        claim.Notice = std::move(notice_);
-        read_.Written = std::move(records_.Written.Record);
-        claim.Hold = std::make_unique<DiskRunFolder>(
-            HeldFolders{std::move(app_), std::move(extract_), std::move(output_), std::move(lock_.Fd), std::move(run_),
-                        folders_.OutputPath, name_},
-            std::move(read_), owner_, Calls(), std::move(own_));
-        return claim;
-    }
-
-    std::optional<FolderClaim> Ended() { return std::move(end_); }
-
-private:
-    const PublishCalls& Calls() const { return folders_.Calls; }
-    bool End(FolderClaim claim) {
-        end_ = std::move(claim);
-        return false;
-    }
-    bool Pass() { return false; }
-    void LetGo() {
-        RemovePlacedOwnerRecord(Calls(), output_.Get(), placed_);
-        RemoveMadeLock(output_.Get(), lock_, Calls());
-    }
-    bool Refuse(FolderClaim claim) {
-        LetGo();
-        return End(std::move(claim));
-    }
-
-    UniqueFd& app_;
-    UniqueFd& extract_;
-    const std::string& name_;
-    const FolderOwner& owner_;
-    const FileModes& modes_;
-    PublishFolders folders_;
-    UniqueFd output_, left_, run_;
-    OwnerPlacing placed_;
-    FolderLock lock_;
-    FolderRecords records_;
-    std::string leftMark_;
-    std::string notice_;
-    ClaimReading read_;
-    OwnRun own_;
-    // How the claim ended, when a step ended it: none when the folder is another target file's.
-    std::optional<FolderClaim> end_;
+// What a step of a claim hands the next one (Value), or how the claim ends there (End).
+template <typename T>
+struct Stepped {
+    std::optional<T> Value;
+    ClaimEnd End;
 };
 
-// Claims the folder `name` of Extract (open as `extract`) for the owner: nullopt when the folder
-// is another target file's, to go on to the next name. `app` and `extract` are taken by a hold only.
-std::optional<FolderClaim> ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const std::string& extractPath,
-                                            const std::string& name, const FolderOwner& owner, const FileModes& modes,
-                                            const PublishCalls& calls) {
-    FolderClaiming claiming(app, extract, extractPath, name, owner, modes, calls);
-    const bool held = claiming.OpenOutputFolder() && claiming.SayWhoseBeforeTheLock() && claiming.TakeTheLock() &&
-                      claiming.ReadUnderTheLock() && claiming.FinishTheLeftRun() && claiming.MakeTheRunFolder() &&
-                      claiming.ForeseeTheEdits();
-    return held ? std::optional(claiming.Hold()) : claiming.Ended();
+template <typename T>
+Stepped<T> GoOn(T value) {
+    return {std::move(value), std::nullopt};
+}
+
+template <typename T>
+Stepped<T> EndWith(ClaimEnd end) {
+    return {std::nullopt, std::move(end)};
+}
+
+// What every step of the claim of one folder name works with: where (the places of the output
+// folder and of the run's folder, Extract held), for whom and under which rules of modes.
+struct ClaimOf {
+    const PublishFolders& Places;
+    const std::string& Name;
+    const FolderOwner& Owner;
+    const FileModes& Modes;
+
+    const PublishCalls& Calls() const { return Places.Calls; }
+    // The places with the output folder held, and the run folder `runFd` marked `mark`.
+    PublishFolders With(int outputFd, int runFd = -1, std::string mark = {}) const {
+        PublishFolders folders = Places;
+        folders.Output = outputFd;
+        folders.Run = runFd;
+        folders.RunMark = std::move(mark);
+        return folders;
+    }
+};
+
+// The output folder once its lock is held, with the owner record the claim placed before it: a
+// refusal from then on removes both, if the claim made them.
+struct LockedFolder {
+    UniqueFd Output;
+    OwnerPlacing Placed;
+    FolderLock Lock;
+
+    void LetGo(const PublishCalls& calls) const {
+        RemovePlacedOwnerRecord(calls, Output.Get(), Placed);
+        RemoveMadeLock(Output.Get(), Lock, calls);
+    }
+    ClaimEnd Refuse(const PublishCalls& calls, FolderClaim claim) const {
+        LetGo(calls);
+        return claim;
+    }
+};
+
+// What the claim found under the lock: the run folder a run left beside the output folder (its
+// run ended) with its mark's name, and the folder's records.
+struct FoundUnderTheLock {
+    UniqueFd Left;
+    std::string LeftMark;
+    FolderRecords Records;
+};
+
+// The reading the publishing is handed, and what the claim has to say so far.
+struct ReadForThePublishing {
+    ClaimReading Read;
+    std::string Notice;
+};
+
+// 1. The folder is made or opened, and refused when it may not be used.
+Stepped<UniqueFd> OpenOutputFolder(const ClaimOf& claim) {
+    const PublishFolders& at = claim.Places;
+    UniqueFd output = MakeFolderAt(at.Extract, claim.Name, claim.Calls());
+    if (!output.Valid()) {
+        const int failed = errno;
+        return EndWith<UniqueFd>(Refused(FolderFailure(at.Extract, claim.Name, at.OutputPath, failed, claim.Calls())));
+    }
+    if (auto refusal = RefusalOf(claim.Calls(), output.Get(), at.Extract, at.OutputPath, true, claim.Modes))
+        return EndWith<UniqueFd>(std::move(refusal));
+    return GoOn(std::move(output));
+}
+
+// 2. Its records, read before the lock, pass by a folder another target file's run holds or
+// wrote; one no record names yet gets the owner's owner record, the first of two claims winning.
+// The owner record placed, if any.
+Stepped<OwnerPlacing> SayWhoseBeforeTheLock(const ClaimOf& claim, int outputFd) {
+    std::optional<FolderClaim> refused;
+    const UniqueFd left = OpenLeftRunFolder(claim.Calls(), claim.Places.Extract, claim.Places, claim.Places.RunName,
+                                            claim.Modes, refused);
+    if (refused) return EndWith<OwnerPlacing>(std::move(refused));
+    const FolderRecords seen = ReadFolderRecords(claim.Calls(), outputFd, left.Get());
+    if (IsAnotherTargets(RecordedTarget(seen), claim.Owner)) return {};
+    OwnerPlacing placed;
+    if (SaysNoOwner(seen) && PlacedBeforeTheLock(claim.Calls(), outputFd, claim.Owner, placed)) return {};
+    return GoOn(std::move(placed));
+}
+
+// 3. Its lock is taken without waiting.
+Stepped<FolderLock> TakeTheLock(const ClaimOf& claim, int outputFd, const OwnerPlacing& placed) {
+    FolderLock lock = LockFolder(outputFd, claim.Places.OutputPath, claim.Modes, claim.Calls());
+    if (lock.State == FolderLock::Status::Held) return GoOn(std::move(lock));
+    // A run that holds the folder may have read this owner record as the folder's already.
+    if (lock.State == FolderLock::Status::Refused) RemovePlacedOwnerRecord(claim.Calls(), outputFd, placed);
+    FolderClaim refused = Refused(std::move(lock.Failure));
+    if (!lock.Why.empty())
+        refused.Notice = SafetyNotice(lock.Why, claim.Places.OutputPath, claim.Modes.NameWithoutPermissions(outputFd));
+    if (lock.State == FolderLock::Status::InUse) refused.State = FolderClaim::Status::InUse;
+    refused.FolderName = claim.Name;
+    return EndWith<FolderLock>(std::move(refused));
+}
+
+// 4. Held now: what the records say no longer changes. A run folder left goes only once its run
+// has ended: on a driver that gives each spelling of a path a file of its own, two runs may each
+// hold a lock of one folder. The records are read again; one that cannot be used refuses the run.
+// The written record is read this once: the hold keeps it for the publishing.
+Stepped<FoundUnderTheLock> ReadUnderTheLock(const ClaimOf& claim, const LockedFolder& locked) {
+    const PublishFolders& at = claim.Places;
+    std::optional<FolderClaim> refused;
+    FoundUnderTheLock found;
+    found.Left = OpenLeftRunFolder(claim.Calls(), at.Extract, at, at.RunName, claim.Modes, refused);
+    if (refused) return EndWith<FoundUnderTheLock>(locked.Refuse(claim.Calls(), std::move(*refused)));
+    if (found.Left.Valid())
+        if (auto going = RemovableLeftRun(claim.Calls(), at.Extract, found.Left, at.RunName, at, found.LeftMark))
+            return EndWith<FoundUnderTheLock>(locked.Refuse(claim.Calls(), std::move(*going)));
+    found.Records = ReadFolderRecords(claim.Calls(), locked.Output.Get(), found.Left.Get());
+    if (IsAnotherTargets(RecordedTarget(found.Records), claim.Owner)) {
+        locked.LetGo(claim.Calls());
+        return {};
+    }
+    if (auto refusal = RecordRefusal(found.Records, at))
+        return EndWith<FoundUnderTheLock>(locked.Refuse(claim.Calls(), std::move(*refusal)));
+    return GoOn(std::move(found));
+}
+
+// 5. A publishing the left run folder records whole is completed, or dropped with its files
+// recorded as the tool's own, and the left run folder goes: a publishing cut short is done again,
+// and one that cannot be completed is dropped rather than refusing every later run.
+Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const LockedFolder& locked,
+                                               FoundUnderTheLock found) {
+    ReadForThePublishing read;
+    read.Read.Written = std::move(found.Records.Written.Record);
+    if (!found.Left.Valid()) return GoOn(std::move(read));
+    const PublishFolders left = claim.With(locked.Output.Get(), found.Left.Get(), found.LeftMark);
+    const auto& publishing = found.Records.Publishing.Record;
+    std::string dropped;
+    // A record over every file of its run may be one whose commit failed: that run ended with the
+    // failure, and its publishing is let go with its folder, unsaid.
+    const Look<bool> begun = publishing ? BegunToMove(left, *publishing) : Look<bool>::Found(false);
+    if (begun.Failed()) {
+        dropped = StoreFailureText(SystemFailure("read", left.RunPath, begun.Error()));
+    } else if (*begun) {
+        OutputReadings unread;
+        DiskPublishView unreadView(claim.Calls(), left.Output, left.Run, unread);
+        const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);
+        if (blocked.Failure)
+            dropped = StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
+        else if (blocked.Name)
+            dropped =
+                "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
+        else if (auto failed = CompletePublishing(left, *publishing, read.Read.Written, claim.Owner.Target,
+                                                  read.Read.Readings, read.Read.Kept))
+            dropped = StoreFailureText(*failed);
+        else
+            read.Read.Written = publishing;  // its record is now the written one
+    }
+    if (!dropped.empty()) {
+        read.Notice = "The unfinished output of an earlier run was dropped: " + dropped;
+        // Cut short where it failed, it may have put its record in place or not.
+        RecordReading written = ReadRecordAt(claim.Calls(), left.Output, kWrittenRecordName, RecordKind::Written);
+        if (written.Unusable())
+            return EndWith<ReadForThePublishing>(
+                locked.Refuse(claim.Calls(), RecordRefused(written, left.OutputPath + "/" + kWrittenRecordName,
+                                                           "the files it named are then kept as .edited")));
+        read.Read.Written = std::move(written.Record);
+        // The files it moved in are the tool's own, for this run and the later ones.
+        if (const auto unrecorded = RecordDroppedPublishing(left, *publishing, read.Read.Written, read.Read.Readings))
+            read.Notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
+    }
+    // Dropped, the run folder goes, its publish record first; a publishing completed removed it
+    // already, unless its last removal failed.
+    if (!LetGoOfRunFolder(left))
+        return EndWith<ReadForThePublishing>(
+            locked.Refuse(claim.Calls(), Refused(SystemFailure("remove", left.RunPath, errno))));
+    return GoOn(std::move(read));
+}
+
+// 6. The run's own folder is made with its mark.
+Stepped<UniqueFd> MakeTheRunFolder(const ClaimOf& claim, const LockedFolder& locked, const OwnRun& own) {
+    std::optional<FolderClaim> refused;
+    UniqueFd run = MakeRunFolder(claim.Calls(), claim.Places.Extract, locked.Output.Get(), claim.Places.RunName,
+                                 claim.Places, own, refused);
+    if (!refused) return GoOn(std::move(run));
+    refused->FolderName = claim.Name;
+    return EndWith<UniqueFd>(locked.Refuse(claim.Calls(), std::move(*refused)));
+}
+
+// 7. The owner record is made to name the owner, and left temporary files of ended runs go: what
+// the claim has to say of it, nothing when all went well.
+std::string SettleTheFolder(const ClaimOf& claim, const LockedFolder& locked, const RecordReading& owner) {
+    std::string notice =
+        SayWhoseUnderTheLock(claim.Calls(), locked.Output.Get(), claim.Places.OutputPath, claim.Owner, owner);
+    SweepLeftOwnerFiles(claim.Calls(), locked.Output.Get());
+    SweepLeftRunFolders(locked.Output.Get(), claim.Calls());
+    return notice;
+}
+
+// 8. The edits of the previous output are foreseen; a failure lets the run's folder go.
+Stepped<std::vector<KeptEdit>> ForeseeTheEdits(const ClaimOf& claim, const LockedFolder& locked, ClaimReading& read,
+                                               int runFd, const OwnRun& own) {
+    DiskPublishView outputView(claim.Calls(), locked.Output.Get(), -1, read.Readings);
+    ForeseenEdits foreseen = EditedOutputs(outputView, read.Written);
+    if (!foreseen.Failure) return GoOn(std::move(foreseen.Edited));
+    LetGoOfRunFolder(claim.With(locked.Output.Get(), runFd, own.MarkName()));
+    return EndWith<std::vector<KeptEdit>>(locked.Refuse(
+        claim.Calls(), Refused(FailureOfLook(*foreseen.Failure, claim.Places.OutputPath, claim.Places.RunPath))));
+}
+
+// How a claim takes the folder `name` of Extract for its owner, one step after the other, each
+// handed what the steps before it found; each step either goes on or ends the claim (none when
+// the folder is another target file's and the next name is to be tried). A refusal after the lock
+// removes the lock file and the owner record the claim made. Held, the hold is handed over.
+ClaimEnd ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const PublishFolders& places, const std::string& name,
+                          const FolderOwner& owner, const FileModes& modes) {
+    OwnRun own(places.Calls);
+    const ClaimOf claim{places, name, owner, modes};
+    Stepped<UniqueFd> output = OpenOutputFolder(claim);
+    if (!output.Value) return std::move(output.End);
+    Stepped<OwnerPlacing> placed = SayWhoseBeforeTheLock(claim, output.Value->Get());
+    if (!placed.Value) return std::move(placed.End);
+    Stepped<FolderLock> lock = TakeTheLock(claim, output.Value->Get(), *placed.Value);
+    if (!lock.Value) return std::move(lock.End);
+    LockedFolder locked{std::move(*output.Value), std::move(*placed.Value), std::move(*lock.Value)};
+    Stepped<FoundUnderTheLock> found = ReadUnderTheLock(claim, locked);
+    if (!found.Value) return std::move(found.End);
+    const RecordReading ownerRecord = found.Value->Records.Owner;
+    Stepped<ReadForThePublishing> read = FinishTheLeftRun(claim, locked, std::move(*found.Value));
+    if (!read.Value) return std::move(read.End);
+    Stepped<UniqueFd> run = MakeTheRunFolder(claim, locked, own);
+    if (!run.Value) return std::move(run.End);
+    std::string notice = BothNotices(std::move(read.Value->Notice), SettleTheFolder(claim, locked, ownerRecord));
+    Stepped<std::vector<KeptEdit>> edited = ForeseeTheEdits(claim, locked, read.Value->Read, run.Value->Get(), own);
+    if (!edited.Value) return std::move(edited.End);
+    read.Value->Read.Edited = std::move(*edited.Value);
+
+    FolderClaim held;
+    held.State = FolderClaim::Status::Held;
+    held.FolderName = name;
+    held.Notice = std::move(notice);
+    held.Hold = std::make_unique<DiskRunFolder>(
+        HeldFolders{std::move(app), std::move(extract), std::move(locked.Output), std::move(locked.Lock.Fd),
+                    std::move(*run.Value), places.OutputPath, name},
+        std::move(read.Value->Read), owner, places.Calls, std::move(own));
+    return held;
 }
 
 }  // namespace
@@ -464,7 +503,13 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     if (auto refusal = RefusalOf(calls, extract.Get(), app.Get(), extractPath, false, modes))
         return std::move(*refusal);
     std::optional<FolderClaim> claim = ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) {
-        return ClaimFolderNamed(app, extract, extractPath, name, owner, modes, calls);
+        PublishFolders places;
+        places.Extract = extract.Get();
+        places.RunName = RunFolderName(name);
+        places.OutputPath = extractPath + "/" + name;
+        places.RunPath = extractPath + "/" + places.RunName;
+        places.Calls = calls;
+        return ClaimFolderNamed(app, extract, places, name, owner, modes);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

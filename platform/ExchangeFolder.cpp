@@ -150,10 +150,9 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root, c
         RemoveFolderTreeAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }
-    errno = 0;
-    if (!StillNames(rootFd.Get(), *name, fd.Get())) {
-        // A look that failed says why; a name that leads elsewhere has lost the folder.
-        error = errno != 0 ? errno : ENOENT;
+    if (const Look<bool> still = StillNames(rootFd.Get(), *name, fd.Get()); !still.Present() || !*still) {
+        // A look that failed says why; a name that leads elsewhere or nowhere has lost the folder.
+        error = still.Failed() ? still.Error() : ENOENT;
         RemoveFolderTreeAt(rootFd.Get(), *name, fd.Get());
         return nullptr;
     }

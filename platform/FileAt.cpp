@@ -38,11 +38,10 @@ UniqueFd OpenFolderAt(int parentFd, const std::string& name) {
     return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-bool StillNames(int parentFd, const std::string& name, int fd) {
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::fstatat(parentFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+Look<bool> StillNames(int parentFd, const std::string& name, int fd) {
+    return StillNames(
+        parentFd, name.c_str(), fd, [](int open, struct stat* info) { return ::fstat(open, info); },
+        [](int folder, const char* at, struct stat* info) { return ::fstatat(folder, at, info, AT_SYMLINK_NOFOLLOW); });
 }
 
 bool RemoveFolderTreeAt(int parentFd, const std::string& name, int fd) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/BareFileName.h"
+#include "platform/FileAt.h"
 
 namespace redere6 {
 
@@ -18,7 +19,7 @@ namespace {
 // it failed; none while it stands.
 std::optional<StoreFailure> MovedFrom(const PublishCalls& calls, int parentFd, const std::string& name, int fd,
                                       const std::string& path, const std::string& outputPath) {
-    const Look<bool> stands = StillNamesBy(calls, parentFd, name.c_str(), fd);
+    const Look<bool> stands = StillNames(parentFd, name.c_str(), fd, calls.StatusOpen, calls.Status);
     if (stands.Failed()) return SystemFailure("read", path, stands.Error());
     if (stands.Present() && *stands) return std::nullopt;
     return StoreFailure{"publish", outputPath, "moved during the run; its files were discarded"};

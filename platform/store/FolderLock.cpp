@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/FileAt.h"
 #include "platform/store/OutputRecords.h"
 
 namespace redere6 {
@@ -62,7 +63,7 @@ FolderLock InUse() {
 // folder by its new one: the file locked is then no lock of the folder, and the folder is in use.
 FolderLock Lock(int folderFd, UniqueFd fd, const std::string& lockPath, const PublishCalls& calls) {
     if (calls.Lock(fd.Get()) != 0) return errno == EWOULDBLOCK ? InUse() : Failure("lock", lockPath, errno);
-    const Look<bool> still = StillNamesBy(calls, folderFd, kLockFileName, fd.Get());
+    const Look<bool> still = StillNames(folderFd, kLockFileName, fd.Get(), calls.StatusOpen, calls.Status);
     if (still.Failed()) return Failure("lock", lockPath, still.Error());
     if (!still.Present() || !*still) return InUse();
     FolderLock lock;

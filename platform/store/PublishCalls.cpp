@@ -12,6 +12,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
 #include "platform/store/FolderCalls.h"
 
@@ -164,16 +165,8 @@ Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* 
     return Look<struct stat>::Found(info);
 }
 
-Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd) {
-    struct stat held {};
-    if (calls.StatusOpen(fd, &held) != 0) return Look<bool>::FailedWith(errno);
-    const Look<struct stat> named = StatusOf(calls, folderFd, name);
-    if (!named.Present()) return named.Failed() ? Look<bool>::FailedWith(named.Error()) : Look<bool>::Missing();
-    return Look<bool>::Found(IdentityOfStatus(*named) == IdentityOfStatus(held));
-}
-
 bool RemoveWhileNamedBy(const PublishCalls& calls, int folderFd, const char* name, int fd, int flags) {
-    const Look<bool> still = StillNamesBy(calls, folderFd, name, fd);
+    const Look<bool> still = StillNames(folderFd, name, fd, calls.StatusOpen, calls.Status);
     if (still.Absent()) return true;
     if (still.Failed()) {
         errno = still.Error();

@@ -102,10 +102,6 @@ int MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from
 // since the name is a bare one in a folder held open (ENOTDIR there is a failure).
 Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name);
 
-// Whether `name` inside the folder, a link not followed, names the very file open as `fd` (true) or
-// another (false); absent when nothing stands there, failed when either look fails.
-Look<bool> StillNamesBy(const PublishCalls& calls, int folderFd, const char* name, int fd);
-
 // Removes `name` inside the folder (unlinkat with `flags`) only while it names the file open as
 // `fd`: something else may have been moved to that name meanwhile. True when removed or gone
 // already; false (errno set, EEXIST for another file at the name) when it stays.

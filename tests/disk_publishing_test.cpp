@@ -935,4 +935,24 @@ TEST(SyncFilesTogether, AFailedReaddirFailsTheListing) {
     fs::remove_all(folder);
 }
 
+// The system's own seam hands on a readdir the kernel fails: a folder held by O_PATH opens as a
+// walk, and its first read answers EBADF, which the seam's listing tells, never as a folder empty.
+TEST(SyncFilesTogether, TheSystemsListingTellsAReaddirTheKernelFails) {
+    const std::string folder = ::testing::TempDir() + "/listed-by-path";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    WriteFile(folder + "/a", "a");
+    const UniqueFd pathOnly(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(pathOnly.Valid());
+    std::vector<std::string> names{"stale"};
+    errno = 0;
+    EXPECT_EQ(SystemPublishCalls().List(pathOnly.Get(), names), -1);
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_TRUE(names.empty());
+    const auto looked = EntryNamesOf(SystemPublishCalls(), pathOnly.Get());
+    ASSERT_TRUE(looked.Failed());
+    EXPECT_EQ(looked.Error(), EBADF);
+    fs::remove_all(folder);
+}
+
 }  // namespace

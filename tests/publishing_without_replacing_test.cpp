@@ -179,4 +179,25 @@ TEST_F(PublishingWithoutReplacing, AnOwnerRecordPutInPlaceOfTheClaimsOwnMeanwhil
     EXPECT_EQ(ReadFile(folder + "/.redere6-owner"), others);
 }
 
+// So is the run folder a publishing lets go: moved away as its mark goes, and an empty folder put
+// at its name, the run's own folder is emptied where it went and the other one stays.
+TEST_F(PublishingWithoutReplacing, AFolderPutInPlaceOfTheRunFolderMeanwhileStays) {
+    DiskFileStore store;
+    ASSERT_TRUE(RunStore(store, app, first).Done());
+    const std::string movedAway = runFolder + ".moved";
+    bool moved = false;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (!moved && call.Kind == "unlink" && call.Name.starts_with(".redere6-run.")) {
+            moved = true;
+            fs::rename(runFolder, movedAway);
+            fs::create_directory(runFolder);
+        }
+        return 0;
+    }));
+    EXPECT_TRUE(RunStore(store, app, second).Done());
+    EXPECT_EQ(FilesIn(folder), second);
+    EXPECT_TRUE(fs::is_directory(runFolder)) << "the folder put there stays";
+    EXPECT_TRUE(fs::is_empty(movedAway)) << "the run's own, emptied";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -43,11 +44,17 @@ ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
     const std::string resolved = ResolvedPath(path);
     if (resolved.empty() || resolved.front() != '/') return folder;
     UniqueFd fd(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int opening = fd.Valid() ? 0 : errno;
     std::string walked = "/";
     std::string_view rest = std::string_view(resolved).substr(1);
     for (;;) {
         struct stat info {};
-        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) return folder;
+        const int error = !fd.Valid() ? opening : ::fstat(fd.Get(), &info) != 0 ? errno : 0;
+        if (error != 0) {
+            // No folder there, a file or a link on the way: wanting, not failed.
+            if (error != ENOENT && error != ENOTDIR && error != ELOOP) folder.Error = error;
+            return folder;
+        }
         const bool last = rest.empty();
         const Distrust why = last && sticky == StickyPasses::AboveOnly ? DistrustOf(info) : DistrustAbove(info);
         if (why != Distrust::None) {
@@ -63,6 +70,7 @@ ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         // A link here was not there when the path was resolved: the walk ends as if it were missing.
         fd = OpenFolderAt(fd.Get(), name);
+        opening = fd.Valid() ? 0 : errno;
         walked += (walked.size() > 1 ? "/" : "") + name;
     }
     folder.Fd = std::move(fd);

@@ -32,6 +32,7 @@ struct ClosedFolder {
     Distrust Why = Distrust::None;
     std::string Refused;    // the folder that failed, resolved; empty when none did
     bool OnTheWay = false;  // the failed folder lies above the one asked for
+    int Error = 0;          // the system's error where a call of the walk failed, not for want of a folder
 };
 
 // Where a folder others may write passes: one that is sticky (as /tmp is) and owned by this user
@@ -45,7 +46,8 @@ enum class StickyPasses {
 // above it on its resolved path. Above it, and in the folder itself when `sticky` says so, a
 // folder others may write passes when it is sticky and owned by this user or root: no one else may
 // move the next folder of the way, which is this user's or root's too. A missing folder, or one
-// that cannot be walked, gives neither a descriptor nor a refusal.
+// that cannot be walked, gives neither a descriptor nor a refusal; a walk the system failed says
+// its error.
 ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky = StickyPasses::AboveOnly);
 
 }  // namespace redere6

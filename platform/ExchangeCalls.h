@@ -13,7 +13,7 @@ namespace redere6 {
 // a system that fails one of them.
 struct ExchangeCalls {
     // mkdirat of an exchange folder, or of the folder of the run's copy of the target, in the
-    // exchange root.
+    // exchange root; of the private folder that stands in for a temporary root that will not do.
     std::function<int(int rootFd, const char* name, mode_t mode)> MakeFolder = ::mkdirat;
     // fork of the process that becomes the program.
     std::function<pid_t()> Fork = ::fork;

@@ -36,7 +36,7 @@ public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)),
           listing_(LibraryListing::Open(settings_.Folder, settings_.List)),
-          root_(ExchangeRoot::Choose(settings_.TempRoot, settings_.PrivateTempRoot)),
+          root_(ExchangeRoot::Choose(settings_.TempRoot, settings_.PrivateTempRoot, settings_.Calls)),
           target_(root_, settings_.Calls, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
@@ -84,6 +84,7 @@ private:
         // A signal that stops this process meanwhile ends the exchange; once one waits, none begins.
         if (ExchangeInterrupted()) return ExchangeOutcome::Aborted;
         const LiveExchange live;
+        if (root_.Error() != 0) return Fail({libraryfailure::kExchangeFolder, root_.Path(), root_.Error()});
         TellRootOnce();
         if (!root_.Usable()) return ExchangeOutcome::NoExchange;
         // Declared first, removed last: the folder outlives every process that works in it.

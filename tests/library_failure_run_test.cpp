@@ -16,6 +16,7 @@
 
 #include "cli/RunEndLines.h"
 #include "platform/Beeper.h"
+#include "platform/ExchangeRoot.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "platform/RegularFileAt.h"
 #include "platform/store/DiskFileStore.h"
@@ -179,6 +180,35 @@ TEST_F(LibraryFailureRun, AFailureOfTheSystemAtTheLibraryEndsTheRunAndKeepsThePr
     // Nothing stays in the way of the next run.
     EXPECT_EQ(Run().Status, 0);
     EXPECT_EQ(Output(), previous);
+}
+
+// A temporary folder others may change is refused for the private folder beside the output; the
+// system failing to make that one is a failure of the run like any other, told with its reason.
+TEST_F(LibraryFailureRun, AFailureMakingThePrivateFolderInPlaceOfARefusedTemporaryFolderEndsTheRun) {
+    ASSERT_EQ(Run().Status, 0);
+    const auto previous = Output();
+    const auto previousNames = ExtractNames();
+    ASSERT_EQ(::chmod(tmp.c_str(), 0777), 0);
+    ExchangeCalls failing;
+    failing.MakeFolder = [](int, const char*, mode_t) { return FailWith(EIO); };
+    fs::remove(log);
+    const Ended failed = Run(failing);
+    const std::string told = "cannot create a library exchange folder in " + app + "/Extract/" +
+                             kPrivateExchangeRootName + ": Input/output error";
+    EXPECT_EQ(failed.Status, 290);
+    EXPECT_EQ(FileFailureText(failed.Summary), told);
+    EXPECT_EQ(failed.Notices, Lines{}) << "no notice stands in for the failure";
+    EXPECT_TRUE(ReadDoubleLog(log).empty()) << "the program ran";
+    EXPECT_EQ(Output(), previous) << "the previous output changed";
+    EXPECT_EQ(ExtractNames(), previousNames);
+
+    // Made, the private folder serves: the run is Done and says where its programs worked.
+    const Ended done = Run();
+    EXPECT_EQ(done.Status, 0) << done.ErrorText;
+    EXPECT_EQ(done.Notices,
+              (Lines{"Temporary folder refused (writable by group or others): " + tmp + "; library programs work in " +
+                     fs::canonical(app).string() + "/Extract/" + kPrivateExchangeRootName + " instead"}));
+    EXPECT_NE(FormFile().find("ControlData     =   \""), std::string::npos) << "the program's lines are written";
 }
 
 // A program the run refuses to trust, one exec refuses, and one that ends without answering are

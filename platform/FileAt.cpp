@@ -13,24 +13,15 @@ namespace redere6 {
 
 namespace {
 
-// Deeper folders than this are left in place rather than held open one descriptor per level.
-constexpr int kMaxRemovalDepth = 64;
-
-// Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
-// program may have taken its own rights away from a folder, so they are given back first. A name
-// that stays makes the folder's own removal fail.
-void RemoveContents(int folderFd, int depth) {
-    std::vector<std::string> names;
-    if (ListEntryNames(folderFd, names) != 0) return;
-    for (const std::string& name : names) {
-        if (::unlinkat(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
-        if (depth >= kMaxRemovalDepth) continue;
-        ::fchmodat(folderFd, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
-        const UniqueFd inner = OpenFolderAt(folderFd, name);
-        if (inner.Valid()) RemoveContents(inner.Get(), depth + 1);
-        ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR);
+// The system's calls a removal of a folder's contents makes.
+struct SystemRemovalCalls {
+    static int List(int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); }
+    static int Unlink(int folderFd, const char* name, int flags) { return ::unlinkat(folderFd, name, flags); }
+    static int ChangeModeAt(int folderFd, const char* name, mode_t mode) {
+        return ::fchmodat(folderFd, name, mode, AT_SYMLINK_NOFOLLOW);
     }
-}
+    static int OpenFolder(int parentFd, const char* name) { return OpenFolderAt(parentFd, name).Release(); }
+};
 
 }  // namespace
 
@@ -46,13 +37,15 @@ Look<bool> StillNames(int parentFd, const std::string& name, int fd) {
 
 bool RemoveFolderTreeAt(int parentFd, const std::string& name, int fd) {
     ::fchmod(fd, S_IRWXU);
-    RemoveContents(fd, 0);
+    RemoveFolderContents(SystemRemovalCalls{}, fd);
     // Something else may have been moved to the name meanwhile: it stays.
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd, &held) != 0) return false;
-    if (::fstatat(parentFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+    const Look<bool> still = StillNames(parentFd, name, fd);
+    if (still.Absent()) return true;
+    if (still.Failed()) {
+        errno = still.Error();
+        return false;
+    }
+    if (!*still) {
         errno = EEXIST;
         return false;
     }

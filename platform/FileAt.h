@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Look.h"
 #include "platform/UniqueFd.h"
@@ -33,6 +36,27 @@ Look<bool> StillNames(int parentFd, const char* name, int fd, const StatusOpen& 
 
 // As above, by the system's looks.
 Look<bool> StillNames(int parentFd, const std::string& name, int fd);
+
+// Deeper folders than this are left in place rather than held open one descriptor per level.
+inline constexpr int kMaxRemovalDepth = 64;
+
+// Removes everything inside the folder open as `folderFd` by `calls` (List, Unlink, ChangeModeAt
+// and OpenFolder, answering as the system's calls do): the store gives its seam's. A link is
+// removed as a link; a program may have taken its own rights away from a folder, so they are
+// given back first. A name that stays makes the folder's own removal fail.
+template <typename Calls>
+void RemoveFolderContents(const Calls& calls, int folderFd, int depth = 0) {
+    std::vector<std::string> names;
+    if (calls.List(folderFd, names) != 0) return;
+    for (const std::string& name : names) {
+        if (calls.Unlink(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
+        if (depth >= kMaxRemovalDepth) continue;
+        calls.ChangeModeAt(folderFd, name.c_str(), S_IRWXU);
+        const UniqueFd inner(calls.OpenFolder(folderFd, name.c_str()));
+        if (inner.Valid()) RemoveFolderContents(calls, inner.Get(), depth + 1);
+        calls.Unlink(folderFd, name.c_str(), AT_REMOVEDIR);
+    }
+}
 
 // Removes the folder `name` inside `parentFd`, open as `fd`, with everything in it, never through a
 // link; the name is removed only while it still names that folder. False (errno set) when it stays.

@@ -5,30 +5,9 @@
 
 #include <cerrno>
 
+#include "platform/FileAt.h"
+
 namespace redere6 {
-
-namespace {
-
-// Deeper folders than this are left in place rather than held open one descriptor per level.
-constexpr int kMaxRemovalDepth = 64;
-
-// Removes everything inside the folder open as `folderFd`. A link is removed as a link; a
-// program may have taken its own rights away from a folder, so they are given back first. A name
-// that stays makes the folder's own removal fail.
-void RemoveContents(const PublishCalls& calls, int folderFd, int depth) {
-    const auto names = EntryNamesOf(calls, folderFd);
-    if (!names.Present()) return;
-    for (const std::string& name : *names) {
-        if (calls.Unlink(folderFd, name.c_str(), 0) == 0 || errno != EISDIR) continue;
-        if (depth >= kMaxRemovalDepth) continue;
-        calls.ChangeModeAt(folderFd, name.c_str(), S_IRWXU);
-        const UniqueFd inner(calls.OpenFolder(folderFd, name.c_str()));
-        if (inner.Valid()) RemoveContents(calls, inner.Get(), depth + 1);
-        calls.Unlink(folderFd, name.c_str(), AT_REMOVEDIR);
-    }
-}
-
-}  // namespace
 
 UniqueFd MakeNewFolderAt(int parentFd, const std::string& name, mode_t mode, const PublishCalls& calls) {
     if (calls.MakeFolder(parentFd, name.c_str(), S_IRWXU) != 0) return UniqueFd();
@@ -57,7 +36,7 @@ StoreFailure FolderFailure(int parentFd, const std::string& name, const std::str
 
 bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const PublishCalls& calls) {
     calls.ChangeMode(fd, S_IRWXU);
-    RemoveContents(calls, fd, 0);
+    RemoveFolderContents(calls, fd);
     return RemoveWhileNamedBy(calls, parentFd, name.c_str(), fd, AT_REMOVEDIR);
 }
 

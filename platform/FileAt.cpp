@@ -13,8 +13,12 @@ namespace redere6 {
 
 namespace {
 
-// The system's calls a removal of a folder's contents makes.
-struct SystemRemovalCalls {
+// The system's calls, as the folder helpers over a seam take them.
+struct SystemFolderCalls {
+    static int StatusOpen(int fd, struct stat* info) { return ::fstat(fd, info); }
+    static int Status(int folderFd, const char* name, struct stat* info) {
+        return ::fstatat(folderFd, name, info, AT_SYMLINK_NOFOLLOW);
+    }
     static int List(int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); }
     static int Unlink(int folderFd, const char* name, int flags) { return ::unlinkat(folderFd, name, flags); }
     static int ChangeModeAt(int folderFd, const char* name, mode_t mode) {
@@ -30,26 +34,14 @@ UniqueFd OpenFolderAt(int parentFd, const std::string& name) {
 }
 
 Look<bool> StillNames(int parentFd, const std::string& name, int fd) {
-    return StillNames(
-        parentFd, name.c_str(), fd, [](int open, struct stat* info) { return ::fstat(open, info); },
-        [](int folder, const char* at, struct stat* info) { return ::fstatat(folder, at, info, AT_SYMLINK_NOFOLLOW); });
+    return StillNames(parentFd, name.c_str(), fd, SystemFolderCalls::StatusOpen, SystemFolderCalls::Status);
 }
 
 bool RemoveFolderTreeAt(int parentFd, const std::string& name, int fd) {
     ::fchmod(fd, S_IRWXU);
-    RemoveFolderContents(SystemRemovalCalls{}, fd);
+    RemoveFolderContents(SystemFolderCalls{}, fd);
     // Something else may have been moved to the name meanwhile: it stays.
-    const Look<bool> still = StillNames(parentFd, name, fd);
-    if (still.Absent()) return true;
-    if (still.Failed()) {
-        errno = still.Error();
-        return false;
-    }
-    if (!*still) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    return RemoveWhileNamed(SystemFolderCalls{}, parentFd, name.c_str(), fd, AT_REMOVEDIR);
 }
 
 bool WriteAll(int fd, const void* bytes, std::size_t size) {

@@ -37,6 +37,25 @@ Look<bool> StillNames(int parentFd, const char* name, int fd, const StatusOpen& 
 // As above, by the system's looks.
 Look<bool> StillNames(int parentFd, const std::string& name, int fd);
 
+// Removes `name` inside `folderFd` (unlinkat's `flags`) only while it still names the file open as
+// `fd`, by `calls` (StatusOpen, Status and Unlink, answering as fstat, fstatat without following
+// and unlinkat do): something moved to the name meanwhile stays (false, errno EEXIST). True when
+// the name is gone; false with errno set when it stays.
+template <typename Calls>
+bool RemoveWhileNamed(const Calls& calls, int folderFd, const char* name, int fd, int flags) {
+    const Look<bool> still = StillNames(folderFd, name, fd, calls.StatusOpen, calls.Status);
+    if (still.Absent()) return true;
+    if (still.Failed()) {
+        errno = still.Error();
+        return false;
+    }
+    if (!*still) {
+        errno = EEXIST;
+        return false;
+    }
+    return calls.Unlink(folderFd, name, flags) == 0 || errno == ENOENT;
+}
+
 // Deeper folders than this are left in place rather than held open one descriptor per level.
 inline constexpr int kMaxRemovalDepth = 64;
 

@@ -166,17 +166,7 @@ Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* 
 }
 
 bool RemoveWhileNamedBy(const PublishCalls& calls, int folderFd, const char* name, int fd, int flags) {
-    const Look<bool> still = StillNames(folderFd, name, fd, calls.StatusOpen, calls.Status);
-    if (still.Absent()) return true;
-    if (still.Failed()) {
-        errno = still.Error();
-        return false;
-    }
-    if (!*still) {
-        errno = EEXIST;
-        return false;
-    }
-    return calls.Unlink(folderFd, name, flags) == 0 || errno == ENOENT;
+    return RemoveWhileNamed(calls, folderFd, name, fd, flags);
 }
 
 }  // namespace redere6

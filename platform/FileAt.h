@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -14,9 +13,11 @@
 
 namespace redere6 {
 
-// Folders reached from a held folder descriptor, never by a path and never through a link, by the
-// system's calls: the way the Library and its exchanges open and remove what lies below a folder
-// they hold. The output folder's store has its own, over its seam (platform/store/FolderCalls.h).
+// Folders reached from a held folder descriptor, never by a path and never through a link: the way
+// the Library and its exchanges open and remove what lies below a folder they hold, by the
+// system's calls. What the output folder's store does alike is written here once, over whichever
+// calls it is given (the store gives its seam's); its own folder helpers are in
+// platform/store/FolderCalls.h.
 
 // The folder `name` directly inside `parentFd`, opened without following a link. Invalid (errno
 // set) when it is missing, a link or no folder.

@@ -27,6 +27,10 @@ std::string ResolvedPath(const std::string& path) {
     return resolved ? std::string(resolved.get()) : std::string();
 }
 
+// Whether a call of the walk failed, rather than found no folder (none there, a file or a link on
+// the way).
+bool IsFailure(int error) { return error != 0 && error != ENOENT && error != ENOTDIR && error != ELOOP; }
+
 }  // namespace
 
 Distrust DistrustOf(const struct stat& info) {
@@ -42,7 +46,10 @@ std::string_view DistrustText(Distrust why) {
 ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
     ClosedFolder folder;
     const std::string resolved = ResolvedPath(path);
-    if (resolved.empty() || resolved.front() != '/') return folder;
+    if (resolved.empty() || resolved.front() != '/') {
+        if (resolved.empty() && IsFailure(errno)) folder.Error = errno;
+        return folder;
+    }
     UniqueFd fd(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     int opening = fd.Valid() ? 0 : errno;
     std::string walked = "/";
@@ -51,8 +58,7 @@ ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
         struct stat info {};
         const int error = !fd.Valid() ? opening : ::fstat(fd.Get(), &info) != 0 ? errno : 0;
         if (error != 0) {
-            // No folder there, a file or a link on the way: wanting, not failed.
-            if (error != ENOENT && error != ENOTDIR && error != ELOOP) folder.Error = error;
+            if (IsFailure(error)) folder.Error = error;
             return folder;
         }
         const bool last = rest.empty();

@@ -229,6 +229,29 @@ TEST_F(ExchangeRootTest, WithoutATrustedRootNoProgramStartsAndNoFolderIsMade) {
 }
 
 // The stand-in is swept of the folders killed runs left, as the temporary root is.
+// A temporary folder that is not there is only missing; one the system fails to reach is told with
+// the system's reason. Either way the stand-in serves.
+TEST_F(ExchangeRootTest, ATemporaryRootThatCannotBeOpenedIsToldWithTheSystemsReasonWhereItFailed) {
+    const std::string tooLong = way + "/" + std::string(300, 'x');
+    const struct {
+        const char* name;
+        std::string asked;
+        std::string told;
+    } cases[] = {
+        {"missing", way + "/missing", "Temporary folder cannot be opened: " + way + "/missing"},
+        {"a name longer than the system takes", tooLong,
+         "Temporary folder cannot be opened (File name too long): " + tooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExchangeRoot root = ExchangeRoot::Choose(c.asked, fallback);
+        EXPECT_TRUE(root.Usable());
+        EXPECT_EQ(root.Error(), 0);
+        EXPECT_EQ(root.Notice(),
+                  c.told + "; library programs work in " + fs::canonical(fallback).string() + " instead");
+    }
+}
+
 TEST_F(ExchangeRootTest, TheStandInKeepsNoFolderOfARunThatIsGone) {
     ASSERT_EQ(::chmod(tempRoot.c_str(), 0777), 0);
     fs::create_directory(fallback);

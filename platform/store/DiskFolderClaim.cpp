@@ -203,9 +203,11 @@ UniqueFd MakeRunFolder(const PublishCalls& calls, int extractFd, int outputFd, c
         return run;
     }
     const bool marked = UniqueFd(calls.MakeFile(run.Get(), mark.c_str(), 0600)).Valid();
-    if (marked && MoveWithoutReplacing(calls, outputFd, mark.c_str(), extractFd, runName.c_str(), Moving::Folder) == 0)
-        return run;
-    const int error = errno;
+    const MoveResult moved =
+        marked ? MoveWithoutReplacing(calls, outputFd, mark.c_str(), extractFd, runName.c_str(), Moving::Folder)
+               : MoveResult{false, errno};
+    if (moved.Moved) return run;
+    const int error = moved.Error;
     RemoveFolderAt(outputFd, mark, run.Get(), calls);
     const std::string extractPath = places.RunPath.substr(0, places.RunPath.size() - runName.size() - 1);
     refused = !marked                                 ? Refused(SystemFailure("write", places.OutputPath, error))

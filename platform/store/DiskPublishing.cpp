@@ -102,13 +102,15 @@ std::optional<StoreFailure> KeepAside(const PublishFolders& folders, KeptEdit ke
     std::uint64_t index = std::max<std::uint64_t>(KeptIndexOf(keep.KeptAs, keep.Name), 1);
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried, ++index) {
         keep.KeptAs = KeptName(keep.Name, index);
-        if (MoveWithoutReplacing(folders.Calls, folders.Output, keep.Name.c_str(), folders.Output,
-                                 keep.KeptAs.c_str()) == 0) {
-            kept.push_back(std::move(keep));
+        const MoveResult moved =
+            MoveWithoutReplacing(folders.Calls, folders.Output, keep.Name.c_str(), folders.Output, keep.KeptAs.c_str());
+        if (moved.Moved) {
+            kept.push_back(keep);
+            if (moved.Error != 0) return SystemFailure("publish", folders.OutputPath + "/" + keep.Name, moved.Error);
             return std::nullopt;
         }
-        if (errno == ENOENT) return std::nullopt;
-        if (errno != EEXIST) return StoreFailure{"publish", folders.OutputPath + "/" + keep.Name, SystemReason(errno)};
+        if (moved.Error == ENOENT) return std::nullopt;
+        if (moved.Error != EEXIST) return SystemFailure("publish", folders.OutputPath + "/" + keep.Name, moved.Error);
     }
     return StoreFailure{"publish", folders.OutputPath + "/" + keep.Name, "too many kept copies of one file"};
 }
@@ -140,10 +142,12 @@ template <typename KeepAsideFn>
 std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, PublishView& view,
                                                    const std::string& name, KeepAsideFn keepAside) {
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried) {
-        if (MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str()) == 0)
-            return std::nullopt;
+        const MoveResult moved =
+            MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str());
         const std::string path = folders.OutputPath + "/" + name;
-        if (errno != EEXIST) return StoreFailure{"publish", path, SystemReason(errno)};
+        if (moved.Moved)
+            return moved.Error != 0 ? std::optional(SystemFailure("publish", path, moved.Error)) : std::nullopt;
+        if (moved.Error != EEXIST) return SystemFailure("publish", path, moved.Error);
         // A folder, a link or a FIFO put there refuses the publishing, as one there before would.
         const Look<StandingFile> standing = StandingAt(folders.Calls, folders.Output, name);
         if (standing.Failed()) return SystemFailure("read", path, standing.Error());

@@ -88,15 +88,23 @@ Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folde
 // What is moved without replacing: a file, or a folder (which no link can name).
 enum class Moving { File, Folder };
 
+// What a move without replacing did. Not moved: Error says why (EEXIST when something stands at
+// `to`). Moved with an Error: a file moved by a hard link whose old name could not be removed after
+// (or looked at before): it stands at `to`, which is what counts, and at `from` as well.
+struct MoveResult {
+    bool Moved = false;
+    int Error = 0;
+};
+
 // Moves `from` to `to`, never over whatever stands at `to`: a rename that refuses to replace
 // (RenameRefusing); where the file system cannot refuse, a hard link, which never replaces, then
 // the removal of the old name; a folder, which takes no link, by a plain rename, which never
 // replaces a file nor a folder that holds anything. Never a look followed by a rename; the old
-// name of a file linked goes only while it still names that file. 0 when moved; -1 with errno set
-// otherwise: EEXIST when something stands at `to`, the removal's or a look's error when the file
-// may stand at both names. Where the file system can do neither, the move fails.
-int MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to,
-                         Moving what = Moving::File);
+// name of a file linked goes only while it still names that file. Once the link stands the file is
+// moved, whatever its old name's removal answers. Where the file system can do neither, the move
+// fails.
+MoveResult MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to,
+                                Moving what = Moving::File);
 
 // What stands at `name` inside the folder by `calls`, a link not followed: absent by ENOENT only,
 // since the name is a bare one in a folder held open (ENOTDIR there is a failure).

@@ -101,8 +101,9 @@ UniqueFd MakeTemporaryOwnerFile(const PublishCalls& calls, int folderFd, std::st
 
 // Names the file at `temporary` as the owner record, never over one standing there.
 OwnerPlacing::Status NameWithoutReplacing(const PublishCalls& calls, int folderFd, const std::string& temporary) {
-    if (MoveWithoutReplacing(calls, folderFd, temporary.c_str(), folderFd, kOwnerRecordName) == 0)
-        return OwnerPlacing::Status::Placed;
+    const MoveResult moved = MoveWithoutReplacing(calls, folderFd, temporary.c_str(), folderFd, kOwnerRecordName);
+    if (moved.Moved) return OwnerPlacing::Status::Placed;
+    errno = moved.Error;
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
     // Neither a rename that refuses to replace nor a hard link.
     if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK)

@@ -18,6 +18,7 @@
 #include "platform/store/DiskPublishing.h"
 #include "platform/store/FolderCalls.h"
 #include "platform/store/FolderLock.h"
+#include "platform/store/MoveWithoutReplacing.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/RecordFiles.h"
 #include "platform/store/RunMarks.h"
@@ -511,6 +512,8 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
         places.OutputPath = extractPath + "/" + name;
         places.RunPath = extractPath + "/" + places.RunName;
         places.Calls = calls;
+        // Each claim learns anew how its file system moves without replacing.
+        places.Calls.Ways = std::make_shared<MoveWays>();
         return ClaimFolderNamed(app, extract, places, name, owner, modes);
     });
     if (claim) return std::move(*claim);

@@ -15,6 +15,7 @@
 #include "platform/UniqueFd.h"
 #include "platform/store/FileStamps.h"
 #include "platform/store/FolderCalls.h"
+#include "platform/store/MoveWithoutReplacing.h"
 
 namespace redere6 {
 
@@ -137,17 +138,19 @@ std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, con
 
 // Moves the run's file `name` in where nothing the tool may replace stands: whatever stands there
 // now was put there since the plan, and is the user's, kept aside first (`keepAside`); never
-// replaced. The failure.
+// replaced. `moved` is set once the run's file stands at the name, a failure after it (its old
+// name left in the run's folder) returned all the same. The failure.
 template <typename KeepAsideFn>
 std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, PublishView& view,
-                                                   const std::string& name, KeepAsideFn keepAside) {
+                                                   const std::string& name, KeepAsideFn keepAside, bool& moved) {
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried) {
-        const MoveResult moved =
+        const MoveResult move =
             MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str());
         const std::string path = folders.OutputPath + "/" + name;
-        if (moved.Moved)
-            return moved.Error != 0 ? std::optional(SystemFailure("publish", path, moved.Error)) : std::nullopt;
-        if (moved.Error != EEXIST) return SystemFailure("publish", path, moved.Error);
+        moved = moved || move.Moved;
+        if (move.Moved)
+            return move.Error != 0 ? std::optional(SystemFailure("publish", path, move.Error)) : std::nullopt;
+        if (move.Error != EEXIST) return SystemFailure("publish", path, move.Error);
         // A folder, a link or a FIFO put there refuses the publishing, as one there before would.
         const Look<StandingFile> standing = StandingAt(folders.Calls, folders.Output, name);
         if (standing.Failed()) return SystemFailure("read", path, standing.Error());
@@ -364,7 +367,7 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         if (replace) {
             if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
-        } else if (auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside)) {
+        } else if (auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside, done.Moved)) {
             return failed(std::move(*failure));
         }
         done.Moved = true;

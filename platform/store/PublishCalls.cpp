@@ -14,7 +14,6 @@
 
 #include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
-#include "platform/store/FolderCalls.h"
 
 namespace redere6 {
 
@@ -139,24 +138,6 @@ Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folde
     std::vector<std::string> names;
     if (calls.List(folderFd, names) != 0) return Look<std::vector<std::string>>::FailedWith(errno);
     return Look<std::vector<std::string>>::Found(std::move(names));
-}
-
-MoveResult MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to,
-                                Moving what) {
-    const auto notMoved = [] { return MoveResult{false, errno != 0 ? errno : EIO}; };
-    if (calls.RenameRefusing(fromFd, from, toFd, to) == 0) return {true, 0};
-    // NFS and some FUSE drivers cannot refuse to replace.
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return notMoved();
-    if (what == Moving::Folder) return calls.Rename(fromFd, from, toFd, to) == 0 ? MoveResult{true, 0} : notMoved();
-    if (calls.Link(fromFd, from, toFd, to) != 0) return notMoved();
-    // The file stands at `to` from here. The old name goes only while it names the file linked: a
-    // file saved over it meanwhile stays.
-    const Look<struct stat> linked = StatusOf(calls, toFd, to);
-    const Look<struct stat> old = linked.Failed() ? linked : StatusOf(calls, fromFd, from);
-    if (old.Failed()) return {true, old.Error()};
-    if (old.Absent() || !linked.Present() || IdentityOfStatus(*old) != IdentityOfStatus(*linked)) return {true, 0};
-    if (calls.Unlink(fromFd, from, 0) == 0 || errno == ENOENT) return {true, 0};
-    return {true, errno != 0 ? errno : EIO};
 }
 
 Look<struct stat> StatusOf(const PublishCalls& calls, int folderFd, const char* name) {

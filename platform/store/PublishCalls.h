@@ -5,8 +5,10 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,14 @@
 #include "platform/Look.h"
 
 namespace redere6 {
+
+// What the moves without replacing made by one claim's calls learnt of its file system
+// (MoveWithoutReplacing): that it cannot refuse to replace at a rename, and that it makes no hard
+// links. The moves after the first then go straight to the way that works there.
+struct MoveWays {
+    std::atomic<bool> FlagRefused{false};
+    std::atomic<bool> LinksRefused{false};
+};
 
 // The calls the store makes of the file system, each answering as the system's call does (0, a
 // descriptor or a count, else -1 with errno set): the one seam of the write path. The system's by
@@ -74,6 +84,9 @@ struct PublishCalls {
     // later, and the writes of many files go on together meanwhile). The descriptor is closed
     // whatever it answers.
     std::function<int(int fd)> CloseWritten;
+    // What the moves made by these calls learnt, shared by every copy of them; each claim starts
+    // with nothing learnt.
+    std::shared_ptr<MoveWays> Ways = std::make_shared<MoveWays>();
 };
 
 PublishCalls SystemPublishCalls();
@@ -84,27 +97,6 @@ bool WriteAllBy(const PublishCalls& calls, int fd, std::string_view bytes);
 // The names `calls` list in the folder open as `folderFd`; failed, with the system's error, when
 // the listing could not be read whole.
 Look<std::vector<std::string>> EntryNamesOf(const PublishCalls& calls, int folderFd);
-
-// What is moved without replacing: a file, or a folder (which no link can name).
-enum class Moving { File, Folder };
-
-// What a move without replacing did. Not moved: Error says why (EEXIST when something stands at
-// `to`). Moved with an Error: a file moved by a hard link whose old name could not be removed after
-// (or looked at before): it stands at `to`, which is what counts, and at `from` as well.
-struct MoveResult {
-    bool Moved = false;
-    int Error = 0;
-};
-
-// Moves `from` to `to`, never over whatever stands at `to`: a rename that refuses to replace
-// (RenameRefusing); where the file system cannot refuse, a hard link, which never replaces, then
-// the removal of the old name; a folder, which takes no link, by a plain rename, which never
-// replaces a file nor a folder that holds anything. Never a look followed by a rename; the old
-// name of a file linked goes only while it still names that file. Once the link stands the file is
-// moved, whatever its old name's removal answers. Where the file system can do neither, the move
-// fails.
-MoveResult MoveWithoutReplacing(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to,
-                                Moving what = Moving::File);
 
 // What stands at `name` inside the folder by `calls`, a link not followed: absent by ENOENT only,
 // since the name is a bare one in a folder held open (ENOTDIR there is a failure).

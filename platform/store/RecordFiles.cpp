@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/store/FolderCalls.h"
+#include "platform/store/MoveWithoutReplacing.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
@@ -101,13 +102,13 @@ UniqueFd MakeTemporaryOwnerFile(const PublishCalls& calls, int folderFd, std::st
 
 // Names the file at `temporary` as the owner record, never over one standing there.
 OwnerPlacing::Status NameWithoutReplacing(const PublishCalls& calls, int folderFd, const std::string& temporary) {
-    const MoveResult moved = MoveWithoutReplacing(calls, folderFd, temporary.c_str(), folderFd, kOwnerRecordName);
+    const MoveResult moved =
+        MoveWithoutReplacing(calls, folderFd, temporary.c_str(), folderFd, kOwnerRecordName, Moving::Record);
     if (moved.Moved) return OwnerPlacing::Status::Placed;
     errno = moved.Error;
     if (errno == EEXIST) return OwnerPlacing::Status::Taken;
     // Neither a rename that refuses to replace nor a hard link.
-    if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK)
-        return OwnerPlacing::Status::Unsupported;
+    if (errno == EOPNOTSUPP) return OwnerPlacing::Status::Unsupported;
     return OwnerPlacing::Status::Failed;
 }
 

@@ -44,11 +44,11 @@ struct OwnerPlacing {
 // and synced under a temporary name of its own, then named by a step that never replaces, so a
 // reader sees it whole or not at all and the first of two claims wins: a rename that refuses to
 // replace, else (a file system that cannot refuse) a hard link of the temporary name; every call
-// through `calls`. Taken when
-// one stood there already; Unsupported when the file system can do neither (then no claim can
-// place one before the lock, and the claim holding the lock may rename it in). With `replace`,
-// a plain rename puts it in place over whatever record stands there: for the claim holding the
-// lock only.
+// through `calls`. Taken when one stood there already; Unsupported when the file system can do
+// neither (never an empty file reserving the name, which a reader would take for a damaged record:
+// then no claim can place one before the lock, and the claim holding the lock may rename it in).
+// With `replace`, a plain rename puts it in place over whatever record stands there: for the
+// claim holding the lock only.
 OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std::string& targetFileName, bool replace);
 
 // Removes the owner record this claim placed, while the name still names it: a claim refused

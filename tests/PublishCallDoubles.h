@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/AsciiCase.h"
@@ -146,6 +147,19 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
         return error != 0 ? fail(error) : closed;
     };
     return calls;
+}
+
+// What a file system refuses of a move without replacing: nothing; the rename that refuses to
+// replace (EINVAL, as NFS answers); that and hard links too (EPERM, as exFAT through FUSE answers).
+enum class Refusing { Nothing, TheFlag, TheFlagAndLinks };
+
+// The calls of `beneath` on a file system that refuses what `refusing` says.
+inline redere6::PublishCalls RefusingMoves(Refusing refusing,
+                                           redere6::PublishCalls beneath = redere6::SystemPublishCalls()) {
+    return WatchedCalls(std::move(beneath), [refusing](const PublishCall& call) {
+        if (call.Kind == "rename refusing" && refusing != Refusing::Nothing) return EINVAL;
+        return call.Kind == "link" && refusing == Refusing::TheFlagAndLinks ? EPERM : 0;
+    });
 }
 
 // The name of the file `fd` is open on, as the system shows it; empty when it cannot tell.

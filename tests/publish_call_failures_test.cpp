@@ -4,8 +4,10 @@
 // clean-up of the failure included. The folders are checked after each: either the previous output
 // stands byte for byte with its record and the run told a failure, or the new output stands whole,
 // or the run says what is left for the next to complete; every edit of the user's is kept, and a
-// run folder left carries its run's mark. The next runs, failing nothing, end with the new output
-// with no step of the user's and see no edit that is none.
+// run folder left carries its run's mark, and each name holds the bytes of the run's file or those it
+// held before. The next runs, failing nothing, end with the new output with no step of the user's
+// and see no edit that is none. The first run and the rerun over an edit are failed so on a file
+// system that can neither refuse to replace at a rename nor make a hard link too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,8 +30,9 @@ namespace {
 using namespace redere6;
 using namespace testplant;
 
-StoreRun RunClean(const std::string& app, const FolderFiles& files) {
+StoreRun RunClean(const std::string& app, const FolderFiles& files, Refusing refusing = Refusing::Nothing) {
     DiskFileStore store;
+    store.UsePublishCalls(RefusingMoves(refusing));
     return RunStore(store, app, files);
 }
 
@@ -43,10 +46,10 @@ struct FaultedRun {
     std::vector<PublishCall> Calls;
 };
 FaultedRun RunFailing(const std::string& app, const FolderFiles& files, std::size_t failing, int error,
-                      Failing how = Failing::OneCall) {
+                      Failing how = Failing::OneCall, Refusing refusing = Refusing::Nothing) {
     FaultedRun faulted;
     DiskFileStore store;
-    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+    store.UsePublishCalls(WatchedCalls(RefusingMoves(refusing), [&](const PublishCall& call) {
         faulted.Calls.push_back(call);
         const std::size_t at = faulted.Calls.size();
         return failing != 0 && (how == Failing::OneCall ? at == failing : at >= failing) ? error : 0;
@@ -82,6 +85,8 @@ struct Scenario {
     // The bytes of the user's own files, each of which must stand somewhere in the output folder
     // after every run.
     std::vector<std::string> UsersBytes = {};
+    // What the file system refuses of a move without replacing.
+    Refusing Refuses = Refusing::Nothing;
 };
 
 // Why a clean run ended as it did, for a failed expectation.
@@ -102,7 +107,7 @@ protected:
         fs::remove_all(app);
         scenario.Before(app);
         const Outputs outputs{FilesIn(folder, true), {}, {}};
-        const FaultedRun recorded = RunFailing(app, scenario.Files, 0, 0);
+        const FaultedRun recorded = RunFailing(app, scenario.Files, 0, 0, Failing::OneCall, scenario.Refuses);
         ASSERT_TRUE(recorded.Run.Done()) << Told(recorded.Run);
         Outputs known = outputs;
         known.Expected = FilesIn(folder, true);
@@ -149,12 +154,23 @@ protected:
         fs::remove_all(app);
         scenario.Before(app);
         ASSERT_EQ(FilesIn(folder, true), known.Before);
-        const FaultedRun faulted = RunFailing(app, scenario.Files, at, error, how);
+        const FaultedRun faulted = RunFailing(app, scenario.Files, at, error, how, scenario.Refuses);
         const StoreRun& run = faulted.Run;
         const bool published = run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete);
         const FolderFiles after = FilesIn(folder, true);
-        const FolderFiles files = WithoutState(after);
+        FolderFiles files = WithoutState(after);
         const FolderFiles before = WithoutState(known.Before), expected = WithoutState(known.Expected);
+        // Where no link is made, a move reserves its name by an empty file first; with every call
+        // from one on failing, even that file's removal fails and it stays. It holds no bytes of
+        // anyone's: the next run keeps it aside as a file no run wrote, and the checks see past it.
+        const FolderFiles reservedLeft = how == Failing::EveryCallFrom && scenario.Refuses == Refusing::TheFlagAndLinks
+                                             ? EmptyFilesBeside(files, before, expected)
+                                             : FolderFiles{};
+        for (const auto& [name, bytes] : reservedLeft) files.erase(name);
+        // Whatever the run told, each name holds the run's file or what it held before: never
+        // another file (an empty one a move reserved its name with) nor a file cut short.
+        EXPECT_TRUE(HoldsNoOtherBytes(files, before, expected))
+            << "a name holding neither the run's bytes nor the previous";
         if (run.Failure) {
             // A publishing recorded whole is the previous output here: its completion, cut short
             // again, may have moved more of its files in.
@@ -180,20 +196,38 @@ protected:
         // The next run completes what is left and publishes, with no step of the user's: one that
         // refuses first tells why, asks nothing of the user, and the run after it publishes. It sees
         // the user's edits only.
-        StoreRun next = RunClean(app, scenario.Files);
+        StoreRun next = RunClean(app, scenario.Files, scenario.Refuses);
         if (!next.Done() && how == Failing::EveryCallFrom) {
             EXPECT_TRUE(next.Failure) << "a refusal told";
             EXPECT_EQ(Told(next).find("emove it"), std::string::npos) << "a step of the user's: " << Told(next);
-            next = RunClean(app, scenario.Files);
+            next = RunClean(app, scenario.Files, scenario.Refuses);
         }
         ASSERT_TRUE(next.Done()) << Told(next);
-        EXPECT_EQ(WithoutState(FilesIn(folder, true)), expected);
-        EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : known.Foreseen);
+        // An empty file left may take the name of a kept copy, so the user's goes to the next one.
+        const auto expectTheNewOutput = [&] {
+            const FolderFiles now = WithoutState(FilesIn(folder, true));
+            if (reservedLeft.empty()) {
+                EXPECT_EQ(now, expected);
+                return;
+            }
+            for (const auto& [name, bytes] : expected) {
+                if (name.find(".edited") == std::string::npos) {
+                    EXPECT_EQ(ReadFile(folder + "/" + name), bytes);
+                }
+            }
+            ExpectEveryEditKept(scenario, now);
+            EXPECT_TRUE(EmptyFilesBeside(now, {}, expected).size() + expected.size() >= now.size())
+                << "only empty files and kept copies beside the new output";
+        };
+        expectTheNewOutput();
+        if (reservedLeft.empty()) {
+            EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : known.Foreseen);
+        }
         ExpectOnlyMarkedRunFolders(extract);
-        const StoreRun again = RunClean(app, scenario.Files);
+        const StoreRun again = RunClean(app, scenario.Files, scenario.Refuses);
         EXPECT_TRUE(again.Done()) << Told(again);
         EXPECT_EQ(again.Edited, std::vector<KeptEdit>{}) << "no edit that is none";
-        EXPECT_EQ(WithoutState(FilesIn(folder, true)), expected);
+        expectTheNewOutput();
         EXPECT_FALSE(fs::exists(extract + "/.prog.redere6-run")) << "a run folder left after two clean runs";
     }
 
@@ -219,6 +253,25 @@ protected:
                                       (will != expected.end() && will->second == at->second);
                            }) &&
                std::all_of(files.begin(), files.end(), [&](const auto& file) { return names.contains(file.first); });
+    }
+
+    // Whether each file stands as it stood before or as the run wrote it (a name may be free
+    // between a file kept aside and the run's moved in).
+    static bool HoldsNoOtherBytes(const FolderFiles& files, const FolderFiles& before, const FolderFiles& expected) {
+        return std::all_of(files.begin(), files.end(), [&](const auto& file) {
+            const auto was = before.find(file.first), will = expected.find(file.first);
+            return (was != before.end() && was->second == file.second) ||
+                   (will != expected.end() && will->second == file.second);
+        });
+    }
+
+    // The empty files among `files` that are neither as before nor as the run wrote them.
+    static FolderFiles EmptyFilesBeside(const FolderFiles& files, const FolderFiles& before,
+                                        const FolderFiles& expected) {
+        FolderFiles empty;
+        for (const auto& file : files)
+            if (file.second.empty() && !HoldsNoOtherBytes({file}, before, expected)) empty.insert(file);
+        return empty;
     }
 
     // The written record among the output folder's files, empty when it has none.
@@ -260,15 +313,36 @@ TEST_F(PublishCallFailures, AFirstRun) {
     FailEachCall({"a first run", [](const std::string&) {}, kFirst});
 }
 
+// The rerun over an edit and a stale file, on a file system that refuses what `refusing` says.
+Scenario RerunOverAnEdit(const char* name, Refusing refusing) {
+    return {name,
+            [refusing](const std::string& app) {
+                ASSERT_TRUE(RunClean(app, kFirst, refusing).Done());
+                WriteFile(app + "/Extract/prog/modMain.bas", "the user's module\r\n");
+            },
+            kChanged,
+            false,
+            {"the user's module\r\n"},
+            refusing};
+}
+
 TEST_F(PublishCallFailures, ARerunOverAUsersEditAndAStaleFile) {
-    FailEachCall({"a rerun over an edit and a stale file",
-                  [](const std::string& app) {
-                      ASSERT_TRUE(RunClean(app, kFirst).Done());
-                      WriteFile(app + "/Extract/prog/modMain.bas", "the user's module\r\n");
-                  },
-                  kChanged,
+    FailEachCall(RerunOverAnEdit("a rerun over an edit and a stale file", Refusing::Nothing));
+}
+
+// Where no rename refuses to replace and no link is made (exFAT through FUSE): each name is
+// reserved by an empty file, then the run's file renamed over it.
+TEST_F(PublishCallFailures, AFirstRunWhereNoRenameRefusesAndNoLinkIsMade) {
+    FailEachCall({"a first run, no rename refusing, no link",
+                  [](const std::string&) {},
+                  kFirst,
                   false,
-                  {"the user's module\r\n"}});
+                  {},
+                  Refusing::TheFlagAndLinks});
+}
+
+TEST_F(PublishCallFailures, ARerunOverAUsersEditWhereNoRenameRefusesAndNoLinkIsMade) {
+    FailEachCall(RerunOverAnEdit("a rerun over an edit, no rename refusing, no link", Refusing::TheFlagAndLinks));
 }
 
 TEST_F(PublishCallFailures, ARerunAfterACaseOnlyRename) {

@@ -1,13 +1,17 @@
 // A publishing never replaces a file it did not judge the tool's own: a name found free is moved
-// into by a rename that refuses to replace (else a hard link, then the old name's removal), so a
-// file the user puts there meanwhile is kept aside and said; a kept copy never goes over one that
-// stands, even where a rename cannot refuse and a look fails; ENOTDIR at a name inside a folder
-// held open is a failed look, never "nothing there"; and the run folder holds the run's files alone.
+// into by a rename that refuses to replace (else a hard link, then the old name's removal; else a
+// rename over an empty file that reserved the name), so a file the user puts there meanwhile is
+// kept aside and said, on every such file system; a kept copy never goes over one that stands, even
+// where a rename cannot refuse and a look fails; ENOTDIR at a name inside a folder held open is a
+// failed look, never "nothing there"; and the run folder holds the run's files alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryFileStore.h"
 #include "tests/OutputFolderRuns.h"
+#include "tests/OutputFolderTargets.h"
 #include "tests/PublishCallDoubles.h"
 #include "tests/StoreRuns.h"
 
@@ -116,6 +121,176 @@ TEST_F(PublishingWithoutReplacing, WhereARenameCannotRefuseToReplaceAKeptNameTak
     EXPECT_EQ(FilesIn(folder), expected);
     EXPECT_FALSE(fs::exists(runFolder));
     EXPECT_TRUE(RunStore(store, app, second).Done()) << "and the next run too";
+    EXPECT_EQ(FilesIn(folder), expected);
+}
+
+// The file names a project file lists (Form=, Module=, Class=).
+std::vector<std::string> FilesTheProjectNames(const std::string& project) {
+    std::vector<std::string> names;
+    std::istringstream lines(project);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        if (key != "Form" && key != "Module" && key != "Class") continue;
+        const std::size_t semicolon = line.find("; ", equals);
+        names.push_back(semicolon == std::string::npos ? line.substr(equals + 1) : line.substr(semicolon + 2));
+    }
+    return names;
+}
+
+const Refusing kRefusals[] = {Refusing::TheFlag, Refusing::TheFlagAndLinks};
+
+std::string RefusalName(Refusing refusing) {
+    return refusing == Refusing::TheFlag ? "no rename refusing to replace" : "no rename refusing, no hard link";
+}
+
+// Where a rename cannot refuse to replace (NFS), and where no hard link is made either (exFAT through
+// FUSE), the sample's first run, a rerun and a rerun over an edit of its class each end Done with
+// every file its project names, the edit kept; each claim learns the way once, its later moves go
+// straight to it.
+TEST_F(PublishingWithoutReplacing, OnEveryFileSystemTheSampleIsPublishedWholeAndAnEditKept) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    for (const Refusing refusing : kRefusals) {
+        SCOPED_TRACE(RefusalName(refusing));
+        fs::remove_all(app);
+        DiskFileStore store;
+        int flagsTried = 0, linksTried = 0;
+        store.UsePublishCalls(WatchedCalls(RefusingMoves(refusing), [&](const PublishCall& call) {
+            flagsTried += call.Kind == "rename refusing";
+            linksTried += call.Kind == "link";
+            return 0;
+        }));
+        const std::string edit = "' the user's own class\r\n";
+        for (const char* step : {"a first run", "a rerun", "a rerun over an edit"}) {
+            SCOPED_TRACE(step);
+            if (std::string(step) == "a rerun over an edit") WriteFile(folder + "/clsCounter.cls", edit);
+            flagsTried = linksTried = 0;
+            const FolderRun run = RunTargetFile(store, app, target);
+            ASSERT_EQ(run.Status, 0) << run.ErrorText;
+            EXPECT_EQ(flagsTried, 1) << "the flag's refusal learnt once a claim";
+            if (refusing == Refusing::TheFlagAndLinks) {
+                EXPECT_LE(linksTried, 1) << "the link's refusal learnt once a claim";
+            }
+            const std::vector<std::string> named = FilesTheProjectNames(ReadFile(folder + "/prog.vbp"));
+            EXPECT_TRUE(std::find(named.begin(), named.end(), "clsCounter.cls") != named.end());
+            for (const std::string& name : named) EXPECT_TRUE(IsRegularFile(folder + "/" + name)) << name;
+            EXPECT_NE(ReadFile(folder + "/clsCounter.cls"), edit);
+        }
+        EXPECT_EQ(ReadFile(folder + "/clsCounter.cls.edited"), edit);
+        EXPECT_FALSE(fs::exists(runFolder));
+        for (const auto& [name, bytes] : FilesIn(folder)) EXPECT_FALSE(bytes.empty()) << name << " left empty";
+    }
+}
+
+// Each answer by which a file system says it cannot refuse to replace at a rename, and each by which
+// it says it makes no hard link, leads to the next way: a first run and a rerun over an edit publish.
+TEST_F(PublishingWithoutReplacing, EachAnswerThatRefusesTheFlagOrTheLinkLeadsToTheNextWay) {
+    for (const int flagAnswer : {EINVAL, ENOSYS, EOPNOTSUPP})
+        for (const int linkAnswer : {0, EPERM, EOPNOTSUPP, ENOSYS, EMLINK}) {
+            SCOPED_TRACE("the flag refused with " + SystemReason(flagAnswer) + ", the link with " +
+                         (linkAnswer == 0 ? std::string("none") : SystemReason(linkAnswer)));
+            fs::remove_all(app);
+            DiskFileStore store;
+            store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                return call.Kind == "rename refusing" ? flagAnswer : call.Kind == "link" ? linkAnswer : 0;
+            }));
+            ASSERT_TRUE(RunStore(store, app, first).Done());
+            WriteFile(folder + "/modMain.bas", "the user's module\r\n");
+            const StoreRun run = RunStore(store, app, second);
+            EXPECT_TRUE(run.Done()) << (run.Failure ? StoreFailureText(*run.Failure) : run.Notice);
+            FolderFiles expected = second;
+            expected.emplace("modMain.bas.edited", "the user's module\r\n");
+            EXPECT_EQ(FilesIn(folder), expected);
+        }
+}
+
+// Where no hard link is made, a name is reserved by an empty file and the run's file renamed over it
+// only while the name still is that file: one the user puts in its place meanwhile is kept aside.
+TEST_F(PublishingWithoutReplacing, WhereNoLinkIsMadeAFilePutInPlaceOfTheReservedOneIsKeptAside) {
+    DiskFileStore store;
+    store.UsePublishCalls(RefusingMoves(Refusing::TheFlagAndLinks));
+    ASSERT_TRUE(RunStore(store, app, first).Done());
+    bool reserved = false, put = false;
+    store.UsePublishCalls(WatchedCalls(RefusingMoves(Refusing::TheFlagAndLinks), [&](const PublishCall& call) {
+        reserved = reserved || (call.Kind == "make" && call.Name == "prog.idc" && InOutput(call));
+        if (reserved && !put && call.Kind == "status" && call.Name == "prog.idc" && InOutput(call)) {
+            put = true;
+            WriteFile(folder + "/prog.idc.saving", mine);
+            fs::rename(folder + "/prog.idc.saving", folder + "/prog.idc");
+        }
+        return 0;
+    }));
+    const StoreRun run = RunStore(store, app, second);
+    ASSERT_TRUE(put);
+    EXPECT_TRUE(run.Done()) << (run.Failure ? StoreFailureText(*run.Failure) : run.Notice);
+    EXPECT_EQ(run.Kept, (std::vector<KeptEdit>{{"prog.idc", "prog.idc.edited", KeptEdit::Why::NotWritten}}));
+    FolderFiles expected = second;
+    expected.emplace("prog.idc.edited", mine);
+    EXPECT_EQ(FilesIn(folder), expected);
+}
+
+// The look at the reserved name that fails, and the rename over it that fails, stop the publishing
+// there and take the empty file away again; the next run publishes whole.
+TEST_F(PublishingWithoutReplacing, WhereNoLinkIsMadeAMoveThatFailsLeavesNoReservedFile) {
+    const struct {
+        const char* Name;
+        const char* Kind;
+        bool Output;  // the call is made at the output folder, else at the run folder
+    } cases[] = {{"the look at the reserved name", "status", true}, {"the rename over it", "rename", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(app);
+        DiskFileStore store;
+        store.UsePublishCalls(RefusingMoves(Refusing::TheFlagAndLinks));
+        ASSERT_TRUE(RunStore(store, app, first).Done());
+        bool reserved = false, failed = false;
+        store.UsePublishCalls(WatchedCalls(RefusingMoves(Refusing::TheFlagAndLinks), [&](const PublishCall& call) {
+            reserved = reserved || (call.Kind == "make" && call.Name == "prog.idc" && InOutput(call));
+            if (!reserved || failed || call.Kind != c.Kind || call.Name != "prog.idc" || c.Output != InOutput(call))
+                return 0;
+            failed = true;
+            return EIO;
+        }));
+        const StoreRun run = RunStore(store, app, second);
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(run.Done());
+        const std::optional<StoreFailure> told = run.Failure ? run.Failure : run.LeftToComplete;
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->Path, folder + "/prog.idc");
+        EXPECT_FALSE(fs::exists(folder + "/prog.idc")) << "the reserved file taken away";
+        DiskFileStore next;
+        next.UsePublishCalls(RefusingMoves(Refusing::TheFlagAndLinks));
+        EXPECT_TRUE(RunStore(next, app, second).Done());
+        EXPECT_EQ(FilesIn(folder), second);
+    }
+}
+
+// Where a rename cannot refuse to replace, a file is kept aside by a link and its old name's
+// removal, which goes only while that name is still the file linked: a save over it meanwhile stays.
+TEST_F(PublishingWithoutReplacing, WhereNoRenameRefusesASaveBetweenTheLinkAndTheRemovalStays) {
+    DiskFileStore store;
+    ASSERT_TRUE(RunStore(store, app, first).Done());
+    const std::string edit = "the user's module\r\n", save = "the user's save\r\n";
+    WriteFile(folder + "/modMain.bas", edit);
+    bool linked = false, saved = false;
+    store.UsePublishCalls(WatchedCalls(RefusingMoves(Refusing::TheFlag), [&](const PublishCall& call) {
+        linked = linked || (call.Kind == "link" && call.Name == "modMain.bas" && call.To == "modMain.bas.edited");
+        if (linked && !saved && call.Kind == "status") {
+            saved = true;
+            WriteFile(folder + "/modMain.bas.saving", save);
+            fs::rename(folder + "/modMain.bas.saving", folder + "/modMain.bas");
+        }
+        return 0;
+    }));
+    const StoreRun run = RunStore(store, app, second);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(run.Done()) << (run.Failure ? StoreFailureText(*run.Failure) : run.Notice);
+    FolderFiles expected = second;
+    expected.emplace("modMain.bas.edited", edit);
+    expected.emplace("modMain.bas.edited_2", save);
     EXPECT_EQ(FilesIn(folder), expected);
 }
 

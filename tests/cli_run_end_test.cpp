@@ -189,7 +189,7 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     }
 
     // The way out is told only for a folder the user may not write: another folder does not help a
-    // full disk, a file too large or a name in the way.
+    // full disk or a file too large; a name in the way is to be moved away.
     struct FailureCase {
         StoreFailure Failure;
         std::string Lines;
@@ -208,7 +208,11 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         {SystemFailure("publish", "/a/Extract/T/T.bas", EISDIR),
          "redere6-cli: cannot publish /a/Extract/T/T.bas: Is a directory\n"},
         {StoreFailure{"create", "/a/Extract", "a link stands in its place"},
-         "redere6-cli: cannot create /a/Extract: a link stands in its place\n"},
+         "redere6-cli: cannot create /a/Extract: a link stands in its place\n"
+         "redere6-cli: move it away, then run again\n"},
+        {StoreFailure{"lock", "/a/Extract/T/.redere6-lock", "a folder stands in its place"},
+         "redere6-cli: cannot lock /a/Extract/T/.redere6-lock: a folder stands in its place\n"
+         "redere6-cli: move it away, then run again\n"},
     };
     summary.TargetFailure.reset();
     summary.FolderRefusal.clear();

@@ -575,14 +575,17 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     if (!runs) GTEST_SKIP() << why;
 
     const std::string byOption = "--app-folder names a folder you cannot write: choose one you can write";
+    // Run as root, the folders are root's and the runs another user's, who may not chmod them.
+    const auto mend = [](const std::string& folder) {
+        return ::geteuid() != 0 ? "make it writable (chmod u+w " + folder + ")"
+                                : "it belongs to root: an administrator must give it back (sudo chown -R nobody " +
+                                      folder + ") or remove it, or choose another app folder";
+    };
     const std::pair<std::string, std::string> failures[] = {
         {"cannot create " + a + "/Extract: Permission denied", byOption},
-        {"cannot write the Extract folder " + b + "/Extract: Permission denied",
-         "make it writable (chmod u+w " + b + "/Extract)"},
-        {"cannot write the output folder " + c + "/Extract/sample: Permission denied",
-         "make it writable (chmod u+w " + c + "/Extract/sample)"},
-        {"cannot write the output folder " + d + "/Extract/sample: Permission denied",
-         "make it writable (chmod u+w " + d + "/Extract/sample)"},
+        {"cannot write the Extract folder " + b + "/Extract: Permission denied", mend(b + "/Extract")},
+        {"cannot write the output folder " + c + "/Extract/sample: Permission denied", mend(c + "/Extract/sample")},
+        {"cannot write the output folder " + d + "/Extract/sample: Permission denied", mend(d + "/Extract/sample")},
         {"cannot create " + a + "/Extract: Permission denied",
          "REDERE6_APP_FOLDER names a folder you cannot write: set it to one you can write, or pass --app-folder DIR"},
     };

@@ -113,8 +113,9 @@ void ExpectBothFrontEndsTell(const std::vector<Case>& cases, const std::string& 
             << cli;
         EXPECT_EQ(window, "Unknown File Error\r\n" + Sentence(c.Failure) + "\r\n" + Sentence(c.Hint) +
                               "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
-        if (c.Failure.find(".redere6") == std::string::npos)
+        if (c.Failure.find(".redere6") == std::string::npos) {
             EXPECT_EQ(cli.find(".redere6"), std::string::npos) << "no hidden folder of the tool is named";
+        }
         EXPECT_EQ(cli.find("chmod") != std::string::npos, c.Hint.find("chmod") != std::string::npos)
             << "no chmod but the one that mends it";
     }

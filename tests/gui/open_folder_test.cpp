@@ -95,7 +95,7 @@ TEST_F(TargetFileBox, ShowsTheEndOfALongPathAndAllOfItAsATip) {
 // A target's name is shown as it stands, however much it looks like markup, in the box and its tip.
 TEST_F(TargetFileBox, ShowsANameLikeMarkupAsPlainText) {
     StartWindow();
-    for (const char* name : {"<b>x</b>.exe", "a &amp; b.exe", "<img src=x>.exe"}) {
+    for (const char* name : {"<b>x.exe", "a &amp; b.exe", "<img src=x>.exe"}) {
         SCOPED_TRACE(name);
         const std::string path = folder.filePath(name).toStdString();
         testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).Save(path);

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -75,8 +76,10 @@ void SetCentredText(QTextEdit* box, const QString& text) {
 
 QString TextBrokenToFit(const QTextEdit* box, const QString& text) {
     const QFontMetricsF metrics(box->font());
-    // The room a line has in the box, less a pixel each side for rounding.
-    const double width = box->contentsRect().width() - 2 * box->document()->documentMargin() - 2;
+    // The room a line has in the box beside the scroll bar a long text brings, less a pixel each
+    // side for rounding.
+    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+    const double width = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin() - 2;
     const TextWidth widthOf = [&metrics](std::string_view line) {
         return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     };

@@ -123,7 +123,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             if (!text) return std::nullopt;
             options.Run.CodePage = ParseGivenCodePage(*text);
             if (options.Run.CodePage == 0) {
-                error = GivenCodePageRule(name);
+                error = GivenCodePageRule(name, *text);
                 return std::nullopt;
             }
         } else if (name == "--app-folder") {

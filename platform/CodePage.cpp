@@ -213,8 +213,28 @@ int ParseGivenCodePage(std::string_view text) {
     return IsKnownCodePage(value) ? value : 0;
 }
 
-std::string GivenCodePageRule(std::string_view givenBy) {
-    return std::string(givenBy) + " takes a code page this system can convert, such as 1252, 1251 or 936";
+namespace {
+
+// The value in double quotes, each byte that is no printable ASCII (and `"`, `\`) as \xNN, so that
+// what was given shows whole on one line of any terminal.
+std::string Quoted(std::string_view given) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (const char c : given) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\')
+            quoted += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string GivenCodePageRule(std::string_view givenBy, std::string_view given) {
+    return std::string(givenBy) + " takes a code page this system can convert, such as 1252, 1251 or 936, not " +
+           Quoted(given);
 }
 
 EnvironmentCodePage CodePageFromEnvironment() {
@@ -222,7 +242,7 @@ EnvironmentCodePage CodePageFromEnvironment() {
     const char* text = std::getenv(kVariable.data());
     if (!text || !*text) return {};
     if (const int codePage = ParseGivenCodePage(text); codePage != 0) return {codePage, {}};
-    return {0, GivenCodePageRule(kVariable) + "; it is ignored, and the code page is chosen from the target"};
+    return {0, GivenCodePageRule(kVariable, text) + "; it is ignored, and the code page is chosen from the target"};
 }
 
 }  // namespace redere6

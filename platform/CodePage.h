@@ -33,9 +33,9 @@ std::u16string FromCodePage(std::string_view bytes, int codePage);
 // The code page a user gave as text ("1251"): 0 unless it is a number this system converts.
 int ParseGivenCodePage(std::string_view text);
 
-// What a code page the user gives must be, told by what gave it ("--codepage", "REDERE6_CODEPAGE"):
-// both front ends refuse a value in these words.
-std::string GivenCodePageRule(std::string_view givenBy);
+// What a code page the user gives must be, told by what gave it ("--codepage", "REDERE6_CODEPAGE")
+// with the value given, quoted: both front ends refuse a value in these words.
+std::string GivenCodePageRule(std::string_view givenBy, std::string_view given);
 
 // The code page REDERE6_CODEPAGE gives the window: 0 when it is unset or empty, and when it gives
 // none this system converts, with what the window tells of it (the run goes on without it).

@@ -295,7 +295,8 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAsQtTakesThemAndRefuseAnyt
               "Try 'redere6 --help' for more information.\n");
 }
 
-// Both front ends say the option and its two spellings in the same words, on 80 columns.
+// Both front ends say the option and its two spellings in the same words, on 80 columns; the window's
+// names each environment variable it reads.
 TEST(WindowArguments, TheUsageSaysWhatTheCommandLinesSays) {
     const std::string usage = WindowUsage();
     for (const char* shared :
@@ -303,6 +304,10 @@ TEST(WindowArguments, TheUsageSaysWhatTheCommandLinesSays) {
         EXPECT_NE(usage.find(shared), std::string::npos) << shared;
         EXPECT_NE(CliUsage().find(shared), std::string::npos) << shared;
     }
+    // Every variable the window reads.
+    for (const char* variable : {"REDERE6_APP_FOLDER", "REDERE6_CODEPAGE", "REDERE6_ACCESS_CODE", "TMPDIR",
+                                 "SOURCE_DATE_EPOCH", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        EXPECT_NE(usage.find(variable, usage.find("\nEnvironment:\n")), std::string::npos) << variable;
     for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
 }

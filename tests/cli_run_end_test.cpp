@@ -189,7 +189,7 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
     }
 
     // The way out is told only for a folder the user may not write: another folder does not help a
-    // full disk, a file too large or a name in the way.
+    // full disk or a file too large; a name in the way is to be moved away.
     struct FailureCase {
         StoreFailure Failure;
         std::string Lines;
@@ -208,7 +208,11 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         {SystemFailure("publish", "/a/Extract/T/T.bas", EISDIR),
          "redere6-cli: cannot publish /a/Extract/T/T.bas: Is a directory\n"},
         {StoreFailure{"create", "/a/Extract", "a link stands in its place"},
-         "redere6-cli: cannot create /a/Extract: a link stands in its place\n"},
+         "redere6-cli: cannot create /a/Extract: a link stands in its place\n"
+         "redere6-cli: move it away, then run again\n"},
+        {StoreFailure{"lock", "/a/Extract/T/.redere6-lock", "a folder stands in its place"},
+         "redere6-cli: cannot lock /a/Extract/T/.redere6-lock: a folder stands in its place\n"
+         "redere6-cli: move it away, then run again\n"},
     };
     summary.TargetFailure.reset();
     summary.FolderRefusal.clear();
@@ -571,14 +575,17 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     if (!runs) GTEST_SKIP() << why;
 
     const std::string byOption = "--app-folder names a folder you cannot write: choose one you can write";
+    // Run as root, the folders are root's and the runs another user's, who may not chmod them.
+    const auto mend = [](const std::string& folder) {
+        return ::geteuid() != 0 ? "make it writable (chmod u+w " + folder + ")"
+                                : "it belongs to root: an administrator must give it back (sudo chown -R nobody " +
+                                      folder + ") or remove it, or choose another app folder";
+    };
     const std::pair<std::string, std::string> failures[] = {
         {"cannot create " + a + "/Extract: Permission denied", byOption},
-        {"cannot write the Extract folder " + b + "/Extract: Permission denied",
-         "make it writable (chmod u+w " + b + "/Extract)"},
-        {"cannot write the output folder " + c + "/Extract/sample: Permission denied",
-         "make it writable (chmod u+w " + c + "/Extract/sample)"},
-        {"cannot write the output folder " + d + "/Extract/sample: Permission denied",
-         "make it writable (chmod u+w " + d + "/Extract/sample)"},
+        {"cannot write the Extract folder " + b + "/Extract: Permission denied", mend(b + "/Extract")},
+        {"cannot write the output folder " + c + "/Extract/sample: Permission denied", mend(c + "/Extract/sample")},
+        {"cannot write the output folder " + d + "/Extract/sample: Permission denied", mend(d + "/Extract/sample")},
         {"cannot create " + a + "/Extract: Permission denied",
          "REDERE6_APP_FOLDER names a folder you cannot write: set it to one you can write, or pass --app-folder DIR"},
     };

@@ -103,11 +103,20 @@ TEST(CodePage, EveryLanguageHasItsWindowsAnsiCodePage) {
 // The window's variable takes what --codepage takes; a value it does not take is told in the
 // command line's words for --codepage, under the variable's name, and the run goes on without it.
 TEST(CodePage, TheEnvironmentGivesOnlyACodePageTheOptionTakes) {
-    const std::string ignored =
-        "REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936; it is ignored, "
-        "and the code page is chosen from the target";
-    EXPECT_EQ(GivenCodePageRule("--codepage"),
-              "--codepage takes a code page this system can convert, such as 1252, 1251 or 936");
+    const auto ignored = [](const std::string& quoted) {
+        return "REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936, not " + quoted +
+               "; it is ignored, and the code page is chosen from the target";
+    };
+    // The value given is quoted, each byte that could break the line or the terminal shown by its number.
+    const std::pair<const char*, const char*> quoted[] = {{"12S1", "\"12S1\""},
+                                                          {"a\"b\\c", "\"a\\x22b\\x5Cc\""},
+                                                          {"1\n2\x1b[0m", "\"1\\x0A2\\x1B[0m\""},
+                                                          {"\xC3\xA9", "\"\\xC3\\xA9\""}};
+    for (const auto& [given, shown] : quoted)
+        EXPECT_EQ(GivenCodePageRule("--codepage", given),
+                  "--codepage takes a code page this system can convert, such as 1252, 1251 or 936, not " +
+                      std::string(shown))
+            << given;
     const std::pair<const char*, int> cases[] = {{"1251", 1251}, {"936", 936}, {"01252", 1252}, {"abc", 0},
                                                  {"65001", 0},   {"1251x", 0}, {" 1251", 0},    {"+1251", 0},
                                                  {"-1", 0},      {"99999", 0}, {"12345", 0},    {"123456", 0}};
@@ -116,7 +125,7 @@ TEST(CodePage, TheEnvironmentGivesOnlyACodePageTheOptionTakes) {
         ::setenv("REDERE6_CODEPAGE", text, 1);
         const EnvironmentCodePage given = CodePageFromEnvironment();
         EXPECT_EQ(given.CodePage, codePage) << text;
-        EXPECT_EQ(given.Ignored, codePage == 0 ? ignored : "") << text;
+        EXPECT_EQ(given.Ignored, codePage == 0 ? ignored("\"" + std::string(text) + "\"") : "") << text;
     }
     for (const char* unset : {"", static_cast<const char*>(nullptr)}) {
         if (unset)

@@ -283,6 +283,13 @@ TEST(ExtractionErrors, AFileCutInsideItsHeadersIsToldTheLeastTheyCallFor) {
     EXPECT_TRUE(
         first.Window.Summary.ErrorMessage.ends_with("\r\n" + redere6::CutFileLine(tableStart + 8, tableEnd, true)))
         << first.Window.Summary.ErrorMessage;
+    // Cut right at the table's end, the file holds every entry whole: their sections give its length.
+    const auto atTableEnd = Extract({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(tableEnd)});
+    ASSERT_NE(atTableEnd.Status, 0);
+    const std::string& message = atTableEnd.Window.Summary.ErrorMessage;
+    EXPECT_TRUE(message.ends_with("\r\n" + redere6::CutFileLine(tableEnd, whole.size()))) << message;
+    EXPECT_EQ(message.find("Possible Obfuscation."), std::string::npos) << message;
+    EXPECT_NE(atTableEnd.Window.Error.Text.find(message), std::string::npos);
 }
 
 // A 64-bit program is read by its own header's layout: refused as no VB6 program, with the reason

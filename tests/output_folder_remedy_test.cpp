@@ -1,9 +1,11 @@
 // A folder of the output that the user may not write, or that others may write, is told by both front
 // ends in one text: the folder the user knows (the output folder, Extract/, never the run's own
 // hidden one), the system's reason and what mends it there (chmod u+w, chmod go-w); where the app
-// folder itself cannot be written, what to change where it came from.
+// folder itself cannot be written, what to change where it came from; where the folder is not the
+// user's to change, whose it is and that it must be given back, never a chmod.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,75 @@ void HandOver(const std::string& folder, uid_t user, gid_t group) {
         EXPECT_EQ(::lchown(entry.path().c_str(), user, group), 0) << entry.path();
 }
 
+struct Case {
+    const char* Name;
+    std::string App;
+    std::function<void(const std::string& app)> Prepare;
+    std::string Failure, Hint;
+    bool Handed = true;  // handed over to the user the runs are made as, with all below it
+};
+
+// Runs the CLI and the window on `target` for each case as another user and checks that both say the
+// case's failure and hint; skipped where no run as another user can be made.
+void ExpectBothFrontEndsTell(const std::vector<Case>& cases, const std::string& folder, const std::string& target,
+                             const std::string& errs) {
+    for (const Case& c : cases) c.Prepare(c.App);
+    std::string why;
+    const auto report = testsupport::TextAsAnotherUser(
+        [&] {
+            std::string told;
+            for (const Case& c : cases) {
+                Put(told, RunCli(folder, {"--app-folder", c.App, "sample.exe"}, errs + "/stderr.txt").Err);
+                Put(told, WindowErrorText(c.App, target));
+            }
+            return told;
+        },
+        why,
+        [&](const passwd& nobody) {
+            for (const Case& c : cases)
+                if (c.Handed) HandOver(c.App, nobody.pw_uid, nobody.pw_gid);
+        });
+    for (const Case& c : cases) {
+        if (!c.Handed) continue;
+        fs::permissions(c.App, fs::perms::owner_all);
+        for (const char* below : {"/Extract", "/Extract/sample"})
+            if (fs::exists(c.App + below)) fs::permissions(c.App + below, fs::perms::owner_all);
+    }
+    if (!report) GTEST_SKIP() << why;
+
+    std::size_t at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string cli = Take(*report, at);
+        const std::string window = Take(*report, at);
+        EXPECT_TRUE(cli.ends_with("redere6-cli: " + c.Failure + "\nredere6-cli: " + c.Hint +
+                                  "\nError #290 Unknown File Error\n"))
+            << cli;
+        EXPECT_EQ(window, "Unknown File Error\r\n" + Sentence(c.Failure) + "\r\n" + Sentence(c.Hint) +
+                              "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
+        if (c.Failure.find(".redere6") == std::string::npos) {
+            EXPECT_EQ(cli.find(".redere6"), std::string::npos) << "no hidden folder of the tool is named";
+        }
+        EXPECT_EQ(cli.find("chmod") != std::string::npos, c.Hint.find("chmod") != std::string::npos)
+            << "no chmod but the one that mends it";
+    }
+}
+
+// A folder with every folder on the way readable by anyone, a folder the standard error files go to,
+// and the sample target in it.
+struct RemedyFolder {
+    TempFolder Temp;
+    std::string Path, Errs, Target;
+    RemedyFolder() : Path(Temp.Path()), Errs(Path + "/errs"), Target(Path + "/sample.exe") {
+        fs::permissions(Path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        fs::create_directory(Errs);
+        fs::permissions(Errs, fs::perms::all);
+        const auto sample = testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).bytes;
+        WriteFile(Target, std::string(sample.begin(), sample.end()));
+    }
+};
+
 TEST(OutputFolderRemedy, BothFrontEndsNameTheFolderTheUserKnowsAndTheChmodThatMendsIt) {
     const TempFolder temp;
     ASSERT_FALSE(temp.Path().empty());
@@ -82,12 +153,6 @@ TEST(OutputFolderRemedy, BothFrontEndsNameTheFolderTheUserKnowsAndTheChmodThatMe
     };
     const auto mode = [](const std::string& folder, mode_t bits) { ASSERT_EQ(::chmod(folder.c_str(), bits), 0); };
 
-    struct Case {
-        const char* Name;
-        std::string App;
-        std::function<void(const std::string& app)> Prepare;
-        std::string Failure, Hint;
-    };
     const std::string p = temp.Path();
     const std::vector<Case> cases = {
         {"the output folder made read-only after a run", p + "/a",
@@ -104,6 +169,13 @@ TEST(OutputFolderRemedy, BothFrontEndsNameTheFolderTheUserKnowsAndTheChmodThatMe
          },
          "cannot write the output folder " + p + "/b c/Extract/sample: Permission denied",
          "make it writable (chmod u+w '" + p + "/b c/Extract/sample')"},
+        {"a read-only output folder under a folder whose name has a quote", p + "/it's",
+         [&](const std::string& app) {
+             fs::create_directories(app + "/Extract/sample");
+             mode(app + "/Extract/sample", 0555);
+         },
+         "cannot write the output folder " + p + "/it's/Extract/sample: Permission denied",
+         "make it writable (chmod u+w '" + p + "/it'\\''s/Extract/sample')"},
         {"Extract/ made read-only after a run", p + "/d",
          [&](const std::string& app) {
              publish(app);
@@ -140,40 +212,72 @@ TEST(OutputFolderRemedy, BothFrontEndsNameTheFolderTheUserKnowsAndTheChmodThatMe
          "Output folder refused for safety (writable by group or others): " + p + "/h/Extract/sample",
          "make it writable by you alone (chmod go-w " + p + "/h/Extract/sample)"},
     };
-    for (const Case& c : cases) c.Prepare(c.App);
+    ExpectBothFrontEndsTell(cases, p, target, errs);
+}
 
-    std::string why;
-    const auto report = testsupport::TextAsAnotherUser(
-        [&] {
-            std::string told;
-            for (const Case& c : cases) {
-                Put(told, RunCli(p, {"--app-folder", c.App, "sample.exe"}, errs + "/stderr.txt").Err);
-                Put(told, WindowErrorText(c.App, target));
-            }
-            return told;
-        },
-        why,
-        [&](const passwd& nobody) {
-            for (const Case& c : cases) HandOver(c.App, nobody.pw_uid, nobody.pw_gid);
-        });
-    for (const Case& c : cases) fs::permissions(c.App, fs::perms::owner_all);
-    for (const char* below : {"/Extract", "/Extract/sample"})
-        for (const Case& c : cases)
-            if (fs::exists(c.App + below)) fs::permissions(c.App + below, fs::perms::owner_all);
-    if (!report) GTEST_SKIP() << why;
-
-    std::size_t at = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const std::string cli = Take(*report, at);
-        const std::string window = Take(*report, at);
-        EXPECT_TRUE(cli.ends_with("redere6-cli: " + c.Failure + "\nredere6-cli: " + c.Hint +
-                                  "\nError #290 Unknown File Error\n"))
-            << cli;
-        EXPECT_EQ(window, "Unknown File Error\r\n" + Sentence(c.Failure) + "\r\n" + Sentence(c.Hint) +
-                              "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
-        EXPECT_EQ(cli.find(".redere6"), std::string::npos) << "no hidden folder of the tool is named";
-    }
+// A folder the user may not change the mode of (one a run as root made, another user's) gets no
+// chmod: it names whose it is, and that its owner or an administrator must give it back or remove
+// it. Something standing where the tool keeps a file of its own is to be moved away.
+TEST(OutputFolderRemedy, AFolderOfAnotherUserIsToBeGivenBackNeverChmodded) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make folders of root's and another user's for another user";
+    const RemedyFolder folder;
+    const std::string& p = folder.Path;
+    const passwd* daemon = ::getpwnam("daemon");
+    if (!daemon) GTEST_SKIP() << "no user \"daemon\" to own a folder";
+    const uid_t daemonUid = daemon->pw_uid;
+    const auto publish = [&](const std::string& app) {
+        ASSERT_EQ(RunCli(p, {"--app-folder", app, "sample.exe"}, folder.Errs + "/first.txt").Exit, 0);
+        for (const std::string& below : {app, app + "/Extract", app + "/Extract/sample"})
+            ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+    };
+    const auto giveBack = [](const std::string& what, const std::string& owner, const std::string& path) {
+        const std::string who = owner == "root" ? "an administrator" : owner + " or an administrator";
+        return what + " belongs to " + owner + ": " + who + " must give it back (sudo chown -R nobody " + path +
+               ") or remove it, or choose another app folder";
+    };
+    const std::vector<Case> cases = {
+        {"the output folder a run as root made, met by another user", p + "/a", publish,
+         "Output folder refused for safety (its lock file is not this user's): " + p + "/a/Extract/sample",
+         giveBack("its lock file", "root", p + "/a/Extract/sample"), false},
+        {"Extract/ a run as root made", p + "/b",
+         [&](const std::string& app) {
+             fs::create_directories(app + "/Extract");
+             for (const std::string& below : {app, app + "/Extract"}) ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+         },
+         "cannot write the Extract folder " + p + "/b/Extract: Permission denied",
+         giveBack("it", "root", p + "/b/Extract"), false},
+        {"an output folder of root's that all may write", p + "/c",
+         [&](const std::string& app) {
+             fs::create_directories(app + "/Extract/sample");
+             for (const std::string& below : {app, app + "/Extract"}) ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+             ASSERT_EQ(::chmod((app + "/Extract/sample").c_str(), 0777), 0);
+         },
+         "Output folder refused for safety (writable by group or others): " + p + "/c/Extract/sample",
+         giveBack("it", "root", p + "/c/Extract/sample"), false},
+        {"another user's output folder", p + "/d",
+         [&](const std::string& app) {
+             fs::create_directories(app + "/Extract/sample");
+             for (const std::string& below : {app, app + "/Extract"}) ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+             ASSERT_EQ(::chown((app + "/Extract/sample").c_str(), daemonUid, daemon->pw_gid), 0);
+         },
+         "Output folder refused for safety (owned by another user): " + p + "/d/Extract/sample",
+         giveBack("it", "daemon", p + "/d/Extract/sample"), false},
+        {"a lock file of root's in the user's own output folder", p + "/e",
+         [&](const std::string& app) {
+             publish(app);
+             const passwd* nobody = ::getpwnam("nobody");
+             ASSERT_NE(nobody, nullptr);
+             HandOver(app, nobody->pw_uid, nobody->pw_gid);
+             ASSERT_EQ(::lchown((app + "/Extract/sample/.redere6-lock").c_str(), 0, 0), 0);
+         },
+         "Output folder refused for safety (its lock file is not this user's): " + p + "/e/Extract/sample",
+         giveBack("its lock file", "root", p + "/e/Extract/sample"), false},
+        {"a folder where the lock file goes", p + "/f",
+         [&](const std::string& app) { fs::create_directories(app + "/Extract/sample/.redere6-lock"); },
+         "cannot lock " + p + "/f/Extract/sample/.redere6-lock: a folder stands in its place",
+         "move it away, then run again"},
+    };
+    ExpectBothFrontEndsTell(cases, p, folder.Target, folder.Errs);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ FolderLock LockFresh(int folderFd, const std::string& lockPath, const FileModes&
     if (lock.Made && !own) {
         // A share that gives its files another owner: no file of it is this user's alone.
         RemoveMadeLock(folderFd, lock, calls);
-        return Refusal("its lock file is not this user's");
+        return Refusal(kLockOfAnotherUser);
     }
     return lock;
 }
@@ -106,7 +106,7 @@ UniqueFd OpenStanding(int folderFd, const std::string& lockPath, const PublishCa
         return {};
     }
     if (info.st_uid != ::geteuid()) {
-        refused = Refusal("its lock file is not this user's");
+        refused = Refusal(kLockOfAnotherUser);
         return {};
     }
     if (S_ISDIR(info.st_mode)) {
@@ -158,7 +158,7 @@ FolderLock LockFolder(int folderFd, const std::string& path, const FileModes& mo
 
     struct stat info {};
     if (calls.StatusOpen(standing.Get(), &info) != 0) return Failure("open", lockPath, errno);
-    if (info.st_uid != ::geteuid()) return Refusal("its lock file is not this user's");
+    if (info.st_uid != ::geteuid()) return Refusal(kLockOfAnotherUser);
     if (S_ISDIR(info.st_mode)) return FolderInTheWay(lockPath);
     FolderLock held = Lock(folderFd, std::move(standing), lockPath, calls);
     if (held.State != FolderLock::Status::Held) return held;

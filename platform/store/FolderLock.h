@@ -24,6 +24,9 @@ struct FileModes {
     std::function<std::string(int fd)> NameWithoutPermissions;
 };
 
+// The reason a lock file of another user's is refused for, as the claim's notice gives it.
+inline constexpr const char* kLockOfAnotherUser = "its lock file is not this user's";
+
 // The system's own, by `calls`: fchmod and fstat, and the file system's kind by statfs.
 FileModes SystemFileModes(PublishCalls calls = SystemPublishCalls());
 
@@ -36,7 +39,7 @@ struct FolderLock {
     bool Made = false;  // the file was made by this claim
     // Why it could not be opened or locked, when the system refused.
     std::optional<StoreFailure> Failure;
-    // What stands against it, when it is refused for safety ("its lock file is not this user's").
+    // What stands against it, when it is refused for safety (kLockOfAnotherUser).
     std::string Why;
 };
 

@@ -24,10 +24,11 @@ ErrorDialog::ErrorDialog(QWidget* parent, const DialogText& error, std::uint64_t
     Frame* frame = b.MakeFrame("fmeError", this, QString::fromStdString(error.Caption), {360, 120, 3975, 1575});
     txtKoruError_ = CentredTextBox(b, "txtKoruError", frame, {120, 240, 3735, 1215});
     txtKoruError_->viewport()->setCursor(Qt::ArrowCursor);
-    SetCentredText(txtKoruError_, QString::fromStdString(error.Text));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(frame, &Frame::Pressed, this, &ErrorDialog::OnFramePressed);
     ScaleAndCentre();
+    // Broken for the box as scaled: a path or a command stays whole on a line of its own.
+    SetCentredText(txtKoruError_, TextBrokenToFit(txtKoruError_, QString::fromStdString(error.Text)));
     ok->setFocus();
 }
 

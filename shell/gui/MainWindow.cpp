@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <cmath>
 #include <filesystem>
 
@@ -54,12 +55,13 @@ void SetText(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-// A path shows its end, the file name, and the whole of it as a tool tip.
+// A path shows its end, the file name, and the whole of it as a tool tip, on one line and as plain
+// text: Qt would take a name such as "<b>x</b>.exe" for rich text.
 void ShowPath(QLineEdit* box, const QString& path) {
     if (box->text() == path) return;
     box->setText(path);
     box->setCursorPosition(static_cast<int>(path.size()));
-    box->setToolTip(path);
+    box->setToolTip(Qt::convertFromPlainText(path, Qt::WhiteSpaceNoWrap));
 }
 
 void SetLabel(QLabel* label, const std::string& text, bool visible, int codePage) {

@@ -1,7 +1,9 @@
 #include "shell/gui/ScaledDialog.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -9,6 +11,7 @@
 
 #include "shell/gui/Colours.h"
 #include "shell/gui/Fonts.h"
+#include "shell/model/DialogLines.h"
 
 namespace redere6 {
 
@@ -69,6 +72,22 @@ void SetCentredText(QTextEdit* box, const QString& text) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
+}
+
+QString TextBrokenToFit(const QTextEdit* box, const QString& text) {
+    const QFontMetricsF metrics(box->font());
+    // The room a line has in the box beside the scroll bar a long text brings, less a pixel each
+    // side for rounding.
+    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+    const double width = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin() - 2;
+    const TextWidth widthOf = [&metrics](std::string_view line) {
+        return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    };
+    QStringList lines;
+    for (const QString& line : text.split("\r\n"))
+        for (const std::string& part : BreakAtSpaces(line.toStdString(), width, widthOf))
+            lines.append(QString::fromStdString(part));
+    return lines.join("\r\n");
 }
 
 void CentreOnScreen(QWidget* window) {

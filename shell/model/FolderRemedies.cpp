@@ -1,19 +1,29 @@
 #include "shell/model/FolderRemedies.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 #include "platform/ClosedFolders.h"
+#include "platform/UserRemedies.h"
 #include "platform/store/DiskFolderClaim.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/OutputRecords.h"
 
 namespace redere6 {
 
 namespace {
 
-// The notice the claim gives a folder others may write, before its path.
-std::string WritableByOthersNotice() { return SafetyNotice(DistrustText(Distrust::WritableByOthers), "", ""); }
-
 bool IsFolderOfExtract(std::string_view name) { return !name.empty() && name.find('/') == std::string_view::npos; }
+
+// The folder a safety notice of the claim names, when it was refused for `why` on a file system
+// that keeps permissions; empty otherwise.
+std::string RefusedFor(std::string_view why, const std::string& refusal) {
+    const std::string notice = SafetyNotice(why, "", "");
+    return refusal.starts_with(notice) ? refusal.substr(notice.size()) : std::string();
+}
 
 }  // namespace
 
@@ -44,22 +54,36 @@ std::string UnwritableFolderText(const UnwritableFolder& folder, const std::stri
     return "cannot write " + std::string(what) + folder.Path + ": " + reason;
 }
 
-std::string MakeWritableHint(const UnwritableFolder& folder) {
+OwnerLook SystemOwnerLook(PublishCalls calls) {
+    return [calls = std::move(calls)](const std::string& path) -> std::optional<uid_t> {
+        struct stat info {};
+        if (calls.Status(AT_FDCWD, path.c_str(), &info) != 0 || info.st_uid == ThisUser()) return std::nullopt;
+        return info.st_uid;
+    };
+}
+
+std::string MakeWritableHint(const UnwritableFolder& folder, const OwnerLook& ownerOf) {
+    if (const auto owner = ownerOf(folder.Path)) return GiveBackRemedy(*owner, "it", folder.Path);
     return "make it writable (chmod u+w " + ShellWord(folder.Path) + ")";
 }
 
-std::string SafetyRemedy(const std::string& refusal) {
-    const std::string notice = WritableByOthersNotice();
-    if (!refusal.starts_with(notice)) return {};
-    return "make it writable by you alone (chmod go-w " + ShellWord(refusal.substr(notice.size())) + ")";
+std::string SafetyRemedy(const std::string& refusal, const OwnerLook& ownerOf) {
+    if (const std::string folder = RefusedFor(DistrustText(Distrust::WritableByOthers), refusal); !folder.empty()) {
+        if (const auto owner = ownerOf(folder)) return GiveBackRemedy(*owner, "it", folder);
+        return CloseToOthersRemedy(folder);
+    }
+    if (const std::string folder = RefusedFor(DistrustText(Distrust::OtherOwner), refusal); !folder.empty())
+        if (const auto owner = ownerOf(folder)) return GiveBackRemedy(*owner, "it", folder);
+    if (const std::string folder = RefusedFor(kLockOfAnotherUser, refusal); !folder.empty())
+        if (const auto owner = ownerOf(folder + "/" + kLockFileName))
+            return GiveBackRemedy(*owner, "its lock file", folder);
+    return {};
 }
 
-std::string ShellWord(const std::string& path) {
-    constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-+,:@%";
-    if (!path.empty() && path.find_first_not_of(kPlain) == std::string::npos) return path;
-    std::string word = "'";
-    for (const char c : path) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return word + "'";
+std::string InTheWayRemedy(const StoreFailure& failure) {
+    for (const InTheWay what : {InTheWay::Folder, InTheWay::Link, InTheWay::OtherFile})
+        if (failure.Error == 0 && failure.Reason == InItsPlace(what)) return "move it away, then run again";
+    return {};
 }
 
 }  // namespace redere6

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 
+#include "platform/store/PublishCalls.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
@@ -27,16 +30,24 @@ std::optional<UnwritableFolder> UnwritableFolderOf(const StoreFailure& failure, 
 // "cannot write the output folder PATH: REASON", "cannot write the Extract folder PATH: REASON".
 std::string UnwritableFolderText(const UnwritableFolder& folder, const std::string& reason);
 
-// "make it writable (chmod u+w PATH)".
-std::string MakeWritableHint(const UnwritableFolder& folder);
+// Whom the file or folder at `path` belongs to when it is not this user, by a look (a link not
+// followed) through the store's seam; none when it is this user's or the look fails.
+using OwnerLook = std::function<std::optional<uid_t>(const std::string& path)>;
+OwnerLook SystemOwnerLook(PublishCalls calls = SystemPublishCalls());
 
-// What makes a folder refused for safety usable, from the claim's notice: "make it writable by you
-// alone (chmod go-w PATH)" for one writable by group or others on a file system that keeps
-// permissions; empty otherwise (another user's folder, a mount point).
-std::string SafetyRemedy(const std::string& refusal);
+// What makes the folder writable, as the user can: "make it writable (chmod u+w PATH)" for the
+// user's own; for one of another user's (a run as root made it), GiveBackRemedy.
+std::string MakeWritableHint(const UnwritableFolder& folder, const OwnerLook& ownerOf);
 
-// The path as one word of a shell command: as it is when it holds only characters no shell
-// reads otherwise, else in single quotes.
-std::string ShellWord(const std::string& path);
+// What makes a folder refused for safety usable, from the claim's notice, as the user can: for one
+// writable by group or others on a file system that keeps permissions, "make it writable by you
+// alone (chmod go-w PATH)" when it is the user's; for one (or its lock file) of another user's,
+// GiveBackRemedy; empty otherwise (a mount point, a file system that keeps no permissions).
+std::string SafetyRemedy(const std::string& refusal, const OwnerLook& ownerOf);
+
+// What to do about a folder, link or other file the store found standing where it makes a file or
+// folder of its own ("a folder stands in its place"): "move it away, then run again"; empty for
+// any other failure.
+std::string InTheWayRemedy(const StoreFailure& failure);
 
 }  // namespace redere6

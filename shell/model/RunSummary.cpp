@@ -48,11 +48,13 @@ std::string FileFailureText(const RunSummary& summary) {
 }
 
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {
+    const OwnerLook ownerOf = SystemOwnerLook();
     if (summary.TargetFailure) return {};
-    if (!summary.FolderRefusal.empty()) return SafetyRemedy(summary.FolderRefusal);
+    if (!summary.FolderRefusal.empty()) return SafetyRemedy(summary.FolderRefusal, ownerOf);
     if (summary.LibrarySystemFailure) return {};
-    if (const auto folder = UnwritableFolderOf(summary)) return MakeWritableHint(*folder);
-    if (!summary.OutputFailure || !UserMayNotWrite(*summary.OutputFailure)) return {};
+    if (const auto folder = UnwritableFolderOf(summary)) return MakeWritableHint(*folder, ownerOf);
+    if (!summary.OutputFailure) return {};
+    if (!UserMayNotWrite(*summary.OutputFailure)) return InTheWayRemedy(*summary.OutputFailure);
     return UnwritableFolderHint(source);
 }
 

@@ -63,12 +63,15 @@ struct RunSummary {
 // nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
-// What the user can change, in the words both front ends use: after a folder of the output they may
-// not write, make it writable (chmod u+w); after one refused for being writable by others, make it
-// theirs alone (chmod go-w); after another folder or file the system refused them (EACCES, EPERM,
-// EROFS), what to change where the app folder came from (UnwritableFolderHint). Empty otherwise:
-// another folder does not help a target that could not be read, a failure at the Library folder, a
-// folder another run holds, a full disk or a name in the way.
+// What the user can change, in the words both front ends use, never a command they may not run:
+// after a folder of the output they may not write, make it writable (chmod u+w); after one refused
+// for being writable by others, make it theirs alone (chmod go-w); where that folder (or its lock
+// file) is another user's (a run as root made it), that the owner or an administrator must give
+// it back (sudo chown -R) or remove it; after a folder, link or other file standing where the store
+// makes one of its own, move it away; after another folder or file the system refused them
+// (EACCES, EPERM, EROFS), what to change where the app folder came from (UnwritableFolderHint).
+// Empty otherwise: another folder does not help a target that could not be read, a failure at the
+// Library folder, a folder another run holds or a full disk.
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source);
 
 // What a run the user stopped left in its output folder, in the words both front ends use: "the

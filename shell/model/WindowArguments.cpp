@@ -88,7 +88,17 @@ std::string WindowUsage() {
            kOptionValueHelp +
            "Qt's own options (-platform NAME, -style NAME ...) are passed to Qt, their value\n"
            "after \"=\" too. The window needs a display: DISPLAY or WAYLAND_DISPLAY, or\n"
-           "QT_QPA_PLATFORM=offscreen (or -platform offscreen).\n";
+           "QT_QPA_PLATFORM=offscreen (or -platform offscreen).\n"
+           "\n"
+           "Environment:\n"
+           "  REDERE6_APP_FOLDER  the app folder when --app-folder is not given\n"
+           "  REDERE6_CODEPAGE    the target's Windows code page, such as 1251 or 936, as\n"
+           "                      redere6-cli's --codepage (default: chosen from the target)\n"
+           "  REDERE6_ACCESS_CODE the access code of the hidden mode (default: QUORM)\n"
+           "  TMPDIR              where library programs work (default: /tmp)\n"
+           "  SOURCE_DATE_EPOCH   the day the script's header is dated with (default: today)\n"
+           "  DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM\n"
+           "                      where the window is shown\n";
 }
 
 std::string WindowUsageErrorLines(const std::string& error) {

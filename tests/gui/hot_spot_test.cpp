@@ -86,7 +86,8 @@ TEST_F(ErrorHotSpot, EachClickAppendsTheOffsetLineOnceMore) {
     Extract();
 
     const QString line = redere6::ErrorDialog::OffsetLine(Model().ErrorFilePosition);
-    EXPECT_TRUE(text.endsWith("will not be saved.\n" + line + "\n" + line)) << text.toStdString();
+    // The remark may be broken at a space to fit the box.
+    EXPECT_TRUE(text.endsWith(" saved.\n" + line + "\n" + line)) << text.toStdString();
 }
 
 }  // namespace

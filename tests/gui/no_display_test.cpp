@@ -149,13 +149,15 @@ TEST(WindowWithoutDisplay, ACodePageVariableItDoesNotTakeIsToldFirst) {
     const std::string noDisplay =
         "redere6: the window needs a display (DISPLAY or WAYLAND_DISPLAY), and none is set; redere6-cli runs "
         "without one\n";
-    const std::string ignored =
-        "redere6: REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936; it is "
-        "ignored, and the code page is chosen from the target\n";
+    const auto ignored = [](const std::string& value) {
+        return "redere6: REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936, not "
+               "\"" +
+               value + "\"; it is ignored, and the code page is chosen from the target\n";
+    };
     const std::pair<std::string, std::string> cases[] = {
-        {"abc", ignored + noDisplay},
-        {"65001", ignored + noDisplay},
-        {"1251x", ignored + noDisplay},
+        {"abc", ignored("abc") + noDisplay},
+        {"65001", ignored("65001") + noDisplay},
+        {"12S1", ignored("12S1") + noDisplay},
         {"1251", noDisplay},
         {"", noDisplay},
     };

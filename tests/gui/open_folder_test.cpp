@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTextDocument>
 
 #include "shell/gui/QtFileChooser.h"
 #include "tests/gui/WindowTest.h"
@@ -57,6 +58,16 @@ TEST_F(OpenDialogFolder, TheFileDialogOpensInTheFolderItIsGiven) {
 
 using TargetFileBox = WindowTest;
 
+// The text a tool tip shows: Qt reads one that may be rich text as rich text.
+QString ShownTip(const QString& tip) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    return shown.toPlainText();
+}
+
 TEST_F(TargetFileBox, ShowsTheEndOfALongPathAndAllOfItAsATip) {
     StartWindow();
     const QString deep = "a folder with a long name/another folder with a long name/and a third one, long too";
@@ -68,7 +79,7 @@ TEST_F(TargetFileBox, ShowsTheEndOfALongPathAndAllOfItAsATip) {
     auto* box = Find<QLineEdit>("txtFileName");
     const QString text = QString::fromStdString(path);
     EXPECT_EQ(box->text(), text);
-    EXPECT_EQ(box->toolTip(), text);
+    EXPECT_EQ(ShownTip(box->toolTip()), text);
     ASSERT_GT(box->fontMetrics().horizontalAdvance(text), box->width());
     for (const char* scale : {"mnuScale800", "mnuScale1280"}) {
         Action(scale)->trigger();
@@ -78,6 +89,21 @@ TEST_F(TargetFileBox, ShowsTheEndOfALongPathAndAllOfItAsATip) {
         const QPoint end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         EXPECT_TRUE(box->rect().contains(end)) << scale;
         EXPECT_GT(end.x(), box->width() / 2) << scale;
+    }
+}
+
+// A target's name is shown as it stands, however much it looks like markup, in the box and its tip.
+TEST_F(TargetFileBox, ShowsANameLikeMarkupAsPlainText) {
+    StartWindow();
+    for (const char* name : {"<b>x.exe", "a &amp; b.exe", "<img src=x>.exe"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.filePath(name).toStdString();
+        testsupport::BuildTarget(testsupport::MakeSampleTargetSpec()).Save(path);
+        OpenTarget(path);
+        auto* box = Find<QLineEdit>("txtFileName");
+        const QString text = QString::fromStdString(path);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(ShownTip(box->toolTip()), text);
     }
 }
 

@@ -88,9 +88,12 @@ TEST_F(StartUp, TellsWhereTheFoldersAreKeptOnceWhenItIsNotTheProgramsFolder) {
 // words for --codepage under the variable's name, and again in each run's Object Details where the
 // code page is chosen; the run goes on as without it. One it takes says nothing.
 TEST_F(StartUp, TellsOfACodePageVariableItDoesNotTake) {
-    const QString ignored =
-        "REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936; it is ignored, and "
-        "the code page is chosen from the target";
+    const auto ignoredOf = [](const char* value) {
+        return QString(
+                   "REDERE6_CODEPAGE takes a code page this system can convert, such as 1252, 1251 or 936, not "
+                   "\"%1\"; it is ignored, and the code page is chosen from the target")
+            .arg(value);
+    };
     const std::string target = WriteSampleTarget();
     struct CodePageCase {
         const char* Value;
@@ -100,6 +103,7 @@ TEST_F(StartUp, TellsOfACodePageVariableItDoesNotTake) {
     for (const CodePageCase& c :
          {CodePageCase{"abc", true, 1252}, CodePageCase{"65001", true, 1252}, CodePageCase{"1251", false, 1251}}) {
         SCOPED_TRACE(c.Value);
+        const QString ignored = ignoredOf(c.Value);
         ::setenv("REDERE6_CODEPAGE", c.Value, 1);
         dialogs.clear();
         window->StartUp(folder.path().toStdString());

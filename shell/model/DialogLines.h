@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace redere6 {
+
+// The width a text of one line takes as a dialog shows it, in the unit `width` is given in.
+using TextWidth = std::function<double(std::string_view text)>;
+
+// One line of a dialog's text (UTF-8) broken into lines no wider than `width`, at spaces only: a
+// word (a path) goes whole to the next line when it does not fit after the words before it, and so
+// does a part in parentheses (a command: "(chmod u+w PATH)") when a line holds it. Only what is
+// wider than a whole line is broken inside: a command at its spaces, a word after each '/', a piece
+// still too wide between its characters.
+std::vector<std::string> BreakAtSpaces(std::string_view line, double width, const TextWidth& widthOf);
+
+}  // namespace redere6

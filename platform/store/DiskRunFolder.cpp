@@ -122,11 +122,18 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
         return moved;
     if (mayMove && !mayMove()) return std::nullopt;
     if (auto failure = CommitPublishing(folders)) return failure;
-    // From here the records in the run's folder stay for the next claim, unless nothing was moved.
+    // From here the records in the run's folder stay for the next claim, unless nothing changed.
     published_ = true;
     const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, read_.Kept);
     published_ = finished.Moved || !finished.Failure;
-    if (!finished.Moved) return finished.Failure;
+    if (!finished.Moved || !finished.Failure) return finished.Failure;
+    // Done only once every file stands at its name: a record left to complete may follow.
+    const std::size_t files = begun.Record->Names.size();
+    if (finished.InPlace < files) {
+        StoreFailure partly = *finished.Failure;
+        partly.Standing = InPlaceText(finished.InPlace, files);
+        return partly;
+    }
     leftToComplete_ = finished.Failure;
     return std::nullopt;
 }

@@ -73,10 +73,12 @@ public:
     // there that this one did not write again. Recorded before it starts, so a publishing cut short
     // is completed by the next claim. `mayMove` (when given) is asked before the first file is
     // moved in; refused, nothing is published and the output folder stays as it was. The failure
-    // when nothing was published (a folder that saw a file fail, WriteFailure, publishes nothing and
-    // gives that failure); one after the first file was moved in is LeftToComplete.
+    // unless every file stands at its name: one before anything in the output folder changed
+    // leaves it as it was (a folder that saw a file fail, WriteFailure, publishes nothing and gives
+    // that failure); one after (a copy kept aside counts) says in its Standing how many files are
+    // in place, and the next claim moves the rest. One once every file stands is LeftToComplete.
     virtual std::optional<StoreFailure> Publish(const PublishGate& mayMove) = 0;
-    // What cut the publishing short after its first file was moved in: the output is published,
+    // What cut the publishing short once every file stood at its name: the output is published,
     // and the next claim of the folder completes its record.
     virtual std::optional<StoreFailure> LeftToComplete() const { return std::nullopt; }
     // The files an earlier run wrote there that were changed since, as the claim found them: the

@@ -210,7 +210,8 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         {StoreFailure{"create", "/a/Extract", "a link stands in its place"},
          "redere6-cli: cannot create /a/Extract: a link stands in its place\n"},
         // A publishing that began says what of it stands, as the window does.
-        {StoreFailure{"publish", "/a/Extract/T/T.bas", "Input/output error", EIO, InPlaceText(3, 8)},
+        {StoreFailure{"publish", "/a/Extract/T/T.bas",
+                      "Input/output error; 3 of 8 files are in place; the next run of this target moves the rest", EIO},
          "redere6-cli: cannot publish /a/Extract/T/T.bas: Input/output error; 3 of 8 files are in place; the next "
          "run of this target moves the rest\n"},
     };

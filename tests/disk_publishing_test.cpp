@@ -584,12 +584,13 @@ TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
         const char* AtName;  // the name that call takes
         int Error;           // how that call fails; 0 when it does not
         bool Done;
+        std::size_t InPlace;  // the files in place when it failed before every one was
     };
     const Case cases[] = {
-        {"a stale file, as the first file is moved in", "modOld.bas", "rename", "a.txt", 0, true},
-        {"a file moved over, as the first file is moved in", "modMain.bas", "rename", "a.txt", 0, true},
-        {"a stale file, as its look again fails", "modOld.bas", "status", "modOld.bas", EIO, false},
-        {"a file moved over, as its look again fails", "modMain.bas", "status", "modMain.bas", EIO, false},
+        {"a stale file, as the first file is moved in", "modOld.bas", "rename", "a.txt", 0, true, 2},
+        {"a file moved over, as the first file is moved in", "modMain.bas", "rename", "a.txt", 0, true, 2},
+        {"a stale file, as its look again fails", "modOld.bas", "status", "modOld.bas", EIO, false, 2},
+        {"a file moved over, as its look again fails", "modMain.bas", "status", "modMain.bas", EIO, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -609,12 +610,20 @@ TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
         const StoreRun run = RunStore(store, app, later);
         ASSERT_TRUE(saved);
         EXPECT_EQ(run.Done(), c.Done);
-        // Failed after the first file was moved in: published, its last steps left to the next run.
-        if (!c.Done) {
+        // Failed once every file was moved in: published, its last steps left to the next run;
+        // before, a failure that says how many files are in place.
+        if (!c.Done && c.InPlace == later.size()) {
             EXPECT_EQ(run.Failure, std::nullopt);
             ASSERT_TRUE(run.LeftToComplete);
             EXPECT_EQ(run.LeftToComplete->Path, folder + "/" + c.Saved);
             EXPECT_EQ(run.LeftToComplete->Reason, "Input/output error");
+        } else if (!c.Done) {
+            EXPECT_EQ(run.LeftToComplete, std::nullopt);
+            ASSERT_TRUE(run.Failure);
+            EXPECT_EQ(run.Failure->Path, folder + "/" + c.Saved);
+            EXPECT_EQ(run.Failure->Reason, "Input/output error; " + std::to_string(c.InPlace) + " of " +
+                                               std::to_string(later.size()) +
+                                               " files are in place; the next run of this target moves the rest");
         }
         const auto holdsTheSave = [&] {
             const FolderFiles files = FilesIn(folder);

@@ -130,8 +130,10 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     // Done only once every file stands at its name: a record left to complete may follow.
     const std::size_t files = begun.Record->Names.size();
     if (finished.InPlace < files) {
+        // What stands follows the reason, in the words both front ends give a failure.
         StoreFailure partly = *finished.Failure;
-        partly.Standing = InPlaceText(finished.InPlace, files);
+        partly.Reason += "; " + std::to_string(finished.InPlace) + " of " + std::to_string(files) +
+                         " files are in place; the next run of this target moves the rest";
         return partly;
     }
     leftToComplete_ = finished.Failure;

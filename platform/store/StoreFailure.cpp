@@ -11,11 +11,6 @@ StoreFailure SystemFailure(std::string verb, std::string path, int error) {
     return StoreFailure{std::move(verb), std::move(path), SystemReason(error), error};
 }
 
-std::string InPlaceText(std::size_t placed, std::size_t total) {
-    return std::to_string(placed) + " of " + std::to_string(total) +
-           " files are in place; the next run of this target moves the rest";
-}
-
 std::string StoreFailureText(const StoreFailure& failure) {
     return "cannot " + failure.Verb + " " + failure.Path + ": " + failure.Reason;
 }

@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 
-#include <cstddef>
 #include <string>
 
 #include "platform/SystemReason.h"
@@ -16,18 +15,12 @@ struct StoreFailure {
     std::string Path;
     std::string Reason;
     int Error = 0;  // the system's error number the reason tells, 0 when the reason is not one
-    // What stands of the output after a publishing that began and failed before every file was in
-    // place (InPlaceText); empty for any other failure.
-    std::string Standing;
 
     bool operator==(const StoreFailure&) const = default;
 };
 
 // A failure whose reason is the system's error number.
 StoreFailure SystemFailure(std::string verb, std::string path, int error);
-
-// "N of M files are in place; the next run of this target moves the rest".
-std::string InPlaceText(std::size_t placed, std::size_t total);
 
 // "cannot <verb> <path>: <reason>".
 std::string StoreFailureText(const StoreFailure& failure);

@@ -41,13 +41,10 @@ std::string FileFailureText(const RunSummary& summary) {
     if (summary.TargetFailure) return StoreFailureText(*summary.TargetFailure);
     if (!summary.FolderRefusal.empty()) return summary.FolderRefusal;
     if (summary.LibrarySystemFailure) return StoreFailureText(*summary.LibrarySystemFailure);
-    if (!summary.OutputFailure) return {};
-    const auto folder = UnwritableFolderOf(summary);
-    std::string text = folder ? UnwritableFolderText(*folder, summary.OutputFailure->Reason)
-                              : StoreFailureText(*summary.OutputFailure);
-    // A publishing that began says what of it stands.
-    if (!summary.OutputFailure->Standing.empty()) text += "; " + summary.OutputFailure->Standing;
-    return text;
+    if (const auto folder = UnwritableFolderOf(summary))
+        return UnwritableFolderText(*folder, summary.OutputFailure->Reason);
+    if (summary.OutputFailure) return StoreFailureText(*summary.OutputFailure);
+    return {};
 }
 
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {

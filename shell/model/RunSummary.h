@@ -59,9 +59,8 @@ struct RunSummary {
 // could not be read, else the output folder refused to the run, else what failed at the Library
 // folder ("cannot create a library exchange folder in /tmp: Input/output error"), else the folder
 // of the output the user may not write ("cannot write the output folder PATH: Permission
-// denied"), else what the file store refused ("cannot create PATH: Permission denied"); after a
-// publishing that began, what of it stands follows ("cannot publish PATH: Input/output error; 3 of
-// 8 files are in place; the next run of this target moves the rest"). Empty when nothing failed.
+// denied"), else what the file store refused ("cannot create PATH: Permission denied"). Empty when
+// nothing failed.
 std::string FileFailureText(const RunSummary& summary);
 
 // What the user can change, in the words both front ends use: after a folder of the output they may

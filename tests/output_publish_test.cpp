@@ -496,8 +496,11 @@ TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsS
         if (killed) {
             EXPECT_TRUE(said(next, keptSaid)) << "said by the run that completes the publishing";
         }
+        // The report says it too.
         FolderFiles expected = whole;
         expected[name + ".edited"] = edit;
+        expected["prog.txt"] = ReadFile(folder + "/prog.txt");
+        EXPECT_NE(expected["prog.txt"].find("\r\nEdited File Kept: " + keptSaid + "\r\n"), std::string::npos);
         EXPECT_EQ(FilesIn(folder), expected);
         EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"});
     }
@@ -519,10 +522,14 @@ TEST_F(OutputPublish, AFileMovedInByALinkWhoseOldNameStaysIsInPlace) {
         whole = FilesIn(fresh.Path() + "/Extract/prog");
     }
     DiskFileStore files;
+    // The first file linked in keeps its old name.
     bool unlinkFailed = false;
+    std::string linked;
     files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
         if (call.Kind == "rename refusing" && !call.Name.starts_with('.')) return EINVAL;
-        if (unlinkFailed || call.Kind != "unlink" || call.Name.starts_with('.') || !IsOpenOn(call.Fd, runFolder))
+        if (call.Kind == "link" && linked.empty() && IsOpenOn(call.Fd, runFolder)) linked = call.Name;
+        if (unlinkFailed || call.Kind != "unlink" || linked.empty() || call.Name != linked ||
+            !IsOpenOn(call.Fd, runFolder))
             return 0;
         unlinkFailed = true;
         return EIO;

@@ -144,9 +144,10 @@ Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, co
 
 // Completes a publishing recorded whole in the run's folder that a run left cut short: plans what
 // is left of it against the output folder as it stands (a name the run's folder no longer holds,
-// by ENOENT alone, was moved in already, and must stand in the output folder) and carries it out,
-// the written record from the run's folder (written anew when it is gone). Every step may be
-// repeated.
+// by ENOENT alone, was moved in already, and must stand in the output folder; an output name that
+// stands as the run's file of that name is in place, and its name in the run's folder goes) and
+// carries it out, the written record from the run's folder (written anew when it is gone). Every
+// step may be repeated.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, OutputReadings& readings,

@@ -213,6 +213,11 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
         {StoreFailure{"lock", "/a/Extract/T/.redere6-lock", "a folder stands in its place"},
          "redere6-cli: cannot lock /a/Extract/T/.redere6-lock: a folder stands in its place\n"
          "redere6-cli: move it away, then run again\n"},
+        // A publishing that began says what of it stands, as the window does.
+        {StoreFailure{"publish", "/a/Extract/T/T.bas",
+                      "Input/output error; 3 of 8 files are in place; the next run of this target moves the rest", EIO},
+         "redere6-cli: cannot publish /a/Extract/T/T.bas: Input/output error; 3 of 8 files are in place; the next "
+         "run of this target moves the rest\n"},
     };
     summary.TargetFailure.reset();
     summary.FolderRefusal.clear();

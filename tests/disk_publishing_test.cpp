@@ -584,12 +584,13 @@ TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
         const char* AtName;  // the name that call takes
         int Error;           // how that call fails; 0 when it does not
         bool Done;
+        std::size_t InPlace;  // the files in place when it failed before every one was
     };
     const Case cases[] = {
-        {"a stale file, as the first file is moved in", "modOld.bas", "rename", "a.txt", 0, true},
-        {"a file moved over, as the first file is moved in", "modMain.bas", "rename", "a.txt", 0, true},
-        {"a stale file, as its look again fails", "modOld.bas", "status", "modOld.bas", EIO, false},
-        {"a file moved over, as its look again fails", "modMain.bas", "status", "modMain.bas", EIO, false},
+        {"a stale file, as the first file is moved in", "modOld.bas", "rename", "a.txt", 0, true, 2},
+        {"a file moved over, as the first file is moved in", "modMain.bas", "rename", "a.txt", 0, true, 2},
+        {"a stale file, as its look again fails", "modOld.bas", "status", "modOld.bas", EIO, false, 2},
+        {"a file moved over, as its look again fails", "modMain.bas", "status", "modMain.bas", EIO, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -609,12 +610,20 @@ TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
         const StoreRun run = RunStore(store, app, later);
         ASSERT_TRUE(saved);
         EXPECT_EQ(run.Done(), c.Done);
-        // Failed after the first file was moved in: published, its last steps left to the next run.
-        if (!c.Done) {
+        // Failed once every file was moved in: published, its last steps left to the next run;
+        // before, a failure that says how many files are in place.
+        if (!c.Done && c.InPlace == later.size()) {
             EXPECT_EQ(run.Failure, std::nullopt);
             ASSERT_TRUE(run.LeftToComplete);
             EXPECT_EQ(run.LeftToComplete->Path, folder + "/" + c.Saved);
             EXPECT_EQ(run.LeftToComplete->Reason, "Input/output error");
+        } else if (!c.Done) {
+            EXPECT_EQ(run.LeftToComplete, std::nullopt);
+            ASSERT_TRUE(run.Failure);
+            EXPECT_EQ(run.Failure->Path, folder + "/" + c.Saved);
+            EXPECT_EQ(run.Failure->Reason, "Input/output error; " + std::to_string(c.InPlace) + " of " +
+                                               std::to_string(later.size()) +
+                                               " files are in place; the next run of this target moves the rest");
         }
         const auto holdsTheSave = [&] {
             const FolderFiles files = FilesIn(folder);
@@ -824,8 +833,10 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
 }
 
 // A file a dropped publishing moved in that cannot be looked at would be judged by the earlier
-// record alone, an edit in every later run: the claim says it could not be recorded.
-TEST_F(DiskPublishing, ADroppedPublishingsFileThatCannotBeLookedAtIsSaid) {
+// record alone, an edit in every later run: the claim says it could not be recorded, and keeps the
+// run folder with the only record that names the files, however often it fails. The run after
+// records or completes it, and keeps none of the tool's files aside.
+TEST_F(DiskPublishing, ADropThatCannotBeRecordedKeepsItsFolderForALaterRun) {
     DiskFileStore store;
     ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
     KillAt(store, second, MoveOf("prog.vbp"));
@@ -836,12 +847,76 @@ TEST_F(DiskPublishing, ADroppedPublishingsFileThatCannotBeLookedAtIsSaid) {
         if (call.Kind == "rename" && call.Name == "prog.vbp") return EIO;
         return call.Kind == "open" && output && call.Name == "FRMAbout.frm" ? EIO : 0;
     }));
-    const FolderClaim dropping = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
-    ASSERT_TRUE(dropping.Hold);
-    EXPECT_EQ(dropping.Notice, "The unfinished output of an earlier run was dropped: cannot publish " + folder +
-                                   "/prog.vbp: Input/output error; the files it put in place could not be recorded "
-                                   "(cannot read " +
-                                   folder + "/FRMAbout.frm: Input/output error)");
+    for (int twice = 0; twice < 2; ++twice) {
+        const FolderClaim dropping = store.ClaimFolder(app, {"prog", "prog.exe", std::nullopt});
+        EXPECT_FALSE(dropping.Hold);
+        EXPECT_EQ(dropping.Notice, "The unfinished output of an earlier run was dropped: cannot publish " + folder +
+                                       "/prog.vbp: Input/output error; the files it put in place could not be "
+                                       "recorded (cannot read " +
+                                       folder +
+                                       "/FRMAbout.frm: Input/output error): the next run of this target records them");
+        EXPECT_EQ(store.TakeFailure(), (StoreFailure{"read", folder + "/FRMAbout.frm", "Input/output error", EIO}));
+        ASSERT_TRUE(fs::exists(extract + "/.prog.redere6-run/.redere6-publish")) << "the folder and its record stay";
+    }
+
+    store.UsePublishCalls(SystemPublishCalls());
+    const StoreRun next = RunStore(store, app, second);
+    EXPECT_TRUE(next.Done()) << next.Notice;
+    EXPECT_EQ(next.Notice, "The unfinished output of an earlier run was completed");
+    EXPECT_EQ(next.Edited, std::vector<KeptEdit>{});
+    EXPECT_EQ(next.Kept, std::vector<KeptEdit>{});
+    EXPECT_EQ(FilesIn(folder), secondBesideStale);
+    EXPECT_FALSE(fs::exists(extract + "/.prog.redere6-run"));
+}
+
+// A look at the left run folder that fails is never "not begun": the publishing killed after its
+// first move is dropped with a notice and its files recorded as the tool's own, never let go
+// unsaid with its files judged as edits by the next run.
+TEST_F(DiskPublishing, ALookThatFailsAtALeftPublishingIsNoPublishingNotBegun) {
+    DiskFileStore store;
+    KillSecondRunAfterItsFirstMove(store);
+    const std::string runFolder = extract + "/.prog.redere6-run";
+    bool failed = false;
+    store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (failed || call.Kind != "status" || call.Name != kWrittenRecordName || !IsOpenOn(call.Fd, runFolder))
+            return 0;
+        failed = true;
+        return EIO;
+    }));
+    const StoreRun next = RunStore(store, app, second);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(next.Notice,
+              "The unfinished output of an earlier run was dropped: cannot read " + runFolder + ": Input/output error");
+    EXPECT_TRUE(next.Done());
+    EXPECT_EQ(next.Kept, std::vector<KeptEdit>{}) << "no file of the tool's kept as an edit";
+    EXPECT_EQ(FilesIn(folder), secondBesideStale);
+}
+
+// The publish record names each copy its plan keeps aside, with the file that stood at its name:
+// it reads back whole, and a record of the version before, which names none, is read still.
+TEST(PublishRecords, NameTheCopiesKeptAsideAndReadTheVersionBefore) {
+    OutputRecord record{"prog.exe", {"a.bas"}, {{"a.bas", FileStamp{3, 0xabc}}}};
+    record.Kept = {{KeptEdit{"a.bas", "a.bas.edited_2", KeptEdit::Why::Unreadable, "Permission denied"},
+                    FileIdentity{7, 99}, 12, 1700000000, 5},
+                   {KeptEdit{"b.frm", "b.frm.edited", KeptEdit::Why::NotWritten, {}}, FileIdentity{7, 100}, 0, -1, 0}};
+    const std::string text = RecordText(RecordKind::Publish, record);
+    EXPECT_TRUE(text.starts_with("REDERE6 PUBLISH 4\n")) << text;
+    EXPECT_EQ(ParseRecord(RecordKind::Publish, text), record);
+    // The written record names no copy, and stays of its version.
+    const std::string written = RecordText(RecordKind::Written, record);
+    EXPECT_TRUE(written.starts_with("REDERE6 WRITTEN 3\n"));
+    EXPECT_EQ(written.find(".kept"), std::string::npos);
+
+    std::string before = text.substr(0, text.find(".kept")) + "END\n";
+    before.replace(0, before.find('\n'), "REDERE6 PUBLISH 3");
+    OutputRecord unkept = record;
+    unkept.Kept.clear();
+    EXPECT_EQ(ParseRecord(RecordKind::Publish, before), unkept);
+    // Of version 3 a kept line is none, and a kept line cut short makes no record.
+    EXPECT_EQ(ParseRecord(RecordKind::Publish, "REDERE6 PUBLISH 3" + text.substr(text.find('\n'))), std::nullopt);
+    EXPECT_EQ(ParseRecord(RecordKind::Publish, text.substr(0, text.rfind("\t")) + "\nEND\n"), std::nullopt);
+    EXPECT_TRUE(IsOfNewerVersion(RecordKind::Publish, "REDERE6 PUBLISH 5\n"));
+    EXPECT_FALSE(IsOfNewerVersion(RecordKind::Publish, "REDERE6 PUBLISH 4\n"));
 }
 
 // A process short of descriptors publishes all the same: the files synced together fit what is

@@ -337,9 +337,11 @@ TEST_F(OutputPublish, AnotherProcesssLockOnTheFolderHoldsNoRunOff) {
     EXPECT_EQ(lock.st_mode & 0777, 0600u) << "only its owner may open the lock file";
 }
 
-// After the first rename only renames, removals and one sync are left: a failure there leaves the
-// output published, says so, and the next run completes the publishing from the run's records.
-TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTheNextRun) {
+// After the first rename only renames, removals and one sync are left: a failure there is said,
+// and the next run completes the publishing from the run's records, and says so. A run is Done only
+// once every file stands at its name ("the output was published …"); before, it ends #290 saying how
+// many are in place.
+TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsSaidAndCompletedByTheNextRun) {
     const std::string target = temp.Path() + "/prog.exe";
     const std::string before = temp.Path() + "/before";
     WriteTarget(target, OtherTarget());
@@ -386,13 +388,18 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
         const FolderRun run = RunTargetFile(files, app, target);
         if (!failed) break;
         SCOPED_TRACE("failed: " + failed->Kind + " " + failed->Name);
-        EXPECT_EQ(run.Status, 0);
         // Once the folder is durable, what is left is tidying the run's folder, which the next claim does.
         const bool tidying = outputSynced;
         const std::string said = "The output was published to Extract/prog/, but its last steps failed (";
         const auto notice = std::find_if(run.Notices.begin(), run.Notices.end(),
                                          [&](const std::string& line) { return line.starts_with(said); });
-        if (tidying) {
+        const bool leftToMove = run.Status != 0;
+        if (leftToMove) {
+            EXPECT_NE(run.ErrorText.find(": Input/output error; "), std::string::npos) << run.ErrorText;
+            EXPECT_NE(run.ErrorText.find(" files are in place; the next run of this target moves the rest."),
+                      std::string::npos)
+                << run.ErrorText;
+        } else if (tidying) {
             EXPECT_EQ(notice, run.Notices.end());
         } else if (notice == run.Notices.end()) {
             ADD_FAILURE() << "no notice";
@@ -403,11 +410,143 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsPublishedSaidAndCompletedByTh
         DiskFileStore next;
         const FolderRun completed = RunTargetFile(next, app, target);
         EXPECT_EQ(completed.Status, 0);
-        EXPECT_TRUE(completed.Notices.empty());
+        // It says what it completed; after tidying alone, a publish record left may make it say so too.
+        const std::vector<std::string> completedSaid{"The unfinished output of an earlier run was completed"};
+        if (leftToMove || notice != run.Notices.end()) {
+            EXPECT_EQ(completed.Notices, completedSaid);
+        } else {
+            EXPECT_TRUE(completed.Notices.empty() || completed.Notices == completedSaid);
+        }
         EXPECT_EQ(FilesIn(folder), fresh);
         EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"}) << "no run's folder is left";
     }
     EXPECT_GT(failAt, 10) << "a step a file at least";
+}
+
+// A rerun over a class the user edited keeps the edit aside first, then moves its own class in:
+// when that move fails, or the run is killed there, the run is never Done without its files. A
+// failure ends it #290 with what stands; either way the kept edit is said (by the run, or after a
+// kill by the next one, from the publish record), and the next run moves the rest and is Done with
+// every file the project names.
+TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsSaid) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    {
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    }
+    const FolderFiles whole = FilesIn(folder);
+    const auto cls =
+        std::find_if(whole.begin(), whole.end(), [](const auto& file) { return file.first.ends_with(".cls"); });
+    ASSERT_NE(cls, whole.end());
+    ASSERT_EQ(cls, whole.begin()) << "the class is the first file moved in";
+    const std::string name = cls->first;
+    const std::string edit = cls->second + "' mine\r\n";
+    const std::string keptSaid =
+        "Extract/prog/" + name + " was edited since it was written: it is kept as " + name + ".edited";
+    const auto said = [](const FolderRun& run, const std::string& line) {
+        return std::find(run.Notices.begin(), run.Notices.end(), line) != run.Notices.end();
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed at the move" : "the move failing");
+        fs::remove_all(app);
+        {
+            DiskFileStore files;
+            ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+        }
+        WriteFile(folder + "/" + name, edit);
+        const auto atTheFirstMove = [](const PublishCall& call) { return IsMoveIn(call) ? EIO : 0; };
+        if (killed) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                DiskFileStore files;
+                files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+                    if (IsMoveIn(call)) ::raise(SIGKILL);
+                    return 0;
+                }));
+                RunTargetFile(files, app, target);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        } else {
+            DiskFileStore files;
+            bool failed = false;
+            files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                if (failed || atTheFirstMove(call) == 0) return 0;
+                failed = true;
+                return EIO;
+            }));
+            const FolderRun run = RunTargetFile(files, app, target);
+            EXPECT_NE(run.Status, 0) << "never Done without its files";
+            EXPECT_TRUE(said(run, keptSaid));
+            EXPECT_NE(run.ErrorText.find("0 of " + std::to_string(whole.size()) +
+                                         " files are in place; the next run of this target moves the rest."),
+                      std::string::npos)
+                << run.ErrorText;
+        }
+        ASSERT_EQ(ReadFile(folder + "/" + name + ".edited"), edit);
+        ASSERT_FALSE(fs::exists(folder + "/" + name)) << "cut short after the copy was kept, before the move";
+
+        DiskFileStore files;
+        const FolderRun next = RunTargetFile(files, app, target);
+        EXPECT_EQ(next.Status, 0);
+        EXPECT_TRUE(said(next, "The unfinished output of an earlier run was completed"));
+        if (killed) {
+            EXPECT_TRUE(said(next, keptSaid)) << "said by the run that completes the publishing";
+        }
+        // The report says it too.
+        FolderFiles expected = whole;
+        expected[name + ".edited"] = edit;
+        expected["prog.txt"] = ReadFile(folder + "/prog.txt");
+        EXPECT_NE(expected["prog.txt"].find("\r\nEdited File Kept: " + keptSaid + "\r\n"), std::string::npos);
+        EXPECT_EQ(FilesIn(folder), expected);
+        EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"});
+    }
+}
+
+// On a file system that refuses the flag of a rename that never replaces (NFS), a file is moved in
+// by a link, then its old name goes: when that removal fails the file stands at both names. It is in
+// place: the first run says what stands, and the next completes the publishing and takes no file
+// of its own for one no run of the tool wrote (no earlier record names it).
+TEST_F(OutputPublish, AFileMovedInByALinkWhoseOldNameStaysIsInPlace) {
+    const std::string target = temp.Path() + "/prog.exe";
+    const std::string runFolder = extract + "/.prog.redere6-run";
+    WriteTarget(target, SampleTarget());
+    FolderFiles whole;
+    {
+        const TempFolder fresh;
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, fresh.Path(), target).Status, 0);
+        whole = FilesIn(fresh.Path() + "/Extract/prog");
+    }
+    DiskFileStore files;
+    // The first file linked in keeps its old name.
+    bool unlinkFailed = false;
+    std::string linked;
+    files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+        if (call.Kind == "rename refusing" && !call.Name.starts_with('.')) return EINVAL;
+        if (call.Kind == "link" && linked.empty() && IsOpenOn(call.Fd, runFolder)) linked = call.Name;
+        if (unlinkFailed || call.Kind != "unlink" || linked.empty() || call.Name != linked ||
+            !IsOpenOn(call.Fd, runFolder))
+            return 0;
+        unlinkFailed = true;
+        return EIO;
+    }));
+    const FolderRun run = RunTargetFile(files, app, target);
+    ASSERT_TRUE(unlinkFailed);
+    EXPECT_NE(run.Status, 0);
+    EXPECT_NE(run.ErrorText.find("1 of " + std::to_string(whole.size()) + " files are in place"), std::string::npos)
+        << run.ErrorText;
+
+    DiskFileStore clean;
+    const FolderRun next = RunTargetFile(clean, app, target);
+    EXPECT_EQ(next.Status, 0);
+    for (const std::string& notice : next.Notices)
+        EXPECT_EQ(notice.find("is no file this tool wrote"), std::string::npos) << notice;
+    EXPECT_EQ(FilesIn(folder), whole) << "no .edited";
+    EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"});
 }
 
 // The stop is looked at right before the first rename, after the syncs: one asked for while they

@@ -156,7 +156,11 @@ protected:
         ASSERT_EQ(FilesIn(folder, true), known.Before);
         const FaultedRun faulted = RunFailing(app, scenario.Files, at, error, how, scenario.Refuses);
         const StoreRun& run = faulted.Run;
-        const bool published = run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete);
+        // Begun and cut short before every file stood in place: the run says how many do.
+        const std::string movesTheRest = " files are in place; the next run of this target moves the rest";
+        const bool leftToMove = run.Failure && run.Failure->Reason.ends_with(movesTheRest);
+        const bool published =
+            run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete) || leftToMove;
         const FolderFiles after = FilesIn(folder, true);
         FolderFiles files = WithoutState(after);
         const FolderFiles before = WithoutState(known.Before), expected = WithoutState(known.Expected);
@@ -171,7 +175,9 @@ protected:
         // another file (an empty one a move reserved its name with) nor a file cut short.
         EXPECT_TRUE(HoldsNoOtherBytes(files, before, expected))
             << "a name holding neither the run's bytes nor the previous";
-        if (run.Failure) {
+        if (leftToMove) {
+            EXPECT_TRUE(PartWay(files, before, expected, true)) << "each file as it was or as the run wrote it";
+        } else if (run.Failure) {
             // A publishing recorded whole is the previous output here: its completion, cut short
             // again, may have moved more of its files in.
             EXPECT_TRUE(files == before || (scenario.Recorded && PartWay(files, before, expected)))
@@ -197,12 +203,19 @@ protected:
         // refuses first tells why, asks nothing of the user, and the run after it publishes. It sees
         // the user's edits only.
         StoreRun next = RunClean(app, scenario.Files, scenario.Refuses);
+        std::string nextTold = next.Notice;
         if (!next.Done() && how == Failing::EveryCallFrom) {
             EXPECT_TRUE(next.Failure) << "a refusal told";
             EXPECT_EQ(Told(next).find("emove it"), std::string::npos) << "a step of the user's: " << Told(next);
             next = RunClean(app, scenario.Files, scenario.Refuses);
+            nextTold += next.Notice;
         }
         ASSERT_TRUE(next.Done()) << Told(next);
+        // What a run left to complete or to move, the next completes, and says so.
+        if (run.LeftToComplete || leftToMove) {
+            EXPECT_NE(nextTold.find("The unfinished output of an earlier run was completed"), std::string::npos)
+                << nextTold;
+        }
         // An empty file left may take the name of a kept copy, so the user's goes to the next one.
         const auto expectTheNewOutput = [&] {
             const FolderFiles now = WithoutState(FilesIn(folder, true));
@@ -240,15 +253,17 @@ protected:
     }
 
     // Whether each file stands as it stood before or as the publishing recorded wrote it, or is
-    // gone where either has none: what a completion cut short leaves.
-    static bool PartWay(const FolderFiles& files, const FolderFiles& before, const FolderFiles& expected) {
+    // gone where either has none (or anywhere, `gaps`: a file kept aside before its own moved in):
+    // what a publishing cut short leaves.
+    static bool PartWay(const FolderFiles& files, const FolderFiles& before, const FolderFiles& expected,
+                        bool gaps = false) {
         FolderFiles names = before;
         names.insert(expected.begin(), expected.end());
         return std::all_of(names.begin(), names.end(),
                            [&](const auto& named) {
                                const auto at = files.find(named.first);
                                const auto was = before.find(named.first), will = expected.find(named.first);
-                               if (at == files.end()) return was == before.end() || will == expected.end();
+                               if (at == files.end()) return gaps || was == before.end() || will == expected.end();
                                return (was != before.end() && was->second == at->second) ||
                                       (will != expected.end() && will->second == at->second);
                            }) &&

@@ -361,7 +361,9 @@ Stepped<FoundUnderTheLock> ReadUnderTheLock(const ClaimOf& claim, const LockedFo
 
 // 5. A publishing the left run folder records whole is completed, or dropped with its files
 // recorded as the tool's own, and the left run folder goes: a publishing cut short is done again,
-// and one that cannot be completed is dropped rather than refusing every later run.
+// and one that cannot be completed is dropped rather than refusing every later run. The copies it
+// kept aside that stand are said by this run; a drop is said, a refusal after it included. A drop
+// whose files cannot be recorded keeps the left run folder, for a later run to record or complete.
 Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const LockedFolder& locked,
                                                FoundUnderTheLock found) {
     ReadForThePublishing read;
@@ -370,12 +372,16 @@ Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const Locke
     const PublishFolders left = claim.With(locked.Output.Get(), found.Left.Get(), found.LeftMark);
     const auto& publishing = found.Records.Publishing.Record;
     std::string dropped;
-    // A record over every file of its run may be one whose commit failed: that run ended with the
+    // A record of a publishing not begun may be one whose commit failed: that run ended with the
     // failure, and its publishing is let go with its folder, unsaid.
     const Look<bool> begun = publishing ? BegunToMove(left, *publishing) : Look<bool>::Found(false);
-    if (begun.Failed()) {
-        dropped = StoreFailureText(SystemFailure("read", left.RunPath, begun.Error()));
+    const Look<std::vector<KeptEdit>> keptCopies =
+        begun.Present() && *begun ? KeptCopiesStanding(left, *publishing) : Look<std::vector<KeptEdit>>::Found({});
+    if (begun.Failed() || keptCopies.Failed()) {
+        const int error = begun.Failed() ? begun.Error() : keptCopies.Error();
+        dropped = StoreFailureText(SystemFailure("read", left.RunPath, error));
     } else if (*begun) {
+        read.Read.Kept = *keptCopies;
         OutputReadings unread;
         DiskPublishView unreadView(claim.Calls(), left.Output, left.Run, unread);
         const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);
@@ -387,27 +393,48 @@ Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const Locke
         else if (auto failed = CompletePublishing(left, *publishing, read.Read.Written, claim.Owner.Target,
                                                   read.Read.Readings, read.Read.Kept))
             dropped = StoreFailureText(*failed);
-        else
-            read.Read.Written = publishing;  // its record is now the written one
+        else {
+            // Its record is now the written one.
+            read.Read.Written = publishing;
+            read.Read.Written->Kept.clear();
+            read.Notice = "The unfinished output of an earlier run was completed";
+        }
     }
+    // A refusal from here on carries what the claim had to say, the copies kept aside included.
+    const auto refuse = [&](StoreFailure failure, std::string notice) {
+        std::string told = BothNotices(read.Notice, notice);
+        for (const KeptEdit& kept : read.Read.Kept)
+            told = BothNotices(std::move(told), left.OutputPath + "/" + kept.Name + " is kept as " + kept.KeptAs);
+        return EndWith<ReadForThePublishing>(
+            locked.Refuse(claim.Calls(), Refused(std::move(failure), std::move(told))));
+    };
     if (!dropped.empty()) {
         read.Notice = "The unfinished output of an earlier run was dropped: " + dropped;
         // Cut short where it failed, it may have put its record in place or not.
         RecordReading written = ReadRecordAt(claim.Calls(), left.Output, kWrittenRecordName, RecordKind::Written);
-        if (written.Unusable())
-            return EndWith<ReadForThePublishing>(
-                locked.Refuse(claim.Calls(), RecordRefused(written, left.OutputPath + "/" + kWrittenRecordName,
-                                                           "the files it named are then kept as .edited")));
+        if (written.Unusable()) {
+            FolderClaim refusal = RecordRefused(written, left.OutputPath + "/" + kWrittenRecordName,
+                                                "the files it named are then kept as .edited");
+            return refuse(std::move(*refusal.Failure), std::move(refusal.Notice));
+        }
         read.Read.Written = std::move(written.Record);
-        // The files it moved in are the tool's own, for this run and the later ones.
-        if (const auto unrecorded = RecordDroppedPublishing(left, *publishing, read.Read.Written, read.Read.Readings))
-            read.Notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) + ")";
+        // The files it moved in are the tool's own, for this run and the later ones: until they are
+        // recorded so, the left run folder keeps the only record that names them.
+        if (auto unrecorded = RecordDroppedPublishing(left, *publishing, read.Read.Written, read.Read.Readings)) {
+            const std::string told = StoreFailureText(*unrecorded);
+            read.Notice += "; the files it put in place could not be recorded (" + told +
+                           "): the next run of this target records them";
+            return refuse(std::move(*unrecorded), {});
+        }
     }
     // Dropped, the run folder goes, its publish record first; a publishing completed removed it
     // already, unless its last removal failed.
-    if (!LetGoOfRunFolder(left))
-        return EndWith<ReadForThePublishing>(
-            locked.Refuse(claim.Calls(), Refused(SystemFailure("remove", left.RunPath, errno))));
+    if (!LetGoOfRunFolder(left)) {
+        StoreFailure failure = SystemFailure("remove", left.RunPath, errno);
+        // Told as the failure alone when the claim has nothing else to say.
+        std::string told = read.Notice.empty() && read.Read.Kept.empty() ? std::string() : StoreFailureText(failure);
+        return refuse(std::move(failure), std::move(told));
+    }
     return GoOn(std::move(read));
 }
 

@@ -138,16 +138,16 @@ std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, con
 
 // Moves the run's file `name` in where nothing the tool may replace stands: whatever stands there
 // now was put there since the plan, and is the user's, kept aside first (`keepAside`); never
-// replaced. `moved` is set once the run's file stands at the name, a failure after it (its old
-// name left in the run's folder) returned all the same. The failure.
+// replaced. The failure; `placed` tells whether the file stands at its name in the output folder,
+// a failure after it moved included.
 template <typename KeepAsideFn>
 std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, PublishView& view,
-                                                   const std::string& name, KeepAsideFn keepAside, bool& moved) {
+                                                   const std::string& name, KeepAsideFn keepAside, bool& placed) {
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried) {
         const MoveResult move =
             MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str());
         const std::string path = folders.OutputPath + "/" + name;
-        moved = moved || move.Moved;
+        placed = move.Moved;
         if (move.Moved)
             return move.Error != 0 ? std::optional(SystemFailure("publish", path, move.Error)) : std::nullopt;
         if (move.Error != EEXIST) return SystemFailure("publish", path, move.Error);
@@ -293,6 +293,9 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
                        InTheWayReason(StandingAt(calls, folders.Output, *blocked.Name))});
     PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Fresh);
     if (plan.Failure) return failed(FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath));
+    // The publish record names the copies the plan keeps aside: a run killed once it made one
+    // leaves a publishing the next claim finds begun, and says.
+    record.Kept = plan.Keeps;
     // Both records stand whole before the first rename: after it only renames, removals and one
     // sync are left, which the next claim can do again from them.
     if (const auto unwritten = WriteRecordsAt(
@@ -344,9 +347,11 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
     // A file changed since it was judged is kept aside under the name past the highest kept copy now.
     OutputReadings unread;
     DiskPublishView view(calls, folders.Output, folders.Run, unread);
+    // A copy kept changes the output folder, a failure after it moved included.
     const auto keepAside = [&](const KeptEdit& keep) {
+        const std::size_t keptBefore = kept.size();
         auto failure = KeepAside(folders, keep, kept);
-        done.Moved = done.Moved || !failure;
+        done.Moved = done.Moved || !failure || kept.size() > keptBefore;
         return failure;
     };
     for (const PublishPlan::Move& move : plan.Moves) {
@@ -363,14 +368,25 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
             if (now.Present() && !replace)
                 if (auto failure = keepAside(EditedSinceJudged(view, move.Name))) return failed(std::move(*failure));
         }
-        // Every file planned stands in the run's folder: one gone since was not moved in.
-        if (replace) {
+        // Every file planned stands in the run's folder: one gone since was not moved in. The run's
+        // own file standing there already (moved by a link whose old name stayed) is in place: its
+        // name in the run's folder goes.
+        if (replace && move.Own && move.Judged->Identity == *move.Own) {
+            if (calls.Unlink(folders.Run, move.Name.c_str(), 0) != 0 && errno != ENOENT)
+                return failed({"remove", folders.RunPath + "/" + move.Name, SystemReason(errno)});
+        } else if (replace) {
             if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
-        } else if (auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside, done.Moved)) {
-            return failed(std::move(*failure));
+        } else {
+            bool placed = false;
+            auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside, placed);
+            done.Moved = done.Moved || placed;
+            if (placed) ++done.InPlace;
+            if (failure) return failed(std::move(*failure));
+            continue;
         }
         done.Moved = true;
+        ++done.InPlace;
     }
     for (const PublishPlan::Stale& stale : plan.Stales) {
         if (stale.Keep) {
@@ -394,16 +410,40 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
     return done;
 }
 
+Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, const OutputRecord& record) {
+    std::vector<KeptEdit> standing;
+    for (const RecordedKeep& keep : record.Kept) {
+        const Look<StandingFile> copy = StandingAt(folders.Calls, folders.Output, keep.Edit.KeptAs);
+        if (copy.Failed()) return Look<std::vector<KeptEdit>>::FailedWith(copy.Error());
+        // Renamed, or linked, the file keeps its identity, size and time of change.
+        if (copy.Present() && copy->Type == StandingFile::Kind::Regular && copy->Identity == keep.Identity &&
+            copy->Size == keep.Size && copy->Modified == FileTime{keep.ModifiedSeconds, keep.ModifiedNanoseconds})
+            standing.push_back(keep.Edit);
+    }
+    return Look<std::vector<KeptEdit>>::Found(std::move(standing));
+}
+
 Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record) {
     // The written record is moved in last, the run's files from the first move on.
     std::vector<std::string> names{kWrittenRecordName};
     names.insert(names.end(), record.Names.begin(), record.Names.end());
+    std::map<std::string, FileIdentity> inRun;
     for (const std::string& name : names) {
         const Look<struct stat> standing = StatusOf(folders.Calls, folders.Run, name.c_str());
         if (standing.Failed()) return Look<bool>::FailedWith(standing.Error());
         if (standing.Absent()) return Look<bool>::Found(true);
+        inRun[name] = IdentityOfStatus(*standing);
     }
-    return Look<bool>::Found(false);
+    // A move by link whose old name stayed: the run's file stands in the output folder too.
+    for (const std::string& name : record.Names) {
+        const Look<struct stat> standing = StatusOf(folders.Calls, folders.Output, name.c_str());
+        if (standing.Failed()) return Look<bool>::FailedWith(standing.Error());
+        if (standing.Present() && IdentityOfStatus(*standing) == inRun[name]) return Look<bool>::Found(true);
+    }
+    // A file kept aside before any move in.
+    const Look<std::vector<KeptEdit>> kept = KeptCopiesStanding(folders, record);
+    if (kept.Failed()) return Look<bool>::FailedWith(kept.Error());
+    return Look<bool>::Found(!kept->empty());
 }
 
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,

@@ -22,8 +22,9 @@ namespace redere6 {
 //  3. the plan is made (PlanPublishing, over the folders as the descriptors see them): which file
 //     in the way is kept aside and under what name, which files of the earlier record go and which
 //     are kept; nothing can then fail for want of a name;
-//  4. the publish record (under a name no claim reads) and the written record are written into the
-//     run's folder and synced, and the run's folder is synced;
+//  4. the publish record (under a name no claim reads; it names the copies the plan keeps aside
+//     too) and the written record are written into the run's folder and synced, and the run's
+//     folder is synced;
 //  5. the run's own checks (the folders still at their names, a stop) come last; then the publish
 //     record is named and the run's folder synced again: the publishing is recorded whole (the
 //     commit point), so a run stopped or killed up to here is never published;
@@ -32,9 +33,10 @@ namespace redere6 {
 //     the run's own, the written record renamed in, one sync of the output folder; then the run's
 //     folder goes (LetGoOfRunFolder), its mark last.
 // Every look answers present, absent or failed (Look): a failed listing, stat, open or read is a
-// failure, never "nothing there". A failure before the first rename leaves the output folder as it
-// was; after it, the output is published and the next claim completes the publishing from its
-// records. Every call of the file system goes through the folders' PublishCalls.
+// failure, never "nothing there". A failure before the publishing has begun (anything in the
+// output folder changed for it, a copy kept aside included) leaves the output folder as it was;
+// after it, the next claim completes the publishing from its records. Every call of the file system
+// goes through the folders' PublishCalls.
 
 // The folders of one publishing, held by descriptors, where they stand (for failures), and the
 // calls it makes of the file system.
@@ -111,11 +113,14 @@ std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders);
 // whole, a file that could not leaves it marked, for the next claim to remove once its run ended.
 bool LetGoOfRunFolder(const PublishFolders& folders);
 
-// Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether anything
-// was renamed: a failure after that leaves the publishing for the next claim to complete.
+// Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether the
+// publishing has begun: anything in the output folder changed for it, a copy kept aside included;
+// a failure after that leaves the publishing for the next claim to complete. InPlace counts the
+// plan's moves whose file stands at its name (moved by a link whose old name stayed included).
 struct FinishedPublishing {
     std::optional<StoreFailure> Failure;
     bool Moved = false;
+    std::size_t InPlace = 0;
 };
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,
                                     std::vector<KeptEdit>& kept);
@@ -123,18 +128,26 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
 // The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
 StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
 
-// Whether a publishing recorded in the run's folder had begun to move its files in: its written
-// record or one of its files is gone from the run's folder. Only a run past its commit (the
-// record named and the run's folder synced after it) moves one, and a run folder let go loses its
-// publish record before any file; so a record that stands over every file may be one whose commit
-// failed, in a run that ended with the failure: never completed, it is dropped. The failed look.
+// Whether a publishing recorded in the run's folder has begun, that is changed anything in the
+// output folder: its written record or one of its files is gone from the run's folder, an output
+// name stands as the run's file of that name (a move by link whose old name stayed), or a copy
+// the record names was kept aside (KeptCopiesStanding). Only a run past its commit (the record
+// named and the run's folder synced after it) changes any, and a run folder let go loses its
+// publish record before any file; so a record of a publishing not begun may be one whose commit
+// failed, in a run that ended with the failure: never completed, it is dropped. The failed look,
+// which is never "not begun".
 Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record);
+
+// The copies the publish record names that stand in the output folder as the file its plan kept
+// aside (the same identity, size and time of change); the failed look.
+Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, const OutputRecord& record);
 
 // Completes a publishing recorded whole in the run's folder that a run left cut short: plans what
 // is left of it against the output folder as it stands (a name the run's folder no longer holds,
-// by ENOENT alone, was moved in already, and must stand in the output folder) and carries it out,
-// the written record from the run's folder (written anew when it is gone). Every step may be
-// repeated.
+// by ENOENT alone, was moved in already, and must stand in the output folder; an output name that
+// stands as the run's file of that name is in place, and its name in the run's folder goes) and
+// carries it out, the written record from the run's folder (written anew when it is gone). Every
+// step may be repeated.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, OutputReadings& readings,

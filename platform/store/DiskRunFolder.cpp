@@ -122,11 +122,20 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
         return moved;
     if (mayMove && !mayMove()) return std::nullopt;
     if (auto failure = CommitPublishing(folders)) return failure;
-    // From here the records in the run's folder stay for the next claim, unless nothing was moved.
+    // From here the records in the run's folder stay for the next claim, unless nothing changed.
     published_ = true;
     const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, read_.Kept);
     published_ = finished.Moved || !finished.Failure;
-    if (!finished.Moved) return finished.Failure;
+    if (!finished.Moved || !finished.Failure) return finished.Failure;
+    // Done only once every file stands at its name: a record left to complete may follow.
+    const std::size_t files = begun.Record->Names.size();
+    if (finished.InPlace < files) {
+        // What stands follows the reason, in the words both front ends give a failure.
+        StoreFailure partly = *finished.Failure;
+        partly.Reason += "; " + std::to_string(finished.InPlace) + " of " + std::to_string(files) +
+                         " files are in place; the next run of this target moves the rest";
+        return partly;
+    }
     leftToComplete_ = finished.Failure;
     return std::nullopt;
 }

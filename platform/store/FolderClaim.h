@@ -69,14 +69,14 @@ public:
     virtual bool WriteFile(const std::string& name, BytePieces pieces, std::string& reason) = 0;
     // The first file the folder could not open or write, as Publish refuses with it; none so far.
     virtual std::optional<StoreFailure> WriteFailure() const { return std::nullopt; }
-    // Puts the run's files into the output folder, then removes the files an earlier run wrote
-    // there that this one did not write again. Recorded before it starts, so a publishing cut short
-    // is completed by the next claim. `mayMove` (when given) is asked before the first file is
-    // moved in; refused, nothing is published and the output folder stays as it was. The failure
-    // when nothing was published (a folder that saw a file fail, WriteFailure, publishes nothing and
-    // gives that failure); one after the first file was moved in is LeftToComplete.
+    // Puts the run's files into the output folder, then removes the stale files of an earlier run;
+    // recorded first, so a publishing cut short is completed by the next claim. `mayMove` (when
+    // given) is asked before the output folder is changed; refused, nothing is published. The
+    // failure unless every file stands at its name: before the folder changed it stays as it was
+    // (WriteFailure, when a file failed); after (a copy kept aside counts), the failure's reason
+    // ends with how many files are in place. One once every file stands is LeftToComplete.
     virtual std::optional<StoreFailure> Publish(const PublishGate& mayMove) = 0;
-    // What cut the publishing short after its first file was moved in: the output is published,
+    // What cut the publishing short once every file stood at its name: the output is published,
     // and the next claim of the folder completes its record.
     virtual std::optional<StoreFailure> LeftToComplete() const { return std::nullopt; }
     // The files an earlier run wrote there that were changed since, as the claim found them: the

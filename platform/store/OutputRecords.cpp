@@ -1,6 +1,7 @@
 #include "platform/store/OutputRecords.h"
 
 #include <charconv>
+#include <vector>
 
 #include "platform/BareFileName.h"
 
@@ -20,7 +21,9 @@ std::string HeaderStartOf(RecordKind kind) {
     return "REDERE6 OWNER ";
 }
 
-std::string HeaderOf(RecordKind kind) { return HeaderStartOf(kind) + std::to_string(kRecordVersion); }
+int VersionWritten(RecordKind kind) { return kind == RecordKind::Publish ? kPublishRecordVersion : kRecordVersion; }
+
+std::string HeaderOf(RecordKind kind) { return HeaderStartOf(kind) + std::to_string(VersionWritten(kind)); }
 
 std::optional<std::uint64_t> NumberOf(std::string_view digits, int base) {
     std::uint64_t number = 0;
@@ -83,6 +86,57 @@ std::optional<std::string> FromHex(std::string_view hex) {
     return bytes;
 }
 
+// The marker of a kept copy's line in a publish record: no name of a file starts with ".".
+constexpr std::string_view kKeptLine = ".kept\t";
+
+std::string_view WhyWord(KeptEdit::Why why) {
+    switch (why) {
+        case KeptEdit::Why::Edited: return "edited";
+        case KeptEdit::Why::NotWritten: return "not-written";
+        case KeptEdit::Why::Unreadable: break;
+    }
+    return "unreadable";
+}
+
+std::optional<KeptEdit::Why> WhyOf(std::string_view word) {
+    for (const KeptEdit::Why why : {KeptEdit::Why::Edited, KeptEdit::Why::NotWritten, KeptEdit::Why::Unreadable})
+        if (word == WhyWord(why)) return why;
+    return std::nullopt;
+}
+
+std::string KeptLine(const RecordedKeep& keep) {
+    return std::string(kKeptLine) + keep.Edit.Name + "\t" + keep.Edit.KeptAs + "\t" +
+           std::string(WhyWord(keep.Edit.Reason)) + "\t" + std::to_string(keep.Identity.Device) + "\t" +
+           std::to_string(keep.Identity.Inode) + "\t" + std::to_string(keep.Size) + "\t" +
+           std::to_string(keep.ModifiedSeconds) + "\t" + std::to_string(keep.ModifiedNanoseconds) + "\t" +
+           Hex(keep.Edit.ReadError) + "\n";
+}
+
+std::optional<std::int64_t> SignedOf(std::string_view digits) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+// The kept copy a line (after its marker) names; none when it is not one whole.
+std::optional<RecordedKeep> KeptOf(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
+        fields.push_back(line.substr(0, tab));
+    fields.push_back(line);
+    if (fields.size() != 9) return std::nullopt;
+    const auto why = WhyOf(fields[2]);
+    const auto device = NumberOf(fields[3], 10), inode = NumberOf(fields[4], 10), size = NumberOf(fields[5], 10);
+    const auto seconds = SignedOf(fields[6]), nanoseconds = SignedOf(fields[7]);
+    const auto readError = FromHex(fields[8]);
+    const bool named = IsBareFileName(fields[0]) && !fields[0].starts_with('.') && IsBareFileName(fields[1]) &&
+                       !fields[1].starts_with('.');
+    if (!named || !why || !device || !inode || !size || !seconds || !nanoseconds || !readError) return std::nullopt;
+    return RecordedKeep{KeptEdit{std::string(fields[0]), std::string(fields[1]), *why, *readError},
+                        FileIdentity{*device, *inode}, *size, *seconds, *nanoseconds};
+}
+
 }  // namespace
 
 std::string RunFolderName(std::string_view folderName) { return "." + std::string(folderName) + ".redere6-run"; }
@@ -95,6 +149,8 @@ std::string RecordText(RecordKind kind, const OutputRecord& record) {
             text += "\t" + std::to_string(stamp->second.Size) + "\t" + HexNumber(stamp->second.Checksum);
         text += "\n";
     }
+    if (kind == RecordKind::Publish)
+        for (const RecordedKeep& keep : record.Kept) text += KeptLine(keep);
     return text + std::string(kEndLine) + "\n";
 }
 
@@ -109,12 +165,18 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
     if (lines.size() < 3 || lines.back() != kEndLine || !lines[1].starts_with("target ")) return std::nullopt;
     if (kind == RecordKind::Owner && lines.size() != 3) return std::nullopt;
     const auto version = VersionOf(kind, lines.front());
-    if (!version || *version < 1 || *version > kRecordVersion) return std::nullopt;
+    if (!version || *version < 1 || *version > static_cast<std::uint64_t>(VersionWritten(kind))) return std::nullopt;
     const bool stamped = *version >= 2;
     const auto target = FromHex(lines[1].substr(7));
     if (!target) return std::nullopt;
-    OutputRecord record{*target, {}, {}, *version == kRecordVersion};
+    OutputRecord record{*target, {}, {}, *version >= 3};
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+        if (*version >= 4 && lines[i].starts_with(kKeptLine)) {
+            const auto keep = KeptOf(lines[i].substr(kKeptLine.size()));
+            if (!keep) return std::nullopt;
+            record.Kept.push_back(*keep);
+            continue;
+        }
         const std::size_t tab = stamped ? lines[i].find('\t') : std::string_view::npos;
         const std::string_view name = lines[i].substr(0, tab);
         if (!IsBareFileName(name) || name.starts_with('.')) return std::nullopt;
@@ -131,7 +193,7 @@ bool IsOfNewerVersion(RecordKind kind, std::string_view text) {
     const std::size_t end = text.find('\n');
     if (end == std::string_view::npos) return false;
     const auto version = VersionOf(kind, text.substr(0, end));
-    return version && *version > kRecordVersion;
+    return version && *version > static_cast<std::uint64_t>(VersionWritten(kind));
 }
 
 }  // namespace redere6

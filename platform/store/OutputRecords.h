@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/FolderClaim.h"
+
 namespace redere6 {
 
 // The tool's own state files: names that no output folder or output file can take, since those
@@ -28,6 +30,18 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// A file a publishing keeps aside, as its publish record names it: the name it stood at, the name
+// chosen for it and why, and the file that stood there when the plan chose it (its identity, size
+// and time of change), by which the next claim tells the copy made from a file put there since.
+struct RecordedKeep {
+    KeptEdit Edit;
+    FileIdentity Identity;
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedSeconds = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+    bool operator==(const RecordedKeep&) const = default;
+};
+
 // A record of the files a run of this tool wrote into an output folder, or is about to put there
 // (a publishing), and of the target file they belong to.
 struct OutputRecord {
@@ -38,6 +52,8 @@ struct OutputRecord {
     // Whether the stamps' checksums are this version's: those of a version-2 record were made by
     // another checksum, and only its sizes can be compared.
     bool Checksummed = true;
+    // A publish record's files kept aside by its plan (none before version 4, nor in another kind).
+    std::vector<RecordedKeep> Kept;
     bool operator==(const OutputRecord&) const = default;
 };
 
@@ -46,15 +62,19 @@ struct OutputRecord {
 // output folder is before any run of it published.
 enum class RecordKind { Written, Publish, Owner };
 
-// The version of the records this build writes: 3, whose checksums are XXH3's. Records of
-// versions 1 (no stamps) and 2 (another checksum) are read too.
+// The version of the records this build writes: 3, whose checksums are XXH3's; a publish record is
+// of version 4, which names the files its plan keeps aside too. Records of versions 1 (no stamps)
+// and 2 (another checksum) are read too, and publish records of version 3.
 inline constexpr int kRecordVersion = 3;
+inline constexpr int kPublishRecordVersion = 4;
 
 // The record's text: a header line ("REDERE6 <KIND> <VERSION>", "REDERE6 WRITTEN 3"), the target file name in hex, a
-// name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), an end line. A
-// record whose checksums are not this version's is written without stamps.
+// name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), in a
+// publish record each file kept aside a line (".kept\tNAME\tKEPT AS\tWHY\tDEVICE\tINODE\tSIZE\tSECONDS\tNANOSECONDS\t
+// READ ERROR", the error in hex; no name starts with "."), an end line. A record whose checksums are not this version's
+// is written without stamps.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
-// The record of the text, when it is one of that kind and version at most kRecordVersion, and whole
+// The record of the text, when it is one of that kind and version at most its kind's, and whole
 // (cut short, it is none). A name that would leave its folder, or one beginning with "." (the
 // tool's own files: the lock, the records, the run's folder), makes it none too: a record names
 // only a run's files. An owner record names none.

@@ -175,8 +175,10 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
     };
     const std::vector<std::string> entries = view.OutputEntries();
     KeptNames keptNames(entries);
-    const auto keep = [&](std::optional<KeptEdit> why) {
-        if (why) why->KeptAs = keptNames.For(why->Name);
+    const auto keep = [&](std::optional<KeptEdit> why, const StandingFile& there) {
+        if (!why) return why;
+        why->KeptAs = keptNames.For(why->Name);
+        plan.Keeps.push_back({*why, there.Identity, there.Size, there.Modified.Seconds, there.Modified.Nanoseconds});
         return why;
     };
     // The run's files keep their identity as they are moved in.
@@ -191,7 +193,7 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
         if (const auto there = view.Output(name); IsRegular(there)) {
             // The run's own file stands there already when a move by link was cut short before
             // its old name went: it is replaced by itself.
-            if (there->Identity != *own) move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries));
+            if (there->Identity != *own) move.KeepFirst = keep(KeptFor(view, name, *there, earlier, entries), *there);
             if (!move.KeepFirst) move.Judged = there;
         }
         if (view.Failure()) return failed();
@@ -211,7 +213,7 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
         // The target itself is only read, whatever name it has in the folder.
         const FileIdentity& identity = there->Identity;
         if ((target && identity == *target) || published.count({identity.Device, identity.Inode})) continue;
-        plan.Stales.push_back({name, keep(KeptFor(view, name, *there, earlier, entries)), *there});
+        plan.Stales.push_back({name, keep(KeptFor(view, name, *there, earlier, entries), *there), *there});
     }
     return view.Failure() ? failed() : plan;
 }

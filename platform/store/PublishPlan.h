@@ -88,6 +88,9 @@ struct PublishPlan {
     };
     std::vector<Move> Moves;
     std::vector<Stale> Stales;
+    // Each file the plan keeps aside (a move's KeepFirst, a stale Keep), with the file standing at
+    // its name as judged: the publish record names them.
+    std::vector<RecordedKeep> Keeps;
     // The first look that failed: then nothing of the plan may be carried out.
     std::optional<FailedLook> Failure;
 };

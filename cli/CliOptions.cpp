@@ -15,14 +15,6 @@ bool ParseLevel(const std::string& text, int highest, int& value) {
     return true;
 }
 
-bool ParseDeadline(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    const int seconds = std::stoi(text);
-    if (seconds < 1 || seconds > 3600) return false;
-    value = seconds;
-    return true;
-}
-
 constexpr const char* kUsageLine = "Usage: redere6-cli [options] [--] TARGET\n";
 
 }  // namespace
@@ -56,10 +48,7 @@ std::string CliUsage() {
            "                      Details, defaults included; not with --offsets\n"
            "  --codepage N        the target's Windows code page, such as 1251 or 936\n"
            "                      (default: chosen from the target's language and texts)\n" +
-           kAppFolderOptionHelp +
-           "  --library-deadline SECONDS\n"
-           "                      how long a library program may take to answer: 1 to 3600\n"
-           "                      (default 60)\n"
+           kAppFolderOptionHelp + kLibraryDeadlineOptionHelp +
            "  --help              this text\n"
            "  --                  ends the options: a TARGET that starts with - follows\n"
            "\n" +
@@ -130,13 +119,15 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             // Judged with the variable and the defaults, by the choice both front ends make.
             options.AppFolder = walk.Value(error);
             if (!options.AppFolder) return std::nullopt;
-        } else if (name == "--library-deadline") {
+        } else if (name == kLibraryDeadlineOption) {
             const auto text = walk.Value(error);
             if (!text) return std::nullopt;
-            if (!ParseDeadline(*text, options.Run.LibraryDeadlineSeconds)) {
-                error = "--library-deadline takes 1 to 3600 seconds";
+            const std::optional<int> seconds = ParseLibraryDeadline(*text);
+            if (!seconds) {
+                error = kLibraryDeadlineRule;
                 return std::nullopt;
             }
+            options.Run.LibraryDeadlineSeconds = *seconds;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

@@ -43,13 +43,14 @@ std::string_view DistrustText(Distrust why) {
     return why == Distrust::OtherOwner ? "owned by another user" : "writable by group or others";
 }
 
-ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
+ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky, const FolderOpener& openAt) {
     ClosedFolder folder;
     const std::string resolved = ResolvedPath(path);
     if (resolved.empty() || resolved.front() != '/') {
         if (resolved.empty() && IsFailure(errno)) folder.Error = errno;
         return folder;
     }
+    folder.Path = resolved;
     UniqueFd fd(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     int opening = fd.Valid() ? 0 : errno;
     std::string walked = "/";
@@ -64,7 +65,6 @@ ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
         const bool last = rest.empty();
         const Distrust why = last && sticky == StickyPasses::AboveOnly ? DistrustOf(info) : DistrustAbove(info);
         if (why != Distrust::None) {
-            folder.Path = resolved;
             folder.Why = why;
             folder.Refused = walked;
             folder.OnTheWay = !last;
@@ -75,12 +75,11 @@ ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky) {
         const std::string name(rest.substr(0, slash));
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         // A link here was not there when the path was resolved: the walk ends as if it were missing.
-        fd = OpenFolderAt(fd.Get(), name);
+        fd = openAt ? openAt(fd.Get(), name) : OpenFolderAt(fd.Get(), name);
         opening = fd.Valid() ? 0 : errno;
         walked += (walked.size() > 1 ? "/" : "") + name;
     }
     folder.Fd = std::move(fd);
-    folder.Path = resolved;
     return folder;
 }
 

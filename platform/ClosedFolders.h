@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ std::string_view DistrustText(Distrust why);
 // from the one before without following a link, so the folder checked is the folder used.
 struct ClosedFolder {
     UniqueFd Fd;       // valid only when the folder exists and every check passed
-    std::string Path;  // the resolved absolute path, once the folder was found
+    std::string Path;  // the resolved absolute path, once the path was resolved
     Distrust Why = Distrust::None;
     std::string Refused;    // the folder that failed, resolved; empty when none did
     bool OnTheWay = false;  // the failed folder lies above the one asked for
@@ -42,12 +43,17 @@ enum class StickyPasses {
     AlsoTheFolder,  // the folder asked for may be sticky: only this user's entries in it are used
 };
 
+// How a walk opens the next folder from the one above, as OpenFolderAt does (invalid, errno set,
+// when it cannot): a test stands in for a system that fails to.
+using FolderOpener = std::function<UniqueFd(int parentFd, const std::string& name)>;
+
 // Opens the folder `path` leads to, following its links, when it is closed and so is every folder
 // above it on its resolved path. Above it, and in the folder itself when `sticky` says so, a
 // folder others may write passes when it is sticky and owned by this user or root: no one else may
 // move the next folder of the way, which is this user's or root's too. A missing folder, or one
 // that cannot be walked, gives neither a descriptor nor a refusal; a walk the system failed says
-// its error.
-ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky = StickyPasses::AboveOnly);
+// its error. Each folder below the root is opened by `openAt`, the system's OpenFolderAt unless given.
+ClosedFolder OpenClosedFolder(const std::string& path, StickyPasses sticky = StickyPasses::AboveOnly,
+                              const FolderOpener& openAt = {});
 
 }  // namespace redere6

@@ -48,20 +48,27 @@ Look<std::vector<std::string>> RegularFilesIn(
 }  // namespace
 
 LibraryListing LibraryListing::Open(const std::string& folder,
-                                    const std::function<int(int folderFd, std::vector<std::string>& names)>& list) {
+                                    const std::function<int(int folderFd, std::vector<std::string>& names)>& list,
+                                    const FolderOpener& openAt) {
     LibraryListing listing;
     listing.folder_ = AbsoluteFolder(folder);
     // The Library folder's name lives in the application folder: whoever may change that folder may
     // put another Library folder, or a link to one, in its place.
-    const ClosedFolder holder = OpenClosedFolder(std::filesystem::path(listing.folder_).parent_path().string());
+    const std::filesystem::path asked(listing.folder_);
+    const ClosedFolder holder = OpenClosedFolder(asked.parent_path().string(), StickyPasses::AboveOnly, openAt);
     if (!holder.Fd.Valid()) {
         if (holder.Why != Distrust::None) listing.refusal_ = FolderRefusal{holder.Why, holder.Refused, true};
+        listing.openError_ = holder.Error;
+        if (holder.Error != 0 && !holder.Path.empty())
+            listing.folder_ = (std::filesystem::path(holder.Path) / asked.filename()).string();
         return listing;
     }
-    ClosedFolder library = OpenClosedFolder(listing.folder_);
+    ClosedFolder library = OpenClosedFolder(listing.folder_, StickyPasses::AboveOnly, openAt);
     if (!library.Fd.Valid()) {
         if (library.Why != Distrust::None)
             listing.refusal_ = FolderRefusal{library.Why, library.Refused, library.OnTheWay};
+        listing.openError_ = library.Error;
+        if (library.Error != 0 && !library.Path.empty()) listing.folder_ = library.Path;
         return listing;
     }
     listing.folder_ = library.Path;

@@ -34,16 +34,23 @@ public:
     // Lists `folder`, links followed; a missing folder lists nothing. Nothing is listed and the
     // folder is refused unless it, the folder that holds it (the application folder) and every
     // folder above either on their resolved paths are closed (see OpenClosedFolder): no one but
-    // this user or root can change what is started from it. `list` lists the folder as
-    // ListEntryNames does; a listing that fails lists nothing and is told (ListingError).
+    // this user or root can change what is started from it. `openAt` opens each folder of the way
+    // (OpenClosedFolder's); `list` lists the folder as ListEntryNames does. A folder the system
+    // fails to open or to list lists nothing and is told (OpenError, ListingError).
     static LibraryListing Open(const std::string& folder,
-                               const std::function<int(int folderFd, std::vector<std::string>& names)>& list);
+                               const std::function<int(int folderFd, std::vector<std::string>& names)>& list,
+                               const FolderOpener& openAt = {});
 
     const std::optional<FolderRefusal>& Refusal() const { return refusal_; }
+    // The system's error when the folder, or one on its way, could not be opened for another
+    // reason than its absence (ENOENT, ENOTDIR, ELOOP): it then lists nothing, which is not a
+    // missing folder; 0 otherwise.
+    int OpenError() const { return openError_; }
     // The system's error when the folder was opened but could not be listed (it then lists
     // nothing, which is not an empty folder); 0 otherwise.
     int ListingError() const { return listingError_; }
-    // The folder as an absolute path, without a trailing separator: resolved once it was listed.
+    // The folder as an absolute path, without a trailing separator: resolved once it was listed, or
+    // as far as it was resolved when it could not be opened.
     const std::string& Folder() const { return folder_; }
     // The listed name equal to `fileName` without regard to ASCII case: the name of that very
     // spelling when listed, else the first in byte order.
@@ -61,6 +68,7 @@ private:
     UniqueFd fd_;
     std::vector<std::string> names_;  // in byte order
     std::optional<FolderRefusal> refusal_;
+    int openError_ = 0;
     int listingError_ = 0;
 };
 

@@ -110,7 +110,6 @@ bool RefusesTheProgram(int error) {
         case ENAMETOOLONG:
         case EISDIR:
         case ELIBBAD:
-        case ETXTBSY:
         case EINVAL: return true;
         default: return false;
     }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -21,10 +22,12 @@ struct EndingGraces {
 
 // Why a program was not started: the system's error, and whether exec refused the program itself
 // (no program the system runs: not executable, no #! line it knows, its interpreter missing, gone)
-// rather than the system failing to make its process.
+// rather than the system failing to make its process. A program being written meanwhile (ETXTBSY)
+// is no refusal: it is busy only while its update lasts.
 struct StartFailure {
     int Error = 0;
     bool ProgramRefused = false;
+    bool Busy() const { return Error == ETXTBSY; }
 };
 
 // One running library program in a process group of its own: its standard input and output are

@@ -1,5 +1,7 @@
 #include "platform/LibraryPrograms.h"
 
+#include <cerrno>
+
 namespace redere6 {
 
 namespace {
@@ -13,6 +15,7 @@ public:
     ExchangeOutcome Exchange(const ExchangeRequest&, const ExchangeWait&, const ExchangeReader&) override {
         return ExchangeOutcome::NotStarted;
     }
+    int StartError() const override { return ENOENT; }
     std::vector<std::string> TakeNotices() override { return {}; }
     std::optional<LibraryFailure> TakeFailure() override { return std::nullopt; }
 };

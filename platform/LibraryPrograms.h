@@ -40,7 +40,7 @@ struct ExchangeRequest {
 
 enum class ExchangeOutcome {
     Read,        // the program answered and its results were handed to the reader
-    NotStarted,  // the program could not be started: it is gone, or the system runs no such program
+    NotStarted,  // the program could not be started: it is gone, or the system runs no such program (see StartError)
     NoExchange,  // no folder will do for exchange folders (refused, as the root's notice says): not started
     Failed,      // the system failed while the exchange was set up: not started (see TakeFailure)
     Refused,     // the program may be written by others: it was not started
@@ -49,7 +49,7 @@ enum class ExchangeOutcome {
     Aborted,     // the wait was ended by the caller
 };
 
-// A failure of the system at the Library folder: its listing, or the setting up of an exchange
+// A failure of the system at the Library folder: its opening or listing, or the setting up of an exchange
 // (its folder, the target's copy in it, the program's start). `Verb` and `Path` say what failed
 // ("create a library exchange folder in" /tmp), `Error` is the system's error number.
 struct LibraryFailure {
@@ -62,6 +62,7 @@ struct LibraryFailure {
 
 // The verbs of LibraryFailure, by what failed; the path each takes follows it.
 namespace libraryfailure {
+inline constexpr char kOpen[] = "open";                                                   // the Library folder
 inline constexpr char kList[] = "list";                                                   // the Library folder
 inline constexpr char kExchangeFolder[] = "create a library exchange folder in";          // the exchange root
 inline constexpr char kTargetCopy[] = "write the target's copy for library programs in";  // the exchange root
@@ -88,6 +89,9 @@ public:
     // once this returns, and its exchange folder is gone.
     virtual ExchangeOutcome Exchange(const ExchangeRequest& request, const ExchangeWait& wait,
                                      const ExchangeReader& read) = 0;
+    // The system's error that kept the program of the last exchange whose outcome was NotStarted
+    // from starting, as exec gave it (ENOEXEC, EACCES …; ENOENT for a program gone since the listing).
+    virtual int StartError() const = 0;
     // What the user is told about the folder (a folder or program refused), each once; taken
     // notices are not given again.
     virtual std::vector<std::string> TakeNotices() = 0;

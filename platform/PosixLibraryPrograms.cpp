@@ -1,10 +1,12 @@
 #include "platform/PosixLibraryPrograms.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "platform/ExchangeFolder.h"
@@ -22,6 +24,15 @@ namespace {
 // it, so no byte of the target's own path can break the request's framing.
 constexpr std::string_view kTargetFileName = "TARGET";
 
+using Clock = std::chrono::steady_clock;
+
+// A program being written is tried again after these pauses, each twice the one before: an update
+// that takes longer than their 1.55 s in all is no update under way.
+constexpr std::chrono::milliseconds kFirstBusyPause{50};
+constexpr int kBusyRetries = 5;
+// Well inside the 100 ms the wait callback is promised.
+constexpr std::chrono::milliseconds kBusyStep{50};
+
 std::string FolderNotice(const FolderRefusal& refusal) {
     return "Library folder refused (" + std::string(refusal.OnTheWay ? "a folder on its way is " : "") +
            std::string(DistrustText(refusal.Why)) + "): " + refusal.Folder;
@@ -35,12 +46,14 @@ class PosixLibraryPrograms final : public LibraryPrograms {
 public:
     explicit PosixLibraryPrograms(LibrarySettings settings)
         : settings_(std::move(settings)),
-          listing_(LibraryListing::Open(settings_.Folder, settings_.List)),
+          listing_(LibraryListing::Open(settings_.Folder, settings_.List, settings_.OpenFolder)),
           root_(ExchangeRoot::Choose(settings_.TempRoot, settings_.PrivateTempRoot, settings_.Calls)),
           target_(root_, settings_.Calls, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
         if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
+        if (listing_.OpenError() != 0)
+            failure_ = LibraryFailure{libraryfailure::kOpen, listing_.Folder(), listing_.OpenError()};
         if (listing_.ListingError() != 0)
             failure_ = LibraryFailure{libraryfailure::kList, listing_.Folder(), listing_.ListingError()};
     }
@@ -57,10 +70,13 @@ public:
         try {
             return Run(request, wait, read, started);
         } catch (...) {
-            // Whatever was started has been ended and removed on the way out.
-            return started ? ExchangeOutcome::NoAnswer : ExchangeOutcome::NotStarted;
+            // Whatever was started has been ended and removed on the way out. What throws on the
+            // way is an allocation.
+            return started ? ExchangeOutcome::NoAnswer : NotStarted(ENOMEM);
         }
     }
+
+    int StartError() const override { return startError_; }
 
     std::vector<std::string> TakeNotices() override { return std::exchange(notices_, {}); }
 
@@ -70,7 +86,7 @@ private:
     ExchangeOutcome Run(const ExchangeRequest& request, const ExchangeWait& wait, const ExchangeReader& read,
                         bool& started) {
         const std::optional<std::string> program = listing_.PathOf(request.Program);
-        if (!program) return ExchangeOutcome::NotStarted;
+        if (!program) return NotStarted(ENOENT);
         switch (listing_.StateOf(request.Program)) {
             case ProgramState::Ready: break;
             case ProgramState::Writable:
@@ -79,7 +95,7 @@ private:
             case ProgramState::OtherOwner:
                 Refuse(request.Program, ProgramNotice(Distrust::OtherOwner, *program));
                 return ExchangeOutcome::Refused;
-            case ProgramState::Gone: return ExchangeOutcome::NotStarted;
+            case ProgramState::Gone: return NotStarted(ENOENT);
         }
         // A signal that stops this process meanwhile ends the exchange; once one waits, none begins.
         if (ExchangeInterrupted()) return ExchangeOutcome::Aborted;
@@ -93,15 +109,16 @@ private:
         if (!folder) return Fail({libraryfailure::kExchangeFolder, root_.Path(), error});
         if (auto failed = target_.PlaceIn(*folder, request.Target)) return Fail(std::move(*failed));
         const std::string requestBytes = request.Request(folder->Path() + "/" + std::string(kTargetFileName));
-        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = Clock::now() + std::min(settings_.Deadline, request.TimeLeft);
         StartFailure notStarted;
-        const std::unique_ptr<LibraryProcess> process = LibraryProcess::Start(
-            *program, folder->Path(), {settings_.ExitGrace, settings_.TermGrace}, settings_.Calls, notStarted);
-        if (!process && notStarted.ProgramRefused) return ExchangeOutcome::NotStarted;
+        bool aborted = false;
+        const std::unique_ptr<LibraryProcess> process =
+            StartWhenNotBusy(*program, folder->Path(), deadline, wait, notStarted, aborted);
+        if (aborted) return ExchangeOutcome::Aborted;
+        if (!process && notStarted.ProgramRefused) return NotStarted(notStarted.Error);
         if (!process) return Fail({libraryfailure::kStart, *program, notStarted.Error});
         started = true;
 
-        const auto deadline = start + std::min(settings_.Deadline, request.TimeLeft);
         switch (process->Await(requestBytes, request.Answer, deadline, wait)) {
             case LibraryProcess::Waited::Answered: break;
             case LibraryProcess::Waited::Ended: return ExchangeOutcome::NoAnswer;
@@ -111,6 +128,35 @@ private:
         read(*folder);
         process->SendAndClose(request.End);
         return ExchangeOutcome::Read;
+    }
+
+    // Starts the program. One being written meanwhile (ETXTBSY: an update under way) is tried again
+    // after a short pause, a few times while the deadline allows, the wait called meanwhile; still
+    // busy, it is a failure of the system, never a program that runs no more.
+    std::unique_ptr<LibraryProcess> StartWhenNotBusy(const std::string& program, const std::string& folder,
+                                                     Clock::time_point deadline, const ExchangeWait& wait,
+                                                     StartFailure& failure, bool& aborted) {
+        std::chrono::milliseconds pause = kFirstBusyPause;
+        for (int retries = 0;; ++retries) {
+            std::unique_ptr<LibraryProcess> process = LibraryProcess::Start(
+                program, folder, {settings_.ExitGrace, settings_.TermGrace}, settings_.Calls, failure);
+            if (process || !failure.Busy() || retries == kBusyRetries || Clock::now() + pause >= deadline)
+                return process;
+            for (const auto until = Clock::now() + pause; Clock::now() < until;) {
+                if (ExchangeInterrupted() || !wait()) {
+                    aborted = true;
+                    return nullptr;
+                }
+                std::this_thread::sleep_for(
+                    std::min(kBusyStep, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now())));
+            }
+            pause *= 2;
+        }
+    }
+
+    ExchangeOutcome NotStarted(int error) {
+        startError_ = error;
+        return ExchangeOutcome::NotStarted;
     }
 
     // The system failed while the exchange was set up: the run ends with the failure.
@@ -138,9 +184,10 @@ private:
     // Written at the first exchange and removed with this, once the run's exchanges are over.
     RunTargetCopy target_;
     std::vector<std::string> notices_;
-    // The listing's failure until it is taken, then that of the last exchange that failed.
+    // The folder's failure to open or list until it is taken, then that of the last exchange that failed.
     std::optional<LibraryFailure> failure_;
     std::set<std::string, std::less<>> refusedPrograms_;
+    int startError_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClosedFolders.h"
 #include "platform/ExchangeCalls.h"
 #include "platform/LibraryPrograms.h"
 #include "platform/RegularFileAt.h"
@@ -26,6 +27,10 @@ struct LibrarySettings {
     // then after SIGTERM, before SIGKILL ends it.
     std::chrono::milliseconds ExitGrace{1000};
     std::chrono::milliseconds TermGrace{1000};
+    // How each folder on the Library folder's way is opened from the one above (OpenFolderAt's
+    // way): a test stands in for a folder the system fails to open, which is a failure
+    // (TakeFailure) and never taken for a missing folder.
+    FolderOpener OpenFolder;
     // How the Library folder is listed (as ListEntryNames answers): a test stands in for a folder
     // whose listing fails, which is a failure (TakeFailure) and never taken for an empty folder.
     std::function<int(int folderFd, std::vector<std::string>& names)> List =

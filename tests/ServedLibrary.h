@@ -4,6 +4,7 @@
 // ASCII case, as the folder's listing does, ReadListed keeps to its cap, and every call is
 // recorded. It starts no program.
 
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -37,6 +38,7 @@ public:
                                       const redere6::ExchangeReader&) override {
         return redere6::ExchangeOutcome::NotStarted;
     }
+    int StartError() const override { return ENOENT; }
     std::vector<std::string> TakeNotices() override { return {}; }
     std::optional<redere6::LibraryFailure> TakeFailure() override { return std::nullopt; }
 };

@@ -11,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
 #include "shell/model/AppFolderChoice.h"
+#include "shell/model/OptionArguments.h"
 #include "shell/model/WindowArguments.h"
 #include "tests/ExtractionRun.h"
 #include "tests/PlantedEntries.h"
@@ -234,6 +235,7 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAsQtTakesThemAndRefuseAnyt
         std::string Error;
         bool Display = false;
         Args Toolkit = {};  // what Qt is given after the program's name
+        std::optional<int> Deadline = std::nullopt;
     };
     const Case cases[] = {
         {{}, std::nullopt, ""},
@@ -276,6 +278,14 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAsQtTakesThemAndRefuseAnyt
         {{"--codepage", "1251"}, std::nullopt, "unknown option --codepage"},
         {{"--composite=4"}, std::nullopt, "unknown option --composite=4"},
         {{"prog.exe"}, std::nullopt, "unexpected argument prog.exe"},
+        // The command line's deadline, in the same spellings and bounds.
+        {{"--library-deadline", "120"}, std::nullopt, "", false, {}, 120},
+        {{"--library-deadline=1", "--app-folder=/a"}, "/a", "", false, {}, 1},
+        {{"--library-deadline=3600"}, std::nullopt, "", false, {}, 3600},
+        {{"--library-deadline", "0"}, std::nullopt, "--library-deadline takes 1 to 3600 seconds"},
+        {{"--library-deadline=3601"}, std::nullopt, "--library-deadline takes 1 to 3600 seconds"},
+        {{"--library-deadline=1.5"}, std::nullopt, "--library-deadline takes 1 to 3600 seconds"},
+        {{"--library-deadline"}, std::nullopt, "--library-deadline needs a value"},
     };
     for (const Case& c : cases) {
         const WindowArguments parsed = ParseWindowArguments(c.Given);
@@ -285,13 +295,14 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAsQtTakesThemAndRefuseAnyt
         EXPECT_EQ(parsed.DisplayGiven, c.Display) << given;
         if (c.Error.empty()) {
             EXPECT_EQ(parsed.Toolkit, c.Toolkit) << given;
+            EXPECT_EQ(parsed.LibraryDeadline, c.Deadline) << given;
         }
         EXPECT_FALSE(parsed.Help) << given;
     }
     EXPECT_TRUE(ParseWindowArguments({"--help"}).Help);
     EXPECT_TRUE(ParseWindowArguments({"-h"}).Help);
     EXPECT_EQ(WindowUsageErrorLines("unknown option --x"),
-              "redere6: unknown option --x\nUsage: redere6 [--app-folder DIR]\n"
+              "redere6: unknown option --x\nUsage: redere6 [--app-folder DIR] [--library-deadline SECONDS]\n"
               "Try 'redere6 --help' for more information.\n");
 }
 
@@ -299,8 +310,8 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAsQtTakesThemAndRefuseAnyt
 // names each environment variable it reads.
 TEST(WindowArguments, TheUsageSaysWhatTheCommandLinesSays) {
     const std::string usage = WindowUsage();
-    for (const char* shared :
-         {kAppFolderOptionHelp, "An option's value follows it, as the next argument or after \"=\""}) {
+    for (const char* shared : {kAppFolderOptionHelp, kLibraryDeadlineOptionHelp,
+                               "An option's value follows it, as the next argument or after \"=\""}) {
         EXPECT_NE(usage.find(shared), std::string::npos) << shared;
         EXPECT_NE(CliUsage().find(shared), std::string::npos) << shared;
     }

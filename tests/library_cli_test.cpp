@@ -194,13 +194,24 @@ TEST_F(LibraryCli, AProgramThatFailsIsToldOnStandardErrorAndInTheReport) {
     EXPECT_EQ(std::count(report.begin(), report.end(), told), 1);
 }
 
-TEST_F(LibraryCli, AHungProgramIsEndedAtTheDeadlineAndTheRunGoesOn) {
+// While the program is waited for, the progress says whom for and how long (in a log, once, as the
+// wait begins); at the deadline the notice says how to allow longer.
+TEST_F(LibraryCli, AHungProgramIsShownWaitedForAndEndedAtTheDeadlineAndTheRunGoesOn) {
     const auto start = std::chrono::steady_clock::now();
-    const CliRun run = Run(doublemode::kHang, {"--library-deadline", "1"});
+    const CliRun run = Run(doublemode::kHang, {"--library-deadline", "2"});
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
     // The deadline, the two graces of the ending and room for a loaded machine.
-    EXPECT_LT(took, std::chrono::seconds(1 + 2 + 20));
+    EXPECT_LT(took, std::chrono::seconds(2 + 2 + 20));
+    const std::string waiting = "\nWaiting for " + kClass + ".qvk (tabMain): 1 of 2 s\n";
+    EXPECT_NE(run.Err.find(waiting), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find(waiting), run.Err.rfind(waiting)) << "a log tells a wait once";
+    const std::string told =
+        "Library program gave no answer in time and was ended (--library-deadline SECONDS "
+        "allows longer): " +
+        kClass + ".qvk";
+    EXPECT_NE(run.Err.find("\nredere6-cli: " + told + "\n"), std::string::npos) << run.Err;
+    EXPECT_LT(run.Err.find(waiting), run.Err.find(told));
     EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "    End"}));
     ExpectNothingLeft(ReadDoubleLog(log));
 }

@@ -619,11 +619,13 @@ TEST(LibraryBounds, ManyControlsWithLargeResultsKeepTheRunsLinesBounded) {
 
 TEST(LibraryBounds, AProgramThatFailsIsToldOnceInTheNoticesAndInObjectDetails) {
     const std::pair<ExchangeOutcome, const char*> cases[] = {
-        {ExchangeOutcome::NotStarted, "Library program could not be started: tabdlg.sstab.QVK"},
+        {ExchangeOutcome::NotStarted, "Library program could not be started (Exec format error): tabdlg.sstab.QVK"},
         {ExchangeOutcome::NoExchange,
          "Library program not started (no private exchange folder could be made): tabdlg.sstab.QVK"},
         {ExchangeOutcome::NoAnswer, "Library program ended without an answer: tabdlg.sstab.QVK"},
-        {ExchangeOutcome::TimedOut, "Library program gave no answer in time and was ended: tabdlg.sstab.QVK"},
+        {ExchangeOutcome::TimedOut,
+         "Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): "
+         "tabdlg.sstab.QVK"},
         {ExchangeOutcome::Refused, nullptr},
         {ExchangeOutcome::Read, nullptr},
     };

@@ -1,11 +1,13 @@
 // A failure of the system at the Library folder over whole runs on the disk, with a real library
-// program: a listing that fails, an exchange folder or target's copy that cannot be made, a program
+// program: an open or a listing that fails, an exchange folder or target's copy that cannot be made, a program
 // that cannot be started end the run as a failed write does (the file error with its reason, in the
 // same words in both front ends, and the previous output as it was), while a program the run
 // refuses to trust or one that answers nothing stays a notice of its control.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -16,7 +18,9 @@
 
 #include "cli/RunEndLines.h"
 #include "platform/Beeper.h"
+#include "platform/ClosedFolders.h"
 #include "platform/ExchangeRoot.h"
+#include "platform/FileAt.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "platform/RegularFileAt.h"
 #include "platform/store/DiskFileStore.h"
@@ -81,10 +85,10 @@ protected:
         target = BuildTarget(spec).bytes;
     }
 
-    // One run of the window's session on the disk, its Library folder set up and listed by
-    // `calls` and `list` in place of the system's, the program answering as `mode` says.
+    // One run of the window's session on the disk, its Library folder set up, listed and opened by
+    // `calls`, `list` and `open` in place of the system's, the program answering as `mode` says.
     Ended Run(const ExchangeCalls& calls = {}, const Listing& list = kSystemListing,
-              const std::string& mode = doublemode::kNormal) {
+              const std::string& mode = doublemode::kNormal, const FolderOpener& open = {}) {
         DiskFileStore files;
         SilentBeeper beeper;
         Session session(files, beeper, [&](const LibrarySettings& given) {
@@ -92,6 +96,7 @@ protected:
             settings.TempRoot = tmp;
             settings.Calls = calls;
             settings.List = list;
+            settings.OpenFolder = open;
             settings.ExitGrace = 200ms;
             settings.TermGrace = 200ms;
             return OpenLibraryFolder(settings);
@@ -142,27 +147,67 @@ TEST_F(LibraryFailureRun, AFailureOfTheSystemAtTheLibraryEndsTheRunAndKeepsThePr
     };
     ExchangeCalls noFork;
     noFork.Fork = [] { return static_cast<pid_t>(FailWith(EAGAIN)); };
+    // The folder `failed` on the Library folder's way fails to open with `error`, as a failing
+    // disk, a folder of mode 000 or a process out of descriptors does.
+    const auto failingOpen = [](const std::string& failed, int error) -> FolderOpener {
+        return [failed, error](int parentFd, const std::string& name) {
+            if (name != failed) return OpenFolderAt(parentFd, name);
+            errno = error;
+            return UniqueFd();
+        };
+    };
     const struct {
         const char* name;
         ExchangeCalls calls;
         Listing list;
+        FolderOpener open;
         std::string told;
     } cases[] = {
-        {"EIO making the exchange folder", failingMake(1, EIO), kSystemListing,
+        {"EIO making the exchange folder",
+         failingMake(1, EIO),
+         kSystemListing,
+         {},
          "cannot create a library exchange folder in " + tmp + ": Input/output error"},
-        {"ENOSPC making the folder of the target's copy", failingMake(2, ENOSPC), kSystemListing,
+        {"ENOSPC making the folder of the target's copy",
+         failingMake(2, ENOSPC),
+         kSystemListing,
+         {},
          "cannot write the target's copy for library programs in " + tmp + ": No space left on device"},
-        {"EAGAIN starting the program", noFork, kSystemListing,
+        {"EAGAIN starting the program",
+         noFork,
+         kSystemListing,
+         {},
          "cannot start library program " + program + ": Resource temporarily unavailable"},
         {"EIO listing the Library folder",
          {},
          [](int, std::vector<std::string>&) { return FailWith(EIO); },
+         {},
          "cannot list " + library + ": Input/output error"},
+        {"EIO opening the Library folder",
+         {},
+         kSystemListing,
+         failingOpen("Library", EIO),
+         "cannot open " + library + ": Input/output error"},
+        {"EACCES opening the Library folder",
+         {},
+         kSystemListing,
+         failingOpen("Library", EACCES),
+         "cannot open " + library + ": Permission denied"},
+        {"EMFILE opening the Library folder",
+         {},
+         kSystemListing,
+         failingOpen("Library", EMFILE),
+         "cannot open " + library + ": Too many open files"},
+        {"EIO opening the application folder",
+         {},
+         kSystemListing,
+         failingOpen("app", EIO),
+         "cannot open " + library + ": Input/output error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(log);
-        const Ended failed = Run(c.calls, c.list);
+        const Ended failed = Run(c.calls, c.list, doublemode::kNormal, c.open);
         EXPECT_EQ(failed.Status, 290);
         EXPECT_EQ(failed.Summary.ErrorMessage, "Unknown File Error");
         EXPECT_EQ(FileFailureText(failed.Summary), c.told);
@@ -223,7 +268,7 @@ TEST_F(LibraryFailureRun, AProgramRefusedOrSilentStaysANoticeAndTheRunEndsDone) 
         {"writable by others", [&] { ASSERT_EQ(::chmod(program.c_str(), 0757), 0); }, doublemode::kNormal,
          "Library program refused (writable by group or others): " + program},
         {"no program exec runs", [&] { WriteFile(program, "no program\n"); }, doublemode::kNormal,
-         "Library program could not be started: " + kClass + ".qvk"},
+         "Library program could not be started (Exec format error): " + kClass + ".qvk"},
         {"ends without an answer", [] {}, doublemode::kExitEarly,
          "Library program ended without an answer: " + kClass + ".qvk"},
     };
@@ -241,6 +286,56 @@ TEST_F(LibraryFailureRun, AProgramRefusedOrSilentStaysANoticeAndTheRunEndsDone) 
         EXPECT_NE(FormFile().find("    Begin " + kClass + " tabMain"), std::string::npos);
         EXPECT_TRUE(fs::is_empty(tmp)) << "an exchange folder was left";
     }
+}
+
+// A program being written while the run starts it (ETXTBSY: held open for writing, as an update
+// does) is tried again: once the update is over it runs and its lines are written; while it lasts,
+// the run ends as a failure of the system and keeps the previous output, never Done without the
+// program's lines.
+TEST_F(LibraryFailureRun, AProgramBeingWrittenIsTriedAgainAndNeverLeftOutOfADoneRun) {
+    ASSERT_EQ(Run().Status, 0);
+    const auto previous = Output();
+
+    // Each start happens while the program is held open for writing as `busy` says, by start.
+    UniqueFd writer;
+    const auto writtenWhile = [&](std::function<bool(int start)> busy) {
+        ExchangeCalls calls;
+        calls.Fork = [&writer, path = program, busy = std::move(busy), start = 0]() mutable {
+            if (busy(++start))
+                writer = UniqueFd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+            else
+                writer.Reset();
+            return ::fork();
+        };
+        return calls;
+    };
+
+    int starts = 0;
+    fs::remove(log);
+    const Ended once = Run(writtenWhile([&](int start) {
+        starts = start;
+        return start == 1;
+    }));
+    writer.Reset();
+    EXPECT_EQ(once.Status, 0) << once.ErrorText;
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(once.Notices, Lines{});
+    EXPECT_EQ(ReadDoubleLog(log).size(), 1u) << "the program ran once";
+    EXPECT_EQ(Output(), previous) << "the program's lines are written as before";
+
+    fs::remove(log);
+    const Ended always = Run(writtenWhile([&](int start) {
+        starts = start;
+        return true;
+    }));
+    writer.Reset();
+    EXPECT_EQ(always.Status, 290);
+    EXPECT_GT(starts, 2) << "tried again";
+    EXPECT_EQ(FileFailureText(always.Summary), "cannot start library program " + program + ": Text file busy");
+    EXPECT_EQ(always.Notices, Lines{}) << "no notice stands in for the failure";
+    EXPECT_TRUE(ReadDoubleLog(log).empty()) << "the program ran";
+    EXPECT_EQ(Output(), previous) << "the previous output changed";
+    EXPECT_TRUE(fs::is_empty(tmp)) << "an exchange folder was left";
 }
 
 }  // namespace

@@ -553,8 +553,11 @@ TEST_F(LibraryFolderTest, ProgramThatCannotBeStartedLeavesNothing) {
     const auto programs = OpenLibraryFolder(Settings());
     fs::remove(library + "/Gone.qvk");
     ASSERT_EQ(::chmod(program.c_str(), 0644), 0);
+    // Each is told with the system's reason.
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::NotStarted);
+    EXPECT_EQ(programs->StartError(), EACCES);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Gone.qvk")), ExchangeOutcome::NotStarted);
+    EXPECT_EQ(programs->StartError(), ENOENT);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("grid.qvk")), ExchangeOutcome::NotStarted);
     EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("../Library/Grid.qvk")), ExchangeOutcome::NotStarted);
     ExpectNoExchangeLeftInTempRoot();

@@ -11,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "platform/ExchangeRoot.h"
 #include "platform/LibraryPrograms.h"
+#include "shell/model/WindowArguments.h"
 #include "target/model/ErrorMessages.h"
 #include "target/model/RunError.h"
 #include "target/output/LibraryBounds.h"
@@ -87,9 +88,11 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         // What the user is told.
         "\"Library folder refused (writable by group or others): \"",
         "\"Library program refused (writable by group or others): \"",
-        "\"Library program could not be started: \"",
+        "\"Library program could not be started (\" followed by the system's reason and \"): \"",
+        "\"Library program could not be started (Exec format error): TickerLib.Ticker.qvk\"",
         "\"Library program ended without an answer: \"",
-        "\"Library program gave no answer in time and was ended: \"",
+        "\"Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): \"",
+        "`Waiting for TickerLib.Ticker.qvk (Ticker1): 12 of 60 s`",
         "\"Library folder refused (owned by another user): \"",
         "\"Library folder refused (a folder on its way is writable by group or others): \"",
         "\"Library folder refused (a folder on its way is owned by another user): \"",
@@ -106,6 +109,7 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "`<AppFolder>/Extract/" + std::string(kPrivateExchangeRootName) + "`",
         // A failure of the system, told as a failed write is.
         "`Error #290 " + ErrorMessage(RunError::FileError, {}) + "`",
+        "`cannot " + std::string(libraryfailure::kOpen) + " <Library folder>: <reason>`",
         "`cannot " + std::string(libraryfailure::kList) + " <Library folder>: <reason>`",
         "`cannot " + std::string(libraryfailure::kExchangeFolder) + " <temporary folder>: <reason>`",
         "`cannot " + std::string(libraryfailure::kTargetCopy) + " <temporary folder>: <reason>`",
@@ -121,6 +125,7 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "1,048,576 bytes",
         "| events of one class | 90 |",
         "--library-deadline SECONDS` says (1 to 3600)",
+        "`Text file busy`",
         // The bounds of a run's exchanges, as the run holds them.
         "| lines of one result file | " + Thousands(bounds.LinesPerResultFile) + " |",
         "| pictures one result file names | " + Thousands(bounds.PicturesPerExchange) + " |",
@@ -134,8 +139,10 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
     };
     for (const std::string& text : texts) EXPECT_NE(doc.find(text), std::string::npos) << text;
     EXPECT_EQ(doc.find("DDE"), std::string::npos);
-    EXPECT_NE(CliUsage().find("--library-deadline SECONDS"), std::string::npos);
-    EXPECT_NE(CliUsage().find("1 to 3600"), std::string::npos);
+    for (const std::string& usage : {CliUsage(), WindowUsage()}) {
+        EXPECT_NE(usage.find("--library-deadline SECONDS"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("1 to 3600"), std::string::npos) << usage;
+    }
 }
 
 TEST(LibraryProtocolDoc, GivesTheEventKeysOfTheReader) {

@@ -2,6 +2,7 @@
 // it tells the user kept in the window model, each text once, until the next run.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@ public:
     ExchangeOutcome Exchange(const ExchangeRequest&, const ExchangeWait&, const ExchangeReader&) override {
         return ExchangeOutcome::NotStarted;
     }
+    int StartError() const override { return ENOENT; }
     std::vector<std::string> TakeNotices() override { return std::exchange(notices_, {}); }
     std::optional<LibraryFailure> TakeFailure() override { return std::nullopt; }
 

@@ -62,4 +62,42 @@ TEST(TerminalText, ProgressLineShowsNamesWithoutEscapes) {
               "\r\x1B[KPass #2 - Modules and Classes (1/1) (000/000) Module Details [M?]0;owned??[2J]\r\x1B[K");
 }
 
+// A library program waited for takes the live line's place, drawn anew as each second passes
+// however soon after the last draw; a log gets each wait once.
+TEST(TerminalText, AWaitForALibraryProgramIsShownInPlaceOfThePass) {
+    WindowModel window = NewWindowModel();
+    window.Progress.PassVisible = true;
+    window.Progress.PassCaption = "Pass #1 - Forms and Controls";
+    const auto shown = [&](bool live) {
+        std::FILE* out = std::tmpfile();
+        if (!out) return std::string("no file");
+        {
+            TerminalProgress progress(live, out);
+            window.Progress.Waiting = {};
+            progress.OnYield(window);
+            window.Progress.Waiting = {"TabDlg.SSTab.qvk", "tab\x1B[2J(3)", 1, 60, 1};
+            progress.OnYield(window);
+            window.Progress.Waiting.Seconds = 2;
+            progress.OnYield(window);
+            window.Progress.Waiting = {"TabDlg.SSTab.qvk", "tabTwo", 1, 60, 2};
+            progress.OnYield(window);
+            progress.Finish();
+        }
+        std::rewind(out);
+        std::string written;
+        for (int c; (c = std::fgetc(out)) != EOF;) written.push_back(static_cast<char>(c));
+        std::fclose(out);
+        return written;
+    };
+    EXPECT_EQ(shown(true),
+              "\r\x1B[KPass #1 - Forms and Controls (000/000) (000/000) ObjectDetails"
+              "\r\x1B[KWaiting for TabDlg.SSTab.qvk (tab?[2J(3)): 1 of 60 s"
+              "\r\x1B[KWaiting for TabDlg.SSTab.qvk (tab?[2J(3)): 2 of 60 s"
+              "\r\x1B[KWaiting for TabDlg.SSTab.qvk (tabTwo): 1 of 60 s\r\x1B[K");
+    EXPECT_EQ(shown(false),
+              "Pass #1 - Forms and Controls\n"
+              "Waiting for TabDlg.SSTab.qvk (tab?[2J(3)): 1 of 60 s\n"
+              "Waiting for TabDlg.SSTab.qvk (tabTwo): 1 of 60 s\n");
+}
+
 }  // namespace

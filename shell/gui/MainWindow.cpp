@@ -182,11 +182,14 @@ void MainWindow::RefreshPanel() {
 void MainWindow::RefreshProgress() {
     const ProgressState& p = session_.Window().Progress;
     const int codePage = session_.Window().CodePage;
-    SetLabel(c_.lblPass, p.PassCaption, p.PassVisible, codePage);
-    SetLabel(c_.lblControlPct, p.ControlPct, p.ControlPctVisible, codePage);
+    // A wait for a library program takes the place of the pass, whose bar would stand still.
+    const bool waiting = p.Waiting.Shown();
+    SetLabel(c_.lblPass, p.PassCaption, p.PassVisible && !waiting, codePage);
+    SetLabel(c_.lblControlPct, p.ControlPct, p.ControlPctVisible && !waiting, codePage);
+    SetLabel(c_.lblLibraryWait, waiting ? LibraryWaitText(p.Waiting) : std::string(), waiting, codePage);
     SetLabel(c_.lblProcPct, p.ProcPct, p.ProcPctVisible, codePage);
     c_.lblProcedureProgressText->setVisible(p.ProcedureProgressTextVisible);
-    c_.picProgress->setVisible(p.ProgressVisible);
+    c_.picProgress->setVisible(p.ProgressVisible && !waiting);
     c_.picProcedureProg->setVisible(p.ProcedureProgressVisible);
     const auto showPart = [](QLabel* bar, const QWidget* box, double part, double& shown) {
         if (part == shown) return;

@@ -111,6 +111,12 @@ void BuildBottomRow(MainControls& c, FormBuilder& b) {
     c.lblControlPct->hide();
     c.picProgress = BuildBar(b, form, "picProgress", {120, 5640, 3480, 200}, {120, 5640, 3480, 200}, "lblProgress",
                              1000, c.lblProgress);
+    // Two lines from the pass's label down to the bar's foot, left of Extract: a program's and a
+    // control's names and the seconds take more than the pass's one line.
+    c.lblLibraryWait = b.Label("lblLibraryWait", form, {}, {120, 5400, 3780, 480});
+    c.lblLibraryWait->setWordWrap(true);
+    c.lblLibraryWait->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    c.lblLibraryWait->hide();
     c.txtLinkBase = b.TextBox("txtLinkBase", form, "LinkBase", {960, 5400, 1215, 285}, false,
                               {.Base = TwipRect{2736, 5364, 1215, 285}});
     c.txtLinkBase->setAlignment(Qt::AlignCenter);

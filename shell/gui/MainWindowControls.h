@@ -36,6 +36,8 @@ struct MainControls {
     QLabel* lblProgressText = nullptr;
     QLabel* lblPass = nullptr;
     QLabel* lblControlPct = nullptr;
+    // A library program waited for, shown over the pass, its counter and bar while the wait lasts.
+    QLabel* lblLibraryWait = nullptr;
     PictureBox* picProgress = nullptr;
     QLabel* lblProgress = nullptr;
     QLineEdit* txtLinkBase = nullptr;

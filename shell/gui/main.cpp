@@ -92,5 +92,7 @@ int main(int argc, char** argv) {
     redere6::QtFileChooser chooser(nullptr);
     redere6::MainWindow window(session, *beeper, chooser, redere6::HiddenModeAccessCode());
     window.StartUp(folder.Folder, folder.Notice, folder.Source);
+    // Set after the start-up, which sets every option to its default, and before a target can be opened.
+    if (args.LibraryDeadline) session.Window().Options.LibraryDeadlineSeconds = *args.LibraryDeadline;
     return QApplication::exec();
 }

@@ -3,15 +3,19 @@
 //   redere6-render-window TARGET PREFIX [SCALE [APP_FOLDER]]
 //
 // PREFIX-main.png is the main window after the run, PREFIX-dialog.png the Done or Error dialog
-// that ended it and PREFIX-under-dialog.png the main window while that dialog is up. SCALE is
+// that ended it and PREFIX-under-dialog.png the main window while that dialog is up. A run that
+// waits for a library program is drawn as PREFIX-waiting.png once it has waited three seconds,
+// and then aborted. SCALE is
 // 800 (default), 1024, 1152 or 1280. Output of the run goes to APP_FOLDER, where it stays for a
 // rerun, else to a temporary program folder.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +67,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "redere6-render-window: cannot open %s\n", argv[1]);
         return 1;
     }
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto* waiting = window.findChild<QLabel*>("lblLibraryWait");
+        if (!waiting || !waiting->isVisible() || !waiting->text().contains(": 3 of ")) return;
+        watch.stop();
+        if (!window.grab().save(prefix + "-waiting.png"))
+            std::fprintf(stderr, "redere6-render-window: cannot write %s-waiting.png\n", argv[2]);
+        window.findChild<QPushButton*>("cmdAbort")->click();
+    });
+    watch.start(100);
     extract->click();
     QApplication::processEvents();
     if (!window.grab().save(prefix + "-main.png") || !dialogSaved) {

@@ -2,6 +2,14 @@
 
 namespace redere6 {
 
+std::optional<int> ParseLibraryDeadline(const std::string& text) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int seconds = std::stoi(text);
+    if (seconds < 1 || seconds > 3600) return std::nullopt;
+    return seconds;
+}
+
 bool OptionArguments::Next() {
     if (at_ == args_.size()) return false;
     const std::string& arg = args_[at_++];

@@ -14,6 +14,18 @@ inline constexpr const char* kOptionValueHelp =
     "An option's value follows it, as the next argument or after \"=\":\n"
     "--app-folder DIR and --app-folder=DIR are the same.\n";
 
+// --library-deadline SECONDS, which both front ends take: how long a library program may take to
+// answer, and its usage text.
+inline constexpr const char* kLibraryDeadlineOption = "--library-deadline";
+inline constexpr const char* kLibraryDeadlineOptionHelp =
+    "  --library-deadline SECONDS\n"
+    "                      how long a library program may take to answer: 1 to 3600\n"
+    "                      (default 60)\n";
+inline constexpr const char* kLibraryDeadlineRule = "--library-deadline takes 1 to 3600 seconds";
+
+// The seconds of a --library-deadline value: a whole number from 1 to 3600; nullopt otherwise.
+std::optional<int> ParseLibraryDeadline(const std::string& text);
+
 class OptionArguments {
 public:
     explicit OptionArguments(const std::vector<std::string>& args) : args_(args) {}

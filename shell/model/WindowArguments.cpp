@@ -43,7 +43,7 @@ const ToolkitOption* ToolkitOptionNamed(std::string_view name) {
     return nullptr;
 }
 
-constexpr const char* kUsageLine = "Usage: redere6 [--app-folder DIR]\n";
+constexpr const char* kUsageLine = "Usage: redere6 [--app-folder DIR] [--library-deadline SECONDS]\n";
 
 }  // namespace
 
@@ -56,6 +56,11 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
             if (walk.NoValue(parsed.Error)) parsed.Help = true;
         } else if (name == "--app-folder") {
             if (auto value = walk.Value(parsed.Error)) parsed.AppFolder = std::move(value);
+        } else if (name == kLibraryDeadlineOption) {
+            if (auto value = walk.Value(parsed.Error)) {
+                parsed.LibraryDeadline = ParseLibraryDeadline(*value);
+                if (!parsed.LibraryDeadline) parsed.Error = kLibraryDeadlineRule;
+            }
         } else if (const ToolkitOption* toolkit = ToolkitOptionNamed(name)) {
             const std::string option = "-" + std::string(toolkit->Name);
             if (!toolkit->TakesValue) {
@@ -82,7 +87,7 @@ std::string WindowUsage() {
            "Opens the window of REDERE6; redere6-cli analyses a program without one.\n"
            "\n"
            "Options:\n" +
-           kAppFolderOptionHelp +
+           kAppFolderOptionHelp + kLibraryDeadlineOptionHelp +
            "  --help              this text\n"
            "\n" +
            kOptionValueHelp +

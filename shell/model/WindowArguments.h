@@ -6,10 +6,12 @@
 
 namespace redere6 {
 
-// What the window's command line holds: `--app-folder DIR` (or `--app-folder=DIR`), `--help`, and
-// the toolkit's own options, which are handed to it.
+// What the window's command line holds: `--app-folder DIR` (or `--app-folder=DIR`),
+// `--library-deadline SECONDS`, `--help`, and the toolkit's own options, which are handed to it.
 struct WindowArguments {
     std::optional<std::string> AppFolder;
+    // --library-deadline SECONDS: how long a library program may take to answer.
+    std::optional<int> LibraryDeadline;
     bool Help = false;
     // -platform NAME or -display NAME: Qt is told where to show the window, whatever the
     // environment says.

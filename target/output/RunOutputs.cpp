@@ -2,6 +2,11 @@
 
 namespace redere6 {
 
+std::string LibraryWaitText(const LibraryWait& wait) {
+    return "Waiting for " + wait.Program + " (" + wait.Control + "): " + std::to_string(wait.Seconds) + " of " +
+           std::to_string(wait.Deadline) + " s";
+}
+
 const std::array<std::string, 14>& AppTypeNames() {
     static const std::array<std::string, 14> names{"Unknown Application Type",
                                                    "Standard EXE",

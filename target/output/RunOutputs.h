@@ -56,6 +56,22 @@ struct SourceList {
     }
 };
 
+// A library program the run waits for, once it has not answered within a second: both front ends
+// show it while the wait lasts.
+struct LibraryWait {
+    std::string Program;  // as the Library folder lists it
+    std::string Control;  // the control's name, with its index in a control array: "tabMain(2)"
+    int Seconds = 0;      // waited so far, whole seconds
+    int Deadline = 0;     // the whole seconds the program is given to answer
+    // Counts the waits shown in the run, so that a front end tells a new wait from the one before.
+    int Number = 0;
+
+    bool Shown() const { return !Program.empty(); }
+};
+
+// The one wording of a wait in both front ends: "Waiting for TabDlg.SSTab.qvk (tabMain): 12 of 60 s".
+std::string LibraryWaitText(const LibraryWait& wait);
+
 // Progress labels and bars of a run.
 struct ProgressState {
     std::string PassCaption = "Pass #1 - Forms and Controls";
@@ -69,6 +85,7 @@ struct ProgressState {
     double ProgressFraction = 0;            // lblProgress width / picProgress width
     bool ProcedureProgressVisible = false;  // picProcedureProg
     double ProcedureProgressFraction = 0;
+    LibraryWait Waiting;  // shown while Waiting.Shown()
 };
 
 // What a run shows as it goes: the lists, the panel texts, its progress. The run writes here and

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/BareFileName.h"
+#include "platform/SystemReason.h"
 #include "platform/store/StoreFailure.h"
 #include "target/model/RunError.h"
 #include "target/output/LibraryResults.h"
@@ -18,6 +19,18 @@ namespace {
 
 constexpr std::string_view kProgramExtension = ".qvk";
 constexpr char kTextEnd = '\xFF';
+// Both front ends take the option that gives programs longer.
+constexpr std::string_view kTimedOutNotice =
+    "Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): ";
+// A program that answers within this is not shown as waited for: most answer at once.
+constexpr std::chrono::seconds kQuietWait{1};
+
+// The control as a wait names it: its name, and its index in a control array.
+std::string ControlText(const ExternalControl& control) {
+    std::string text(control.Name);
+    if (control.Indexed) text += "(" + std::to_string(control.Index) + ")";
+    return text;
+}
 
 std::string RequestText(const std::string& targetPath, std::uint64_t position, bool offsetsShown) {
     return "%" + targetPath + "#" + std::to_string(position) + "@" + (offsetsShown ? "Y" : "N") + kTextEnd;
@@ -38,14 +51,15 @@ void TellLibraryNotices(RunContext& ctx) {
 
 void TellOutcome(RunContext& ctx, ExchangeOutcome outcome, const std::string& program) {
     switch (outcome) {
-        case ExchangeOutcome::NotStarted: Tell(ctx, "Library program could not be started: " + program); break;
+        case ExchangeOutcome::NotStarted:
+            Tell(ctx,
+                 "Library program could not be started (" + SystemReason(ctx.Library->StartError()) + "): " + program);
+            break;
         case ExchangeOutcome::NoExchange:
             Tell(ctx, "Library program not started (no private exchange folder could be made): " + program);
             break;
         case ExchangeOutcome::NoAnswer: Tell(ctx, "Library program ended without an answer: " + program); break;
-        case ExchangeOutcome::TimedOut:
-            Tell(ctx, "Library program gave no answer in time and was ended: " + program);
-            break;
+        case ExchangeOutcome::TimedOut: Tell(ctx, std::string(kTimedOutNotice) + program); break;
         case ExchangeOutcome::Read:
         case ExchangeOutcome::Refused:  // the folder's own notice says so
         case ExchangeOutcome::Failed:   // the run ends with it
@@ -111,11 +125,25 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
         ctx.LibraryWork.Bounds.ExchangeTimePerRun - ctx.LibraryWork.ExchangeTime};
     const std::string formName = ctx.Form.FormRecord.Text("Name");
     const LibraryControlPlace place{formName, control.Name, control.Indexed ? control.Index : -1, control.Depth};
-    const ExchangeWait wait = [&ctx] {
+    // Past its first second, the wait is shown: the seconds waited and those the program is given.
+    const auto start = std::chrono::steady_clock::now();
+    const int deadline =
+        static_cast<int>(std::chrono::ceil<std::chrono::seconds>(
+                             std::min<std::chrono::milliseconds>(
+                                 std::chrono::seconds(ctx.Options().LibraryDeadlineSeconds), request.TimeLeft))
+                             .count());
+    LibraryWait& shown = ctx.Out.Progress.Waiting;
+    const ExchangeWait wait = [&] {
+        const auto waited = std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+        if (waited >= kQuietWait) {
+            if (!shown.Shown()) shown = {*program, ControlText(control), 0, deadline, shown.Number + 1};
+            shown.Seconds = static_cast<int>(waited.count());
+        }
         ctx.Yield();
         return ctx.ErrorStatus == 0;
     };
     const ExchangeReader read = [&](ExchangeFiles& files) {
+        shown.Program.clear();
         const std::vector<LibraryPicture> pictures =
             ShowLibraryDetails(ctx, files, place, ctx.LibraryWork, [&ctx] { ctx.Yield(); });
         if (!pictures.empty()) ctx.ExtLibrary.LibraryImageProperty = pictures.back().Property;
@@ -123,8 +151,8 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
     };
     // Whatever the outcome, what the library did not write is missing and the walk goes on; an
     // Abort during the wait has set the run's status already.
-    const auto start = std::chrono::steady_clock::now();
     const ExchangeOutcome outcome = ctx.Library->Exchange(request, wait, read);
+    shown.Program.clear();
     ++ctx.LibraryWork.Exchanges;
     ctx.LibraryWork.ExchangeTime +=
         std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

@@ -61,7 +61,7 @@ struct RunContext : TargetContext, OutputContext {
     // The bounds of the run's library exchanges and what they have taken.
     LibraryBudget LibraryWork;
     // The failure of the system at the Library folder that ended the run with the file error (its
-    // listing, an exchange's folder, the target's copy or the program's start).
+    // opening or listing, an exchange's folder, the target's copy or the program's start).
     std::optional<StoreFailure> LibrarySystemFailure;
     // The event files of the Library folder, read as the handlers of library controls ask for them.
     std::optional<LibraryEventFiles> LibraryEvents;

@@ -3,6 +3,7 @@
 // A Library folder in memory: it lists programs, serves the files a program "wrote" from memory,
 // answers as told and records what the run asked of it.
 
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,8 @@ public:
     int Waits = 3;
     // Runs before each call of the wait, with the call's number from 1.
     std::function<void(int)> BeforeWait;
+    // The system's error an exchange that ends NotStarted gives.
+    int NotStartedError = ENOEXEC;
     // What the next TakeNotices gives.
     std::vector<std::string> PendingNotices;
     // What the next TakeFailure gives: a listing that failed.
@@ -48,6 +51,7 @@ public:
     std::optional<FileBytes> ReadListed(std::string_view listedName, std::uint64_t cap) const override;
     redere6::ExchangeOutcome Exchange(const redere6::ExchangeRequest& request, const redere6::ExchangeWait& wait,
                                       const redere6::ExchangeReader& read) override;
+    int StartError() const override { return NotStartedError; }
     std::vector<std::string> TakeNotices() override;
     std::optional<redere6::LibraryFailure> TakeFailure() override;
 };

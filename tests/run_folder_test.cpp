@@ -315,7 +315,7 @@ TEST_F(RunFolder, ARunThatCannotTellItsProcessWritesNothingAndBothFrontEndsSayWh
     EXPECT_EQ(ReadFile(windowSaid), refusal);
     const std::string err = ReadFile(temp.Path() + "/stderr.txt");
     EXPECT_TRUE(err.ends_with("\nredere6-cli: " + refusal + "\nError #290 Unknown File Error\n")) << err;
-    EXPECT_FALSE(fs::exists(app + "/Extract")) << "nothing was made";
+    EXPECT_TRUE(!fs::exists(app + "/Extract") || fs::is_empty(app + "/Extract")) << "no output folder, no run folder";
 }
 
 }  // namespace

@@ -512,10 +512,13 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
                                   const PublishCalls& calls) {
     const std::string extractPath = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract";
     // A run folder of a run that cannot tell its process could never be told ended: none is made.
+    // The failure is the read that failed, else the run folder that is not made.
     const OwnMarkReading self = ReadOwnMark(calls);
     if (!self.Untold.empty())
-        return Refused(StoreFailure{"create", extractPath + "/" + RunFolderName(owner.FolderName),
-                                    "this run cannot tell which process it is (" + self.Untold + ")", 0},
+        return Refused(self.UntoldRead
+                           ? *self.UntoldRead
+                           : StoreFailure{"create", extractPath + "/" + RunFolderName(owner.FolderName),
+                                          "this run cannot tell which process it is (" + self.Untold + ")", 0},
                        UntoldRunNotice(self.Untold));
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(calls.OpenChosenFolder(appFolder.c_str()));

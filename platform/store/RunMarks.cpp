@@ -326,7 +326,10 @@ OwnMarkReading ReadOwnMark(const PublishCalls& calls) {
         own.Untold = std::move(why);
         return own;
     };
-    const auto failed = [](const std::string& path, int error) { return path + ": " + SystemReason(error); };
+    const auto failed = [&own](const std::string& path, int error) {
+        own.UntoldRead = SystemFailure("read", path, error);
+        return path + ": " + SystemReason(error);
+    };
     const UniqueFd self(calls.OpenChosenFolder("/proc/self"));
     if (!self.Valid()) return untold(failed("/proc/self", errno));
     const Look<NamespaceId> pids = NamespaceAt(calls, self.Get(), "ns/pid");

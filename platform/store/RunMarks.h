@@ -9,6 +9,7 @@
 
 #include "platform/Look.h"
 #include "platform/store/PublishCalls.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 
@@ -62,6 +63,7 @@ std::optional<RunMark> RunMarkOfName(std::string_view name);
 struct OwnMarkReading {
     RunMark Mark;
     std::string Untold;
+    std::optional<StoreFailure> UntoldRead;  // the read that failed, when one did
     std::string Unnamed;
 };
 OwnMarkReading ReadOwnMark(const PublishCalls& calls = SystemPublishCalls());

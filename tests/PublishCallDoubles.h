@@ -5,6 +5,7 @@
 // path-based FUSE driver of exFAT does.
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -333,6 +334,26 @@ inline bool ChangesTheDisk(const PublishCall& call) {
                                                               "make",     "append",          "write",       "chmod",
                                                               "chmod at", "sync file",       "sync folder", "mkdir"};
     return kChanging.contains(call.Kind);
+}
+
+// The calls of `beneath`, the small system files at the paths of `answers` ("/etc/machine-id",
+// "/proc/sys/kernel/random/boot_id") reading as the texts given, as another machine or another
+// boot of this one shows them; a file given that the system lacks reads as given too.
+inline redere6::PublishCalls SystemFilesAnswering(redere6::PublishCalls beneath,
+                                                  std::map<std::string, std::string> answers) {
+    redere6::PublishCalls calls = beneath;
+    calls.OpenToRead = [beneath, answers](int folderFd, const char* name) {
+        for (const auto& [path, text] : answers) {
+            const std::filesystem::path answered(path);
+            if (answered.filename() != name || !IsOpenOn(folderFd, answered.parent_path().string())) continue;
+            const int fd = ::memfd_create(name, MFD_CLOEXEC);
+            if (fd >= 0 && ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) return fd;
+            if (fd >= 0) ::close(fd);
+            return -1;
+        }
+        return beneath.OpenToRead(folderFd, name);
+    };
+    return calls;
 }
 
 }  // namespace testplant

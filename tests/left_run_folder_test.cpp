@@ -1,12 +1,15 @@
-// A run folder left beside an output folder is removed only once the run its mark names has ended:
-// a run still going keeps it even when a second lock of the folder is taken (as on a driver where
-// each spelling of a path is another file), and where the claim cannot tell (another boot or
-// machine, another PID or time namespace, an earlier version's mark, no mark, a read of /proc that
-// fails) the run is refused, naming the folder and what the user can do.
+// A run folder left beside an output folder is removed only once the run its mark names has ended
+// (an earlier boot of this machine has): a run still going keeps it even when a second lock of the
+// folder is taken (as on a driver where each spelling of a path is another file), and where the
+// claim cannot tell (another machine, another boot where a mark names no machine, another PID or
+// time namespace, an earlier version's mark, no mark, a read of /proc that fails) the run is
+// refused, naming the folder and what the user can do. A run that cannot tell its own process
+// makes no run folder.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -17,12 +20,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/store/DiskFileStore.h"
+#include "platform/store/DiskFolderClaim.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/RunMarks.h"
 #include "tests/OutputFolderRuns.h"
@@ -79,6 +84,13 @@ protected:
         return "cannot remove " + runFolder + ": " + why + ". Remove it once no run uses it.";
     }
 
+    // The same, of a run folder that holds a publishing recorded whole.
+    std::string WholeRefusal(const std::string& why) const {
+        return "cannot remove " + runFolder + ": " + why +
+               ". It holds an output recorded whole, which the next run completes once that run is known to have "
+               "ended; removing the folder drops that output, and the files it moved in are then kept as .edited.";
+    }
+
     TempFolder temp;
     const std::string app = temp.Path() + "/app";
     const std::string extract = app + "/Extract";
@@ -109,6 +121,16 @@ std::pair<pid_t, std::uint64_t> EndedProcess() {
 std::uint64_t StartOf(pid_t pid) {
     const Look<std::uint64_t> started = ProcessStart(pid);
     return started.Present() ? *started : 0;
+}
+
+// The id of the machine the tests run on, whatever /etc/machine-id holds here.
+const std::string kMachine = "0123456789abcdef0123456789abcdef";
+
+// The system's calls on the machine kMachine, in the boot `boot` when one is given.
+PublishCalls OnThisMachine(const std::string& boot = {}) {
+    std::map<std::string, std::string> answers{{"/etc/machine-id", kMachine + "\n"}};
+    if (!boot.empty()) answers["/proc/sys/kernel/random/boot_id"] = boot + "\n";
+    return SystemFilesAnswering(SystemPublishCalls(), answers);
 }
 
 // A boot id other than `boot`.
@@ -259,8 +281,16 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
 }
 
 // A run in a PID namespace without a /proc of its own sees the host's pids, not its own: it cannot
-// tell which process it is, and a folder it leaves is kept, the run refused with what to do.
-TEST_F(LeftRunFolder, ARunThatCannotTellItsProcessLeavesAFolderTheUserRemoves) {
+// tell which process it is, so a folder it left could never be told ended. It makes none: it is
+// refused before it makes anything, saying why; so is a run that cannot read its /proc.
+TEST_F(LeftRunFolder, ARunThatCannotTellItsProcessMakesNoRunFolder) {
+    const auto entries = [](const std::string& path) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> extractBefore = entries(extract);
     int said[2];
     ASSERT_EQ(::pipe(said), 0);
     const pid_t outer = ::fork();
@@ -272,10 +302,9 @@ TEST_F(LeftRunFolder, ARunThatCannotTellItsProcessLeavesAFolderTheUserRemoves) {
         const pid_t first = ::fork();
         if (first == 0) {
             DiskFileStore other;
-            FolderClaim claim = Claim(other);
-            if (claim.State != FolderClaim::Status::Held) ::_exit(1);
-            Write(other, *claim.Hold, "prog.vbp", "Form=frmKilled.frm\r\n");
-            ::_exit(0);  // killed: nothing let go
+            const FolderClaim claim = Claim(other);
+            Say(said[1], claim.State == FolderClaim::Status::Refused ? claim.Notice : "not refused: " + claim.Notice);
+            ::_exit(0);
         }
         ::_exit(first > 0 ? ExitOf(first) : 1);
     }
@@ -285,25 +314,30 @@ TEST_F(LeftRunFolder, ARunThatCannotTellItsProcessLeavesAFolderTheUserRemoves) {
     const int exit = ExitOf(outer);
     if (exit == kNoNamespace) GTEST_SKIP() << "no PID namespace of its own can be made here: " << told;
     ASSERT_EQ(exit, 0);
-    const FolderFiles left = FilesIn(runFolder, true);
-    ASSERT_EQ(left.count("prog.vbp"), 1u);
-
-    DiskFileStore store;
-    const FolderClaim refused = Claim(store);
-    EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
-    EXPECT_EQ(refused.Notice, Refusal("the run that made it could not tell which process it was"));
-    EXPECT_EQ(FilesIn(runFolder, true), left);
-    fs::remove_all(runFolder);
-    EXPECT_EQ(Claim(store).State, FolderClaim::Status::Held) << "once the user removed it";
+    EXPECT_EQ(told, UntoldRunNotice("the /proc mounted here is not of this process's PID namespace"));
+    EXPECT_EQ(entries(extract), extractBefore) << "no run folder, nothing made";
     EXPECT_EQ(FilesIn(folder, true), before);
+
+    // A /proc it cannot read: refused before Extract is made in a fresh app folder.
+    const std::string fresh = temp.Path() + "/fresh";
+    DiskFileStore blind;
+    blind.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+        return call.Kind == "open chosen folder" && call.Name == "/proc/self" ? EACCES : 0;
+    }));
+    ASSERT_TRUE(blind.MakeFolders(fresh, ""));
+    const FolderClaim refused = blind.ClaimFolder(fresh, {"prog", "prog.exe", std::nullopt});
+    EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
+    EXPECT_EQ(refused.Notice, UntoldRunNotice("/proc/self: Permission denied"));
+    EXPECT_TRUE(entries(fresh).empty());
 }
 
-// Run folders left with each kind of mark, as a kill, another machine, a container or an earlier
-// version leaves them: removed (its temporary copy in the output folder too) when the run has
-// ended, else kept and the run refused.
+// Run folders left with each kind of mark, as a kill, a power loss, another machine, a container or
+// an earlier version leaves them: removed (its temporary copy in the output folder too) when the
+// run has ended, else kept and the run refused.
 TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
-    const OwnMarkReading own = ReadOwnMark();
+    const OwnMarkReading own = ReadOwnMark(OnThisMachine());
     ASSERT_EQ(own.Untold, "");
+    ASSERT_EQ(own.Mark.Machine, kMachine);
     const RunMark self = own.Mark;
     const auto [ended, endedStart] = EndedProcess();
     ASSERT_NE(endedStart, 0u);
@@ -311,9 +345,9 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
     const std::uint64_t parentStart = StartOf(parent);
     ASSERT_NE(parentStart, 0u);
     const std::string otherBoot = OtherBoot(self.Boot);
-    // A mark of this boot and these namespaces.
+    // A mark of this machine, this boot and these namespaces.
     const auto here = [&](const std::string& host, pid_t process, std::uint64_t started, std::uint64_t run) {
-        return RunMark{host, self.Boot, self.Pids, self.Times, process, started, run};
+        return RunMark{host, self.Boot, self.Pids, self.Times, process, started, run, false, kMachine};
     };
     RunMark otherPids = here(self.Host, parent, parentStart, 1);
     otherPids.Pids.Inode += 1;
@@ -321,14 +355,34 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
     otherTimes.Times.Inode += 1;
     RunMark noTimes = here(self.Host, ended, endedStart, 1);
     noTimes.Times = {};
-    RunMark otherBootHere = here(self.Host, ended, endedStart, 1);
-    otherBootHere.Boot = otherBoot;
-    RunMark elsewhere = otherBootHere;
+    // A process of this boot's number still going tells nothing of another boot's.
+    RunMark earlierBoot = here(self.Host, parent, parentStart, 1);
+    earlierBoot.Boot = otherBoot;
+    RunMark earlierBootRenamed = earlierBoot;
+    earlierBootRenamed.Host = "renamed";
+    RunMark elsewhere = earlierBoot;
+    elsewhere.Machine = "fedcba9876543210fedcba9876543210";
     elsewhere.Host = "elsewhere";
+    RunMark elsewhereSameName = elsewhere;
+    elsewhereSameName.Host = self.Host;
+    RunMark noMachine = earlierBoot;
+    noMachine.Machine.clear();
+    RunMark containerMachine = here(self.Host, ended, endedStart, 1);
+    containerMachine.Machine = elsewhere.Machine;
     const RunMark untold{self.Host, "", {}, {}, ended, 0, 1};
     // What an earlier version wrote for a run whose process is gone: it named no namespace.
     const std::string earlier = ".redere6-run." + std::to_string(ended) + "." + std::to_string(endedStart) + ".1." +
                                 self.Boot + "." + self.Host;
+    // The form before this one, which named no machine.
+    const auto formBefore = [&](const std::string& boot, pid_t process, std::uint64_t started) {
+        const auto ns = [](const NamespaceId& id) {
+            return std::to_string(id.Device) + "-" + std::to_string(id.Inode);
+        };
+        return ".redere6-run." + std::to_string(process) + "." + std::to_string(started) + ".1." + boot + "." +
+               ns(self.Pids) + "." + ns(self.Times) + "." + self.Host;
+    };
+    const std::string noMachineWhy =
+        "a run in another boot made it, and whether on this machine cannot be told (its mark names no machine)";
     struct Case {
         const char* Name;
         std::vector<std::string> Marks;
@@ -348,10 +402,19 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
         {"a process still going",
          {RunMarkName(here(self.Host, parent, parentStart, 1))},
          "the run that made it is still going (process " + std::to_string(parent) + ")"},
-        {"another boot of this host, or a machine of its name",
-         {RunMarkName(otherBootHere)},
-         "a run in another boot of this host, or on another machine of its name, made it"},
-        {"another host", {RunMarkName(elsewhere)}, "a run on another host (elsewhere) made it"},
+        {"an earlier boot of this machine", {RunMarkName(earlierBoot)}, std::nullopt},
+        {"an earlier boot of this machine under another host name", {RunMarkName(earlierBootRenamed)}, std::nullopt},
+        {"a container of this boot with a machine id of its own, ended", {RunMarkName(containerMachine)}, std::nullopt},
+        {"the form before, of a process gone", {formBefore(self.Boot, ended, endedStart)}, std::nullopt},
+        {"the form before, of a process still going",
+         {formBefore(self.Boot, parent, parentStart)},
+         "the run that made it is still going (process " + std::to_string(parent) + ")"},
+        {"another machine", {RunMarkName(elsewhere)}, "a run on another machine (elsewhere) made it"},
+        {"another machine of this host's name",
+         {RunMarkName(elsewhereSameName)},
+         "a run on another machine of this host's name made it"},
+        {"another boot of a machine the mark does not name", {RunMarkName(noMachine)}, noMachineWhy},
+        {"the form before, of another boot", {formBefore(otherBoot, ended, endedStart)}, noMachineWhy},
         {"another PID namespace",
          {RunMarkName(otherPids)},
          "a run in another PID namespace (a container or a sandbox) made it"},
@@ -387,6 +450,7 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
         const FolderFiles left = FilesIn(runFolder, true);
 
         DiskFileStore store;
+        store.UsePublishCalls(OnThisMachine());
         FolderClaim claim = Claim(store);
         if (c.Refused) {
             EXPECT_EQ(claim.State, FolderClaim::Status::Refused);
@@ -459,9 +523,9 @@ TEST_F(LeftRunFolder, AProcessWhoseFirstThreadExitedIsGoingUntilItsLastThreadHas
     ::waitpid(child, nullptr, 0);
 }
 
-// Only ENOENT at /proc/PID says a run's process is gone. Any other failure of a read of /proc,
-// the judge's reads of its own process included, tells nothing: the folder is kept and the run
-// refused, and a later claim that can read /proc judges the folder again.
+// Only ENOENT at /proc/PID says a run's process is gone. Any other failure of a read of /proc tells
+// nothing: the folder is kept and the run refused (one that cannot read its own process, before it
+// makes anything), and a later claim that can read /proc judges the folder again.
 TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
     const pid_t parent = ::getppid();
     const std::uint64_t parentStart = StartOf(parent);
@@ -470,14 +534,15 @@ TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
     const RunMark going{self.Host, self.Boot, self.Pids, self.Times, parent, parentStart, 1};
     const std::string process = "/proc/" + std::to_string(parent);
     const std::string own = "/proc/" + std::to_string(::getpid());
-    const std::string cannotTell =
-        "whether process " + std::to_string(parent) + ", which made it, has ended cannot be told (";
-    const std::string cannotTellHere = "whether the run that made it has ended cannot be told here (";
+    const auto cannotTell = [&](const std::string& why) {
+        return Refusal("whether process " + std::to_string(parent) + ", which made it, has ended cannot be told (" +
+                       why + ")");
+    };
     struct Case {
         const char* Name;
         std::function<bool(const PublishCall&)> At;
         int Error;
-        std::optional<std::string> Refused;  // none when the folder goes
+        std::optional<std::string> Refused;  // the claim's notice; none when the folder goes
     };
     const auto inside = [](const std::string& path, const std::string& kind, const std::string& name) {
         return
@@ -491,25 +556,27 @@ TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
     };
     const std::vector<Case> cases{
         {"its process's folder answers ENOENT", opening(process), ENOENT, std::nullopt},
-        {"its process's folder answers EIO", opening(process), EIO, cannotTell + "Input/output error)"},
-        {"its process's folder answers EACCES", opening(process), EACCES, cannotTell + "Permission denied)"},
-        {"its process's folder answers ENOTDIR", opening(process), ENOTDIR, cannotTell + "Not a directory)"},
+        {"its process's folder answers EIO", opening(process), EIO, cannotTell("Input/output error")},
+        {"its process's folder answers EACCES", opening(process), EACCES, cannotTell("Permission denied")},
+        {"its process's folder answers ENOTDIR", opening(process), ENOTDIR, cannotTell("Not a directory")},
         {"its process's stat answers ENOENT", inside(process, "open", "stat"), ENOENT,
-         cannotTell + "No such file or directory)"},
-        {"its process's stat cannot be read", reading(process + "/stat"), EIO, cannotTell + "Input/output error)"},
-        {"this process's folder", opening("/proc/self"), EACCES, cannotTellHere + "/proc/self: Permission denied)"},
+         cannotTell("No such file or directory")},
+        {"its process's stat cannot be read", reading(process + "/stat"), EIO, cannotTell("Input/output error")},
+        {"this process's folder", opening("/proc/self"), EACCES, UntoldRunNotice("/proc/self: Permission denied")},
         {"this process's PID namespace", inside(own, "status followed", "ns/pid"), EIO,
-         cannotTellHere + "/proc/self/ns/pid: Input/output error)"},
+         UntoldRunNotice("/proc/self/ns/pid: Input/output error")},
         {"this process's time namespace", inside(own, "status followed", "ns/time"), EACCES,
-         cannotTellHere + "/proc/self/ns/time: Permission denied)"},
+         UntoldRunNotice("/proc/self/ns/time: Permission denied")},
         // A kernel without time namespaces, as far as this process can see: the mark's is another.
         {"this process's time namespace answers ENOENT", inside(own, "status followed", "ns/time"), ENOENT,
-         "a run in another time namespace (a container or a sandbox) made it"},
-        {"this process's stat", reading(own + "/stat"), EIO, cannotTellHere + "/proc/self/stat: Input/output error)"},
+         Refusal("a run in another time namespace (a container or a sandbox) made it")},
+        {"this process's stat", reading(own + "/stat"), EIO, UntoldRunNotice("/proc/self/stat: Input/output error")},
         {"this process's status", inside(own, "open", "status"), EACCES,
-         cannotTellHere + "/proc/self/status: Permission denied)"},
+         UntoldRunNotice("/proc/self/status: Permission denied")},
         {"the boot id", opening("/proc/sys/kernel/random"), EIO,
-         cannotTellHere + "/proc/sys/kernel/random: Input/output error)"},
+         UntoldRunNotice("/proc/sys/kernel/random: Input/output error")},
+        {"the boot id's file", inside("/proc/sys/kernel/random", "open", "boot_id"), ENOENT,
+         UntoldRunNotice("/proc/sys/kernel/random/boot_id: No such file or directory")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -525,7 +592,7 @@ TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
         FolderClaim claim = Claim(failing);
         if (c.Refused) {
             EXPECT_EQ(claim.State, FolderClaim::Status::Refused);
-            EXPECT_EQ(claim.Notice, Refusal(*c.Refused));
+            EXPECT_EQ(claim.Notice, *c.Refused);
             EXPECT_EQ(FilesIn(runFolder, true), left) << "kept as it was";
             DiskFileStore store;
             EXPECT_EQ(Claim(store).Notice,
@@ -542,7 +609,8 @@ TEST_F(LeftRunFolder, AReadOfProcThatFailsTellsNoRunEnded) {
 }
 
 // A process that /proc lists under more than one pid sees a /proc of another PID namespace than
-// its own (an ancestor's), even where the numbers happen to be one: it cannot tell a run's process.
+// its own (an ancestor's), even where the numbers happen to be one: it cannot tell a run's process,
+// nor its own, and makes no run folder.
 TEST_F(LeftRunFolder, AProcOfAnotherPidNamespaceThanTheJudgesTellsNoRunEnded) {
     const RunMark self = ReadOwnMark().Mark;
     const auto [ended, endedStart] = EndedProcess();
@@ -560,10 +628,14 @@ TEST_F(LeftRunFolder, AProcOfAnotherPidNamespaceThanTheJudgesTellsNoRunEnded) {
         std::memcpy(bytes, status.data() + from, given);
         return static_cast<ssize_t>(given);
     };
+    const std::string why = "the /proc mounted here is not of this process's PID namespace";
+    const RunMark left{self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1};
+    const RunLife judged = LifeOfRun(left, calls);
+    EXPECT_EQ(judged.State, RunLife::Status::Unknown);
+    EXPECT_EQ(judged.Why, "whether the run that made it has ended cannot be told here (" + why + ")");
     DiskFileStore judge;
     judge.UsePublishCalls(calls);
-    EXPECT_EQ(Claim(judge).Notice, Refusal("whether the run that made it has ended cannot be told here (the /proc "
-                                           "mounted here is not of this process's PID namespace)"));
+    EXPECT_EQ(Claim(judge).Notice, UntoldRunNotice(why));
     DiskFileStore store;
     FolderClaim claim = Claim(store);
     EXPECT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
@@ -724,6 +796,137 @@ TEST_F(LeftRunFolder, ARunWhoseCommitFailedIsNeverPublishedByTheNextClaim) {
     claim.Hold.reset();
     EXPECT_EQ(FilesIn(folder, true), before) << "nothing of the failed run is published";
     EXPECT_FALSE(fs::exists(runFolder));
+}
+
+// The name of the mark in the run folder; empty when it holds none.
+std::string MarkIn(const std::string& runFolder) {
+    for (const auto& entry : fs::directory_iterator(runFolder))
+        if (RunMarkOfName(entry.path().filename().string())) return entry.path().filename().string();
+    return {};
+}
+
+// A run killed while it moves its files in, as a power loss cuts it, leaves a publishing recorded
+// whole. After the machine booted again its run has ended for sure: the next run completes it and
+// publishes, with no step of the user's. Where its run cannot be told (another machine's mark, an
+// earlier version's), the run is refused, and told what removing the folder would cost.
+TEST_F(LeftRunFolder, APublishingCutShortByAPowerLossIsCompletedAfterTheMachineBootedAgain) {
+    const FolderFiles files{{"prog.vbp", "Module=modMain; modMain.bas\r\nForm=frmMain.frm\r\n"},
+                            {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\n"},
+                            {"frmMain.frm", "VERSION 5.00\r\n"}};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DiskFileStore store;
+        int moved = 0;
+        store.UsePublishCalls(WatchedCalls(OnThisMachine(), [&](const PublishCall& call) {
+            if (IsMoveIn(call) && ++moved == 2) ::raise(SIGKILL);
+            return 0;
+        }));
+        RunStore(store, app, files);
+        ::_exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_TRUE(fs::exists(runFolder + "/" + kPublishRecordName));
+    const std::string markName = MarkIn(runFolder);
+    const std::optional<RunMark> killed = RunMarkOfName(markName);
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->Machine, kMachine);
+    const FolderFiles cutShort = FilesIn(folder, true);
+    const std::string rebooted = OtherBoot(killed->Boot);
+
+    RunMark elsewhere = *killed;
+    elsewhere.Machine = "fedcba9876543210fedcba9876543210";
+    RunMark unnamed = *killed;
+    unnamed.Machine.clear();
+    const std::string earlier = ".redere6-run." + std::to_string(killed->Process) + "." +
+                                std::to_string(killed->Started) + ".1." + killed->Boot + "." + killed->Host;
+    const struct {
+        const char* Name;
+        std::string Mark;
+        std::string Why;
+    } untellable[] = {
+        {"another machine's", RunMarkName(elsewhere), "a run on another machine of this host's name made it"},
+        {"a mark naming no machine", RunMarkName(unnamed),
+         "a run in another boot made it, and whether on this machine cannot be told (its mark names no machine)"},
+        {"an earlier version's", earlier,
+         "an earlier version of this tool made it, and its mark cannot tell whether that run has ended"},
+    };
+    std::string standing = markName;
+    for (const auto& c : untellable) {
+        SCOPED_TRACE(c.Name);
+        fs::rename(runFolder + "/" + standing, runFolder + "/" + c.Mark);
+        standing = c.Mark;
+        const FolderFiles left = FilesIn(runFolder, true);
+        DiskFileStore store;
+        store.UsePublishCalls(OnThisMachine(rebooted));
+        const FolderClaim refused = Claim(store);
+        EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
+        EXPECT_EQ(refused.Notice, WholeRefusal(c.Why));
+        EXPECT_EQ(FilesIn(runFolder, true), left) << "kept as it was";
+        EXPECT_EQ(FilesIn(folder, true), cutShort);
+    }
+    fs::rename(runFolder + "/" + standing, runFolder + "/" + markName);
+
+    DiskFileStore store;
+    store.UsePublishCalls(OnThisMachine(rebooted));
+    FolderClaim claim = Claim(store);
+    ASSERT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+    EXPECT_EQ(FilesIn(folder), files) << "the publishing cut short is completed";
+    EXPECT_TRUE(claim.Hold->KeptFiles().empty());
+    claim.Hold.reset();
+    const StoreRun next = RunStore(store, app, files);
+    EXPECT_TRUE(next.Done()) << next.Notice;
+    EXPECT_EQ(FilesIn(folder), files) << "every file the project names, no .edited";
+    EXPECT_TRUE(next.Edited.empty());
+    EXPECT_TRUE(next.Kept.empty());
+    EXPECT_FALSE(fs::exists(runFolder));
+}
+
+// A machine whose id cannot be read names itself by its boot alone: its own marks name no machine,
+// and a run of another boot is never judged ended there, whatever machine its mark names.
+TEST_F(LeftRunFolder, AMachineWithoutAnIdToldNoOtherBootEnded) {
+    const RunMark self = ReadOwnMark(OnThisMachine()).Mark;
+    RunMark earlierBoot{self.Host, OtherBoot(self.Boot), self.Pids, self.Times, 1, 1, 1, false, kMachine};
+    const auto failing = [](int error) {
+        return WatchedCalls(SystemPublishCalls(), [error](const PublishCall& call) {
+            return call.Kind == "open" && call.Name == "machine-id" && IsOpenOn(call.Fd, "/etc") ? error : 0;
+        });
+    };
+    const struct {
+        const char* Name;
+        PublishCalls Calls;
+        std::string Why;
+    } cases[] = {
+        {"none there", failing(ENOENT), "/etc/machine-id: No such file or directory"},
+        {"a link", failing(ELOOP), "/etc/machine-id: Too many levels of symbolic links"},
+        {"unreadable", failing(EACCES), "/etc/machine-id: Permission denied"},
+        {"not set yet", SystemFilesAnswering(SystemPublishCalls(), {{"/etc/machine-id", "uninitialized\n"}}),
+         "/etc/machine-id shows no machine id"},
+        {"all zero", SystemFilesAnswering(SystemPublishCalls(), {{"/etc/machine-id", std::string(32, '0') + "\n"}}),
+         "/etc/machine-id shows no machine id"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const OwnMarkReading own = ReadOwnMark(c.Calls);
+        EXPECT_EQ(own.Untold, "") << "the run goes on";
+        EXPECT_EQ(own.Unnamed, c.Why);
+        EXPECT_EQ(own.Mark.Machine, "");
+        EXPECT_EQ(RunMarkOfName(RunMarkName(own.Mark)), own.Mark) << RunMarkName(own.Mark);
+
+        fs::create_directory(runFolder);
+        WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+        WriteFile(runFolder + "/" + RunMarkName(earlierBoot), "");
+        const FolderFiles left = FilesIn(runFolder, true);
+        DiskFileStore store;
+        store.UsePublishCalls(c.Calls);
+        const FolderClaim refused = Claim(store);
+        EXPECT_EQ(refused.Notice,
+                  Refusal("a run in another boot made it, and whether on this machine cannot be told (" + c.Why + ")"));
+        EXPECT_EQ(FilesIn(runFolder, true), left);
+        fs::remove_all(runFolder);
+        EXPECT_EQ(FilesIn(folder, true), before);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <barrier>
 #include <functional>
 #include <map>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "platform/store/DiskFileStore.h"
+#include "platform/store/DiskFolderClaim.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryFileStore.h"
 #include "shell/model/Session.h"
@@ -277,6 +282,40 @@ TEST_F(RunFolder, ARecordThatCannotBeUsedIsNamedWithWhatToDo) {
     EXPECT_EQ(cli.Exit, 1);
     EXPECT_TRUE(cli.Err.ends_with("\nredere6-cli: " + refusal + "\nError #290 Unknown File Error\n")) << cli.Err;
     EXPECT_EQ(FolderOf(app), solo) << "nothing was written";
+}
+
+// A run in a PID namespace without a /proc of its own (as `unshare --pid --fork` starts one) cannot
+// tell which process it is: it writes nothing, not even its folder, and both the command line and
+// the window say why.
+TEST_F(RunFolder, ARunThatCannotTellItsProcessWritesNothingAndBothFrontEndsSayWhy) {
+    constexpr int kNoNamespace = 77;
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteFile(target, std::string(OtherTarget().begin(), OtherTarget().end()));
+    const std::string windowSaid = temp.Path() + "/window.txt";
+    const pid_t outer = ::fork();
+    if (outer == 0) {
+        if (::unshare(CLONE_NEWPID) != 0) ::_exit(kNoNamespace);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            DiskFileStore files;
+            const RunEnd window = RunOnce(files, app, OtherTarget());
+            WriteFile(windowSaid, window.FolderRefusal);
+            const CliRun cli = RunCli(temp.Path(), {"--app-folder", app, target}, temp.Path() + "/stderr.txt");
+            ::_exit(window.Status == 290 && cli.Exit == 1 && cli.Out.empty() ? 0 : 1);
+        }
+        int status = -1;
+        ::_exit(first > 0 && ::waitpid(first, &status, 0) == first && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(outer, &status, 0), outer);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "no PID namespace of its own can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the window ends with 290, the command line with 1";
+    const std::string refusal = UntoldRunNotice("the /proc mounted here is not of this process's PID namespace");
+    EXPECT_EQ(ReadFile(windowSaid), refusal);
+    const std::string err = ReadFile(temp.Path() + "/stderr.txt");
+    EXPECT_TRUE(err.ends_with("\nredere6-cli: " + refusal + "\nError #290 Unknown File Error\n")) << err;
+    EXPECT_TRUE(!fs::exists(app + "/Extract") || fs::is_empty(app + "/Extract")) << "no output folder, no run folder";
 }
 
 }  // namespace

@@ -165,10 +165,21 @@ std::string SayWhoseUnderTheLock(const PublishCalls& calls, int outputFd, const 
 }
 
 // A run folder left beside the output folder whose run is not known to have ended: its run may be
-// going still (the lock of a folder whose every spelling is another file holds off no run).
-FolderClaim LeftRunRefused(const RunFolderLife& life, const PublishFolders& places) {
+// going still (the lock of a folder whose every spelling is another file holds off no run). One
+// that cannot be told and holds a publishing recorded whole is not the user's to throw away
+// lightly: removed, that output is lost and the files it moved in are taken for edits.
+FolderClaim LeftRunRefused(const PublishCalls& calls, int leftFd, const RunFolderLife& life,
+                           const PublishFolders& places) {
     StoreFailure failure{"remove", places.RunPath, life.Why, 0};
-    std::string notice = StoreFailureText(failure) + ". Remove it once no run uses it.";
+    const bool holdsWholePublishing =
+        life.State == RunFolderLife::Status::Unknown &&
+        ReadRecordAt(calls, leftFd, kPublishRecordName, RecordKind::Publish).Record.has_value();
+    std::string notice =
+        StoreFailureText(failure) +
+        (holdsWholePublishing ? ". It holds an output recorded whole, which the next run completes once that run is "
+                                "known to have ended; removing the folder drops that output, and the files it moved "
+                                "in are then kept as .edited."
+                              : ". Remove it once no run uses it.");
     return Refused(std::move(failure), std::move(notice));
 }
 
@@ -184,7 +195,7 @@ std::optional<FolderClaim> RemovableLeftRun(const PublishCalls& calls, int extra
         left = UniqueFd();
         return std::nullopt;
     }
-    if (life.State != RunFolderLife::Status::Ended) return LeftRunRefused(life, places);
+    if (life.State != RunFolderLife::Status::Ended) return LeftRunRefused(calls, left.Get(), life, places);
     mark = life.MarkName;
     return std::nullopt;
 }
@@ -474,8 +485,8 @@ Stepped<std::vector<KeptEdit>> ForeseeTheEdits(const ClaimOf& claim, const Locke
 // the folder is another target file's and the next name is to be tried). A refusal after the lock
 // removes the lock file and the owner record the claim made. Held, the hold is handed over.
 ClaimEnd ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const PublishFolders& places, const std::string& name,
-                          const FolderOwner& owner, const FileModes& modes) {
-    OwnRun own(places.Calls);
+                          const FolderOwner& owner, const FileModes& modes, const RunMark& mark) {
+    OwnRun own(mark);
     const ClaimOf claim{places, name, owner, modes};
     Stepped<UniqueFd> output = OpenOutputFolder(claim);
     if (!output.Value) return std::move(output.End);
@@ -519,12 +530,27 @@ bool IsMountPoint(std::uint64_t folderDevice, std::uint64_t parentDevice, bool m
     return markedMountRoot || folderDevice != parentDevice;
 }
 
+std::string UntoldRunNotice(std::string_view why) {
+    return "This run cannot tell which process it is (" + std::string(why) +
+           "), so a folder it left could never be told from a running one's: it wrote nothing. Run it with a /proc "
+           "of its own PID namespace that it can read (as unshare --pid --fork --mount-proc gives it).";
+}
+
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FileModes& modes,
                                   const PublishCalls& calls) {
+    const std::string extractPath = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract";
+    // A run folder of a run that cannot tell its process could never be told ended: none is made.
+    // The failure is the read that failed, else the run folder that is not made.
+    const OwnMarkReading self = ReadOwnMark(calls);
+    if (!self.Untold.empty())
+        return Refused(self.UntoldRead
+                           ? *self.UntoldRead
+                           : StoreFailure{"create", extractPath + "/" + RunFolderName(owner.FolderName),
+                                          "this run cannot tell which process it is (" + self.Untold + ")", 0},
+                       UntoldRunNotice(self.Untold));
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(calls.OpenChosenFolder(appFolder.c_str()));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));
-    const std::string extractPath = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract";
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract", calls);
     if (!extract.Valid()) {
         const int failed = errno;
@@ -541,7 +567,7 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
         places.Calls = calls;
         // Each claim learns anew how its file system moves without replacing.
         places.Calls.Ways = std::make_shared<MoveWays>();
-        return ClaimFolderNamed(app, extract, places, name, owner, modes);
+        return ClaimFolderNamed(app, extract, places, name, owner, modes, self.Mark);
     });
     if (claim) return std::move(*claim);
     return Refused(StoreFailure{"create", extractPath + "/" + FolderNameAt(owner.FolderName, kMaxFoldersOfOneName + 1),

@@ -11,7 +11,9 @@
 
 namespace redere6 {
 
-// Claims the output folder of the owner inside APP/Extract, without waiting: Extract/ and the
+// Claims the output folder of the owner inside APP/Extract, without waiting. A run that cannot tell
+// which process it is (ReadOwnMark) is refused first, before anything is made: no later run could
+// tell a run folder of its ended. Extract/ and the
 // folder are made when missing and opened without following a link; either is refused (with a
 // notice) when someone other than the user or root owns or may write it, and the folder and the
 // run's folder beside it when a file system is mounted on them (nothing is removed then). A
@@ -28,9 +30,11 @@ namespace redere6 {
 // target either. A publishing an earlier run of the owner left unfinished is completed, or, when
 // it cannot be (a name it would move a file to taken, any failure), dropped with a notice. A run's
 // folder left beside the output folder is completed or removed only when the run its mark names is
-// known to have ended (RunMarks): one whose run may be going still, whose run cannot be told (made
-// on another machine or boot, in another PID or time namespace, by an earlier version, or naming no
-// run) refuses the run, naming the folder; an empty one goes. Then the new run's folder is made
+// known to have ended (RunMarks; one of an earlier boot of this machine has): one whose run may be
+// going still, whose run cannot be told (made on another machine, in another boot where a mark
+// names no machine, in another PID or time namespace, by an earlier version, or naming no run)
+// refuses the run, naming the folder (and what removing it costs when it holds a publishing
+// recorded whole); an empty one goes. Then the new run's folder is made
 // (0700), its mark in it from the first. Then an owner record that does not name the owner yet is
 // written (one that cannot be is said in the notice, and the run goes on), and the temporary owner
 // files and run folders of runs that ended while placing one are removed (SweepLeftOwnerFiles,
@@ -41,6 +45,9 @@ namespace redere6 {
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner,
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls());
+
+// The notice of a run refused because it cannot tell which process it is, `why` saying what failed.
+std::string UntoldRunNotice(std::string_view why);
 
 // The notice of a folder at `path` refused for safety, and `why`; `fileSystem` names one that keeps
 // no permissions, where the folder lies.

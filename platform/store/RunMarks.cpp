@@ -23,10 +23,12 @@ namespace {
 
 constexpr std::string_view kMarkPrefix = ".redere6-run.";
 
+constexpr std::string_view kNoMachine = "none";
+
 // A host's name as a mark writes it: a file name whatever bytes the name holds, within a file
-// name's 255 bytes with the other fields at their longest (187 bytes).
+// name's 255 bytes with the other fields at their longest (220 bytes).
 std::string MarkedHost(std::string_view host) {
-    constexpr std::size_t kMaxMarkedHost = 64;
+    constexpr std::size_t kMaxMarkedHost = 32;
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string marked;
     for (const char c : host) {
@@ -59,6 +61,14 @@ bool IsBootId(std::string_view boot) {
     return true;
 }
 
+// A machine id as /etc/machine-id gives it: 32 lowercase hex digits, not all zero.
+bool IsMachineId(std::string_view machine) {
+    if (machine.size() != 32 || machine.find_first_not_of('0') == std::string_view::npos) return false;
+    for (const char c : machine)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
 // The number `text` spells in decimal digits alone, when it does.
 std::optional<std::uint64_t> Number(std::string_view text) {
     std::uint64_t value = 0;
@@ -68,9 +78,9 @@ std::optional<std::uint64_t> Number(std::string_view text) {
     return value;
 }
 
-// The text of the small file `name` of the /proc folder open as `folderFd`, read through `calls`:
-// any failure, ENOENT too, is a failed read.
-Look<std::string> ProcText(const PublishCalls& calls, int folderFd, const char* name) {
+// The text of the small file `name` of the system's folder (of /proc, /etc) open as `folderFd`, read
+// through `calls`: any failure, ENOENT too, is a failed read.
+Look<std::string> SystemText(const PublishCalls& calls, int folderFd, const char* name) {
     const UniqueFd fd(calls.OpenToRead(folderFd, name));
     if (!fd.Valid()) return Look<std::string>::FailedWith(errno);
     std::string text;
@@ -147,6 +157,28 @@ std::string OwnHost() {
     return marked.empty() ? "%00" : marked;
 }
 
+// This machine's id, read through `calls`; empty, with `why`, where it cannot be: a missing file
+// and any failure alike leave the machine unnamed, so that no other boot is judged to be its.
+std::string OwnMachine(const PublishCalls& calls, std::string& why) {
+    const UniqueFd etc(calls.OpenChosenFolder("/etc"));
+    if (!etc.Valid()) {
+        why = "/etc: " + SystemReason(errno);
+        return {};
+    }
+    const Look<std::string> text = SystemText(calls, etc.Get(), "machine-id");
+    if (!text.Present()) {
+        why = "/etc/machine-id: " + SystemReason(text.Error());
+        return {};
+    }
+    std::string_view id = *text;
+    if (id.ends_with('\n')) id.remove_suffix(1);
+    if (!IsMachineId(id)) {
+        why = "/etc/machine-id shows no machine id";
+        return {};
+    }
+    return std::string(id);
+}
+
 // The runs of this process that are going, by their numbers.
 std::mutex heldRunsLock;
 std::set<std::uint64_t> heldRuns;
@@ -175,12 +207,27 @@ std::optional<NamespaceId> NamespaceOfText(std::string_view text) {
 std::optional<std::vector<std::string_view>> MarkFields(std::string_view name) {
     std::vector<std::string_view> fields;
     for (;;) {
-        if (fields.size() == 7) return std::nullopt;
+        if (fields.size() == 8) return std::nullopt;
         const std::size_t dot = name.find('.');
         fields.push_back(name.substr(0, dot));
         if (dot == std::string_view::npos) return fields;
         name.remove_prefix(dot + 1);
     }
+}
+
+// Whether a run of another boot than this process's has ended: one of this machine has, since the
+// machine booted again; one of another machine (a share mounted on two) never is, nor one whose
+// machine cannot be told from this one.
+RunLife OfAnotherBoot(const RunMark& mark, const OwnMarkReading& self) {
+    const RunMark& own = self.Mark;
+    if (mark.Machine.empty() || own.Machine.empty())
+        return Life(RunLife::Status::Unknown,
+                    "a run in another boot made it, and whether on this machine cannot be told (" +
+                        (mark.Machine.empty() ? std::string("its mark names no machine") : self.Unnamed) + ")");
+    if (mark.Machine == own.Machine) return Life(RunLife::Status::Ended);
+    return Life(RunLife::Status::Unknown, mark.Host != own.Host
+                                              ? "a run on another machine (" + mark.Host + ") made it"
+                                              : "a run on another machine of this host's name made it");
 }
 
 // Whether the run a mark names has ended, judged by this process as `self` tells it.
@@ -194,11 +241,7 @@ RunLife Judged(const RunMark& mark, const OwnMarkReading& self, const PublishCal
         return Life(RunLife::Status::Unknown,
                     "whether the run that made it has ended cannot be told here (" + self.Untold + ")");
     const RunMark& own = self.Mark;
-    if (mark.Boot != own.Boot)
-        return Life(RunLife::Status::Unknown,
-                    mark.Host != own.Host ? "a run on another host (" + mark.Host + ") made it"
-                                          : "a run in another boot of this host, or on another machine of its name, "
-                                            "made it");
+    if (mark.Boot != own.Boot) return OfAnotherBoot(mark, self);
     if (mark.Pids != own.Pids)
         return Life(RunLife::Status::Unknown, "a run in another PID namespace (a container or a sandbox) made it");
     if (mark.Times != own.Times)
@@ -220,17 +263,20 @@ RunLife Judged(const RunMark& mark, const OwnMarkReading& self, const PublishCal
 }  // namespace
 
 std::string RunMarkName(const RunMark& mark) {
+    const std::string_view machine = mark.Machine.empty() ? kNoMachine : std::string_view(mark.Machine);
     return std::string(kMarkPrefix) + std::to_string(mark.Process) + "." + std::to_string(mark.Started) + "." +
-           std::to_string(mark.Run) + "." + mark.Boot + "." + NamespaceText(mark.Pids) + "." +
-           NamespaceText(mark.Times) + "." + mark.Host;
+           std::to_string(mark.Run) + "." + mark.Boot + "." + std::string(machine) + "." + NamespaceText(mark.Pids) +
+           "." + NamespaceText(mark.Times) + "." + mark.Host;
 }
 
 std::optional<RunMark> RunMarkOfName(std::string_view name) {
     if (!name.starts_with(kMarkPrefix)) return std::nullopt;
     const auto fields = MarkFields(name.substr(kMarkPrefix.size()));
-    // An earlier version's mark has no namespaces: "PID.STARTED.RUN.BOOT.HOST".
-    if (!fields || (fields->size() != 5 && fields->size() != 7)) return std::nullopt;
+    // Earlier versions' marks: without namespaces, "PID.STARTED.RUN.BOOT.HOST"; without the
+    // machine, "PID.STARTED.RUN.BOOT.PIDNS.TIMENS.HOST".
+    if (!fields || (fields->size() != 5 && fields->size() != 7 && fields->size() != 8)) return std::nullopt;
     const bool earlier = fields->size() == 5;
+    const bool namesMachine = fields->size() == 8;
     const auto process = Number((*fields)[0]);
     const auto started = Number((*fields)[1]);
     const auto run = Number((*fields)[2]);
@@ -241,11 +287,16 @@ std::optional<RunMark> RunMarkOfName(std::string_view name) {
         return std::nullopt;
     RunMark mark{std::string(host), std::string(boot), {}, {}, static_cast<pid_t>(*process), *started, *run, earlier};
     if (earlier) return mark;
-    const auto pids = NamespaceOfText((*fields)[4]);
-    const auto times = NamespaceOfText((*fields)[5]);
+    const std::size_t namespaces = namesMachine ? 5 : 4;
+    const auto pids = NamespaceOfText((*fields)[namespaces]);
+    const auto times = NamespaceOfText((*fields)[namespaces + 1]);
     if (!pids || !times) return std::nullopt;
     mark.Pids = *pids;
     mark.Times = *times;
+    if (!namesMachine) return mark;
+    const std::string_view machine = (*fields)[4];
+    if (machine != kNoMachine && !IsMachineId(machine)) return std::nullopt;
+    if (machine != kNoMachine) mark.Machine = std::string(machine);
     return mark;
 }
 
@@ -255,7 +306,7 @@ Look<std::uint64_t> ProcessStart(pid_t pid, const PublishCalls& calls) {
     // Only ENOENT says the process is gone: any other failure tells nothing of it.
     if (!process.Valid())
         return errno == ENOENT ? Look<std::uint64_t>::Missing() : Look<std::uint64_t>::FailedWith(errno);
-    const Look<std::string> text = ProcText(calls, process.Get(), "stat");
+    const Look<std::string> text = SystemText(calls, process.Get(), "stat");
     if (!text.Present()) return Look<std::uint64_t>::FailedWith(text.Error());
     const StatLine line = StatFields(*text);
     if (line.Fields.size() <= kStartField) return Look<std::uint64_t>::FailedWith(EINVAL);
@@ -275,7 +326,10 @@ OwnMarkReading ReadOwnMark(const PublishCalls& calls) {
         own.Untold = std::move(why);
         return own;
     };
-    const auto failed = [](const std::string& path, int error) { return path + ": " + SystemReason(error); };
+    const auto failed = [&own](const std::string& path, int error) {
+        own.UntoldRead = SystemFailure("read", path, error);
+        return path + ": " + SystemReason(error);
+    };
     const UniqueFd self(calls.OpenChosenFolder("/proc/self"));
     if (!self.Valid()) return untold(failed("/proc/self", errno));
     const Look<NamespaceId> pids = NamespaceAt(calls, self.Get(), "ns/pid");
@@ -283,26 +337,27 @@ OwnMarkReading ReadOwnMark(const PublishCalls& calls) {
     // ENOENT: a kernel without time namespaces, whose processes all share one clock.
     const Look<NamespaceId> times = NamespaceAt(calls, self.Get(), "ns/time");
     if (times.Failed()) return untold(failed("/proc/self/ns/time", times.Error()));
-    const Look<std::string> stat = ProcText(calls, self.Get(), "stat");
+    const Look<std::string> stat = SystemText(calls, self.Get(), "stat");
     if (!stat.Present()) return untold(failed("/proc/self/stat", stat.Error()));
     const StatLine line = StatFields(*stat);
     const auto started = line.Fields.size() > kStartField ? Number(line.Fields[kStartField]) : std::nullopt;
     if (!line.Pid || !started || *started == 0) return untold("/proc/self/stat shows no pid and start");
     // The pids of the /proc mounted here are this process's namespace's only when it lists the
     // process under one number, as in its own namespace alone.
-    const Look<std::string> status = ProcText(calls, self.Get(), "status");
+    const Look<std::string> status = SystemText(calls, self.Get(), "status");
     if (!status.Present()) return untold(failed("/proc/self/status", status.Error()));
     const std::vector<std::string_view> numbers = NamespacePids(*status);
     if (numbers.size() != 1 || Number(numbers[0]) != line.Pid || *line.Pid != static_cast<std::uint64_t>(::getpid()))
         return untold("the /proc mounted here is not of this process's PID namespace");
     const UniqueFd random(calls.OpenChosenFolder("/proc/sys/kernel/random"));
     if (!random.Valid()) return untold(failed("/proc/sys/kernel/random", errno));
-    const Look<std::string> boot = ProcText(calls, random.Get(), "boot_id");
+    const Look<std::string> boot = SystemText(calls, random.Get(), "boot_id");
     if (!boot.Present()) return untold(failed("/proc/sys/kernel/random/boot_id", boot.Error()));
     std::string_view id = *boot;
     if (id.ends_with('\n')) id.remove_suffix(1);
     if (id.size() != 36 || !IsBootId(id)) return untold("/proc/sys/kernel/random/boot_id shows no boot id");
     own.Mark.Boot = std::string(id);
+    own.Mark.Machine = OwnMachine(calls, own.Unnamed);
     own.Mark.Pids = *pids;
     own.Mark.Times = times.Present() ? *times : NamespaceId{};
     own.Mark.Process = static_cast<pid_t>(*line.Pid);
@@ -352,7 +407,7 @@ void SweepLeftRunFolders(int folderFd, const PublishCalls& calls) {
     }
 }
 
-OwnRun::OwnRun(const PublishCalls& calls) : mark_(ReadOwnMark(calls).Mark) {
+OwnRun::OwnRun(RunMark mark) : mark_(std::move(mark)) {
     mark_.Run = runsMarked.fetch_add(1) + 1;
     name_ = RunMarkName(mark_);
     const std::lock_guard guard(heldRunsLock);

@@ -9,6 +9,7 @@
 
 #include "platform/Look.h"
 #include "platform/store/PublishCalls.h"
+#include "platform/store/StoreFailure.h"
 
 namespace redere6 {
 
@@ -21,11 +22,12 @@ struct NamespaceId {
 };
 
 // Which run made a run folder, so that a judge can tell whether it has ended or know it cannot: the
-// boot of the kernel it ran on, the PID and time namespaces it ran in, its process as the /proc of
-// that PID namespace shows it (the number, and the start that tells a number used again apart) and
-// the run's number within the process. Host names are only said: machines and containers share
-// them. A run folder carries it as the name of an empty file inside it, given before the folder
-// gets its name, so a run folder is never seen without it and its name needs no sync of its own.
+// boot of the kernel it ran on and the machine that booted it, the PID and time namespaces it ran
+// in, its process as the /proc of that PID namespace shows it (the number, and the start that tells
+// a number used again apart) and the run's number within the process. Host names are only said:
+// machines and containers share them. A run folder carries it as the name of an empty file inside
+// it, given before the folder gets its name, so a run folder is never seen without it and its name
+// needs no sync of its own.
 struct RunMark {
     std::string Host;  // the host's name, bytes other than letters, digits and '-' written as %XX
     std::string Boot;  // the kernel's boot id
@@ -37,11 +39,16 @@ struct RunMark {
     // A mark an earlier version wrote (".redere6-run.PID.STARTED.RUN.BOOT.HOST"): it names no
     // namespace, so a process it names may be another one of the same number in another namespace.
     bool Earlier = false;
+    // The machine's id (/etc/machine-id, 32 hex digits); empty where the mark names no machine: one
+    // whose id could not be read, and the form before this one
+    // (".redere6-run.PID.STARTED.RUN.BOOT.PIDNS.TIMENS.HOST").
+    std::string Machine;
     bool operator==(const RunMark&) const = default;
 };
 
 // The name that carries a mark:
-// ".redere6-run.PID.STARTED.RUN.BOOT.PIDNS.TIMENS.HOST", each namespace as "DEVICE-INODE".
+// ".redere6-run.PID.STARTED.RUN.BOOT.MACHINE.PIDNS.TIMENS.HOST", each namespace as "DEVICE-INODE",
+// the machine "none" where the mark names none.
 std::string RunMarkName(const RunMark& mark);
 
 // The mark `name` carries, when it is such a name (this version's or an earlier one's).
@@ -50,18 +57,24 @@ std::optional<RunMark> RunMarkOfName(std::string_view name);
 // This process's mark of a run (Run left 0), read through `calls`. Where it cannot be read whole
 // (a read of /proc fails, or the /proc mounted here is another PID namespace's, as in a namespace
 // made without its own /proc), the mark names the process by its number alone and says so by a
-// start of 0, and `Untold` says why.
+// start of 0, and `Untold` says why: such a run makes no run folder, which no run could tell ended.
+// A machine id that cannot be read (missing, a link, any failure, no id in it) leaves the machine
+// unnamed, `Unnamed` saying why: a run of this machine's other boots cannot be told ended then.
 struct OwnMarkReading {
     RunMark Mark;
     std::string Untold;
+    std::optional<StoreFailure> UntoldRead;  // the read that failed, when one did
+    std::string Unnamed;
 };
 OwnMarkReading ReadOwnMark(const PublishCalls& calls = SystemPublishCalls());
 
 // Whether the run a mark names has ended, as far as this process can tell through `calls`: a run of
 // this very process has when it is no longer held; another run of this boot and these namespaces
 // has when its process is gone (/proc/PID answers ENOENT), has exited or is another one of the
-// same number. A run of another boot (of this machine or another) or of other namespaces, an
-// earlier version's mark, and any read of /proc that fails otherwise cannot be told.
+// same number; a run of another boot of this machine (the same machine id) has, the machine having
+// booted again since. A run of another machine (a share mounted on two), of another boot where
+// either mark names no machine, of other namespaces, an earlier version's mark, and any read of
+// /proc that fails otherwise cannot be told.
 struct RunLife {
     enum class Status { Ended, Going, Unknown };
     Status State = Status::Unknown;
@@ -85,7 +98,8 @@ void SweepLeftRunFolders(int folderFd, const PublishCalls& calls = SystemPublish
 // A run of this process: its mark, and known to be going until it is let go.
 class OwnRun {
 public:
-    explicit OwnRun(const PublishCalls& calls = SystemPublishCalls());
+    // `mark` is this process's own, told whole (ReadOwnMark).
+    explicit OwnRun(RunMark mark);
     ~OwnRun();
     OwnRun(OwnRun&& other) noexcept;
     OwnRun& operator=(OwnRun&&) = delete;

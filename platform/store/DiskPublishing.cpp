@@ -1,7 +1,6 @@
 #include "platform/store/DiskPublishing.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,10 +46,11 @@ Look<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, const std
 constexpr std::size_t kFilesSyncedAtOnce = 64;
 
 // The files synced together: at most a quarter of the descriptors the process may hold, so that
-// a low limit (`ulimit -n 20`) leaves the rest of the run its own.
-std::size_t FilesSyncedAtOnce() {
+// a low limit (`ulimit -n 20`) leaves the rest of the run its own. A limit that cannot be read
+// takes the most: a batch shrinks anyway at the first open refused for want of a descriptor.
+std::size_t FilesSyncedAtOnce(const PublishCalls& calls) {
     struct rlimit limit {};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kFilesSyncedAtOnce;
+    if (calls.DescriptorLimit(&limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kFilesSyncedAtOnce;
     return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 1, kFilesSyncedAtOnce);
 }
 
@@ -70,7 +70,7 @@ std::optional<std::pair<std::size_t, int>> FirstUnsynced(const PublishCalls& cal
 // given, with the reason.
 std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls& calls, int runFd,
                                                               const std::vector<std::string>& names) {
-    std::size_t atOnce = FilesSyncedAtOnce();
+    std::size_t atOnce = FilesSyncedAtOnce(calls);
     for (std::size_t first = 0; first < names.size();) {
         std::vector<UniqueFd> files;
         std::vector<int> fds;

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -17,6 +16,7 @@
 
 #include "platform/FileAt.h"
 #include "platform/RegularFileAt.h"
+#include "platform/UniqueFd.h"
 
 namespace redere6 {
 
@@ -30,9 +30,17 @@ constexpr std::uint64_t kMaxPid = 4'194'304;
 // The start of process `pid` in clock ticks since boot (field 22 of its stat); nullopt when there
 // is no such process.
 std::optional<std::uint64_t> StartTimeOf(long pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    // Opened close-on-exec: a library program started meanwhile by another thread inherits nothing.
+    const UniqueFd stat(::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
+    if (!stat.Valid()) return std::nullopt;
     std::string line;
-    if (!std::getline(stat, line)) return std::nullopt;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(stat.Get(), chunk, sizeof chunk)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        line.append(chunk, static_cast<std::size_t>(got));
+    }
+    if (line.empty()) return std::nullopt;
     // The name in parentheses may hold blanks and parentheses: the fields follow its last ")".
     std::istringstream fields(line.substr(line.rfind(')') + 1));
     std::string field;
@@ -138,9 +146,11 @@ std::unique_ptr<ExchangeFolder> ExchangeFolder::Make(const ExchangeRoot& root, c
         calls, error);
     if (!name) return nullptr;
     UniqueFd fd(::openat(rootFd.Get(), name->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    // A folder that cannot be opened is left to the sweep of a later run.
+    // Made empty a moment ago under a name of its own: removed by that name, which takes no
+    // folder that holds anything.
     if (!fd.Valid()) {
         error = errno;
+        ::unlinkat(rootFd.Get(), name->c_str(), AT_REMOVEDIR);
         return nullptr;
     }
     // Locked for the folder's life: a sweep of another run leaves it alone. A sweep that came

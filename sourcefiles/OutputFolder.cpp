@@ -83,8 +83,8 @@ bool MakeOutputFolder(OutputContext& ctx) {
     if (!StaysInFolder(ctx.Paths.TargetBaseName) || !ctx.Files.MakeFolders(ctx.Paths.AppFolder, "")) return false;
     // A context run again lets go of its own hold first.
     ctx.OutputFolderHold.reset();
-    const FolderOwner owner{OutputFolderNameOf(ctx.Paths.TargetFileTitle), ctx.Paths.TargetFileTitle,
-                            IdentityOfPath(ctx.Paths.TargetPath)};
+    const FolderOwner owner{OutputFolderNameOf(ctx.Paths.TargetFileTitle), ctx.Paths.TargetFileTitle, std::nullopt,
+                            ctx.Paths.TargetPath};
     FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.AppFolder, owner);
     ctx.FolderRefusal.clear();
     ctx.HeldEarlierOutput = claim.Hold && claim.Hold->HeldEarlierOutput();

@@ -30,7 +30,8 @@ namespace testplant {
 // A call a claim or a publishing makes: its kind ("list", "status", "status open", "status followed",
 // "rename", "rename refusing", "link", "unlink", "open", "open folder", "open chosen folder",
 // "mkdir", "make", "append", "read", "write", "close", "chmod", "chmod at", "lock", "statfs",
-// "sync file", "sync folder"), the descriptor it is made on and the names it takes.
+// "sync file", "sync folder", "statx", "stat path", "limit", "probe"), the descriptor it is made on
+// and the names it takes (a path for "stat path", the process number for "probe").
 struct PublishCall {
     std::string Kind;
     int Fd = -1;
@@ -141,6 +142,22 @@ inline redere6::PublishCalls WatchedCalls(redere6::PublishCalls beneath, std::fu
     calls.OpenToAppend = [=](int fd, const char* name, mode_t mode) {
         const int error = watch({"append", fd, name, {}});
         return error != 0 ? fail(error) : beneath.OpenToAppend(fd, name, mode);
+    };
+    calls.StatusExtended = [=](int fd, struct statx* info) {
+        const int error = watch({"statx", fd, {}, {}});
+        return error != 0 ? fail(error) : beneath.StatusExtended(fd, info);
+    };
+    calls.StatusOfPath = [=](const char* path, struct stat* info) {
+        const int error = watch({"stat path", AT_FDCWD, path, {}});
+        return error != 0 ? fail(error) : beneath.StatusOfPath(path, info);
+    };
+    calls.DescriptorLimit = [=](struct rlimit* limit) {
+        const int error = watch({"limit", -1, {}, {}});
+        return error != 0 ? fail(error) : beneath.DescriptorLimit(limit);
+    };
+    calls.ProbeProcess = [=](pid_t pid) {
+        const int error = watch({"probe", -1, std::to_string(pid), {}});
+        return error != 0 ? fail(error) : beneath.ProbeProcess(pid);
     };
     calls.CloseWritten = [=](int fd) {
         const int error = watch({"close", fd, {}, {}});

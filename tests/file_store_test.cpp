@@ -484,9 +484,8 @@ TEST_F(DiskFileStoreTest, TheMemoryStoreKeepsTheDiskStoresPublishingRules) {
 
         // The target itself put in place of an output the last run wrote.
         plant("a.frm");
-        const FolderOwner withTarget{"t", "t.exe",
-                                     disk ? IdentityOfPath(folder + "a.frm") : memory.IdentityOf(folder + "a.frm")};
-        ASSERT_TRUE(withTarget.Target);
+        // Named by its path: the claim looks it up by the store's own calls.
+        const FolderOwner withTarget{"t", "t.exe", std::nullopt, folder + "a.frm"};
         EXPECT_TRUE(run(withTarget, {"c.cls"}, false));
         EXPECT_EQ(names(), (std::vector<std::string>{"a.frm", "c.cls", "user.txt"}));
 

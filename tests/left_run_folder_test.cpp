@@ -751,7 +751,7 @@ TEST_F(LeftRunFolder, ALetGoThatCannotEmptyItsFolderKeepsItsMarkAndTheNextRunRem
             return syncFailed && inRunFolder && call.Kind == c.Kind && failing ? EIO : 0;
         }));
         const StoreRun failed = RunStore(store, app, files);
-        EXPECT_EQ(failed.Failure, (StoreFailure{"write", runFolder + "/modMain.bas", "Input/output error"}));
+        EXPECT_EQ(failed.Failure, (StoreFailure{"write", folder + "/modMain.bas", "Input/output error", EIO}));
         EXPECT_EQ(FilesIn(folder, true), before) << "the previous output, byte for byte";
         std::vector<std::string> marks;
         for (const auto& entry : fs::directory_iterator(runFolder))
@@ -785,7 +785,7 @@ TEST_F(LeftRunFolder, ARunWhoseCommitFailedIsNeverPublishedByTheNextClaim) {
         return failed && call.Kind == "unlink" && call.Name == kPublishRecordName ? EIO : 0;
     }));
     const StoreRun run = RunStore(store, app, files);
-    EXPECT_EQ(run.Failure, (StoreFailure{"write", runFolder, "Input/output error"}));
+    EXPECT_EQ(run.Failure, (StoreFailure{"write", folder, "Input/output error", EIO}));
     ASSERT_TRUE(fs::exists(runFolder + "/" + kPublishRecordName)) << "the record stands named";
     EXPECT_EQ(FilesIn(folder, true), before);
 

@@ -303,6 +303,8 @@ TEST_F(LibraryCli, SixteenDescriptorsEndTheRunWithTheFileErrorAndKeepThePrevious
             ::setenv(kDoubleModeVariable, doublemode::kNormal, 1) != 0 ||
             ::setenv(kDoubleLogVariable, log.c_str(), 1) != 0)
             ::_exit(126);
+        // Only the three standard descriptors count against the limit, whatever the test inherited.
+        if (::close_range(3, ~0U, 0) != 0) ::_exit(126);
         limit.rlim_cur = 16;
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(126);
         ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", app.c_str(), target.c_str(), nullptr);

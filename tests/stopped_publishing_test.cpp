@@ -55,10 +55,12 @@ protected:
     }
 
     // Runs `run` in a child process that catches the stop signals as the command line does; how
-    // the child ended.
+    // the child ended. SIGINT gets its usual action first: a binary started with it ignored (`cmd &`
+    // in a script) would otherwise keep it ignored, as the command line rightly does.
     static int InChild(const std::function<void()>& run) {
         const pid_t child = ::fork();
         if (child == 0) {
+            ::signal(SIGINT, SIG_DFL);
             CatchStopSignals();
             run();
             ::_exit(0);

@@ -1,11 +1,11 @@
 #include "platform/store/DiskFileStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 
 #include "platform/UniqueFd.h"
 #include "platform/store/DiskFolderClaim.h"
@@ -19,8 +19,12 @@ bool DiskFileStore::MakeFolders(const std::string& root, const std::string& rela
     for (const std::filesystem::path& part : std::filesystem::path(root)) {
         made /= part;
         if (part.empty() || part == made.root_path()) continue;
-        std::error_code error;
-        if (std::filesystem::is_directory(made, error)) continue;
+        struct stat standing {};
+        if (calls_.StatusOfPath(made.c_str(), &standing) == 0) {
+            if (S_ISDIR(standing.st_mode)) continue;
+        } else if (errno != ENOENT) {
+            return Fail(SystemFailure("create", made.string(), errno));
+        }
         if (!MakeFolderAt(AT_FDCWD, made.string(), calls_).Valid()) {
             const int failed = errno;
             return Fail(FolderFailure(AT_FDCWD, made.string(), made.string(), failed, calls_));

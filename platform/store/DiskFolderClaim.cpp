@@ -27,16 +27,15 @@ namespace redere6 {
 
 namespace {
 
-bool MarkedMountRoot(int folderFd) {
-#if defined(STATX_ATTR_MOUNT_ROOT)
+// Whether the system marks the folder open as `folderFd` as the root of a mount (a bind mount of
+// the same file system shares its parent's device); false where it keeps no such mark. -1 (errno
+// set) when the look fails: then nothing tells that no file system is mounted on it.
+int MarkedMountRoot(const PublishCalls& calls, int folderFd, bool& marked) {
     struct statx info {};
-    if (::statx(folderFd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &info) == 0 &&
-        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
-        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-#else
-    (void)folderFd;
-#endif
-    return false;
+    if (calls.StatusExtended(folderFd, &info) != 0) return -1;
+    marked =
+        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 && (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return 0;
 }
 
 FolderClaim Refused(std::optional<StoreFailure> failure, std::string notice = {}) {
@@ -56,7 +55,10 @@ std::optional<FolderClaim> RefusalOf(const PublishCalls& calls, int fd, int pare
         return Refused(SystemFailure("read", path, errno));
     if (const Distrust why = DistrustOf(info); why != Distrust::None)
         return Refused(std::nullopt, SafetyNotice(DistrustText(why), path, modes.NameWithoutPermissions(fd)));
-    if (outputFolder && IsMountPoint(info.st_dev, parent.st_dev, MarkedMountRoot(fd)))
+    if (!outputFolder) return std::nullopt;
+    bool marked = false;
+    if (MarkedMountRoot(calls, fd, marked) != 0) return Refused(SystemFailure("read", path, errno));
+    if (IsMountPoint(info.st_dev, parent.st_dev, marked))
         return Refused(std::nullopt, SafetyNotice("a file system is mounted on it", path, {}));
     return std::nullopt;
 }
@@ -536,7 +538,7 @@ std::string UntoldRunNotice(std::string_view why) {
            "of its own PID namespace that it can read (as unshare --pid --fork --mount-proc gives it).";
 }
 
-FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner, const FileModes& modes,
+FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& given, const FileModes& modes,
                                   const PublishCalls& calls) {
     const std::string extractPath = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract";
     // A run folder of a run that cannot tell its process could never be told ended: none is made.
@@ -545,9 +547,17 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     if (!self.Untold.empty())
         return Refused(self.UntoldRead
                            ? *self.UntoldRead
-                           : StoreFailure{"create", extractPath + "/" + RunFolderName(owner.FolderName),
+                           : StoreFailure{"create", extractPath + "/" + RunFolderName(given.FolderName),
                                           "this run cannot tell which process it is (" + self.Untold + ")", 0},
                        UntoldRunNotice(self.Untold));
+    FolderOwner owner = given;
+    if (!owner.Target && !owner.TargetPath.empty()) {
+        struct stat target {};
+        if (calls.StatusOfPath(owner.TargetPath.c_str(), &target) == 0)
+            owner.Target = IdentityOfStatus(target);
+        else if (errno != ENOENT)
+            return Refused(SystemFailure("read", owner.TargetPath, errno));
+    }
     // The app folder is the user's choice, links and all; below it nothing is followed.
     UniqueFd app(calls.OpenChosenFolder(appFolder.c_str()));
     if (!app.Valid()) return Refused(SystemFailure("open", appFolder, errno));

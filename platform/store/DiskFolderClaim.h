@@ -41,7 +41,9 @@ namespace redere6 {
 // SweepLeftRunFolders). A lock file and an owner record the claim made are removed when the claim
 // is refused. The written record read under the lock is kept by the hold for the publishing, and
 // the files it names that a user changed since are found then (EditedFiles). Claim, the held
-// folder's files and publishing call the file system through `calls`.
+// folder's files and publishing call the file system through `calls`. An owner that gives the
+// target's path and no identity has it looked up there first: absent (ENOENT), the target is no file
+// of the folder's; a look that fails otherwise refuses the claim, naming the target.
 FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwner& owner,
                                   const FileModes& modes = SystemFileModes(),
                                   const PublishCalls& calls = SystemPublishCalls());

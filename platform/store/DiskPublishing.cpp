@@ -1,7 +1,6 @@
 #include "platform/store/DiskPublishing.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,10 +47,11 @@ Look<StandingFile> StandingAt(const PublishCalls& calls, int folderFd, const std
 constexpr std::size_t kFilesSyncedAtOnce = 64;
 
 // The files synced together: at most a quarter of the descriptors the process may hold, so that
-// a low limit (`ulimit -n 20`) leaves the rest of the run its own.
-std::size_t FilesSyncedAtOnce() {
+// a low limit (`ulimit -n 20`) leaves the rest of the run its own. A limit that cannot be read
+// takes the most: a batch shrinks anyway at the first open refused for want of a descriptor.
+std::size_t FilesSyncedAtOnce(const PublishCalls& calls) {
     struct rlimit limit {};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kFilesSyncedAtOnce;
+    if (calls.DescriptorLimit(&limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kFilesSyncedAtOnce;
     return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 1, kFilesSyncedAtOnce);
 }
 
@@ -68,10 +68,10 @@ std::optional<std::pair<std::size_t, int>> FirstUnsynced(const PublishCalls& cal
 }
 
 // Makes the run's files reach the disk, many at once; the first that could not, in the order
-// given, with the reason.
-std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls& calls, int runFd,
-                                                              const std::vector<std::string>& names) {
-    std::size_t atOnce = FilesSyncedAtOnce();
+// given, with the system's error.
+std::optional<std::pair<std::string, int>> UnsyncedOf(const PublishCalls& calls, int runFd,
+                                                      const std::vector<std::string>& names) {
+    std::size_t atOnce = FilesSyncedAtOnce(calls);
     for (std::size_t first = 0; first < names.size();) {
         std::vector<UniqueFd> files;
         std::vector<int> fds;
@@ -82,15 +82,21 @@ std::optional<std::pair<std::string, std::string>> UnsyncedOf(const PublishCalls
                 atOnce = files.size();
                 break;
             }
-            if (!file.Valid()) return std::pair(names[at], SystemReason(errno));
+            if (!file.Valid()) return std::pair(names[at], errno);
             fds.push_back(file.Get());
             files.push_back(std::move(file));
         }
         if (const auto unsynced = FirstUnsynced(calls, fds))
-            return std::pair(names[first + unsynced->first], SystemReason(unsynced->second));
+            return std::pair(names[first + unsynced->first], unsynced->second);
         first += files.size();
     }
     return std::nullopt;
+}
+
+// The path a failure names a file of the run's folder by, or a record it writes: in the output
+// folder, where the user looks for it, never the hidden folder the publishing works in.
+std::string ShownPath(const PublishFolders& folders, const std::string& name) {
+    return folders.OutputPath + "/" + name;
 }
 
 // Kept copies made by others between the plan and the rename are passed by, this many at most.
@@ -283,7 +289,7 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     const std::vector<std::string>& names = record.Names;
     // Durable before named: after a power loss the record never names a file the disk lost.
     if (const auto unsynced = UnsyncedOf(calls, folders.Run, names))
-        return failed({"write", folders.RunPath + "/" + unsynced->first, unsynced->second});
+        return failed(SystemFailure("write", ShownPath(folders, unsynced->first), unsynced->second));
     OutputReadings unread;
     DiskPublishView unreadView(calls, folders.Output, folders.Run, unread);
     const NameInTheWayLook blocked = NameInTheWay(unreadView, record, Publishing::Fresh);
@@ -301,16 +307,15 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     if (const auto unwritten = WriteRecordsAt(
             calls, folders.Run, {{kPublishDraftName, RecordKind::Publish}, {kWrittenRecordName, RecordKind::Written}},
             record))
-        return failed({"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)});
-    if (calls.SyncFolder(folders.Run) != 0) return failed({"write", folders.RunPath, SystemReason(errno)});
+        return failed(SystemFailure("write", ShownPath(folders, unwritten->first), unwritten->second));
+    if (calls.SyncFolder(folders.Run) != 0) return failed(SystemFailure("write", folders.OutputPath, errno));
     return {std::move(record), std::move(plan), std::nullopt};
 }
 
 std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders) {
-    const std::string recordPath = folders.RunPath + "/" + kPublishRecordName;
     if (folders.Calls.Rename(folders.Run, kPublishDraftName, folders.Run, kPublishRecordName) != 0)
-        return StoreFailure{"write", recordPath, SystemReason(errno)};
-    if (folders.Calls.SyncFolder(folders.Run) != 0) return StoreFailure{"write", folders.RunPath, SystemReason(errno)};
+        return SystemFailure("write", ShownPath(folders, kPublishRecordName), errno);
+    if (folders.Calls.SyncFolder(folders.Run) != 0) return SystemFailure("write", folders.OutputPath, errno);
     return std::nullopt;
 }
 

@@ -44,10 +44,4 @@ FileIdentity IdentityOfStatus(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::optional<FileIdentity> IdentityOfPath(const std::string& path) {
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return IdentityOfStatus(info);
-}
-
 }  // namespace redere6

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/UniqueFd.h"
@@ -38,8 +37,5 @@ bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const Publish
 
 // The identity of the file a status describes.
 FileIdentity IdentityOfStatus(const struct stat& info);
-
-// The identity of the file a path names, links followed; none when it cannot be reached.
-std::optional<FileIdentity> IdentityOfPath(const std::string& path);
 
 }  // namespace redere6

@@ -24,6 +24,9 @@ struct FolderOwner {
     std::string FolderName;      // a bare name, made safe
     std::string TargetFileName;  // the target's file name, as the file system gives it
     std::optional<FileIdentity> Target;
+    // The target's path, links followed: the claim looks up its identity by the store's calls when
+    // Target is none (none when nothing stands there).
+    std::string TargetPath = {};
 };
 
 class TextFile;

@@ -107,7 +107,9 @@ private:
 
 }  // namespace
 
-FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& owner) {
+FolderClaim MemoryFileStore::ClaimFolder(const std::string& appFolder, const FolderOwner& given) {
+    FolderOwner owner = given;
+    if (!owner.Target) owner.Target = IdentityOf(owner.TargetPath);
     const std::string extract = appFolder + (appFolder.ends_with('/') ? "" : "/") + "Extract/";
     std::optional<FolderClaim> claim =
         ClaimFirstFolderOf<FolderClaim>(owner.FolderName, [&](const std::string& name) -> std::optional<FolderClaim> {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -113,6 +114,11 @@ PublishCalls SystemPublishCalls() {
         .SyncFiles = [](const std::vector<int>& fds) { return SyncFilesTogether(fds); },
         .SyncFolder = [](int folderFd) { return ::fsync(folderFd); },
         .OpenToAppend = OpenToAppend,
+        .StatusExtended = [](int fd,
+                             struct statx* info) { return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, info); },
+        .StatusOfPath = [](const char* path, struct stat* info) { return ::stat(path, info); },
+        .DescriptorLimit = [](struct rlimit* limit) { return ::getrlimit(RLIMIT_NOFILE, limit); },
+        .ProbeProcess = [](pid_t pid) { return ::kill(pid, 0); },
         .CloseWritten =
             [](int fd) {
                 ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

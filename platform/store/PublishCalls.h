@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -31,7 +32,9 @@ struct MoveWays {
 // each spelling of its name, or is slow to sync, and sees every call: the folders' making and
 // opening, the lock file's calls, the listings, the looks, the run's own files' making, writes,
 // looks, syncs and closes, the records' and the stamps' reads and writes, the owner record's sync,
-// the renames, the run folder's removal and the reads of /proc that tell a run's mark.
+// the renames, the run folder's removal, the reads of /proc that tell a run's mark, the look at a
+// mount root, the looks by path at the chosen folder's way and at the target, the descriptor limit
+// and whether the process that left a temporary file lives.
 struct PublishCalls {
     // The names inside the folder, "." and ".." left out, read from the folder's start; the
     // folder's own descriptor stays open. -1 when the listing could not be read whole.
@@ -80,6 +83,16 @@ struct PublishCalls {
     // openat of `name` for writing at its end, made with `mode` when missing, never through a link
     // and never waiting on a FIFO (the descriptor then waits on its writes as any does).
     std::function<int(int folderFd, const char* name, mode_t mode)> OpenToAppend;
+    // statx of what `fd` is open on, its basic stats asked: its attributes tell a mount root, which
+    // a bind mount of the same file system is with the device of the folder it lies in.
+    std::function<int(int fd, struct statx* info)> StatusExtended;
+    // stat of `path`, links followed: a folder on the way to the one the user chose, or the target.
+    std::function<int(const char* path, struct stat* info)> StatusOfPath;
+    // getrlimit of RLIMIT_NOFILE: the descriptors the process may hold.
+    std::function<int(struct rlimit* limit)> DescriptorLimit;
+    // kill(pid, 0): 0 while a process of that number lives and may be signalled; ESRCH when none
+    // lives (EPERM: it lives, another user's).
+    std::function<int(pid_t pid)> ProbeProcess;
     // close of a file the run wrote, its way to the disk started first (the publishing syncs it
     // later, and the writes of many files go on together meanwhile). The descriptor is closed
     // whatever it answers.

@@ -1,7 +1,6 @@
 #include "platform/store/RecordFiles.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,8 +85,9 @@ std::optional<pid_t> WriterOfTemporaryOwnerFile(std::string_view name) {
     return static_cast<pid_t>(*pid);
 }
 
-// Whether a process numbered `pid` lives on this host (one of another user's too).
-bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+// Whether a process numbered `pid` may live on this host (one of another user's too, or one the
+// probe failed to tell of).
+bool ProcessLives(const PublishCalls& calls, pid_t pid) { return calls.ProbeProcess(pid) == 0 || errno != ESRCH; }
 
 // A new file for an owner record, made under a temporary name of the tool's own; invalid (errno
 // set) when it cannot be made.
@@ -193,7 +193,7 @@ void SweepLeftOwnerFiles(const PublishCalls& calls, int folderFd) {
         if (!writer) continue;
         const Look<struct stat> standing = StatusOf(calls, folderFd, name.c_str());
         if (!standing.Present() || !S_ISREG(standing->st_mode) ||
-            now.tv_sec - standing->st_mtim.tv_sec <= kLeftOwnerFileAge || ProcessLives(*writer))
+            now.tv_sec - standing->st_mtim.tv_sec <= kLeftOwnerFileAge || ProcessLives(calls, *writer))
             continue;
         calls.Unlink(folderFd, name.c_str(), 0);
     }

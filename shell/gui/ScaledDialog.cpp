@@ -60,10 +60,9 @@ void ScaledDialog::GrowToShowText(QTextEdit* box, QWidget* frame, std::vector<QW
 void ScaledDialog::GrowNow() {
     QTextEdit* box = growingBox_;
     if (!box) return;
-    // The text laid out as the box lays it out beside its scroll bar, its lines broken to fit there.
-    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+    // The text laid out as the box lays it out once it needs no scroll bar.
     const std::unique_ptr<QTextDocument> laidOut(box->document()->clone());
-    laidOut->setTextWidth(box->contentsRect().width() - scrollBar);
+    laidOut->setTextWidth(box->contentsRect().width());
     // Two pixels more for the borders that snapping to device pixels may move.
     const int wanted = static_cast<int>(std::ceil(laidOut->size().height())) + 2 - box->contentsRect().height();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -72,6 +71,9 @@ void ScaledDialog::GrowNow() {
     const int grow = std::min(wanted, room);
     if (grow <= 2) return;
     box->resize(box->width(), box->height() + grow);
+    // Laid out again at its full width: a scroll bar the small box showed would narrow it for good.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     growingFrame_->resize(growingFrame_->width(), growingFrame_->height() + grow);
     for (QWidget* control : below_) control->move(control->x(), control->y() + grow);
     setFixedHeight(height() + grow);

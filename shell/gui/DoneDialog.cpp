@@ -19,6 +19,8 @@ DoneDialog::DoneDialog(QWidget* parent, const DialogText& done, ScaleFactors fac
     SetCentredText(text, QString::fromStdString(done.Text));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ScaleAndCentre();
+    // The lines of a long output folder's path show whole, OK below them.
+    GrowToShowText(text, frame, {ok});
     ok->setFocus();
 }
 

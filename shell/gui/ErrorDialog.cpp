@@ -29,6 +29,8 @@ ErrorDialog::ErrorDialog(QWidget* parent, const DialogText& error, std::uint64_t
     ScaleAndCentre();
     // Broken for the box as scaled: a path or a command stays whole on a line of its own.
     SetCentredText(txtKoruError_, TextBrokenToFit(txtKoruError_, QString::fromStdString(error.Text)));
+    // A long remedy (a command on a long path) shows every line whole, OK below it.
+    GrowToShowText(txtKoruError_, frame, {ok});
     ok->setFocus();
 }
 

@@ -6,8 +6,12 @@
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
 
 #include "shell/gui/Colours.h"
 #include "shell/gui/Fonts.h"
@@ -47,8 +51,38 @@ void ScaledDialog::SetClientHeight(double twips) {
     setFixedHeight(DesignLayout::ToPixels(twips, factors_.Y));
 }
 
+void ScaledDialog::GrowToShowText(QTextEdit* box, QWidget* frame, std::vector<QWidget*> below) {
+    growingBox_ = box;
+    growingFrame_ = frame;
+    below_ = std::move(below);
+}
+
+void ScaledDialog::GrowNow() {
+    QTextEdit* box = growingBox_;
+    if (!box) return;
+    // The text laid out as the box lays it out once it needs no scroll bar.
+    const std::unique_ptr<QTextDocument> laidOut(box->document()->clone());
+    laidOut->setTextWidth(box->contentsRect().width());
+    // Two pixels more for the borders that snapping to device pixels may move.
+    const int wanted = static_cast<int>(std::ceil(laidOut->size().height())) + 2 - box->contentsRect().height();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int decorations = frameGeometry().height() - height();
+    const int room = screen ? screen->availableGeometry().height() - decorations - height() : 0;
+    const int grow = std::min(wanted, room);
+    if (grow <= 2) return;
+    box->resize(box->width(), box->height() + grow);
+    // Laid out again at its full width: a scroll bar the small box showed would narrow it for good.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    growingFrame_->resize(growingFrame_->width(), growingFrame_->height() + grow);
+    for (QWidget* control : below_) control->move(control->x(), control->y() + grow);
+    setFixedHeight(height() + grow);
+}
+
 void ScaledDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The caption and border the window manager adds are known only now: they take room too.
+    GrowNow();
     layout_.SnapToDevicePixels();
     // The window manager knows the frame only now.
     CentreOnScreen(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "shell/gui/DesignLayout.h"
 #include "shell/gui/FormBuilder.h"
@@ -26,13 +27,22 @@ protected:
     // The password dialog keeps its size: only its font and its place change.
     void ScaleFontAndCentre();
     void SetClientHeight(double twips);
+    // When shown, makes the box, the frame that holds it and the dialog taller by what the box's
+    // text needs to show whole, as far as the screen has room, and moves the controls below the
+    // frame down as far.
+    void GrowToShowText(QTextEdit* box, QWidget* frame, std::vector<QWidget*> below);
     void showEvent(QShowEvent* event) override;
 
 private:
+    void GrowNow();
+
     DesignLayout layout_;
     FormBuilder builder_;
     ScaleFactors factors_;
     double clientWidth_, clientHeight_;
+    QTextEdit* growingBox_ = nullptr;
+    QWidget* growingFrame_ = nullptr;
+    std::vector<QWidget*> below_;
 };
 
 // A locked, multi-line, centred text box.

@@ -25,9 +25,12 @@ TEST_F(Abort, EndsTheRunAtItsNextItemWithError492) {
     EXPECT_EQ(dialogs[1].Name, "frmKoruError");
     EXPECT_EQ(dialogs[1].Title, "Error Report");
     EXPECT_EQ(dialogs[1].Frame, "Error #492");
-    EXPECT_EQ(dialogs[1].Text,
-              "User Abort\nNo output was written; the output folder holds what it held.\n\nData currently displayed "
-              "in \"...Details\" window will not be saved.");
+    const QString text =
+        "User Abort\nNo output was written; the output folder holds what it held.\n\nData currently displayed "
+        "in \"...Details\" window will not be saved.";
+    EXPECT_EQ(QString::fromStdString(Model().Error.Text).replace("\r\n", "\n"), text);
+    // The dialog breaks the lines at spaces to fit its box.
+    EXPECT_EQ(dialogs[1].Text.simplified(), QString(text).simplified());
     EXPECT_EQ(beeper.Tones, (std::vector<std::pair<int, int>>{{400, 300}, {200, 300}}));
     EXPECT_EQ(Model().Error.Caption, "Error #492");
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@ namespace guitest {
 namespace {
 
 using FileError = WindowTest;
+
+QString WithoutSpaces(QString text) { return text.remove(QRegularExpression("\\s")); }
 
 const QString kRemark = "\n\nData currently displayed in \"...Details\" window will not be saved.";
 
@@ -57,7 +60,10 @@ TEST_F(FileError, TheErrorDialogNamesTheReasonTheCommandLineGives) {
         ASSERT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(dialogs[0].Name, "frmKoruError");
         EXPECT_EQ(dialogs[0].Frame, "Error #290");
-        EXPECT_EQ(dialogs[0].Text, "Unknown File Error\n" + c.Reason + kRemark);
+        const QString expected = "Unknown File Error\n" + c.Reason + kRemark;
+        EXPECT_EQ(QString::fromStdString(Model().Error.Text).replace("\r\n", "\n"), expected);
+        // The dialog breaks the lines to fit its box, at a space or after a '/'.
+        EXPECT_EQ(WithoutSpaces(dialogs[0].Text), WithoutSpaces(expected));
     }
 }
 

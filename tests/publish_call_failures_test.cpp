@@ -345,6 +345,15 @@ TEST_F(PublishCallFailures, ARerunOverAUsersEditAndAStaleFile) {
     FailEachCall(RerunOverAnEdit("a rerun over an edit and a stale file", Refusing::Nothing));
 }
 
+// Where no rename refuses to replace (NFS): each file is linked in, then its old name removed.
+TEST_F(PublishCallFailures, AFirstRunWhereNoRenameRefuses) {
+    FailEachCall({"a first run, no rename refusing", [](const std::string&) {}, kFirst, false, {}, Refusing::TheFlag});
+}
+
+TEST_F(PublishCallFailures, ARerunOverAUsersEditWhereNoRenameRefuses) {
+    FailEachCall(RerunOverAnEdit("a rerun over an edit, no rename refusing", Refusing::TheFlag));
+}
+
 // Where no rename refuses to replace and no link is made (exFAT through FUSE): each name is
 // reserved by an empty file, then the run's file renamed over it.
 TEST_F(PublishCallFailures, AFirstRunWhereNoRenameRefusesAndNoLinkIsMade) {

@@ -428,6 +428,24 @@ Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, co
     return Look<std::vector<KeptEdit>>::Found(std::move(standing));
 }
 
+namespace {
+
+// A copy kept aside by a link whose old name then stayed stands at both names: the old one goes,
+// while it still names the kept file, so the completion does not keep that file a second time.
+std::optional<StoreFailure> LetGoOfKeptFilesOldNames(const PublishFolders& folders, const OutputRecord& record) {
+    const Look<std::vector<KeptEdit>> standing = KeptCopiesStanding(folders, record);
+    if (standing.Failed()) return SystemFailure("read", folders.OutputPath, standing.Error());
+    for (const KeptEdit& keep : *standing) {
+        const UniqueFd copy(folders.Calls.OpenToRead(folders.Output, keep.KeptAs.c_str()));
+        if (!copy.Valid()) return SystemFailure("read", folders.OutputPath + "/" + keep.KeptAs, errno);
+        if (!RemoveWhileNamedBy(folders.Calls, folders.Output, keep.Name.c_str(), copy.Get(), 0) && errno != EEXIST)
+            return SystemFailure("remove", folders.OutputPath + "/" + keep.Name, errno);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record) {
     // The written record is moved in last, the run's files from the first move on.
     std::vector<std::string> names{kWrittenRecordName};
@@ -455,6 +473,7 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
                                                const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, OutputReadings& readings,
                                                std::vector<KeptEdit>& kept) {
+    if (auto unlinked = LetGoOfKeptFilesOldNames(folders, record)) return unlinked;
     const PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Completed);
     if (plan.Failure) return FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath);
     // A name the run's folder no longer holds was moved in: it stands in the output folder, or the

@@ -290,9 +290,9 @@ TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNoticeAndItsRemedy) {
 // The window tells the refusal and its remedy in Object Details, in the command line's words.
 TEST_F(LibraryCli, TheWindowTellsTheRefusedFolderAndItsRemedyInTheSameWords) {
     fs::permissions(library, fs::perms::all);
-    MemoryFileStore files;
-    SilentBeeper beeper;
-    Session session(files, beeper);
+    redere6::MemoryFileStore files;
+    redere6::SilentBeeper beeper;
+    redere6::Session session(files, beeper);
     session.StartUp(app);
     testrun::HookedObserver observer;
     ASSERT_EQ(session.ExtractBytes(built.bytes, "target.exe", observer), 0);

@@ -45,6 +45,18 @@ Look<std::vector<std::string>> RegularFilesIn(
     return Look<std::vector<std::string>>::Found(std::move(names));
 }
 
+// What stands at `name` in the held folder when no folder does: a link that leads to none, or
+// another file; nothing when the look fails.
+StandingInPlace StandingAt(int folderFd, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(info.st_mode))
+        return StandingInPlace::Nothing;
+    if (!S_ISLNK(info.st_mode)) return StandingInPlace::OtherFile;
+    struct stat led {};
+    if (::fstatat(folderFd, name.c_str(), &led, 0) == 0 && S_ISDIR(led.st_mode)) return StandingInPlace::Nothing;
+    return StandingInPlace::Link;
+}
+
 }  // namespace
 
 LibraryListing LibraryListing::Open(const std::string& folder,
@@ -69,6 +81,13 @@ LibraryListing LibraryListing::Open(const std::string& folder,
             listing.refusal_ = FolderRefusal{library.Why, library.Refused, library.OnTheWay};
         listing.openError_ = library.Error;
         if (library.Error != 0 && !library.Path.empty()) listing.folder_ = library.Path;
+        if (library.Why == Distrust::None && library.Error == 0) {
+            const std::string name = asked.filename().string();
+            if (const StandingInPlace standing = StandingAt(holder.Fd.Get(), name);
+                standing != StandingInPlace::Nothing)
+                listing.refusal_ = FolderRefusal{Distrust::None, (std::filesystem::path(holder.Path) / name).string(),
+                                                 false, standing};
+        }
         return listing;
     }
     listing.folder_ = library.Path;

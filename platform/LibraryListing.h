@@ -20,11 +20,19 @@ enum class ProgramState {
     Gone,        // no longer a regular file of that name
 };
 
-// Why a Library folder lists nothing although it is there.
+// What stands at the Library folder's name in the application folder when no folder does.
+enum class StandingInPlace {
+    Nothing,    // nothing, or a folder
+    Link,       // a link that leads to no folder
+    OtherFile,  // a file of any other kind
+};
+
+// Why a Library folder lists nothing although it is there, or something is there in its place.
 struct FolderRefusal {
-    Distrust Why = Distrust::None;
-    std::string Folder;     // the folder that failed, resolved
-    bool OnTheWay = false;  // it is a folder above the Library folder, not the Library folder
+    Distrust Why = Distrust::None;  // None when something stands in its place
+    std::string Folder;             // the folder that failed, resolved; the Library folder's path for what stands there
+    bool OnTheWay = false;          // it is a folder above the Library folder, not the Library folder
+    StandingInPlace Standing = StandingInPlace::Nothing;
 };
 
 // The regular files directly inside a Library folder, listed once. The folder stays open, so a
@@ -35,8 +43,9 @@ public:
     // folder is refused unless it, the folder that holds it (the application folder) and every
     // folder above either on their resolved paths are closed (see OpenClosedFolder): no one but
     // this user or root can change what is started from it. `openAt` opens each folder of the way
-    // (OpenClosedFolder's); `list` lists the folder as ListEntryNames does. A folder the system
-    // fails to open or to list lists nothing and is told (OpenError, ListingError).
+    // (OpenClosedFolder's); `list` lists the folder as ListEntryNames does. A link that leads to no
+    // folder, or a file, at the Library folder's name is refused too: it lists nothing. A folder
+    // the system fails to open or to list lists nothing and is told (OpenError, ListingError).
     static LibraryListing Open(const std::string& folder,
                                const std::function<int(int folderFd, std::vector<std::string>& names)>& list,
                                const FolderOpener& openAt = {});

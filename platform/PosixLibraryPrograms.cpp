@@ -11,6 +11,7 @@
 
 #include "platform/ExchangeFolder.h"
 #include "platform/ExchangeRoot.h"
+#include "platform/LibraryFolderNotices.h"
 #include "platform/LibraryListing.h"
 #include "platform/LibraryProcess.h"
 #include "platform/RunTargetCopy.h"
@@ -33,11 +34,6 @@ constexpr int kBusyRetries = 5;
 // Well inside the 100 ms the wait callback is promised.
 constexpr std::chrono::milliseconds kBusyStep{50};
 
-std::string FolderNotice(const FolderRefusal& refusal) {
-    return "Library folder refused (" + std::string(refusal.OnTheWay ? "a folder on its way is " : "") +
-           std::string(DistrustText(refusal.Why)) + "): " + refusal.Folder;
-}
-
 std::string ProgramNotice(Distrust why, const std::string& program) {
     return "Library program refused (" + std::string(DistrustText(why)) + "): " + program;
 }
@@ -51,7 +47,11 @@ public:
           target_(root_, settings_.Calls, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
-        if (listing_.Refusal()) notices_.push_back(FolderNotice(*listing_.Refusal()));
+        if (const auto& refusal = listing_.Refusal()) {
+            notices_.push_back(LibraryFolderNotice(*refusal));
+            if (std::string remedy = LibraryFolderRemedy(*refusal); !remedy.empty())
+                notices_.push_back(std::move(remedy));
+        }
         if (listing_.OpenError() != 0)
             failure_ = LibraryFailure{libraryfailure::kOpen, listing_.Folder(), listing_.OpenError()};
         if (listing_.ListingError() != 0)

@@ -15,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Beeper.h"
+#include "platform/store/MemoryFileStore.h"
+#include "shell/model/Session.h"
 #include "sourcefiles/CompanionFiles.h"
 #include "tests/CliRun.h"
 #include "tests/CompanionEntries.h"
+#include "tests/ExtractionRun.h"
 #include "tests/PlantedEntries.h"
 #include "tests/TextLines.h"
 #include "tests/support/FormStream.h"
@@ -269,7 +273,7 @@ TEST_F(LibraryCli, AnOpenTemporaryFolderIsNotUsedAndTheRunSaysWhereItWorks) {
     ExpectNothingLeft(runs);
 }
 
-TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNotice) {
+TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNoticeAndItsRemedy) {
     fs::permissions(library, fs::perms::all);
     const CliRun run = Run(doublemode::kNormal);
     ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
@@ -277,7 +281,26 @@ TEST_F(LibraryCli, AFolderWritableByOthersIsRefusedWithOneNotice) {
     const std::string notice = "redere6-cli: Library folder refused (writable by group or others): " + library;
     EXPECT_NE(run.Err.find(notice), std::string::npos) << run.Err;
     EXPECT_EQ(run.Err.find(notice), run.Err.rfind(notice)) << "one notice";
+    EXPECT_NE(run.Err.find(notice + "\nredere6-cli: make it writable by you alone (chmod go-w " + library + ")\n"),
+              std::string::npos)
+        << "the remedy follows: " << run.Err;
     EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "    End"}));
+}
+
+// The window tells the refusal and its remedy in Object Details, in the command line's words.
+TEST_F(LibraryCli, TheWindowTellsTheRefusedFolderAndItsRemedyInTheSameWords) {
+    fs::permissions(library, fs::perms::all);
+    redere6::MemoryFileStore files;
+    redere6::SilentBeeper beeper;
+    redere6::Session session(files, beeper);
+    session.StartUp(app);
+    testrun::HookedObserver observer;
+    ASSERT_EQ(session.ExtractBytes(built.bytes, "target.exe", observer), 0);
+    const Lines& details = session.Window().ObjectDetails.Lines();
+    const Lines told = {"Library folder refused (writable by group or others): " + library,
+                        "make it writable by you alone (chmod go-w " + library + ")"};
+    EXPECT_NE(std::search(details.begin(), details.end(), told.begin(), told.end()), details.end())
+        << "the two lines, one after the other";
 }
 
 // Under `ulimit -n 16` the exchange cannot be set up: the run ends with the file error, says what

@@ -207,7 +207,8 @@ TEST_F(LibraryFolderTest, FolderWritableByGroupOrOthersIsRefusedWhole) {
         ASSERT_EQ(::chmod(library.c_str(), c.mode), 0);
         const auto programs = OpenLibraryFolder(Settings());
         const std::vector<std::string> expected =
-            c.refused ? std::vector<std::string>{"Library folder refused (writable by group or others): " + library}
+            c.refused ? std::vector<std::string>{"Library folder refused (writable by group or others): " + library,
+                                                 "make it writable by you alone (chmod go-w " + library + ")"}
                       : std::vector<std::string>{};
         EXPECT_EQ(programs->TakeNotices(), expected) << std::oct << c.mode;
         EXPECT_TRUE(programs->TakeNotices().empty());

@@ -10,6 +10,7 @@
 
 #include "cli/CliOptions.h"
 #include "platform/ExchangeRoot.h"
+#include "platform/LibraryFolderNotices.h"
 #include "platform/LibraryPrograms.h"
 #include "shell/model/WindowArguments.h"
 #include "target/model/ErrorMessages.h"
@@ -96,6 +97,10 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "\"Library folder refused (owned by another user): \"",
         "\"Library folder refused (a folder on its way is writable by group or others): \"",
         "\"Library folder refused (a folder on its way is owned by another user): \"",
+        "\"" + LibraryFolderNotice({Distrust::None, "", false, StandingInPlace::Link}) + "\"",
+        "\"" + LibraryFolderNotice({Distrust::None, "", false, StandingInPlace::OtherFile}) + "\"",
+        "\"" + LibraryFolderRemedy({Distrust::None, "", false, StandingInPlace::Link}) + "\"",
+        "\"make it writable by you alone (chmod go-w \" followed by its path and \")\"",
         "\"Library program refused (owned by another user): \"",
         "\"Library program not started (no private exchange folder could be made): \"",
         "\"Temporary folder refused (writable by group or others): \"",

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/store/DiskFileStore.h"
 #include "platform/store/FileStore.h"
 #include "shell/model/Session.h"
+#include "tests/AsAnotherUser.h"
 #include "tests/PlantedEntries.h"
 #include "tests/support/LibraryDouble.h"
 
@@ -39,6 +41,11 @@ const std::string kFolderOwned = "Library folder refused (owned by another user)
 const std::string kWayWritable = "Library folder refused (a folder on its way is writable by group or others): ";
 const std::string kWayOwned = "Library folder refused (a folder on its way is owned by another user): ";
 const std::string kProgramOwned = "Library program refused (owned by another user): ";
+
+// The refusal of a folder of this user's that others may write, and the remedy that follows it.
+Notices RefusedWritable(const std::string& notice, const std::string& folder) {
+    return {notice + folder, "make it writable by you alone (chmod go-w " + folder + ")"};
+}
 
 class LibraryTrust : public ::testing::Test {
 protected:
@@ -117,11 +124,11 @@ TEST_F(LibraryTrust, EveryFolderOnTheWayIsClosedOrStickyAboveTheApplicationFolde
         mode_t mode;
         Notices told;
     } cases[] = {
-        {"application folder group-writable", app, 0775, {kWayWritable + app}},
-        {"application folder writable by others", app, 0757, {kWayWritable + app}},
-        {"sticky application folder", app, 01777, {kWayWritable + app}},
-        {"parent writable by all", shared, 0777, {kWayWritable + shared}},
-        {"parent group-writable", shared, 0770, {kWayWritable + shared}},
+        {"application folder group-writable", app, 0775, RefusedWritable(kWayWritable, app)},
+        {"application folder writable by others", app, 0757, RefusedWritable(kWayWritable, app)},
+        {"sticky application folder", app, 01777, RefusedWritable(kWayWritable, app)},
+        {"parent writable by all", shared, 0777, RefusedWritable(kWayWritable, shared)},
+        {"parent group-writable", shared, 0770, RefusedWritable(kWayWritable, shared)},
         {"sticky parent writable by all", shared, 01777, {}},
         {"closed parent", shared, 0700, {}},
     };
@@ -146,10 +153,10 @@ TEST_F(LibraryTrust, ALinkedLibraryFolderIsTrustedOnlyWhereItLeads) {
         Notices told;
     } cases[] = {
         {"a closed place", place, 0755, {}},
-        {"a group-writable place", place, 0775, {kFolderWritable + place}},
-        {"a place in a folder all may write", elsewhere, 0777, {kWayWritable + elsewhere}},
-        {"a place in a group-writable folder", elsewhere, 0775, {kWayWritable + elsewhere}},
-        {"the link's own folder writable by all", app, 0777, {kWayWritable + app}},
+        {"a group-writable place", place, 0775, RefusedWritable(kFolderWritable, place)},
+        {"a place in a folder all may write", elsewhere, 0777, RefusedWritable(kWayWritable, elsewhere)},
+        {"a place in a group-writable folder", elsewhere, 0775, RefusedWritable(kWayWritable, elsewhere)},
+        {"the link's own folder writable by all", app, 0777, RefusedWritable(kWayWritable, app)},
     };
     LinkLibraryTo(place);
     for (const auto& c : cases) {
@@ -160,10 +167,6 @@ TEST_F(LibraryTrust, ALinkedLibraryFolderIsTrustedOnlyWhereItLeads) {
         EXPECT_EQ(listed.Told, c.told);
         EXPECT_EQ(listed.Ran, c.told.empty());
     }
-    LinkLibraryTo(temp.Path() + "/nowhere");
-    const Listed dangling = List();
-    EXPECT_TRUE(dangling.Told.empty()) << "a missing folder is no refusal";
-    EXPECT_FALSE(dangling.Found);
 }
 
 TEST_F(LibraryTrust, AProgramRunsFromTheResolvedPlaceOfALinkedLibraryFolder) {
@@ -175,9 +178,14 @@ TEST_F(LibraryTrust, AProgramRunsFromTheResolvedPlaceOfALinkedLibraryFolder) {
 }
 
 // Another user's folder or program is refused however it is reached. Only root can give a file
-// to another user.
+// to another user. The Library folder is that user's to give back; no one gives back a folder above
+// it, which no chown of the user's fixes.
 TEST_F(LibraryTrust, WhatAnotherUserOwnsIsRefused) {
     if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    const std::string givenBack = "it belongs to user " + std::to_string(kOtherUser) + ": user " +
+                                  std::to_string(kOtherUser) +
+                                  " or an administrator must give it back (sudo chown -R root ";
+    const std::string orElse = ") or remove it, or choose another app folder";
     const std::string place = elsewhere + "/lib";
     const struct {
         const char* name;
@@ -185,11 +193,11 @@ TEST_F(LibraryTrust, WhatAnotherUserOwnsIsRefused) {
         bool linked;        // the Library folder is a link to `place`
         Notices told;
     } cases[] = {
-        {"the Library folder", library, false, {kFolderOwned + library}},
+        {"the Library folder", library, false, {kFolderOwned + library, givenBack + library + orElse}},
         {"the application folder", app, false, {kWayOwned + app}},
         {"a folder above the application folder", shared, false, {kWayOwned + shared}},
         {"the program", library + "/Grid.qvk", false, {kProgramOwned + library + "/Grid.qvk"}},
-        {"the place a link leads to", place, true, {kFolderOwned + place}},
+        {"the place a link leads to", place, true, {kFolderOwned + place, givenBack + place + orElse}},
         {"a folder above the place a link leads to", elsewhere, true, {kWayOwned + elsewhere}},
         {"the program at the place a link leads to", place + "/Grid.qvk", true, {kProgramOwned + place + "/Grid.qvk"}},
     };
@@ -209,6 +217,94 @@ TEST_F(LibraryTrust, WhatAnotherUserOwnsIsRefused) {
     const Listed mine = List();
     EXPECT_TRUE(mine.Told.empty());
     EXPECT_TRUE(mine.Ran) << "root's own folders pass";
+}
+
+// What the user is told to run for a refused Library folder: `chmod go-w` with the folder as one
+// word of the shell for one of the user's own; moved away, what stands in the folder's place.
+TEST_F(LibraryTrust, ARefusedLibraryFolderSaysWhatTheUserMayRun) {
+    const std::string spaced = temp.Path() + "/my apps/App/Library";
+    const std::string quoted = temp.Path() + "/Bob's/App/Library";
+    const std::string moveAway = "move it away, then run again";
+    const auto openToAll = [](const std::string& f) {
+        fs::create_directories(f);
+        fs::permissions(f, fs::perms::all);
+    };
+    const struct {
+        const char* name;
+        std::string folder;
+        std::function<void(const std::string&)> place;
+        Notices told;
+    } cases[] = {
+        {"a folder writable by all", library, openToAll, RefusedWritable(kFolderWritable, library)},
+        {"a path with a space",
+         spaced,
+         openToAll,
+         {kFolderWritable + spaced, "make it writable by you alone (chmod go-w '" + spaced + "')"}},
+        {"a path with a quote",
+         quoted,
+         openToAll,
+         {kFolderWritable + quoted,
+          "make it writable by you alone (chmod go-w '" + temp.Path() + "/Bob'\\''s/App/Library')"}},
+        {"a file in its place",
+         library,
+         [](const std::string& f) {
+             fs::remove_all(f);
+             std::ofstream(f) << "x";
+         },
+         {"Library folder refused (a file stands in its place): " + library, moveAway}},
+        {"a link that leads nowhere",
+         library,
+         [this](const std::string& f) {
+             fs::remove_all(f);
+             fs::create_symlink(temp.Path() + "/nowhere", f);
+         },
+         {"Library folder refused (a link stands in its place): " + library, moveAway}},
+        {"a link to a file",
+         library,
+         [this](const std::string& f) {
+             fs::remove_all(f);
+             std::ofstream(temp.Path() + "/file") << "x";
+             fs::create_symlink(temp.Path() + "/file", f);
+         },
+         {"Library folder refused (a link stands in its place): " + library, moveAway}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place(c.folder);
+        for (std::string above = fs::path(c.folder).parent_path(); above != temp.Path();
+             above = fs::path(above).parent_path())
+            ASSERT_EQ(::chmod(above.c_str(), 0755), 0) << above;
+        library = c.folder;
+        const Listed listed = List();
+        EXPECT_EQ(listed.Told, c.told);
+        EXPECT_FALSE(listed.Found);
+    }
+}
+
+// A Library folder the user may not chmod, root's here, is told whose it is and that it must be
+// given back; never a chmod. Read by another user than root, who owns the folders.
+TEST_F(LibraryTrust, ALibraryFolderOfRootsIsToBeGivenBackNeverChmodded) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a folder of root's needs a run as root";
+    const std::string folder = temp.Path() + "/root's apps/App/Library";
+    fs::create_directories(folder);
+    for (const std::string& f : {temp.Path(), temp.Path() + "/root's apps", temp.Path() + "/root's apps/App"})
+        ASSERT_EQ(::chmod(f.c_str(), 0755), 0) << f;
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    library = folder;
+    std::string why;
+    const auto told = TextAsAnotherUser(
+        [&] {
+            std::string text;
+            for (const std::string& notice : OpenLibraryFolder(Settings())->TakeNotices()) text += notice + "\n";
+            return text;
+        },
+        why);
+    if (!told) GTEST_SKIP() << why;
+    const std::string word = "'" + temp.Path() + "/root'\\''s apps/App/Library'";
+    EXPECT_EQ(*told, kFolderWritable + folder +
+                         "\nit belongs to root: an administrator must give it back (sudo chown -R nobody " + word +
+                         ") or remove it, or choose another app folder\n");
+    EXPECT_EQ(told->find("chmod"), std::string::npos);
 }
 
 // Under a umask of 002 a folder made with the default mode is group-writable, and this system

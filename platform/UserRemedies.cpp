@@ -53,4 +53,15 @@ std::string GiveBackRemedy(uid_t owner, const std::string& what, const std::stri
            ShellWord(folder) + ") or remove it, or choose another app folder";
 }
 
+std::string MountRemedy(const std::string& fileSystem, bool ownedByAnother) {
+    const bool share = fileSystem == "a network share";
+    const std::string modes = share ? "file_mode=0644,dir_mode=0755" : "umask=022";
+    const std::string what = share ? "modes that keep" : "a umask that keeps";
+    const std::string intro = std::string("no ") + (ownedByAnother ? "chown" : "chmod") + " helps on " + fileSystem +
+                              ", which keeps no permissions: mount it ";
+    if (!ownedByAnother) return intro + "with " + what + " others from writing (" + modes + ")";
+    return intro + "as yours with " + what + " others from writing (uid=" + std::to_string(ThisUser()) + "," + modes +
+           ")";
+}
+
 }  // namespace redere6

@@ -27,4 +27,12 @@ std::string CloseToOthersRemedy(const std::string& folder);
 // app folder" (for root, "an administrator must ...").
 std::string GiveBackRemedy(uid_t owner, const std::string& what, const std::string& folder);
 
+// What makes a folder on `fileSystem`, one that keeps no permissions (NameWithoutPermissions),
+// closed to others, where no chmod or chown changes what it shows: "no chmod helps on exFAT, which
+// keeps no permissions: mount it with a umask that keeps others from writing (umask=022)"; for a
+// folder refused as another user's (`ownedByAnother`), "no chown helps ...: mount it as yours with
+// a umask that keeps others from writing (uid=1000,umask=022)". A network share takes the modes of
+// its files and folders instead of a umask.
+std::string MountRemedy(const std::string& fileSystem, bool ownedByAnother);
+
 }  // namespace redere6

@@ -1,6 +1,7 @@
 // A file system that keeps no permissions is told by name, the kernel's own drivers by statfs and
 // FUSE's by the mount table (read through the store's seam): its subtype, else for a block device's
-// mount (fuseblk, as mount.exfat-fuse and ntfs-3g mount) the signature of the device it names.
+// mount (fuseblk, as mount.exfat-fuse and ntfs-3g mount) the signature of the device it names, else
+// udev's record of that device.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -81,19 +82,28 @@ TEST(FileSystemNames, ASubtypeOrABootSectorNamesTheFileSystemsThatKeepNoPermissi
         {sector(3, "EXFAT  X"), ""},
     };
     for (const auto& [bytes, name] : sectors) EXPECT_EQ(NameOfBootSector(bytes), name) << name;
+
+    const std::pair<const char*, const char*> records[] = {
+        {"S:disk/by-uuid/1234\nE:ID_FS_TYPE=exfat\nE:ID_FS_UUID=1234\n", "exFAT"},
+        {"E:ID_FS_TYPE=vfat", "FAT"},
+        {"E:ID_FS_TYPE=ext4\n", ""},
+        {"E:ID_FS_USAGE=filesystem\n", ""},
+    };
+    for (const auto& [record, name] : records) EXPECT_EQ(NameOfUdevRecord(record), name) << record;
 }
 
 // A FUSE mount seen through the seam: statfs says FUSE, /proc/self/mountinfo and /dev are folders
 // of the test's, and the folder looked at lies on the device the table names.
 struct FuseSeam {
     TempFolder Temp;
-    std::string Proc = Temp.Path() + "/proc", Dev = Temp.Path() + "/dev", Folder = Temp.Path() + "/stick";
+    std::string Proc = Temp.Path() + "/proc", Dev = Temp.Path() + "/dev", Udev = Temp.Path() + "/udev",
+                Folder = Temp.Path() + "/stick";
     long Type = kFuse;
     int StatfsError = 0;
     PublishCalls Calls = SystemPublishCalls();
 
     FuseSeam() {
-        for (const std::string& made : {Proc, Dev, Folder}) ::mkdir(made.c_str(), 0755);
+        for (const std::string& made : {Proc, Dev, Udev, Folder}) ::mkdir(made.c_str(), 0755);
         Calls.FileSystemStatus = [this](int, struct statfs* info) {
             if (StatfsError != 0) {
                 errno = StatfsError;
@@ -108,13 +118,18 @@ struct FuseSeam {
             const std::string asked = path;
             if (asked == "/proc/self") return system(Proc.c_str());
             if (asked == "/dev") return system(Dev.c_str());
+            if (asked == "/run/udev/data") return system(Udev.c_str());
             return system(path);
         };
     }
-    // The mount table with the folder's own device as a mount of `type` from `source`.
-    void Mount(const std::string& type, const std::string& source) {
+    // The mount table with the folder's own device as a mount of `type` from `source`; udev's record
+    // of that device, when given.
+    void Mount(const std::string& type, const std::string& source, const std::string& udev = {}) {
         struct stat info {};
         ASSERT_EQ(::stat(Folder.c_str(), &info), 0);
+        if (!udev.empty())
+            WriteFile(Udev + "/b" + std::to_string(major(info.st_dev)) + ":" + std::to_string(minor(info.st_dev)),
+                      udev);
         WriteFile(Proc + "/mountinfo", "22 1 1:1 / / rw - ext4 /dev/sda1 rw\n45 27 " +
                                            std::to_string(major(info.st_dev)) + ":" +
                                            std::to_string(minor(info.st_dev)) + " / /media/stick rw - " + type + " " +
@@ -133,6 +148,7 @@ TEST(FileSystemNames, AFuseMountIsNamedByItsSubtypeElseByTheDeviceItNames) {
         std::string Type, Source;
         std::string Device;  // written at /dev/loop7 when not empty
         std::string Told;
+        std::string Udev;  // udev's record of the device
     };
     const Case cases[] = {
         {"exFAT through mount.exfat-fuse", "fuseblk", "/dev/loop7", exfat, "exFAT"},
@@ -142,10 +158,12 @@ TEST(FileSystemNames, AFuseMountIsNamedByItsSubtypeElseByTheDeviceItNames) {
         {"a device of an unknown signature", "fuseblk", "/dev/loop7", std::string(512, 'x'), "a FUSE block device"},
         {"a source that is no path", "fuseblk", "stick", exfat, "a FUSE block device"},
         {"a FUSE mount that is no block device's", "fuse.sshfs", "me@host:/", exfat, ""},
+        {"a device only udev names", "fuseblk", "/dev/loop7", "", "exFAT", "E:ID_FS_TYPE=exfat\n"},
+        {"a device whose signature outweighs udev", "fuseblk", "/dev/loop7", ntfs, "NTFS", "E:ID_FS_TYPE=exfat\n"},
     };
     for (const Case& c : cases) {
         FuseSeam seam;
-        seam.Mount(c.Type, c.Source);
+        seam.Mount(c.Type, c.Source, c.Udev);
         if (!c.Device.empty()) WriteFile(seam.Dev + "/loop7", c.Device);
         EXPECT_EQ(seam.Name(), c.Told) << c.Name;
     }

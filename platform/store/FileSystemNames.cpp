@@ -110,20 +110,26 @@ std::string NameOfFuseMount(const PublishCalls& calls, int fd) {
     if (calls.StatusOpen(fd, &info) != 0) return {};
     const std::optional<std::string> table = ReadWhole(calls, "/proc/self", "mountinfo", kMountTableCap);
     if (!table) return {};
-    const std::optional<MountEntry> mount = MountOfDevice(*table, major(info.st_dev), minor(info.st_dev));
+    const unsigned deviceMajor = major(info.st_dev), deviceMinor = minor(info.st_dev);
+    const std::optional<MountEntry> mount = MountOfDevice(*table, deviceMajor, deviceMinor);
     if (!mount) return {};
     if (std::string name = NameOfFuseSubtype(mount->Type); !name.empty()) return name;
     if (mount->Type != "fuseblk") return {};
     // The device it names, as the mount table gives it: a name in /dev opened without following
-    // a link. Another user than root may not read it; the driver is one of a block device still.
+    // a link. Another user than root may not read it: then what udev found on that device.
     const std::size_t slash = mount->Source.rfind('/');
-    if (slash == std::string::npos || slash + 1 == mount->Source.size()) return kFuseBlockDevice;
-    const std::string folder = slash == 0 ? "/" : mount->Source.substr(0, slash);
-    const std::optional<std::string> sector =
-        ReadWhole(calls, folder.c_str(), mount->Source.substr(slash + 1).c_str(), 512);
-    if (!sector) return kFuseBlockDevice;
-    std::string name = NameOfBootSector(*sector);
-    return name.empty() ? kFuseBlockDevice : name;
+    if (slash != std::string::npos && slash + 1 < mount->Source.size()) {
+        const std::string folder = slash == 0 ? "/" : mount->Source.substr(0, slash);
+        const std::optional<std::string> sector =
+            ReadWhole(calls, folder.c_str(), mount->Source.substr(slash + 1).c_str(), 512);
+        if (sector)
+            if (std::string name = NameOfBootSector(*sector); !name.empty()) return name;
+    }
+    const std::string device = "b" + std::to_string(deviceMajor) + ":" + std::to_string(deviceMinor);
+    if (const std::optional<std::string> udev = ReadWhole(calls, "/run/udev/data", device.c_str(), kMountTableCap))
+        if (std::string name = NameOfUdevRecord(*udev); !name.empty()) return name;
+    // The driver is one of a block device still: those keep no permissions (exFAT, NTFS).
+    return kFuseBlockDevice;
 }
 
 }  // namespace
@@ -142,14 +148,32 @@ std::optional<MountEntry> MountOfDevice(std::string_view mountinfo, unsigned maj
     return std::nullopt;
 }
 
+namespace {
+
+// The name of a file system that keeps no permissions by the type a driver or udev gives it.
+std::string NameOfType(std::string_view type) {
+    if (type == "exfat") return "exFAT";
+    if (type == "ntfs" || type == "ntfs-3g" || type == "ntfs3") return "NTFS";
+    if (type == "vfat" || type == "fat" || type == "msdos" || type == "fat32") return "FAT";
+    return {};
+}
+
+}  // namespace
+
 std::string NameOfFuseSubtype(std::string_view type) {
-    for (const std::string_view prefix : {"fuseblk.", "fuse."}) {
-        if (!type.starts_with(prefix)) continue;
-        const std::string_view subtype = type.substr(prefix.size());
-        if (subtype == "exfat") return "exFAT";
-        if (subtype == "ntfs" || subtype == "ntfs-3g" || subtype == "ntfs3") return "NTFS";
-        if (subtype == "vfat" || subtype == "fat" || subtype == "msdos" || subtype == "fat32") return "FAT";
-        return {};
+    for (const std::string_view prefix : {"fuseblk.", "fuse."})
+        if (type.starts_with(prefix)) return NameOfType(type.substr(prefix.size()));
+    return {};
+}
+
+std::string NameOfUdevRecord(std::string_view record) {
+    constexpr std::string_view kType = "E:ID_FS_TYPE=";
+    std::size_t at = 0;
+    while (at < record.size()) {
+        const std::size_t end = std::min(record.find('\n', at), record.size());
+        const std::string_view line = record.substr(at, end - at);
+        if (line.starts_with(kType)) return NameOfType(line.substr(kType.size()));
+        at = end + 1;
     }
     return {};
 }

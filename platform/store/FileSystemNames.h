@@ -12,8 +12,9 @@ namespace redere6 {
 // share"), when it is one known to keep no permissions (every file shows the modes of the mount);
 // empty otherwise, and when a look fails. The kernel's own drivers are told by statfs. A FUSE
 // mount is told by the mount table (/proc/self/mountinfo): by its subtype ("fuseblk.exfat"), else,
-// for one on a block device (fuseblk, as mount.exfat-fuse and ntfs-3g mount), by the signature of
-// the device it names, and as "a FUSE block device" when that cannot be read. Every call goes
+// for one on a block device (fuseblk, as mount.exfat-fuse and ntfs-3g mount, which give none), by
+// the signature of the device it names, else (another user than root may not read the device) by
+// the type udev found on it (/run/udev/data), else as "a FUSE block device". Every call goes
 // through `calls`.
 std::string NameWithoutPermissions(const PublishCalls& calls, int fd);
 
@@ -37,5 +38,9 @@ std::string NameOfFuseSubtype(std::string_view type);
 // The name of a file system that keeps no permissions by the first sector of its device (exFAT,
 // NTFS, FAT); empty for any other.
 std::string NameOfBootSector(std::string_view sector);
+
+// The name of a file system that keeps no permissions by udev's record of its device
+// ("E:ID_FS_TYPE=exfat"); empty for any other.
+std::string NameOfUdevRecord(std::string_view record);
 
 }  // namespace redere6

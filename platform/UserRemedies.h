@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace redere6 {
 
@@ -19,6 +20,10 @@ std::string ShellWord(const std::string& path);
 // What makes a folder that others may write theirs alone, for its owner to run: "make it writable
 // by you alone (chmod go-w PATH)".
 std::string CloseToOthersRemedy(const std::string& folder);
+
+// The command that gives the folders, all below them included, back to this user: "sudo chown -R
+// alice PATH ..." (the user's number where the user database names none).
+std::string GiveBackCommand(const std::vector<std::string>& folders);
 
 // What the user can do about a folder, or a file in it, that belongs to `owner`, who is not this
 // user: no chmod of theirs helps, so the owner or an administrator must give the folder back or

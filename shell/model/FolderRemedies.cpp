@@ -120,14 +120,10 @@ std::string NotYoursRemedy(uid_t owner, const std::string& what, const std::stri
     }
     if (named.empty()) return GiveBackRemedy(owner, what, folder);
     named.push_back(folder);
-    std::string user = UserName(ThisUser());
-    if (user.starts_with("user ")) user = std::to_string(ThisUser());
     const std::string who =
         owners.size() == 1 && owner != 0 ? UserName(owner) + " or an administrator" : std::string("an administrator");
-    std::string command = "sudo chown -R " + ShellWord(user);
-    for (const std::string& one : named) command += " " + ShellWord(one);
     return what + " belongs to " + UserName(owner) + ", and so do more folders of your app folder: " + who +
-           " must give them back (" + command + "), or choose another app folder";
+           " must give them back (" + GiveBackCommand(named) + "), or choose another app folder";
 }
 
 std::string MakeWritableHint(const UnwritableFolder& folder, const AppFolderPlace& place, const OwnerLook& ownerOf) {

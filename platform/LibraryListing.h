@@ -33,6 +33,8 @@ struct FolderRefusal {
     std::string Folder;             // the folder that failed, resolved; the Library folder's path for what stands there
     bool OnTheWay = false;          // it is a folder above the Library folder, not the Library folder
     StandingInPlace Standing = StandingInPlace::Nothing;
+    // The file system the refused folder lies on, when it keeps no permissions (NameWithoutPermissions).
+    std::string FileSystem;
 };
 
 // The regular files directly inside a Library folder, listed once. The folder stays open, so a

@@ -47,10 +47,14 @@ public:
           target_(root_, settings_.Calls, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
-        if (const auto& refusal = listing_.Refusal()) {
-            notices_.push_back(LibraryFolderNotice(*refusal));
-            if (std::string remedy = LibraryFolderRemedy(*refusal); !remedy.empty())
-                notices_.push_back(std::move(remedy));
+        if (listing_.Refusal()) {
+            FolderRefusal refusal = *listing_.Refusal();
+            if (refusal.Standing == StandingInPlace::Nothing && settings_.FileSystemOf)
+                refusal.FileSystem = settings_.FileSystemOf(refusal.Folder);
+            notices_.push_back(LibraryFolderNotice(refusal));
+            std::string remedy =
+                settings_.FolderRemedy ? settings_.FolderRemedy(refusal) : LibraryFolderRemedy(refusal);
+            if (!remedy.empty()) notices_.push_back(std::move(remedy));
         }
         if (listing_.OpenError() != 0)
             failure_ = LibraryFailure{libraryfailure::kOpen, listing_.Folder(), listing_.OpenError()};

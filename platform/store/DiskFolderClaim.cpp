@@ -321,7 +321,8 @@ Stepped<UniqueFd> OpenOutputFolder(const ClaimOf& claim) {
     UniqueFd output = MakeFolderAt(at.Extract, claim.Name, claim.Calls());
     if (!output.Valid()) {
         const int failed = errno;
-        return EndWith<UniqueFd>(Refused(FolderFailure(at.Extract, claim.Name, at.OutputPath, failed, claim.Calls())));
+        return EndWith<UniqueFd>(
+            Refused(OutputFolderFailure(at.Extract, claim.Name, at.OutputPath, failed, claim.Calls())));
     }
     if (auto refusal = RefusalOf(claim.Calls(), output.Get(), at.Extract, at.OutputPath, true, claim.Modes))
         return EndWith<UniqueFd>(std::move(refusal));
@@ -572,7 +573,7 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract", calls);
     if (!extract.Valid()) {
         const int failed = errno;
-        return Refused(FolderFailure(app.Get(), "Extract", extractPath, failed, calls));
+        return Refused(OutputFolderFailure(app.Get(), "Extract", extractPath, failed, calls));
     }
     if (auto refusal = RefusalOf(calls, extract.Get(), app.Get(), extractPath, false, modes))
         return std::move(*refusal);

@@ -225,7 +225,8 @@ TEST_F(LibraryFolderTest, ProgramWritableByGroupOrOthersIsNotStartedAndToldOnce)
         EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_EQ(programs->TakeNotices(),
-                  std::vector<std::string>{"Library program refused (writable by group or others): " + program});
+                  (std::vector<std::string>{"Library program refused (writable by group or others): " + program,
+                                            "make it writable by you alone (chmod go-w " + program + ")"}));
         EXPECT_EQ(Run(*programs, doublemode::kNormal, RequestFor("Grid.qvk")), ExchangeOutcome::Refused);
         EXPECT_TRUE(programs->TakeNotices().empty());
         EXPECT_FALSE(fs::exists(logPath)) << "started";

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/LineTexts.h"
 #include "platform/UserRemedies.h"
 #include "platform/store/StoreFailure.h"
 #include "shell/model/FolderRemedies.h"
@@ -27,6 +28,18 @@ ObjectCounts CountObjects(const ProjectModel& model) {
 std::string FilesWrittenText(const RunSummary& summary, const std::string& outputFolder) {
     return std::to_string(summary.FilesWritten) + (summary.FilesWritten == 1 ? " file" : " files") + " written to " +
            outputFolder;
+}
+
+std::string OutputCutText(const RunSummary& summary) {
+    if (summary.OutputCut.empty()) return {};
+    return summary.OutputCut + "; each file cut short says so in a comment";
+}
+
+std::vector<std::string> DialogNotices(const RunSummary& summary) {
+    std::vector<std::string> notices;
+    for (const std::string& notice : summary.Notices) notices.push_back(ProjectLineText(notice));
+    if (const std::string cut = OutputCutText(summary); !cut.empty()) notices.push_back(cut);
+    return notices;
 }
 
 namespace {

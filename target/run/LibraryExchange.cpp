@@ -42,6 +42,7 @@ bool Tell(RunContext& ctx, std::string notice) {
     std::vector<std::string>& notices = ctx.Out.Notices;
     if (std::find(notices.begin(), notices.end(), notice) != notices.end()) return false;
     AddObjectDetails(ctx, {OneLine(notice)});
+    ctx.Out.LibraryNotices.push_back(notice);
     notices.push_back(std::move(notice));
     return true;
 }
@@ -130,8 +131,11 @@ bool EndedByLibraryFailure(RunContext& ctx) {
 
 void TakeLibraryNotices(RunContext& ctx) {
     std::vector<std::string>& notices = ctx.Out.Notices;
-    for (std::string& notice : ctx.Library->TakeNotices())
-        if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
+    for (std::string& notice : ctx.Library->TakeNotices()) {
+        if (std::find(notices.begin(), notices.end(), notice) != notices.end()) continue;
+        ctx.Out.LibraryNotices.push_back(notice);
+        notices.push_back(std::move(notice));
+    }
 }
 
 void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {

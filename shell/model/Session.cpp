@@ -11,9 +11,11 @@
 #include "platform/CodePage.h"
 #include "platform/ExchangeRoot.h"
 #include "platform/Version.h"
+#include "platform/store/FileSystemNames.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/StoreFailure.h"
 #include "shell/model/FolderPath.h"
+#include "shell/model/FolderRemedies.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
@@ -102,7 +104,7 @@ std::string RegularFileRefusal(const std::string& path) {
 // The Library folder of a run, whose programs answer within the deadline of the run's options.
 // Absolute, since a program is started by its absolute path from a working folder of its own.
 // Its exchanges go to a private folder of Extract when the temporary folder may be changed by others.
-LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions& options) {
+LibrarySettings LibrarySettingsOf(const std::string& appFolder, AppFolderSource source, const RunOptions& options) {
     std::error_code failed;
     std::filesystem::path folder = std::filesystem::absolute(appFolder, failed);
     if (failed) folder = appFolder;
@@ -110,6 +112,12 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
     settings.Folder = (folder / "Library").string();
     settings.PrivateTempRoot = (folder / "Extract" / kPrivateExchangeRootName).string();
     settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
+    settings.FileSystemOf = [](const std::string& refused) {
+        return NameWithoutPermissionsAt(SystemPublishCalls(), refused);
+    };
+    settings.FolderRemedy = [place = AppFolderPlace{appFolder, source}](const FolderRefusal& refusal) {
+        return LibraryRefusalRemedy(refusal, place, SystemOwnerLook());
+    };
     return settings;
 }
 
@@ -221,7 +229,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     EnterRunningState(window_);
 
     // Listed once per run and kept beyond the run's context, which points at it.
-    const std::unique_ptr<LibraryPrograms> library = openLibrary_(LibrarySettingsOf(appFolder_, window_.Options));
+    const std::unique_ptr<LibraryPrograms> library =
+        openLibrary_(LibrarySettingsOf(appFolder_, appFolderSource_, window_.Options));
     YieldToObserver yield(observer, window_);
     RunContext ctx(window_, window_.Options, files_, &yield);
     ctx.AbortRequested = &abortRequested_;

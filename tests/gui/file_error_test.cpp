@@ -36,7 +36,8 @@ TEST_F(FileError, TheErrorDialogNamesTheReasonTheCommandLineGives) {
              QFile planted(extract + "/sample");
              ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
          },
-         "Cannot create " + extract + "/sample: Not a directory.", [&] { QFile::remove(extract + "/sample"); }},
+         "Cannot create " + extract + "/sample: a file stands in its place.\nMove it away, then run again.",
+         [&] { QFile::remove(extract + "/sample"); }},
         {"Extract/ writable by its group (a umask of 002)", [&] { ::chmod(extract.toLocal8Bit().constData(), 0775); },
          "Output folder refused for safety (writable by group or others): " + extract +
              ".\nMake it writable by you alone (chmod go-w " + extract + ").",

@@ -57,7 +57,7 @@ std::vector<std::string> SaidKept(const StoreRun& run) {
     const std::string keptAs = " is kept as ";
     for (std::size_t at = run.Notice.find(keptAs); at != std::string::npos; at = run.Notice.find(keptAs, at + 1)) {
         const std::size_t from = at + keptAs.size();
-        said.push_back(run.Notice.substr(from, run.Notice.find_first_of(". ", from) - from));
+        said.push_back(run.Notice.substr(from, run.Notice.find(". ", from) - from));
     }
     return said;
 }
@@ -488,7 +488,8 @@ TEST_F(PublishCallFailures, TheCompletionOfARecordedPublishingWhereRemovedFolder
 struct KilledRun {
     StoreRun Run;
     std::vector<PublishCall> Calls;
-    // For each call, whether it marks what the run said (the mark's removal, its making, its writes).
+    // For each call, whether it marks what the run said (the look at the publish record, the mark's
+    // removal, its making, its writes).
     std::vector<bool> Marking;
 };
 KilledRun RunKilledAt(const std::string& app, const FolderFiles& files, std::size_t at, const PublishCalls& seam) {
@@ -498,7 +499,10 @@ KilledRun RunKilledAt(const std::string& app, const FolderFiles& files, std::siz
     DiskFileStore store;
     store.UsePublishCalls(WatchedCalls(seam, [&](const PublishCall& call) {
         killed.Calls.push_back(call);
-        if (call.Kind != "write") marking = call.Name == kSaidRecordName;
+        // Once told, the run looks whether its publish record stands, then marks what it said.
+        if (call.Kind != "write")
+            marking =
+                call.Name == kSaidRecordName || (said && call.Kind == "status" && call.Name == kPublishRecordName);
         killed.Marking.push_back(marking);
         if (at == 0 || killed.Calls.size() < at) return 0;
         if (killed.Calls.size() == at && !said) throw Killed{};
@@ -581,7 +585,7 @@ TEST_F(PublishCallFailures, AKillAtEachCallFromTheCommitOnLeavesTheNextRunDone) 
             }
 }
 
-// A run killed once it kept the user's edit aside, before it said so: the next claim completes
+// A run killed once it kept the user's edit aside, right before its file moves in: the next claim completes
 // its publishing and then is refused (its own run folder cannot be put in place, or the left one
 // cannot be let go of). The refusal says the completion and the copy it found, and no later run
 // says that copy again.
@@ -608,7 +612,7 @@ TEST_F(PublishCallFailures, ARefusalAfterACompletionSaysTheCopiesItFound) {
         {
             DiskFileStore store;
             store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
-                if (IsMoveIn(call)) throw Killed{};
+                if (IsMoveIn(call) && call.Name == "modMain.bas") throw Killed{};
                 return 0;
             }));
             EXPECT_THROW(RunStore(store, app, kChanged), Killed);

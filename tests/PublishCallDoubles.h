@@ -180,6 +180,16 @@ inline redere6::PublishCalls RefusingMoves(Refusing refusing,
     });
 }
 
+// The calls of `beneath` on a file system whose removed folders answer ENOENT at the descriptors
+// still open on them, as exFAT through FUSE answers (where a local one lists them as empty).
+inline redere6::PublishCalls RemovedFoldersAnswerENOENT(redere6::PublishCalls beneath) {
+    return WatchedCalls(std::move(beneath), [](const PublishCall& call) {
+        struct stat info {};
+        if (call.Fd < 0 || ::fstat(call.Fd, &info) != 0) return 0;
+        return S_ISDIR(info.st_mode) && info.st_nlink == 0 ? ENOENT : 0;
+    });
+}
+
 // The name of the file `fd` is open on, as the system shows it; empty when it cannot tell.
 inline std::string FileNameOfFd(int fd) {
     std::error_code failed;

@@ -28,9 +28,11 @@ struct StoreRun {
     bool Done() const { return State == redere6::FolderClaim::Status::Held && !Failure && !LeftToComplete; }
 };
 
-// `beforePublish` runs once the files are written, right before the publishing.
+// `beforePublish` runs once the files are written, right before the publishing; `afterSaying` once
+// the run has told what it kept aside, before it lets go of its folders.
 inline StoreRun RunStore(redere6::DiskFileStore& store, const std::string& app, const FolderFiles& files,
-                         const std::function<void()>& beforePublish = {}) {
+                         const std::function<void()>& beforePublish = {},
+                         const std::function<void()>& afterSaying = {}) {
     StoreRun run;
     // As a run does: no claim when the app folder cannot be made.
     if (!store.MakeFolders(app, "")) {
@@ -50,6 +52,7 @@ inline StoreRun RunStore(redere6::DiskFileStore& store, const std::string& app, 
         run.Kept = claim.Hold->KeptFiles();
         run.LeftToComplete = claim.Hold->LeftToComplete();
     }
+    if (afterSaying) afterSaying();
     run.Failure = store.TakeFailure();
     return run;
 }

@@ -7,7 +7,12 @@
 // run folder left carries its run's mark, and each name holds the bytes of the run's file or those it
 // held before. The next runs, failing nothing, end with the new output with no step of the user's
 // and see no edit that is none. The first run and the rerun over an edit are failed so on a file
-// system that can neither refuse to replace at a rename nor make a hard link too.
+// system that can neither refuse to replace at a rename nor make a hard link too. Each kept copy is
+// said by some run, and exactly once where one call fails. Every way of moving is killed too at
+// each call from the commit on (between each reservation and its rename, each link and its old
+// name's removal, each step of the let-go), also where removed folders answer ENOENT: the next run
+// is Done with the whole output, no file of 0 bytes, no copy of a file nobody edited, and each
+// copy said once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "platform/store/DiskFileStore.h"
+#include "platform/store/DiskPublishing.h"
 #include "platform/store/FileStore.h"
 #include "tests/OutputFolderRuns.h"
 #include "tests/PublishCallDoubles.h"
@@ -30,10 +36,54 @@ namespace {
 using namespace redere6;
 using namespace testplant;
 
-StoreRun RunClean(const std::string& app, const FolderFiles& files, Refusing refusing = Refusing::Nothing) {
+// The seam of a file system that refuses what `refusing` says and, `removedAnswerENOENT`, whose
+// removed folders answer ENOENT (exFAT through FUSE).
+PublishCalls SeamOf(Refusing refusing, bool removedAnswerENOENT) {
+    PublishCalls calls = RefusingMoves(refusing);
+    return removedAnswerENOENT ? RemovedFoldersAnswerENOENT(std::move(calls)) : calls;
+}
+
+StoreRun RunClean(const std::string& app, const FolderFiles& files, Refusing refusing = Refusing::Nothing,
+                  bool removedAnswerENOENT = false) {
     DiskFileStore store;
-    store.UsePublishCalls(RefusingMoves(refusing));
+    store.UsePublishCalls(SeamOf(refusing, removedAnswerENOENT));
     return RunStore(store, app, files);
+}
+
+// The kept names a run said: those its publishing tells, and those its refusal's notice names.
+std::vector<std::string> SaidKept(const StoreRun& run) {
+    std::vector<std::string> said;
+    for (const KeptEdit& kept : run.Kept) said.push_back(kept.KeptAs);
+    const std::string keptAs = " is kept as ";
+    for (std::size_t at = run.Notice.find(keptAs); at != std::string::npos; at = run.Notice.find(keptAs, at + 1)) {
+        const std::size_t from = at + keptAs.size();
+        said.push_back(run.Notice.substr(from, run.Notice.find(". ", from) - from));
+    }
+    return said;
+}
+
+// How often the runs said the copy kept as `keptAs`.
+std::size_t TimesSaid(const std::vector<const StoreRun*>& runs, const std::string& keptAs) {
+    std::size_t times = 0;
+    for (const StoreRun* run : runs)
+        for (const std::string& said : SaidKept(*run)) times += said == keptAs;
+    return times;
+}
+
+// The names of the copies a folder's files keep aside.
+std::vector<std::string> KeptCopiesIn(const FolderFiles& files) {
+    std::vector<std::string> kept;
+    for (const auto& [name, bytes] : files)
+        if (name.find(".edited") != std::string::npos) kept.push_back(name);
+    return kept;
+}
+
+// The files of 0 bytes among a folder's own.
+std::vector<std::string> EmptyFilesIn(const FolderFiles& files) {
+    std::vector<std::string> empty;
+    for (const auto& [name, bytes] : files)
+        if (!name.starts_with('.') && bytes.empty()) empty.push_back(name);
+    return empty;
 }
 
 // Which calls of a run fail: the one call at its place alone, or it and every call after it.
@@ -46,10 +96,11 @@ struct FaultedRun {
     std::vector<PublishCall> Calls;
 };
 FaultedRun RunFailing(const std::string& app, const FolderFiles& files, std::size_t failing, int error,
-                      Failing how = Failing::OneCall, Refusing refusing = Refusing::Nothing) {
+                      Failing how = Failing::OneCall, Refusing refusing = Refusing::Nothing,
+                      bool removedAnswerENOENT = false) {
     FaultedRun faulted;
     DiskFileStore store;
-    store.UsePublishCalls(WatchedCalls(RefusingMoves(refusing), [&](const PublishCall& call) {
+    store.UsePublishCalls(WatchedCalls(SeamOf(refusing, removedAnswerENOENT), [&](const PublishCall& call) {
         faulted.Calls.push_back(call);
         const std::size_t at = faulted.Calls.size();
         return failing != 0 && (how == Failing::OneCall ? at == failing : at >= failing) ? error : 0;
@@ -87,6 +138,8 @@ struct Scenario {
     std::vector<std::string> UsersBytes = {};
     // What the file system refuses of a move without replacing.
     Refusing Refuses = Refusing::Nothing;
+    // Whether its removed folders answer ENOENT at the descriptors open on them.
+    bool RemovedAnswerENOENT = false;
 };
 
 // Why a clean run ended as it did, for a failed expectation.
@@ -107,7 +160,8 @@ protected:
         fs::remove_all(app);
         scenario.Before(app);
         const Outputs outputs{FilesIn(folder, true), {}, {}};
-        const FaultedRun recorded = RunFailing(app, scenario.Files, 0, 0, Failing::OneCall, scenario.Refuses);
+        const FaultedRun recorded =
+            RunFailing(app, scenario.Files, 0, 0, Failing::OneCall, scenario.Refuses, scenario.RemovedAnswerENOENT);
         ASSERT_TRUE(recorded.Run.Done()) << Told(recorded.Run);
         Outputs known = outputs;
         known.Expected = FilesIn(folder, true);
@@ -154,7 +208,8 @@ protected:
         fs::remove_all(app);
         scenario.Before(app);
         ASSERT_EQ(FilesIn(folder, true), known.Before);
-        const FaultedRun faulted = RunFailing(app, scenario.Files, at, error, how, scenario.Refuses);
+        const FaultedRun faulted =
+            RunFailing(app, scenario.Files, at, error, how, scenario.Refuses, scenario.RemovedAnswerENOENT);
         const StoreRun& run = faulted.Run;
         // Begun and cut short before every file stood in place: the run says how many do.
         const std::string movesTheRest = " files are in place; the next run of this target moves the rest";
@@ -165,12 +220,17 @@ protected:
         FolderFiles files = WithoutState(after);
         const FolderFiles before = WithoutState(known.Before), expected = WithoutState(known.Expected);
         // Where no link is made, a move reserves its name by an empty file first; with every call
-        // from one on failing, even that file's removal fails and it stays. It holds no bytes of
-        // anyone's: the next run keeps it aside as a file no run wrote, and the checks see past it.
-        const FolderFiles reservedLeft = how == Failing::EveryCallFrom && scenario.Refuses == Refusing::TheFlagAndLinks
-                                             ? EmptyFilesBeside(files, before, expected)
-                                             : FolderFiles{};
-        for (const auto& [name, bytes] : reservedLeft) files.erase(name);
+        // from one on failing, even that file's removal fails and it stays: the run names it, and
+        // the next run takes it over.
+        const FolderFiles reservedLeft = EmptyFilesBeside(files, before, expected);
+        const std::optional<StoreFailure> told = run.Failure ? run.Failure : run.LeftToComplete;
+        for (const auto& [name, bytes] : reservedLeft) {
+            files.erase(name);
+            EXPECT_EQ(how, Failing::EveryCallFrom) << name << " reserved and left with one call failing";
+            EXPECT_TRUE(told &&
+                        told->Reason.find("the empty file reserving " + folder + "/" + name) != std::string::npos)
+                << name << " left unnamed: " << Told(run);
+        }
         // Whatever the run told, each name holds the run's file or what it held before: never
         // another file (an empty one a move reserved its name with) nor a file cut short.
         EXPECT_TRUE(HoldsNoOtherBytes(files, before, expected))
@@ -202,46 +262,51 @@ protected:
         // The next run completes what is left and publishes, with no step of the user's: one that
         // refuses first tells why, asks nothing of the user, and the run after it publishes. It sees
         // the user's edits only.
-        StoreRun next = RunClean(app, scenario.Files, scenario.Refuses);
+        StoreRun next = RunClean(app, scenario.Files, scenario.Refuses, scenario.RemovedAnswerENOENT);
         std::string nextTold = next.Notice;
+        std::vector<const StoreRun*> said{&run};
+        StoreRun refusedFirst;
         if (!next.Done() && how == Failing::EveryCallFrom) {
             EXPECT_TRUE(next.Failure) << "a refusal told";
             EXPECT_EQ(Told(next).find("emove it"), std::string::npos) << "a step of the user's: " << Told(next);
-            next = RunClean(app, scenario.Files, scenario.Refuses);
+            refusedFirst = next;
+            said.push_back(&refusedFirst);
+            next = RunClean(app, scenario.Files, scenario.Refuses, scenario.RemovedAnswerENOENT);
             nextTold += next.Notice;
         }
+        said.push_back(&next);
         ASSERT_TRUE(next.Done()) << Told(next);
         // What a run left to complete or to move, the next completes, and says so.
         if (run.LeftToComplete || leftToMove) {
             EXPECT_NE(nextTold.find("The unfinished output of an earlier run was completed"), std::string::npos)
                 << nextTold;
         }
-        // An empty file left may take the name of a kept copy, so the user's goes to the next one.
+        // The whole new output, every edit of the user's kept once, no empty file reserving a name.
         const auto expectTheNewOutput = [&] {
             const FolderFiles now = WithoutState(FilesIn(folder, true));
-            if (reservedLeft.empty()) {
-                EXPECT_EQ(now, expected);
-                return;
-            }
-            for (const auto& [name, bytes] : expected) {
-                if (name.find(".edited") == std::string::npos) {
-                    EXPECT_EQ(ReadFile(folder + "/" + name), bytes);
-                }
-            }
-            ExpectEveryEditKept(scenario, now);
-            EXPECT_TRUE(EmptyFilesBeside(now, {}, expected).size() + expected.size() >= now.size())
-                << "only empty files and kept copies beside the new output";
+            EXPECT_EQ(now, expected);
+            EXPECT_EQ(EmptyFilesIn(now), std::vector<std::string>{}) << "a file of 0 bytes";
         };
         expectTheNewOutput();
-        if (reservedLeft.empty()) {
-            EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : known.Foreseen);
-        }
+        EXPECT_EQ(next.Edited, published ? std::vector<KeptEdit>{} : known.Foreseen);
         ExpectOnlyMarkedRunFolders(extract);
-        const StoreRun again = RunClean(app, scenario.Files, scenario.Refuses);
+        const StoreRun again = RunClean(app, scenario.Files, scenario.Refuses, scenario.RemovedAnswerENOENT);
+        said.push_back(&again);
         EXPECT_TRUE(again.Done()) << Told(again);
         EXPECT_EQ(again.Edited, std::vector<KeptEdit>{}) << "no edit that is none";
         expectTheNewOutput();
         EXPECT_FALSE(fs::exists(extract + "/.prog.redere6-run")) << "a run folder left after two clean runs";
+        // Each copy kept is said: by the run that kept it, failed or not, else by the one that
+        // completed its publishing; once, where a single call failed (a failure that lasts fails
+        // the mark of what was said too).
+        for (const std::string& keptAs : KeptCopiesIn(expected)) {
+            const std::size_t times = TimesSaid(said, keptAs);
+            if (how == Failing::OneCall) {
+                EXPECT_EQ(times, 1u) << keptAs << " said " << times << " times";
+            } else {
+                EXPECT_GE(times, 1u) << keptAs << " never said";
+            }
+        }
     }
 
     // The output folder's own files, the tool's state files left out.
@@ -392,6 +457,184 @@ TEST_F(PublishCallFailures, TheCompletionOfARecordedPublishing) {
                       ASSERT_TRUE(fs::exists(app + "/Extract/.prog.redere6-run/.redere6-publish"));
                   },
                   kChanged, true});
+}
+
+// The same where removed folders answer ENOENT at their descriptors (exFAT through FUSE): the claim
+// that completes the publishing lets go of the run folder once, and its run is Done.
+TEST_F(PublishCallFailures, TheCompletionOfARecordedPublishingWhereRemovedFoldersAnswerENOENT) {
+    FailEachCall({"the completion of a recorded publishing, removed folders answering ENOENT",
+                  [](const std::string& app) {
+                      ASSERT_TRUE(RunClean(app, kFirst).Done());
+                      struct Killed {};
+                      DiskFileStore store;
+                      int moves = 0;
+                      store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                          if (IsMoveIn(call) && ++moves == 2) throw Killed{};
+                          return 0;
+                      }));
+                      EXPECT_THROW(RunStore(store, app, kChanged), Killed);
+                      ASSERT_TRUE(fs::exists(app + "/Extract/.prog.redere6-run/.redere6-publish"));
+                  },
+                  kChanged,
+                  true,
+                  {},
+                  Refusing::Nothing,
+                  true});
+}
+
+// A run killed at call `at` (none: 0): that call and every one after it reach nothing, as after a
+// kill. Killed before it told what it kept aside, the run says nothing; once it told, the kill
+// cuts its let-go short.
+struct KilledRun {
+    StoreRun Run;
+    std::vector<PublishCall> Calls;
+    // For each call, whether it marks what the run said (the look at the publish record, the mark's
+    // removal, its making, its writes).
+    std::vector<bool> Marking;
+};
+KilledRun RunKilledAt(const std::string& app, const FolderFiles& files, std::size_t at, const PublishCalls& seam) {
+    struct Killed {};
+    KilledRun killed;
+    bool said = false, marking = false;
+    DiskFileStore store;
+    store.UsePublishCalls(WatchedCalls(seam, [&](const PublishCall& call) {
+        killed.Calls.push_back(call);
+        // Once told, the run looks whether its publish record stands, then marks what it said.
+        if (call.Kind != "write")
+            marking =
+                call.Name == kSaidRecordName || (said && call.Kind == "status" && call.Name == kPublishRecordName);
+        killed.Marking.push_back(marking);
+        if (at == 0 || killed.Calls.size() < at) return 0;
+        if (killed.Calls.size() == at && !said) throw Killed{};
+        return EIO;
+    }));
+    try {
+        killed.Run = RunStore(store, app, files, {}, [&] { said = true; });
+    } catch (const Killed&) {
+        killed.Run = StoreRun{};
+    }
+    return killed;
+}
+
+// Each way of moving (a rename refusing to replace, a link then the old name's removal, a name
+// reserved by an empty file then renamed over), on a file system whose removed folders list as
+// empty and on one where they answer ENOENT, killed at each call from the commit on: between each
+// reservation and its rename, each link and the removal of its old name, at each step of the
+// let-go. The next run is Done: the whole output, no file of 0 bytes, no copy of a file nobody
+// edited, each copy kept said once (by the run that kept it, or by the one that completes its
+// publishing; a kill while the run marks what it said may leave it said twice, never unsaid).
+TEST_F(PublishCallFailures, AKillAtEachCallFromTheCommitOnLeavesTheNextRunDone) {
+    const std::string app = temp.Path() + "/app";
+    const std::string folder = app + "/Extract/prog";
+    const std::string edit = "the user's module\r\n";
+    for (const Refusing refusing : {Refusing::Nothing, Refusing::TheFlag, Refusing::TheFlagAndLinks})
+        for (const bool enoent : {false, true})
+            for (const bool rerun : {false, true}) {
+                SCOPED_TRACE(std::string(refusing == Refusing::Nothing   ? "renames refusing to replace"
+                                         : refusing == Refusing::TheFlag ? "links"
+                                                                         : "reserved names") +
+                             (enoent ? ", removed folders answering ENOENT" : "") +
+                             (rerun ? ", a rerun over an edit" : ", a first run"));
+                const PublishCalls seam = SeamOf(refusing, enoent);
+                const FolderFiles& files = rerun ? kChanged : kFirst;
+                const auto before = [&] {
+                    fs::remove_all(app);
+                    if (!rerun) return;
+                    ASSERT_TRUE(RunClean(app, kFirst, refusing, enoent).Done());
+                    WriteFile(folder + "/modMain.bas", edit);
+                };
+                before();
+                const KilledRun recorded = RunKilledAt(app, files, 0, seam);
+                ASSERT_TRUE(recorded.Run.Done()) << Told(recorded.Run);
+                const FolderFiles expected = WithoutState(FilesIn(folder, true));
+                ASSERT_EQ(KeptCopiesIn(expected),
+                          rerun ? std::vector<std::string>{"modMain.bas.edited"} : std::vector<std::string>{});
+                const auto commit = std::find_if(recorded.Calls.begin(), recorded.Calls.end(), IsCommit);
+                ASSERT_NE(commit, recorded.Calls.end());
+                int betweenReservationAndRename = 0;
+                for (auto at = static_cast<std::size_t>(commit - recorded.Calls.begin()) + 1;
+                     at <= recorded.Calls.size(); ++at) {
+                    const PublishCall& call = recorded.Calls[at - 1];
+                    SCOPED_TRACE("killed at call " + std::to_string(at) + " (" + call.Kind + " " + call.Name + ")");
+                    const PublishCall& last = recorded.Calls[at - 2];
+                    betweenReservationAndRename += last.Kind == "make" && !last.Name.starts_with('.');
+                    before();
+                    const KilledRun killed = RunKilledAt(app, files, at, seam);
+                    const StoreRun next = RunClean(app, files, refusing, enoent);
+                    ASSERT_TRUE(next.Done()) << Told(next);
+                    const FolderFiles now = WithoutState(FilesIn(folder, true));
+                    EXPECT_EQ(now, expected);
+                    EXPECT_EQ(EmptyFilesIn(now), std::vector<std::string>{}) << "a file of 0 bytes";
+                    const StoreRun again = RunClean(app, files, refusing, enoent);
+                    EXPECT_TRUE(again.Done()) << Told(again);
+                    EXPECT_EQ(again.Edited, std::vector<KeptEdit>{}) << "no edit that is none";
+                    EXPECT_FALSE(fs::exists(app + "/Extract/.prog.redere6-run"));
+                    for (const std::string& keptAs : KeptCopiesIn(expected)) {
+                        const std::size_t times = TimesSaid({&killed.Run, &next, &again}, keptAs);
+                        if (recorded.Marking[at - 1]) {
+                            EXPECT_GE(times, 1u) << keptAs << " never said";
+                        } else {
+                            EXPECT_EQ(times, 1u) << keptAs << " said " << times << " times";
+                        }
+                    }
+                    if (::testing::Test::HasFailure()) return;
+                }
+                if (refusing == Refusing::TheFlagAndLinks) {
+                    EXPECT_GT(betweenReservationAndRename, 0);
+                }
+            }
+}
+
+// A run killed once it kept the user's edit aside, right before its file moves in: the next claim completes
+// its publishing and then is refused (its own run folder cannot be put in place, or the left one
+// cannot be let go of). The refusal says the completion and the copy it found, and no later run
+// says that copy again.
+TEST_F(PublishCallFailures, ARefusalAfterACompletionSaysTheCopiesItFound) {
+    const std::string app = temp.Path() + "/app";
+    const std::string folder = app + "/Extract/prog";
+    const std::string runFolder = app + "/Extract/.prog.redere6-run";
+    const struct {
+        const char* Name;
+        std::function<bool(const PublishCall&)> Fails;
+    } cases[] = {
+        {"the run's own folder put in place", IsRunFolderMade},
+        {"the left run folder's publish record removed",
+         [&](const PublishCall& call) {
+             return call.Kind == "unlink" && call.Name == kPublishRecordName && IsOpenOn(call.Fd, runFolder);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(app);
+        ASSERT_TRUE(RunClean(app, kFirst).Done());
+        WriteFile(folder + "/modMain.bas", "the user's module\r\n");
+        struct Killed {};
+        {
+            DiskFileStore store;
+            store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                if (IsMoveIn(call) && call.Name == "modMain.bas") throw Killed{};
+                return 0;
+            }));
+            EXPECT_THROW(RunStore(store, app, kChanged), Killed);
+        }
+        ASSERT_EQ(ReadFile(folder + "/modMain.bas.edited"), "the user's module\r\n");
+        bool failed = false;
+        DiskFileStore store;
+        store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            if (failed || !c.Fails(call)) return 0;
+            failed = true;
+            return EIO;
+        }));
+        const StoreRun refused = RunStore(store, app, kChanged);
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(refused.Done());
+        EXPECT_NE(refused.Notice.find("The unfinished output of an earlier run was completed"), std::string::npos)
+            << Told(refused);
+        const StoreRun next = RunClean(app, kChanged);
+        EXPECT_TRUE(next.Done()) << Told(next);
+        EXPECT_EQ(TimesSaid({&refused, &next}, "modMain.bas.edited"), 1u) << Told(refused) << " / " << Told(next);
+        EXPECT_EQ(KeptCopiesIn(FilesIn(folder)), std::vector<std::string>{"modMain.bas.edited"});
+    }
 }
 
 // Each look that fails, at a listing, at a name of either folder or at a file's stamp, stops the

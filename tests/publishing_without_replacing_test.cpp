@@ -268,6 +268,66 @@ TEST_F(PublishingWithoutReplacing, WhereNoLinkIsMadeAMoveThatFailsLeavesNoReserv
     }
 }
 
+// Where no hard link is made, a rename over the reserved name that fails takes away only the file
+// that reserved it, while the name is still that empty file: the run's file the rename put there
+// after all (it answered a failure once made), or a file the user saved there meanwhile, stays.
+TEST_F(PublishingWithoutReplacing, WhereNoLinkIsMadeAFailedRenameTakesAwayOnlyTheReservedFile) {
+    for (const bool renamedAnyway : {true, false}) {
+        SCOPED_TRACE(renamedAnyway ? "the rename made, then failing" : "a file saved there, the rename failing");
+        fs::remove_all(app);
+        DiskFileStore store;
+        store.UsePublishCalls(RefusingMoves(Refusing::TheFlagAndLinks));
+        ASSERT_TRUE(RunStore(store, app, first).Done());
+        bool reserved = false, failed = false;
+        store.UsePublishCalls(WatchedCalls(RefusingMoves(Refusing::TheFlagAndLinks), [&](const PublishCall& call) {
+            reserved = reserved || (call.Kind == "make" && call.Name == "prog.idc" && InOutput(call));
+            if (!reserved || failed || call.Kind != "rename" || call.To != "prog.idc") return 0;
+            failed = true;
+            if (renamedAnyway) {
+                fs::rename(runFolder + "/prog.idc", folder + "/prog.idc");
+            } else {
+                WriteFile(folder + "/prog.idc.saving", mine);
+                fs::rename(folder + "/prog.idc.saving", folder + "/prog.idc");
+            }
+            return EIO;
+        }));
+        const StoreRun run = RunStore(store, app, second);
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(run.Done());
+        EXPECT_EQ(ReadFile(folder + "/prog.idc"), renamedAnyway ? second.at("prog.idc") : mine);
+    }
+}
+
+// Where no hard link is made and the reserved file cannot be taken away after a failed rename, the
+// run's failure names it and its publishing stays recorded: the next run renames its file over
+// that empty file, keeps nothing aside and leaves no file of 0 bytes.
+TEST_F(PublishingWithoutReplacing, WhereNoLinkIsMadeAReservedFileLeftIsNamedAndTakenOverByTheNextRun) {
+    DiskFileStore store;
+    store.UsePublishCalls(RefusingMoves(Refusing::TheFlagAndLinks));
+    bool reserved = false, failing = false;
+    store.UsePublishCalls(WatchedCalls(RefusingMoves(Refusing::TheFlagAndLinks), [&](const PublishCall& call) {
+        reserved = reserved || (call.Kind == "make" && call.Name == "prog.txt" && InOutput(call));
+        // The rename over it fails, and so does every call after it.
+        failing = failing || (reserved && call.Kind == "rename" && call.To == "prog.txt");
+        return failing ? EIO : 0;
+    }));
+    const StoreRun run = RunStore(store, app, first);
+    ASSERT_TRUE(failing);
+    ASSERT_TRUE(run.Failure);
+    EXPECT_NE(run.Failure->Reason.find("the empty file reserving " + folder + "/prog.txt stays there"),
+              std::string::npos)
+        << StoreFailureText(*run.Failure);
+    ASSERT_TRUE(IsRegularFile(folder + "/prog.txt"));
+    EXPECT_EQ(ReadFile(folder + "/prog.txt"), "");
+    DiskFileStore next;
+    next.UsePublishCalls(RefusingMoves(Refusing::TheFlagAndLinks));
+    const StoreRun after = RunStore(next, app, first);
+    EXPECT_TRUE(after.Done()) << (after.Failure ? StoreFailureText(*after.Failure) : after.Notice);
+    EXPECT_NE(after.Notice.find("The unfinished output of an earlier run was completed"), std::string::npos);
+    EXPECT_EQ(after.Kept, std::vector<KeptEdit>{});
+    EXPECT_EQ(FilesIn(folder), first);
+}
+
 // Where a rename cannot refuse to replace, a file is kept aside by a link and its old name's
 // removal, which goes only while that name is still the file linked: a save over it meanwhile stays.
 TEST_F(PublishingWithoutReplacing, WhereNoRenameRefusesASaveBetweenTheLinkAndTheRemovalStays) {

@@ -381,93 +381,131 @@ Stepped<FoundUnderTheLock> ReadUnderTheLock(const ClaimOf& claim, const LockedFo
     return GoOn(std::move(found));
 }
 
+// A refusal once the claim may have completed or dropped a left publishing: it carries what the
+// claim had to say, the copies kept aside included, so that the run that did it says it.
+ClaimEnd RefusedSaying(const ClaimOf& claim, const LockedFolder& locked, const ReadForThePublishing& read,
+                       StoreFailure failure, const std::string& notice) {
+    std::string told = BothNotices(read.Notice, notice);
+    for (const KeptEdit& kept : read.Read.Kept)
+        told = BothNotices(std::move(told), claim.Places.OutputPath + "/" + kept.Name + " is kept as " + kept.KeptAs);
+    return locked.Refuse(claim.Calls(), Refused(std::move(failure), std::move(told)));
+}
+
+// The failure's own text as a refusal's notice, where the claim has something else to say too:
+// told as the failure alone otherwise.
+std::string FailureBeside(const ReadForThePublishing& read, const StoreFailure& failure) {
+    return read.Notice.empty() && read.Read.Kept.empty() ? std::string() : StoreFailureText(failure);
+}
+
+// 5a. What the left run folder's publishing did (LeftPublishing); a look that fails drops it, and
+// is the reason, else none.
+std::string LookAtTheLeftPublishing(const PublishFolders& left, const OutputRecord& publishing,
+                                    const std::optional<OutputRecord>& written, LeftPublishing& found) {
+    const Look<LeftPublishing> looked = BegunToMove(left, publishing, written);
+    if (looked.Failed()) return StoreFailureText(SystemFailure("read", left.RunPath, looked.Error()));
+    found = *looked;
+    return {};
+}
+
+// 5b. A publishing begun is completed: its record is the written one then, and the copies it kept
+// that its run did not say are said now. The reason it is dropped instead; none once completed.
+std::string CompleteTheLeftPublishing(const ClaimOf& claim, const PublishFolders& left, const OutputRecord& publishing,
+                                      const LeftPublishing& found, ReadForThePublishing& read) {
+    const std::vector<std::string> said = SaidAlready(left);
+    for (const KeptEdit& kept : found.Kept)
+        if (std::find(said.begin(), said.end(), kept.KeptAs) == said.end()) read.Read.Kept.push_back(kept);
+    OutputReadings unread;
+    DiskPublishView unreadView(claim.Calls(), left.Output, left.Run, unread);
+    const NameInTheWayLook blocked = NameInTheWay(unreadView, publishing, Publishing::Completed);
+    if (blocked.Failure) return StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
+    if (blocked.Name)
+        return "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
+    if (auto failed = CompletePublishing(left, publishing, found, read.Read.Written, claim.Owner.Target,
+                                         read.Read.Readings, read.Read.Kept))
+        return StoreFailureText(*failed);
+    read.Read.Written = publishing;
+    read.Read.Written->Kept.clear();
+    read.Notice = "The unfinished output of an earlier run was completed";
+    return {};
+}
+
+// 5c. A publishing that cannot be completed is dropped: the empty files reserving its names go,
+// and the files it moved in are recorded as the tool's own, for this run and the later ones. Until
+// they are, the left run folder keeps the only record that names them: it stays, marked with the
+// copies this claim says, and the run is refused.
+ClaimEnd DropTheLeftPublishing(const ClaimOf& claim, const LockedFolder& locked, const PublishFolders& left,
+                               const OutputRecord& publishing, const LeftPublishing& found, const std::string& why,
+                               ReadForThePublishing& read) {
+    read.Notice = "The unfinished output of an earlier run was dropped: " + why;
+    // Cut short where it failed, it may have put its record in place or not.
+    RecordReading written = ReadRecordAt(claim.Calls(), left.Output, kWrittenRecordName, RecordKind::Written);
+    if (written.Unusable()) {
+        MarkSaid(left, read.Read.Kept);
+        FolderClaim refusal = RecordRefused(written, left.OutputPath + "/" + kWrittenRecordName,
+                                            "the files it named are then kept as .edited");
+        return RefusedSaying(claim, locked, read, std::move(*refusal.Failure), refusal.Notice);
+    }
+    read.Read.Written = std::move(written.Record);
+    std::optional<StoreFailure> unrecorded = RemoveReservations(left, found.Reserved);
+    if (!unrecorded) unrecorded = RecordDroppedPublishing(left, publishing, read.Read.Written, read.Read.Readings);
+    if (!unrecorded) return std::nullopt;
+    MarkSaid(left, read.Read.Kept);
+    read.Notice += "; the files it put in place could not be recorded (" + StoreFailureText(*unrecorded) +
+                   "): the next run of this target records them";
+    return RefusedSaying(claim, locked, read, std::move(*unrecorded), {});
+}
+
+// 5d. The left run folder is let go of, this once: its publish record first.
+ClaimEnd LetGoOfTheLeftRun(const ClaimOf& claim, const LockedFolder& locked, const PublishFolders& left,
+                           const ReadForThePublishing& read) {
+    if (LetGoOfRunFolder(left)) return std::nullopt;
+    StoreFailure failure = SystemFailure("remove", left.RunPath, errno);
+    MarkSaid(left, read.Read.Kept);
+    const std::string told = FailureBeside(read, failure);
+    return RefusedSaying(claim, locked, read, std::move(failure), told);
+}
+
 // 5. A publishing the left run folder records whole is completed, or dropped with its files
 // recorded as the tool's own, and the left run folder goes: a publishing cut short is done again,
 // and one that cannot be completed is dropped rather than refusing every later run. The copies it
-// kept aside that stand are said by this run; a drop is said, a refusal after it included. A drop
-// whose files cannot be recorded keeps the left run folder, for a later run to record or complete.
+// kept aside that stand are said by this run unless its own run said them; a drop is said, a
+// refusal after it included. A record of a publishing not begun may be one whose commit failed:
+// that run ended with the failure, and its publishing is let go with its folder, unsaid.
 Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const LockedFolder& locked,
                                                FoundUnderTheLock found) {
     ReadForThePublishing read;
     read.Read.Written = std::move(found.Records.Written.Record);
     if (!found.Left.Valid()) return GoOn(std::move(read));
     const PublishFolders left = claim.With(locked.Output.Get(), found.Left.Get(), found.LeftMark);
-    const auto& publishing = found.Records.Publishing.Record;
-    std::string dropped;
-    // A record of a publishing not begun may be one whose commit failed: that run ended with the
-    // failure, and its publishing is let go with its folder, unsaid.
-    const Look<bool> begun = publishing ? BegunToMove(left, *publishing) : Look<bool>::Found(false);
-    const Look<std::vector<KeptEdit>> keptCopies =
-        begun.Present() && *begun ? KeptCopiesStanding(left, *publishing) : Look<std::vector<KeptEdit>>::Found({});
-    if (begun.Failed() || keptCopies.Failed()) {
-        const int error = begun.Failed() ? begun.Error() : keptCopies.Error();
-        dropped = StoreFailureText(SystemFailure("read", left.RunPath, error));
-    } else if (*begun) {
-        read.Read.Kept = *keptCopies;
-        OutputReadings unread;
-        DiskPublishView unreadView(claim.Calls(), left.Output, left.Run, unread);
-        const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);
-        if (blocked.Failure)
-            dropped = StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
-        else if (blocked.Name)
-            dropped =
-                "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
-        else if (auto failed = CompletePublishing(left, *publishing, read.Read.Written, claim.Owner.Target,
-                                                  read.Read.Readings, read.Read.Kept))
-            dropped = StoreFailureText(*failed);
-        else {
-            // Its record is now the written one.
-            read.Read.Written = publishing;
-            read.Read.Written->Kept.clear();
-            read.Notice = "The unfinished output of an earlier run was completed";
-        }
+    if (const auto& publishing = found.Records.Publishing.Record) {
+        LeftPublishing begun;
+        std::string dropped = LookAtTheLeftPublishing(left, *publishing, read.Read.Written, begun);
+        if (dropped.empty() && begun.Begun) dropped = CompleteTheLeftPublishing(claim, left, *publishing, begun, read);
+        if (!dropped.empty())
+            if (ClaimEnd end = DropTheLeftPublishing(claim, locked, left, *publishing, begun, dropped, read))
+                return EndWith<ReadForThePublishing>(std::move(end));
     }
-    // A refusal from here on carries what the claim had to say, the copies kept aside included.
-    const auto refuse = [&](StoreFailure failure, std::string notice) {
-        std::string told = BothNotices(read.Notice, notice);
-        for (const KeptEdit& kept : read.Read.Kept)
-            told = BothNotices(std::move(told), left.OutputPath + "/" + kept.Name + " is kept as " + kept.KeptAs);
-        return EndWith<ReadForThePublishing>(
-            locked.Refuse(claim.Calls(), Refused(std::move(failure), std::move(told))));
-    };
-    if (!dropped.empty()) {
-        read.Notice = "The unfinished output of an earlier run was dropped: " + dropped;
-        // Cut short where it failed, it may have put its record in place or not.
-        RecordReading written = ReadRecordAt(claim.Calls(), left.Output, kWrittenRecordName, RecordKind::Written);
-        if (written.Unusable()) {
-            FolderClaim refusal = RecordRefused(written, left.OutputPath + "/" + kWrittenRecordName,
-                                                "the files it named are then kept as .edited");
-            return refuse(std::move(*refusal.Failure), std::move(refusal.Notice));
-        }
-        read.Read.Written = std::move(written.Record);
-        // The files it moved in are the tool's own, for this run and the later ones: until they are
-        // recorded so, the left run folder keeps the only record that names them.
-        if (auto unrecorded = RecordDroppedPublishing(left, *publishing, read.Read.Written, read.Read.Readings)) {
-            const std::string told = StoreFailureText(*unrecorded);
-            read.Notice += "; the files it put in place could not be recorded (" + told +
-                           "): the next run of this target records them";
-            return refuse(std::move(*unrecorded), {});
-        }
-    }
-    // Dropped, the run folder goes, its publish record first; a publishing completed removed it
-    // already, unless its last removal failed.
-    if (!LetGoOfRunFolder(left)) {
-        StoreFailure failure = SystemFailure("remove", left.RunPath, errno);
-        // Told as the failure alone when the claim has nothing else to say.
-        std::string told = read.Notice.empty() && read.Read.Kept.empty() ? std::string() : StoreFailureText(failure);
-        return refuse(std::move(failure), std::move(told));
-    }
+    if (ClaimEnd end = LetGoOfTheLeftRun(claim, locked, left, read))
+        return EndWith<ReadForThePublishing>(std::move(end));
     return GoOn(std::move(read));
 }
 
-// 6. The run's own folder is made with its mark.
-Stepped<UniqueFd> MakeTheRunFolder(const ClaimOf& claim, const LockedFolder& locked, const OwnRun& own) {
+// 6. The run's own folder is made with its mark; a refusal says what the claim did before it.
+Stepped<UniqueFd> MakeTheRunFolder(const ClaimOf& claim, const LockedFolder& locked, const OwnRun& own,
+                                   const ReadForThePublishing& read) {
     std::optional<FolderClaim> refused;
     UniqueFd run = MakeRunFolder(claim.Calls(), claim.Places.Extract, locked.Output.Get(), claim.Places.RunName,
                                  claim.Places, own, refused);
     if (!refused) return GoOn(std::move(run));
-    refused->FolderName = claim.Name;
-    return EndWith<UniqueFd>(locked.Refuse(claim.Calls(), std::move(*refused)));
+    ClaimEnd end;
+    if (refused->Failure) {
+        const std::string told = refused->Notice.empty() ? FailureBeside(read, *refused->Failure) : refused->Notice;
+        end = RefusedSaying(claim, locked, read, std::move(*refused->Failure), told);
+    } else {
+        end = locked.Refuse(claim.Calls(), std::move(*refused));
+    }
+    end->FolderName = claim.Name;
+    return EndWith<UniqueFd>(std::move(end));
 }
 
 // 7. The owner record is made to name the owner, and left temporary files of ended runs go: what
@@ -480,15 +518,21 @@ std::string SettleTheFolder(const ClaimOf& claim, const LockedFolder& locked, co
     return notice;
 }
 
-// 8. The edits of the previous output are foreseen; a failure lets the run's folder go.
-Stepped<std::vector<KeptEdit>> ForeseeTheEdits(const ClaimOf& claim, const LockedFolder& locked, ClaimReading& read,
-                                               int runFd, const OwnRun& own) {
-    DiskPublishView outputView(claim.Calls(), locked.Output.Get(), -1, read.Readings);
-    ForeseenEdits foreseen = EditedOutputs(outputView, read.Written);
+// 8. The edits of the previous output are foreseen; a failure lets the run's folder go, and says
+// what the claim did before it.
+Stepped<std::vector<KeptEdit>> ForeseeTheEdits(const ClaimOf& claim, const LockedFolder& locked,
+                                               ReadForThePublishing& read, const std::string& notice, int runFd,
+                                               const OwnRun& own) {
+    DiskPublishView outputView(claim.Calls(), locked.Output.Get(), -1, read.Read.Readings);
+    ForeseenEdits foreseen = EditedOutputs(outputView, read.Read.Written);
     if (!foreseen.Failure) return GoOn(std::move(foreseen.Edited));
     LetGoOfRunFolder(claim.With(locked.Output.Get(), runFd, own.MarkName()));
-    return EndWith<std::vector<KeptEdit>>(locked.Refuse(
-        claim.Calls(), Refused(FailureOfLook(*foreseen.Failure, claim.Places.OutputPath, claim.Places.RunPath))));
+    StoreFailure failure = FailureOfLook(*foreseen.Failure, claim.Places.OutputPath, claim.Places.RunPath);
+    ReadForThePublishing said;
+    said.Notice = notice;
+    said.Read.Kept = read.Read.Kept;
+    const std::string told = FailureBeside(said, failure);
+    return EndWith<std::vector<KeptEdit>>(RefusedSaying(claim, locked, said, std::move(failure), told));
 }
 
 // How a claim takes the folder `name` of Extract for its owner, one step after the other, each
@@ -511,10 +555,10 @@ ClaimEnd ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const PublishFolders
     const RecordReading ownerRecord = found.Value->Records.Owner;
     Stepped<ReadForThePublishing> read = FinishTheLeftRun(claim, locked, std::move(*found.Value));
     if (!read.Value) return std::move(read.End);
-    Stepped<UniqueFd> run = MakeTheRunFolder(claim, locked, own);
+    Stepped<UniqueFd> run = MakeTheRunFolder(claim, locked, own, *read.Value);
     if (!run.Value) return std::move(run.End);
-    std::string notice = BothNotices(std::move(read.Value->Notice), SettleTheFolder(claim, locked, ownerRecord));
-    Stepped<std::vector<KeptEdit>> edited = ForeseeTheEdits(claim, locked, read.Value->Read, run.Value->Get(), own);
+    std::string notice = BothNotices(read.Value->Notice, SettleTheFolder(claim, locked, ownerRecord));
+    Stepped<std::vector<KeptEdit>> edited = ForeseeTheEdits(claim, locked, *read.Value, notice, run.Value->Get(), own);
     if (!edited.Value) return std::move(edited.End);
     read.Value->Read.Edited = std::move(*edited.Value);
 

@@ -102,22 +102,36 @@ std::string ShownPath(const PublishFolders& folders, const std::string& name) {
 // Kept copies made by others between the plan and the rename are passed by, this many at most.
 constexpr int kMaxCopiesMadeMeanwhile = 1000;
 
+// The failure of a move that left the empty file reserving `reservedPath` standing: the next run
+// of this target takes it over, since the publish record stays.
+StoreFailure ReservationLeftFailure(const std::string& path, int error, const std::string& reservedPath) {
+    StoreFailure failure = SystemFailure("publish", path, error);
+    failure.Reason += "; the empty file reserving " + reservedPath + " stays there for the next run of this target";
+    return failure;
+}
+
 // Moves the file aside to the name chosen for it (the next free one if another file took that
 // meanwhile), never over another file, and adds it to `kept`; one gone meanwhile is left gone. The
-// failure.
-std::optional<StoreFailure> KeepAside(const PublishFolders& folders, KeptEdit keep, std::vector<KeptEdit>& kept) {
+// failure; `reserved` tells whether an empty file reserving the kept name stays.
+std::optional<StoreFailure> KeepAside(const PublishFolders& folders, KeptEdit keep, std::vector<KeptEdit>& kept,
+                                      bool& reserved) {
     std::uint64_t index = std::max<std::uint64_t>(KeptIndexOf(keep.KeptAs, keep.Name), 1);
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried, ++index) {
         keep.KeptAs = KeptName(keep.Name, index);
         const MoveResult moved =
             MoveWithoutReplacing(folders.Calls, folders.Output, keep.Name.c_str(), folders.Output, keep.KeptAs.c_str());
+        const std::string path = folders.OutputPath + "/" + keep.Name;
         if (moved.Moved) {
             kept.push_back(keep);
-            if (moved.Error != 0) return SystemFailure("publish", folders.OutputPath + "/" + keep.Name, moved.Error);
+            if (moved.Error != 0) return SystemFailure("publish", path, moved.Error);
             return std::nullopt;
         }
+        if (moved.ReservationLeft) {
+            reserved = true;
+            return ReservationLeftFailure(path, moved.Error, folders.OutputPath + "/" + keep.KeptAs);
+        }
         if (moved.Error == ENOENT) return std::nullopt;
-        if (moved.Error != EEXIST) return SystemFailure("publish", folders.OutputPath + "/" + keep.Name, moved.Error);
+        if (moved.Error != EEXIST) return SystemFailure("publish", path, moved.Error);
     }
     return StoreFailure{"publish", folders.OutputPath + "/" + keep.Name, "too many kept copies of one file"};
 }
@@ -145,10 +159,11 @@ std::optional<StoreFailure> UnlikeTheRunsFile(const PublishFolders& folders, con
 // Moves the run's file `name` in where nothing the tool may replace stands: whatever stands there
 // now was put there since the plan, and is the user's, kept aside first (`keepAside`); never
 // replaced. The failure; `placed` tells whether the file stands at its name in the output folder,
-// a failure after it moved included.
+// a failure after it moved included, and `reserved` whether an empty file reserving it stays.
 template <typename KeepAsideFn>
 std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders, PublishView& view,
-                                                   const std::string& name, KeepAsideFn keepAside, bool& placed) {
+                                                   const std::string& name, KeepAsideFn keepAside, bool& placed,
+                                                   bool& reserved) {
     for (int tried = 0; tried < kMaxCopiesMadeMeanwhile; ++tried) {
         const MoveResult move =
             MoveWithoutReplacing(folders.Calls, folders.Run, name.c_str(), folders.Output, name.c_str());
@@ -156,6 +171,10 @@ std::optional<StoreFailure> MoveInWithoutReplacing(const PublishFolders& folders
         placed = move.Moved;
         if (move.Moved)
             return move.Error != 0 ? std::optional(SystemFailure("publish", path, move.Error)) : std::nullopt;
+        if (move.ReservationLeft) {
+            reserved = true;
+            return ReservationLeftFailure(path, move.Error, path);
+        }
         if (move.Error != EEXIST) return SystemFailure("publish", path, move.Error);
         // A folder, a link or a FIFO put there refuses the publishing, as one there before would.
         const Look<StandingFile> standing = StandingAt(folders.Calls, folders.Output, name);
@@ -319,7 +338,11 @@ std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders) {
     return std::nullopt;
 }
 
-bool LetGoOfRunFolder(const PublishFolders& folders) {
+namespace {
+
+// Removes the run's folder, each step as LetGoOfRunFolder says; false (errno set) at the first
+// step that failed.
+bool RemovedTheRunFolder(const PublishFolders& folders) {
     const PublishCalls& calls = folders.Calls;
     if (calls.Unlink(folders.Run, kPublishRecordName, 0) == 0) {
         if (calls.SyncFolder(folders.Run) != 0) return false;
@@ -341,6 +364,27 @@ bool LetGoOfRunFolder(const PublishFolders& folders) {
     return RemoveWhileNamedBy(calls, folders.Extract, folders.RunName.c_str(), folders.Run, AT_REMOVEDIR);
 }
 
+// Whether the run's folder is gone: its name no longer names it (nothing stands there, or another
+// file), or its held descriptor answers as one removed does through FUSE (ENOENT) or NFS
+// (ESTALE). A look that fails tells nothing.
+bool RunFolderGone(const PublishCalls& calls, const PublishFolders& folders) {
+    struct stat named {};
+    if (calls.Status(folders.Extract, folders.RunName.c_str(), &named) != 0) return errno == ENOENT;
+    struct stat held {};
+    if (calls.StatusOpen(folders.Run, &held) != 0) return false;
+    return IdentityOfStatus(held) != IdentityOfStatus(named);
+}
+
+}  // namespace
+
+bool LetGoOfRunFolder(const PublishFolders& folders) {
+    if (RemovedTheRunFolder(folders)) return true;
+    const int error = errno;
+    if (RunFolderGone(folders.Calls, folders)) return true;
+    errno = error;
+    return false;
+}
+
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,
                                     std::vector<KeptEdit>& kept) {
     const PublishCalls& calls = folders.Calls;
@@ -352,11 +396,13 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
     // A file changed since it was judged is kept aside under the name past the highest kept copy now.
     OutputReadings unread;
     DiskPublishView view(calls, folders.Output, folders.Run, unread);
-    // A copy kept changes the output folder, a failure after it moved included.
+    // A copy kept changes the output folder, a failure after it moved included; so does an empty
+    // file reserving a name that stays.
     const auto keepAside = [&](const KeptEdit& keep) {
         const std::size_t keptBefore = kept.size();
-        auto failure = KeepAside(folders, keep, kept);
-        done.Moved = done.Moved || !failure || kept.size() > keptBefore;
+        bool reserved = false;
+        auto failure = KeepAside(folders, keep, kept, reserved);
+        done.Moved = done.Moved || !failure || kept.size() > keptBefore || reserved;
         return failure;
     };
     for (const PublishPlan::Move& move : plan.Moves) {
@@ -383,9 +429,9 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
             if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
         } else {
-            bool placed = false;
-            auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside, placed);
-            done.Moved = done.Moved || placed;
+            bool placed = false, reserved = false;
+            auto failure = MoveInWithoutReplacing(folders, view, move.Name, keepAside, placed, reserved);
+            done.Moved = done.Moved || placed || reserved;
             if (placed) ++done.InPlace;
             if (failure) return failed(std::move(*failure));
             continue;
@@ -410,8 +456,6 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         return failed({"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)});
     done.Moved = true;
     if (calls.SyncFolder(folders.Output) != 0) return failed({"write", folders.OutputPath, SystemReason(errno)});
-    // Published: a run folder that cannot go now keeps its mark, and the next claim removes it.
-    LetGoOfRunFolder(folders);
     return done;
 }
 
@@ -432,10 +476,9 @@ namespace {
 
 // A copy kept aside by a link whose old name then stayed stands at both names: the old one goes,
 // while it still names the kept file, so the completion does not keep that file a second time.
-std::optional<StoreFailure> LetGoOfKeptFilesOldNames(const PublishFolders& folders, const OutputRecord& record) {
-    const Look<std::vector<KeptEdit>> standing = KeptCopiesStanding(folders, record);
-    if (standing.Failed()) return SystemFailure("read", folders.OutputPath, standing.Error());
-    for (const KeptEdit& keep : *standing) {
+std::optional<StoreFailure> LetGoOfKeptFilesOldNames(const PublishFolders& folders,
+                                                     const std::vector<KeptEdit>& standing) {
+    for (const KeptEdit& keep : standing) {
         const UniqueFd copy(folders.Calls.OpenToRead(folders.Output, keep.KeptAs.c_str()));
         if (!copy.Valid()) return SystemFailure("read", folders.OutputPath + "/" + keep.KeptAs, errno);
         if (!RemoveWhileNamedBy(folders.Calls, folders.Output, keep.Name.c_str(), copy.Get(), 0) && errno != EEXIST)
@@ -444,36 +487,99 @@ std::optional<StoreFailure> LetGoOfKeptFilesOldNames(const PublishFolders& folde
     return std::nullopt;
 }
 
+// Whether a status is of an empty regular file, as a reservation is.
+bool IsEmptyFile(const struct stat& info) { return S_ISREG(info.st_mode) && info.st_size == 0; }
+
+// The run's file of each name an empty file reserves is renamed over it, a kept name reserved is
+// freed for the plan to keep the file aside under again; each only while it is still that empty
+// file: whatever stands there else is the plan's to judge. The failure.
+std::optional<StoreFailure> TakeOverReservations(const PublishFolders& folders,
+                                                 const std::vector<Reservation>& reserved) {
+    const PublishCalls& calls = folders.Calls;
+    for (const Reservation& reservation : reserved) {
+        const std::string path = folders.OutputPath + "/" + reservation.Name;
+        if (reservation.ForKept) {
+            if (!RemoveReservation(calls, folders.Output, reservation.Name.c_str(), reservation.Identity))
+                return SystemFailure("remove", path, errno);
+            continue;
+        }
+        const UniqueFd held(calls.OpenToRead(folders.Output, reservation.Name.c_str()));
+        if (!held.Valid() && errno == ENOENT) continue;
+        if (!held.Valid()) return SystemFailure("read", path, errno);
+        struct stat info {};
+        if (calls.StatusOpen(held.Get(), &info) != 0) return SystemFailure("read", path, errno);
+        if (IdentityOfStatus(info) != reservation.Identity || !IsEmptyFile(info)) continue;
+        if (calls.Rename(folders.Run, reservation.Name.c_str(), folders.Output, reservation.Name.c_str()) != 0)
+            return SystemFailure("publish", path, errno);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record) {
-    // The written record is moved in last, the run's files from the first move on.
-    std::vector<std::string> names{kWrittenRecordName};
-    names.insert(names.end(), record.Names.begin(), record.Names.end());
-    std::map<std::string, FileIdentity> inRun;
-    for (const std::string& name : names) {
-        const Look<struct stat> standing = StatusOf(folders.Calls, folders.Run, name.c_str());
-        if (standing.Failed()) return Look<bool>::FailedWith(standing.Error());
-        if (standing.Absent()) return Look<bool>::Found(true);
-        inRun[name] = IdentityOfStatus(*standing);
-    }
-    // A move by link whose old name stayed: the run's file stands in the output folder too.
-    for (const std::string& name : record.Names) {
-        const Look<struct stat> standing = StatusOf(folders.Calls, folders.Output, name.c_str());
-        if (standing.Failed()) return Look<bool>::FailedWith(standing.Error());
-        if (standing.Present() && IdentityOfStatus(*standing) == inRun[name]) return Look<bool>::Found(true);
-    }
-    // A file kept aside before any move in.
+Look<LeftPublishing> BegunToMove(const PublishFolders& folders, const OutputRecord& record,
+                                 const std::optional<OutputRecord>& earlier) {
+    using Found = Look<LeftPublishing>;
+    const PublishCalls& calls = folders.Calls;
+    LeftPublishing left;
+    // A copy kept aside changed the output folder; each is looked at this once.
     const Look<std::vector<KeptEdit>> kept = KeptCopiesStanding(folders, record);
-    if (kept.Failed()) return Look<bool>::FailedWith(kept.Error());
-    return Look<bool>::Found(!kept->empty());
+    if (kept.Failed()) return Found::FailedWith(kept.Error());
+    left.Kept = *kept;
+    left.Begun = !left.Kept.empty();
+    const auto copyStands = [&](const KeptEdit& keep) {
+        return std::find(left.Kept.begin(), left.Kept.end(), keep) != left.Kept.end();
+    };
+    // The written record is moved in last, the run's files from the first move on.
+    const Look<struct stat> written = StatusOf(calls, folders.Run, kWrittenRecordName);
+    if (written.Failed()) return Found::FailedWith(written.Error());
+    left.Begun = left.Begun || written.Absent();
+    for (const std::string& name : record.Names) {
+        const Look<struct stat> inRun = StatusOf(calls, folders.Run, name.c_str());
+        if (inRun.Failed()) return Found::FailedWith(inRun.Error());
+        if (inRun.Absent()) {
+            left.Begun = true;
+            continue;
+        }
+        const Look<struct stat> inOutput = StatusOf(calls, folders.Output, name.c_str());
+        if (inOutput.Failed()) return Found::FailedWith(inOutput.Error());
+        if (!inOutput.Present()) continue;
+        // A move by link whose old name stayed: the run's file stands in the output folder too.
+        if (IdentityOfStatus(*inOutput) == IdentityOfStatus(*inRun)) {
+            left.Begun = true;
+            continue;
+        }
+        // A name moved into as a free one: none of the earlier output's, or one whose file was
+        // kept aside first. An empty file there is the reservation the move made.
+        const auto first = std::find_if(record.Kept.begin(), record.Kept.end(),
+                                        [&](const RecordedKeep& keep) { return keep.Edit.Name == name; });
+        const bool madeFree =
+            first != record.Kept.end()
+                ? copyStands(first->Edit)
+                : !earlier || std::find(earlier->Names.begin(), earlier->Names.end(), name) == earlier->Names.end();
+        if (madeFree && IsEmptyFile(*inOutput)) {
+            left.Reserved.push_back({name, IdentityOfStatus(*inOutput), false});
+            left.Begun = true;
+        }
+    }
+    // A kept name reserved, the copy not made under it.
+    for (const RecordedKeep& keep : record.Kept) {
+        if (copyStands(keep.Edit)) continue;
+        const Look<struct stat> reserved = StatusOf(calls, folders.Output, keep.Edit.KeptAs.c_str());
+        if (reserved.Failed()) return Found::FailedWith(reserved.Error());
+        if (!reserved.Present() || !IsEmptyFile(*reserved)) continue;
+        left.Reserved.push_back({keep.Edit.KeptAs, IdentityOfStatus(*reserved), true});
+        left.Begun = true;
+    }
+    return Found::Found(std::move(left));
 }
 
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
-                                               const std::optional<OutputRecord>& earlier,
+                                               const LeftPublishing& left, const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, OutputReadings& readings,
                                                std::vector<KeptEdit>& kept) {
-    if (auto unlinked = LetGoOfKeptFilesOldNames(folders, record)) return unlinked;
+    if (auto unlinked = LetGoOfKeptFilesOldNames(folders, left.Kept)) return unlinked;
+    if (auto taken = TakeOverReservations(folders, left.Reserved)) return taken;
     const PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Completed);
     if (plan.Failure) return FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath);
     // A name the run's folder no longer holds was moved in: it stands in the output folder, or the
@@ -496,6 +602,44 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
                 WriteRecordsAt(folders.Calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, record))
             return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
     return FinishPublishing(folders, plan, kept).Failure;
+}
+
+std::optional<StoreFailure> RemoveReservations(const PublishFolders& folders,
+                                               const std::vector<Reservation>& reserved) {
+    for (const Reservation& reservation : reserved)
+        if (!RemoveReservation(folders.Calls, folders.Output, reservation.Name.c_str(), reservation.Identity))
+            return SystemFailure("remove", folders.OutputPath + "/" + reservation.Name, errno);
+    return std::nullopt;
+}
+
+void MarkSaid(const PublishFolders& folders, const std::vector<KeptEdit>& said) {
+    const PublishCalls& calls = folders.Calls;
+    // Only a publish record left needs it; a folder let go of part way holds no more than its mark.
+    if (said.empty() || !StatusOf(calls, folders.Run, kPublishRecordName).Present()) return;
+    std::string names;
+    for (const KeptEdit& kept : said) names += kept.KeptAs + "\n";
+    if (calls.Unlink(folders.Run, kSaidRecordName, 0) != 0 && errno != ENOENT) return;
+    const UniqueFd file(calls.MakeFile(folders.Run, kSaidRecordName, 0600));
+    if (file.Valid()) WriteAllBy(calls, file.Get(), names);
+}
+
+std::vector<std::string> SaidAlready(const PublishFolders& folders) {
+    // A few names a line: more than this is no mark of this tool's.
+    constexpr std::size_t kMaxSaid = 1 << 20;
+    const UniqueFd file(folders.Calls.OpenToRead(folders.Run, kSaidRecordName));
+    if (!file.Valid()) return {};
+    std::string text;
+    char chunk[4096];
+    while (text.size() < kMaxSaid) {
+        const ssize_t got = folders.Calls.ReadAt(file.Get(), chunk, sizeof chunk, static_cast<off_t>(text.size()));
+        if (got < 0) return {};
+        if (got == 0) break;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    std::vector<std::string> said;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        said.push_back(text.substr(at, end - at));
+    return said;
 }
 
 std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folders, const OutputRecord& publishing,

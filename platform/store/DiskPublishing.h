@@ -31,7 +31,8 @@ namespace redere6 {
 //  6. the plan is carried out: renames (a name found free moved into without replacing, so a file
 //     put there since is kept aside as the user's), removals, a look that each file moved in is
 //     the run's own, the written record renamed in, one sync of the output folder; then the run's
-//     folder goes (LetGoOfRunFolder), its mark last.
+//     folder goes (LetGoOfRunFolder), its mark last, let go of once by whoever holds it: the run
+//     once it has said what it kept aside, the claim that completed a publishing left.
 // Every look answers present, absent or failed (Look): a failed listing, stat, open or read is a
 // failure, never "nothing there". A failure before the publishing has begun (anything in the
 // output folder changed for it, a copy kept aside included) leaves the output folder as it was;
@@ -109,14 +110,17 @@ std::optional<StoreFailure> CommitPublishing(const PublishFolders& folders);
 // Removes a run's folder: its publish record first, made durable, so that no kill while the rest
 // goes leaves a record over files gone; then its files, made durable too; the run's mark last,
 // only once nothing else stands, so the folder never stands without it while it holds anything.
-// False (errno set) when it stays: a publish record that could not be removed leaves the folder
-// whole, a file that could not leaves it marked, for the next claim to remove once its run ended.
+// A folder gone meanwhile (its name no longer names it; a removed folder's descriptor answers
+// ENOENT through FUSE, ESTALE over NFS) is let go of. False (errno set) when it stays: a publish
+// record that could not be removed leaves the folder whole, a file that could not leaves it
+// marked, for the next claim to remove once its run ended.
 bool LetGoOfRunFolder(const PublishFolders& folders);
 
-// Step 6: carries out the plan, adding what it keeps aside to `kept`. Moved tells whether the
-// publishing has begun: anything in the output folder changed for it, a copy kept aside included;
-// a failure after that leaves the publishing for the next claim to complete. InPlace counts the
-// plan's moves whose file stands at its name (moved by a link whose old name stayed included).
+// Step 6 but the let-go: carries out the plan, adding what it keeps aside to `kept`. Moved tells
+// whether the publishing has begun: anything in the output folder changed for it, a copy kept
+// aside or an empty file reserving a name left standing included; a failure after that leaves the
+// publishing for the next claim to complete. InPlace counts the plan's moves whose file stands at
+// its name (moved by a link whose old name stayed included).
 struct FinishedPublishing {
     std::optional<StoreFailure> Failure;
     bool Moved = false;
@@ -128,30 +132,70 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
 // The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
 StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
 
+// An empty file a publishing made at a name of the output folder to reserve it for a move
+// (MoveWithoutReplacing where neither the rename flag nor a link is had): the run's file of that
+// name is to be renamed over it, or (ForKept) a file to be kept aside under it.
+struct Reservation {
+    std::string Name;
+    FileIdentity Identity;
+    bool ForKept = false;
+};
+
+// What the next claim finds of a publishing recorded in a run's folder left beside the output
+// folder: whether it has begun, the copies it kept aside that stand (each looked at once) and the
+// empty files reserving its names that stand.
+struct LeftPublishing {
+    bool Begun = false;
+    std::vector<KeptEdit> Kept;
+    std::vector<Reservation> Reserved;
+};
+
 // Whether a publishing recorded in the run's folder has begun, that is changed anything in the
 // output folder: its written record or one of its files is gone from the run's folder, an output
-// name stands as the run's file of that name (a move by link whose old name stayed), or a copy
-// the record names was kept aside (KeptCopiesStanding). Only a run past its commit (the record
-// named and the run's folder synced after it) changes any, and a run folder let go loses its
-// publish record before any file; so a record of a publishing not begun may be one whose commit
-// failed, in a run that ended with the failure: never completed, it is dropped. The failed look,
-// which is never "not begun".
-Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record);
+// name stands as the run's file of that name (a move by link whose old name stayed), a copy the
+// record names was kept aside (KeptCopiesStanding), or an empty regular file reserves a name it
+// moves into a free name: one the earlier written record (`earlier`) does not name, or one whose
+// file it kept aside first; or a recorded kept name whose copy is not made. Only a run past its
+// commit (the record named and the run's folder synced after it) changes any, and a run folder
+// let go loses its publish record before any file; so a record of a publishing not begun may be
+// one whose commit failed, in a run that ended with the failure: never completed, it is dropped.
+// The failed look, which is never "not begun".
+Look<LeftPublishing> BegunToMove(const PublishFolders& folders, const OutputRecord& record,
+                                 const std::optional<OutputRecord>& earlier);
 
 // The copies the publish record names that stand in the output folder as the file its plan kept
 // aside (the same identity, size and time of change); the failed look.
 Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, const OutputRecord& record);
 
-// Completes a publishing recorded whole in the run's folder that a run left cut short: plans what
-// is left of it against the output folder as it stands (a name the run's folder no longer holds,
-// by ENOENT alone, was moved in already, and must stand in the output folder; an output name that
-// stands as the run's file of that name is in place, and its name in the run's folder goes) and
-// carries it out, the written record from the run's folder (written anew when it is gone). Every
-// step may be repeated.
+// Completes a publishing recorded whole in the run's folder that a run left cut short, as `left`
+// found it: the run's file of each name an empty file reserves is renamed over it, a kept name
+// reserved is freed, each while still that empty file; then it plans what is left against the
+// output folder as it stands (a name the run's folder no longer holds, by ENOENT alone, was moved
+// in already, and must stand in the output folder; an output name that stands as the run's file of
+// that name is in place, and its name in the run's folder goes) and carries it out, the written
+// record from the run's folder (written anew when it is gone). The run's folder stays for the
+// claim to let go of. Every step may be repeated.
 std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, const OutputRecord& record,
-                                               const std::optional<OutputRecord>& earlier,
+                                               const LeftPublishing& left, const std::optional<OutputRecord>& earlier,
                                                const std::optional<FileIdentity>& target, OutputReadings& readings,
                                                std::vector<KeptEdit>& kept);
+
+// Removes the empty files reserving names of a publishing dropped, each while still that empty
+// file: the failure of one that stays.
+std::optional<StoreFailure> RemoveReservations(const PublishFolders& folders, const std::vector<Reservation>& reserved);
+
+// The run's folder keeps, beside a publish record left for the next claim, the names of the copies
+// its run kept aside and said already (the run failed after it kept them): the next claim that
+// finds them standing does not say them again.
+inline constexpr const char* kSaidRecordName = ".redere6-said";
+
+// Writes the kept names the run said into the run's folder, beside a publish record that stands
+// there (none: nothing is written); not written, they are said again.
+void MarkSaid(const PublishFolders& folders, const std::vector<KeptEdit>& said);
+
+// The kept names the run that left the run's folder said already: none when it marked none or the
+// mark cannot be read.
+std::vector<std::string> SaidAlready(const PublishFolders& folders);
 
 // After a publishing recorded in the run's folder was dropped part way: the files it moved in that
 // stand as it wrote them are made the tool's own for this run and the later ones (RecordAfterDrop)

@@ -38,8 +38,12 @@ DiskRunFolder::DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner
 
 DiskRunFolder::~DiskRunFolder() {
     // The files are closed by now; the lock goes last, with the descriptors, and the run is
-    // known to have ended once its folder is gone.
-    if (!published_) LetGoOfRunFolder(Folders());
+    // known to have ended once its folder is gone. Its run has said what it kept aside by now, and
+    // its folder is marked so first: a next claim that completes the publishing (left to it, or
+    // its record left by a kill while the folder goes) does not say those copies again. A run
+    // folder that cannot go keeps its mark, and the next claim removes it.
+    if (!keptNow_.empty()) MarkSaid(Folders(), keptNow_);
+    if (!published_ || whole_) LetGoOfRunFolder(Folders());
 }
 
 PublishFolders DiskRunFolder::Folders() const {
@@ -124,8 +128,11 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     if (auto failure = CommitPublishing(folders)) return failure;
     // From here the records in the run's folder stay for the next claim, unless nothing changed.
     published_ = true;
+    const std::size_t keptBefore = read_.Kept.size();
     const FinishedPublishing finished = FinishPublishing(folders, *begun.Plan, read_.Kept);
     published_ = finished.Moved || !finished.Failure;
+    whole_ = !finished.Failure;
+    keptNow_.assign(read_.Kept.begin() + static_cast<std::ptrdiff_t>(keptBefore), read_.Kept.end());
     if (!finished.Moved || !finished.Failure) return finished.Failure;
     // Done only once every file stands at its name: a record left to complete may follow.
     const std::size_t files = begun.Record->Names.size();

@@ -37,7 +37,7 @@ struct ClaimReading {
 // the lock file of the folder locked, and the run's own folder Extract/.<name>.redere6-run where
 // the run makes its files. Each file's stamp is taken from its bytes as they are written, and the
 // first write that failed is kept: a folder that saw one publishes nothing. Gone without Publish,
-// it removes the run's folder.
+// or once its publishing finished, it removes the run's folder.
 class DiskRunFolder final : public FolderHold {
 public:
     DiskRunFolder(HeldFolders folders, ClaimReading read, FolderOwner owner, PublishCalls calls, OwnRun own);
@@ -78,6 +78,9 @@ private:
     std::shared_ptr<HeldWrites> writes_;
     std::optional<StoreFailure> leftToComplete_;
     bool published_ = false;
+    // Whether the publishing finished whole; the copies it kept aside itself.
+    bool whole_ = false;
+    std::vector<KeptEdit> keptNow_;
     // The run, known to be going while the hold stands; its mark is in the run's folder.
     OwnRun own_;
 };

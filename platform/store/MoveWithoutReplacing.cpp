@@ -9,6 +9,15 @@
 
 namespace redere6 {
 
+bool RemoveReservation(const PublishCalls& calls, int folderFd, const char* name, const FileIdentity& reserved) {
+    const UniqueFd again(calls.OpenToRead(folderFd, name));
+    if (!again.Valid()) return errno == ENOENT;
+    struct stat info {};
+    if (calls.StatusOpen(again.Get(), &info) != 0) return false;
+    if (IdentityOfStatus(info) != reserved || !S_ISREG(info.st_mode) || info.st_size != 0) return true;
+    return RemoveWhileNamedBy(calls, folderFd, name, again.Get(), 0) || errno == EEXIST;
+}
+
 namespace {
 
 MoveResult NotMoved(int error) { return {false, error != 0 ? error : EIO}; }
@@ -30,22 +39,16 @@ MoveResult LetGoOfTheOldName(const PublishCalls& calls, int fromFd, const char* 
     return {true, errno != 0 ? errno : EIO};
 }
 
-// Removes the file reserved at `to` when the name still is that file, opened again to be held.
-void RemoveTheReservedFile(const PublishCalls& calls, int toFd, const char* to, const FileIdentity& reserved) {
-    const UniqueFd again(calls.OpenToRead(toFd, to));
-    struct stat info {};
-    if (again.Valid() && calls.StatusOpen(again.Get(), &info) == 0 && IdentityOfStatus(info) == reserved)
-        RemoveWhileNamedBy(calls, toFd, to, again.Get(), 0);
-}
-
 // Reserves `to` by making an empty file there, which never replaces, and renames `from` over it
-// while the name still is the file made.
+// while the name still is the file made. A move that fails takes the reservation away again; one
+// that cannot be taken away is said (ReservationLeft).
 MoveResult MoveOverTheReservedName(const PublishCalls& calls, int fromFd, const char* from, int toFd, const char* to) {
     UniqueFd made(calls.MakeFile(toFd, to, 0600));
     if (!made.Valid()) return NotMoved(errno);
     const auto unreserved = [&](int error) {
-        RemoveWhileNamedBy(calls, toFd, to, made.Get(), 0);
-        return NotMoved(error);
+        MoveResult failed = NotMoved(error);
+        failed.ReservationLeft = !RemoveWhileNamedBy(calls, toFd, to, made.Get(), 0) && errno != EEXIST;
+        return failed;
     };
     struct stat reserved {};
     if (calls.StatusOpen(made.Get(), &reserved) != 0) return unreserved(errno);
@@ -57,9 +60,9 @@ MoveResult MoveOverTheReservedName(const PublishCalls& calls, int fromFd, const 
     // name in the folder until it is closed.
     made = UniqueFd();
     if (calls.Rename(fromFd, from, toFd, to) == 0) return {true, 0};
-    const int error = errno;
-    RemoveTheReservedFile(calls, toFd, to, IdentityOfStatus(reserved));
-    return NotMoved(error);
+    MoveResult failed = NotMoved(errno);
+    failed.ReservationLeft = !RemoveReservation(calls, toFd, to, IdentityOfStatus(reserved));
+    return failed;
 }
 
 }  // namespace

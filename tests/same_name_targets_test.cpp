@@ -76,6 +76,7 @@ TEST_F(SameNameTargets, ARunReplacingTheOutputOfAnotherPathNamesItAndARerunSaysN
         EXPECT_EQ(second.OutputFolder, app + "/Extract/Project1/") << "one folder for both, as before";
         EXPECT_EQ(second.Notices, std::vector<std::string>{HeldTheOutputOf(v1)});
         EXPECT_TRUE(toldEarly) << "Object Details says it while the run goes on";
+        EXPECT_NE(second.DoneText.find(HeldTheOutputOf(v1)), std::string::npos) << second.DoneText;
 
         const FolderRun rerun = Run(*store, v2);
         ASSERT_EQ(rerun.Status, 0);

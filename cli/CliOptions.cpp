@@ -2,6 +2,7 @@
 
 #include "cli/TerminalText.h"
 #include "platform/CodePage.h"
+#include "platform/Version.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/OptionArguments.h"
 
@@ -47,19 +48,33 @@ std::string CliUsage() {
            "  --verbose           list every property of each form and control in Object\n"
            "                      Details, defaults included; not with --offsets\n"
            "  --codepage N        the target's Windows code page, such as 1251 or 936\n"
-           "                      (default: chosen from the target's language and texts)\n" +
+           "                      (default: REDERE6_CODEPAGE, else chosen from the\n"
+           "                      target's language and texts)\n" +
            kAppFolderOptionHelp + kLibraryDeadlineOptionHelp +
-           "  --help              this text\n"
+           "  -h, --help          this text\n"
+           "  --version           the version\n"
            "  --                  ends the options: a TARGET that starts with - follows\n"
            "\n" +
            kOptionValueHelp +
+           "\n"
+           "Environment:\n"
+           "  REDERE6_APP_FOLDER  the app folder when --app-folder is not given\n"
+           "  XDG_DATA_HOME, HOME the user's data folder, XDG_DATA_HOME/redere6 (when an\n"
+           "                      absolute path) or HOME/.local/share/redere6\n"
+           "  REDERE6_CODEPAGE    the target's code page when --codepage is not given\n"
+           "  TMPDIR              where library programs work (default: /tmp)\n"
+           "  SOURCE_DATE_EPOCH   the day the script's header is dated with (default: today)\n"
            "\n"
            "After Done it prints one line: the objects by kind, the files written and the\n"
            "output folder. A numbered error goes to standard error: its number and\n"
            "message, and what was refused and why.\n"
            "Exit status: 0 when the extraction is done, 1 with a numbered error, 2 on a\n"
-           "usage error.\n";
+           "usage error. INT (Ctrl-C), TERM and HUP stop the run as the window's Abort\n"
+           "does, and it then ends by that signal: a shell shows 128 + its number (130\n"
+           "after Ctrl-C). A stop that came once the output was published changes nothing.\n";
 }
+
+std::string CliVersionLine() { return std::string("redere6-cli ") + kVersionText + "\n"; }
 
 std::string UsageErrorLines(const std::string& error) {
     return "redere6-cli: " + TerminalSafe(error) + "\n" + kUsageLine +
@@ -97,6 +112,8 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
             optionsEnded = true;
         } else if (name == "--help" || name == "-h") {
             if (!flag(options.Help)) return std::nullopt;
+        } else if (name == "--version") {
+            if (!flag(options.Version)) return std::nullopt;
         } else if (name == "--object-details") {
             if (!level(3, options.Run.ObjectDetailsOption)) return std::nullopt;
         } else if (name == "--composite") {
@@ -139,7 +156,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
         error = "--verbose cannot be used with --offsets: the listing at each object's end has no offsets";
         return std::nullopt;
     }
-    if (!options.Help && options.Target.empty()) {
+    if (!options.Help && !options.Version && options.Target.empty()) {
         error = "no target given";
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "cli/StopOnSignal.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalText.h"
+#include "platform/CodePage.h"
 #include "platform/StopSignals.h"
 #include "platform/store/DiskFileStore.h"
 #include "shell/model/AppFolderChoice.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
         std::fputs(CliUsage().c_str(), stdout);
         return 0;
     }
+    if (options->Version) {
+        std::fputs(CliVersionLine().c_str(), stdout);
+        return 0;
+    }
 
     const AppFolderChoice folder = ChooseAppFolder(ProcessAppFolderSources(options->AppFolder));
     if (!folder.Error.empty()) {
@@ -34,13 +39,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!folder.Notice.empty()) std::fputs(NoticeLines({folder.Notice}).c_str(), stderr);
+    // REDERE6_CODEPAGE as the window takes it, --codepage over it; what is ignored is told here and
+    // in Object Details.
+    RunOptions run = options->Run;
+    const EnvironmentCodePage codePage = CodePageFromEnvironment(run.CodePage);
+    run.CodePage = codePage.CodePage;
+    run.CodePageIgnored = codePage.Ignored;
+    if (!codePage.Ignored.empty()) std::fputs(NoticeLines({codePage.Ignored}).c_str(), stderr);
 
     CatchStopSignals();
     DiskFileStore files;
     SilentBeeper beeper;
     Session session(files, beeper);
     session.StartUp(folder.Folder, folder.Source);
-    session.Window().Options = options->Run;
+    session.Window().Options = run;
     if (const OpenResult opened = session.Open(options->Target); !opened) {
         std::fputs(OpenFailureLines(options->Target, opened).c_str(), stderr);
         return 1;

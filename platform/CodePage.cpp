@@ -237,11 +237,15 @@ std::string GivenCodePageRule(std::string_view givenBy, std::string_view given) 
            Quoted(given);
 }
 
-EnvironmentCodePage CodePageFromEnvironment() {
+EnvironmentCodePage CodePageFromEnvironment(int option) {
     constexpr std::string_view kVariable = "REDERE6_CODEPAGE";
     const char* text = std::getenv(kVariable.data());
-    if (!text || !*text) return {};
-    if (const int codePage = ParseGivenCodePage(text); codePage != 0) return {codePage, {}};
+    if (!text || !*text) return {option, {}};
+    const int codePage = ParseGivenCodePage(text);
+    if (option != 0 && codePage != option)
+        return {option, std::string(kVariable) + " " + Quoted(text) + " is ignored: --codepage " +
+                            std::to_string(option) + " chooses the code page"};
+    if (codePage != 0) return {codePage, {}};
     return {0, GivenCodePageRule(kVariable, text) + "; it is ignored, and the code page is chosen from the target"};
 }
 

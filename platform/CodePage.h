@@ -37,12 +37,14 @@ int ParseGivenCodePage(std::string_view text);
 // with the value given, quoted: both front ends refuse a value in these words.
 std::string GivenCodePageRule(std::string_view givenBy, std::string_view given);
 
-// The code page REDERE6_CODEPAGE gives the window: 0 when it is unset or empty, and when it gives
-// none this system converts, with what the window tells of it (the run goes on without it).
+// The code page a front end runs with: the command line's --codepage (`option`, 0 when not given),
+// else the one REDERE6_CODEPAGE gives; 0 when neither gives one, the variable unset, empty, or giving
+// none this system converts. Ignored is what the front end tells of a variable that gives none, or
+// that --codepage passes over for another (the run goes on without it).
 struct EnvironmentCodePage {
     int CodePage = 0;
     std::string Ignored;
 };
-EnvironmentCodePage CodePageFromEnvironment();
+EnvironmentCodePage CodePageFromEnvironment(int option = 0);
 
 }  // namespace redere6

@@ -1,12 +1,15 @@
 #include "sourcefiles/OutputFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "platform/AsciiCase.h"
+#include "platform/LineTexts.h"
 #include "platform/Utf8Names.h"
 #include "platform/store/FolderCalls.h"
 #include "sourcefiles/SafeFileNames.h"
+#include "target/output/Report.h"
 
 namespace redere6 {
 
@@ -76,6 +79,26 @@ std::string KeptFileText(const OutputContext& ctx, const KeptEdit& kept) {
     return "Extract/" + ctx.Paths.FolderName + "/" + kept.Name + why + ": it is kept as " + kept.KeptAs;
 }
 
+// The target's path as the owner record keeps it: from the root, links followed, so that a rerun of
+// one file by another spelling is of the same path. As given when it cannot be made so.
+std::string TargetPathFromRoot(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    if (failed) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, failed);
+    return (failed ? absolute.lexically_normal() : resolved).string();
+}
+
+// Said before the publishing replaces the output of another target of the same file name: where
+// that output came from, and how to keep both.
+void SayOutputOfAnotherPath(OutputContext& ctx, const std::string& otherPath) {
+    ctx.ReplacedOutput =
+        "Extract/" + ctx.Paths.FolderName + "/ held the output of " + otherPath + "; --app-folder keeps both";
+    AddObjectDetails(ctx, {OneLine(ctx.ReplacedOutput)});
+    ctx.Out.Notices.push_back(ctx.ReplacedOutput);
+}
+
 }  // namespace
 
 bool MakeOutputFolder(OutputContext& ctx) {
@@ -84,7 +107,7 @@ bool MakeOutputFolder(OutputContext& ctx) {
     // A context run again lets go of its own hold first.
     ctx.OutputFolderHold.reset();
     const FolderOwner owner{OutputFolderNameOf(ctx.Paths.TargetFileTitle), ctx.Paths.TargetFileTitle, std::nullopt,
-                            ctx.Paths.TargetPath};
+                            TargetPathFromRoot(ctx.Paths.TargetPath)};
     FolderClaim claim = ctx.Files.ClaimFolder(ctx.Paths.AppFolder, owner);
     ctx.FolderRefusal.clear();
     ctx.HeldEarlierOutput = claim.Hold && claim.Hold->HeldEarlierOutput();
@@ -96,8 +119,11 @@ bool MakeOutputFolder(OutputContext& ctx) {
     else if (!claim.Notice.empty())
         ctx.Out.Notices.push_back(claim.Notice);
     ctx.Out.KeptEdits.clear();
+    ctx.ReplacedOutput.clear();
     if (claim.Hold) {
         ctx.Paths.FolderName = claim.Hold->FolderName();
+        if (const std::string other = claim.Hold->OutputOfAnotherPath(); !other.empty())
+            SayOutputOfAnotherPath(ctx, other);
         // The report says what the publishing will keep aside, as far as the claim can tell.
         for (const auto& files : {claim.Hold->KeptFiles(), claim.Hold->EditedFiles()})
             for (const KeptEdit& kept : files) ctx.Out.KeptEdits.push_back(KeptFileText(ctx, kept));

@@ -10,6 +10,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/RunEndLines.h"
+#include "platform/Version.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/OptionArguments.h"
 #include "shell/model/WindowArguments.h"
@@ -302,13 +303,17 @@ TEST(WindowArguments, TakeTheAppFolderAndQtsOwnOptionsAsQtTakesThemAndRefuseAnyt
     }
     EXPECT_TRUE(ParseWindowArguments({"--help"}).Help);
     EXPECT_TRUE(ParseWindowArguments({"-h"}).Help);
+    EXPECT_TRUE(ParseWindowArguments({"--version"}).Version);
+    EXPECT_FALSE(ParseWindowArguments({"--help"}).Version);
+    EXPECT_EQ(ParseWindowArguments({"--version=1"}).Error, "--version takes no value");
     EXPECT_EQ(WindowUsageErrorLines("unknown option --x"),
               "redere6: unknown option --x\nUsage: redere6 [--app-folder DIR] [--library-deadline SECONDS]\n"
               "Try 'redere6 --help' for more information.\n");
 }
 
-// Both front ends say the option and its two spellings in the same words, on 80 columns; the window's
-// names each environment variable it reads.
+// Both front ends say the option and its two spellings in the same words, on 80 columns; each
+// names -h, --version, its exit statuses (after a signal too) and each environment variable it
+// reads, and none it does not (the window writes no script, so no day of SOURCE_DATE_EPOCH).
 TEST(WindowArguments, TheUsageSaysWhatTheCommandLinesSays) {
     const std::string usage = WindowUsage();
     for (const char* shared : {kAppFolderOptionHelp, kLibraryDeadlineOptionHelp,
@@ -316,12 +321,40 @@ TEST(WindowArguments, TheUsageSaysWhatTheCommandLinesSays) {
         EXPECT_NE(usage.find(shared), std::string::npos) << shared;
         EXPECT_NE(CliUsage().find(shared), std::string::npos) << shared;
     }
-    // Every variable the window reads.
-    for (const char* variable : {"REDERE6_APP_FOLDER", "REDERE6_CODEPAGE", "REDERE6_ACCESS_CODE", "TMPDIR",
-                                 "SOURCE_DATE_EPOCH", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        EXPECT_NE(usage.find(variable, usage.find("\nEnvironment:\n")), std::string::npos) << variable;
-    for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
-        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    struct Help {
+        std::string Text;
+        std::vector<std::string> Reads;
+        std::vector<std::string> ReadsNot;
+    };
+    const Help helps[] = {
+        {usage,
+         {"REDERE6_APP_FOLDER", "XDG_DATA_HOME", "HOME", "REDERE6_CODEPAGE", "REDERE6_ACCESS_CODE", "TMPDIR", "DISPLAY",
+          "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+         {"SOURCE_DATE_EPOCH"}},
+        {CliUsage(),
+         {"REDERE6_APP_FOLDER", "XDG_DATA_HOME", "HOME", "REDERE6_CODEPAGE", "TMPDIR", "SOURCE_DATE_EPOCH"},
+         {"REDERE6_ACCESS_CODE", "DISPLAY", "QT_QPA_PLATFORM"}},
+    };
+    for (const Help& help : helps) {
+        const std::size_t environment = help.Text.find("\nEnvironment:\n");
+        ASSERT_NE(environment, std::string::npos) << help.Text;
+        // The variable as a word of the list: "HOME", not the end of "XDG_DATA_HOME".
+        const auto listed = [&](const std::string& variable) {
+            for (const char* after : {" ", ",", "\n"})
+                if (help.Text.find(" " + variable + after, environment) != std::string::npos) return true;
+            return false;
+        };
+        for (const std::string& variable : help.Reads) EXPECT_TRUE(listed(variable)) << variable << "\n" << help.Text;
+        for (const std::string& variable : help.ReadsNot)
+            EXPECT_EQ(help.Text.find(variable), std::string::npos) << variable << "\n" << help.Text;
+        for (const char* said : {"  -h, --help          this text\n", "  --version           the version\n",
+                                 "\nExit status: 0 ", "usage error", "by that signal", "(130"})
+            EXPECT_NE(help.Text.find(said), std::string::npos) << said << "\n" << help.Text;
+        for (std::size_t start = 0, end; (end = help.Text.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LE(end - start, 80u) << help.Text.substr(start, end - start);
+    }
+    EXPECT_EQ(WindowVersionLine(), std::string("redere6 ") + kVersionText + "\n");
+    EXPECT_EQ(CliVersionLine(), std::string("redere6-cli ") + kVersionText + "\n");
 }
 
 }  // namespace

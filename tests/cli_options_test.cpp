@@ -129,6 +129,28 @@ TEST(CliOptions, UsageErrors) {
     EXPECT_TRUE(help->Help);
 }
 
+// -h is --help; --version needs no target, and neither takes a value.
+TEST(CliOptions, HelpAndVersionNeedNoTarget) {
+    const std::pair<std::vector<std::string>, bool CliOptions::*> answered[] = {
+        {{"-h"}, &CliOptions::Help},
+        {{"--help"}, &CliOptions::Help},
+        {{"--version"}, &CliOptions::Version},
+        {{"--app-folder", "x", "--version"}, &CliOptions::Version},
+        {{"--version", "t.exe"}, &CliOptions::Version},
+    };
+    for (const auto& [args, flag] : answered) {
+        std::string error;
+        const auto options = ParseCliOptions(args, error);
+        ASSERT_TRUE(options) << ::testing::PrintToString(args) << ": " << error;
+        EXPECT_TRUE((*options).*flag) << ::testing::PrintToString(args);
+    }
+    for (const char* valued : {"--version=1", "-h=1"}) {
+        std::string error;
+        EXPECT_FALSE(ParseCliOptions({valued}, error));
+        EXPECT_EQ(error, std::string(valued).substr(0, std::string(valued).find('=')) + " takes no value");
+    }
+}
+
 TEST(CliOptions, DashDashEndsTheOptions) {
     const std::pair<std::vector<std::string>, std::string> targets[] = {{{"--", "-target.exe"}, "-target.exe"},
                                                                         {{"--offsets", "--", "--help"}, "--help"},

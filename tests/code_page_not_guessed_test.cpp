@@ -81,7 +81,7 @@ TEST_F(CodePageNotGuessed, AGuessThatCannotBeMadeIsSaidOnceWhereverTheUserLooks)
 
     const std::string notice = "Code page 1252 used without a guess from the target's texts (" +
                                std::string(kNotGuessed) + reason +
-                               "); --codepage N (REDERE6_CODEPAGE for the window) chooses another";
+                               "); --codepage N or REDERE6_CODEPAGE=N chooses another";
     EXPECT_EQ(Occurrences(run.Err, "redere6-cli: " + notice + "\n"), 1u) << run.Err;
     EXPECT_EQ(Occurrences(run.Err, kNotGuessed), 1u) << run.Err;
     // Object Details, which the report holds, has the notice once.

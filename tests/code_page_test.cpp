@@ -140,4 +140,29 @@ TEST(CodePage, TheEnvironmentGivesOnlyACodePageTheOptionTakes) {
     EXPECT_FALSE(IsKnownCodePage(0));
 }
 
+// The command line's --codepage wins over the variable; a variable it passes over (another page,
+// or one refused) is told, one that gives the same page is not.
+TEST(CodePage, TheOptionWinsOverTheVariableAndSaysWhatItPassesOver) {
+    const auto passedOver = [](const std::string& quoted) {
+        return "REDERE6_CODEPAGE " + quoted + " is ignored: --codepage 936 chooses the code page";
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"1251", passedOver("\"1251\"")},
+        {"abc", passedOver("\"abc\"")},
+        {"9\x1b", passedOver("\"9\\x1B\"")},
+        {"936", ""},
+        {"0936", ""},
+        {"", ""},
+    };
+    for (const auto& [text, said] : cases) {
+        ::setenv("REDERE6_CODEPAGE", text, 1);
+        const EnvironmentCodePage given = CodePageFromEnvironment(936);
+        EXPECT_EQ(given.CodePage, 936) << text;
+        EXPECT_EQ(given.Ignored, said) << text;
+    }
+    ::unsetenv("REDERE6_CODEPAGE");
+    EXPECT_EQ(CodePageFromEnvironment(936).CodePage, 936);
+    EXPECT_EQ(CodePageFromEnvironment(936).Ignored, "");
+}
+
 }  // namespace

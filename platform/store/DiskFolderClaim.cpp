@@ -145,21 +145,32 @@ std::optional<FolderClaim> RecordRefusal(const FolderRecords& records, const Pub
 // first of two claims of different targets wins, and the other goes on to the next name. Whether
 // the folder is another target's by the owner record another claim placed first.
 bool PlacedBeforeTheLock(const PublishCalls& calls, int outputFd, const FolderOwner& owner, OwnerPlacing& placed) {
-    placed = PlaceOwnerRecord(calls, outputFd, owner.TargetFileName, false);
+    placed = PlaceOwnerRecord(calls, outputFd, owner, false);
     if (placed.State != OwnerPlacing::Status::Taken) return false;
     const RecordReading first = ReadRecordAt(calls, outputFd, kOwnerRecordName, RecordKind::Owner);
     return first.Record && first.Record->TargetFileName != owner.TargetFileName;
 }
 
+// The path of another target of the owner's file name whose output the folder holds, as its owner
+// record names it (FolderHold::OutputOfAnotherPath); empty when there is none or nothing tells.
+std::string OutputOfAnotherPath(const RecordReading& standing, const FolderOwner& owner, bool heldOutput) {
+    if (!heldOutput || !standing.Record || standing.Record->TargetFileName != owner.TargetFileName) return {};
+    const std::string& recorded = standing.Record->TargetPath;
+    return recorded == owner.TargetPath ? std::string() : recorded;
+}
+
 // Makes the owner record of the folder held say it is the owner's, where it does not yet (a folder
 // an earlier version wrote, a file system where no claim can place it before the lock, a damaged
-// one the folder's other records outweigh): held, the claim replaces whatever stands there. A
-// folder that cannot say so is still the owner's by the record of its output, and the run goes
-// on; the notice says what failed, none when nothing did.
+// one the folder's other records outweigh, the owner's path not named): held, the claim replaces
+// whatever stands there. One naming another path whose output the folder holds stays until this
+// run's output replaces it. A folder that cannot say so is still the owner's by the record of its
+// output, and the run goes on; the notice says what failed, none when nothing did.
 std::string SayWhoseUnderTheLock(const PublishCalls& calls, int outputFd, const std::string& path,
-                                 const FolderOwner& owner, const RecordReading& standing) {
-    if (standing.Record && standing.Record->TargetFileName == owner.TargetFileName) return {};
-    const OwnerPlacing placed = PlaceOwnerRecord(calls, outputFd, owner.TargetFileName, true);
+                                 const FolderOwner& owner, const RecordReading& standing, bool anotherPathsOutput) {
+    if (standing.Record && standing.Record->TargetFileName == owner.TargetFileName &&
+        (standing.Record->TargetPath == owner.TargetPath || anotherPathsOutput))
+        return {};
+    const OwnerPlacing placed = PlaceOwnerRecord(calls, outputFd, owner, true);
     if (placed.State == OwnerPlacing::Status::Placed) return {};
     return "The owner record could not be written (" +
            StoreFailureText(SystemFailure("write", path + "/" + kOwnerRecordName, placed.Error)) +
@@ -508,11 +519,13 @@ Stepped<UniqueFd> MakeTheRunFolder(const ClaimOf& claim, const LockedFolder& loc
     return EndWith<UniqueFd>(std::move(end));
 }
 
-// 7. The owner record is made to name the owner, and left temporary files of ended runs go: what
-// the claim has to say of it, nothing when all went well.
-std::string SettleTheFolder(const ClaimOf& claim, const LockedFolder& locked, const RecordReading& owner) {
-    std::string notice =
-        SayWhoseUnderTheLock(claim.Calls(), locked.Output.Get(), claim.Places.OutputPath, claim.Owner, owner);
+// 7. The owner record is made to name the owner (but for the path of another's output it holds,
+// until this run publishes), and left temporary files of ended runs go: what the claim has to say
+// of it, nothing when all went well.
+std::string SettleTheFolder(const ClaimOf& claim, const LockedFolder& locked, const RecordReading& owner,
+                            const ClaimReading& read) {
+    std::string notice = SayWhoseUnderTheLock(claim.Calls(), locked.Output.Get(), claim.Places.OutputPath, claim.Owner,
+                                              owner, !read.OutputOfAnotherPath.empty());
     SweepLeftOwnerFiles(claim.Calls(), locked.Output.Get());
     SweepLeftRunFolders(locked.Output.Get(), claim.Calls());
     return notice;
@@ -557,7 +570,9 @@ ClaimEnd ClaimFolderNamed(UniqueFd& app, UniqueFd& extract, const PublishFolders
     if (!read.Value) return std::move(read.End);
     Stepped<UniqueFd> run = MakeTheRunFolder(claim, locked, own, *read.Value);
     if (!run.Value) return std::move(run.End);
-    std::string notice = BothNotices(read.Value->Notice, SettleTheFolder(claim, locked, ownerRecord));
+    read.Value->Read.OutputOfAnotherPath =
+        OutputOfAnotherPath(ownerRecord, owner, read.Value->Read.Written.has_value());
+    std::string notice = BothNotices(read.Value->Notice, SettleTheFolder(claim, locked, ownerRecord, read.Value->Read));
     Stepped<std::vector<KeptEdit>> edited = ForeseeTheEdits(claim, locked, *read.Value, notice, run.Value->Get(), own);
     if (!edited.Value) return std::move(edited.End);
     read.Value->Read.Edited = std::move(*edited.Value);

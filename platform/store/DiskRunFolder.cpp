@@ -9,6 +9,7 @@
 
 #include "platform/BareFileName.h"
 #include "platform/FileAt.h"
+#include "platform/store/RecordFiles.h"
 
 namespace redere6 {
 
@@ -56,6 +57,13 @@ PublishFolders DiskRunFolder::Folders() const {
             .RunPath = folders_.OutputPath.substr(0, folders_.OutputPath.size() - folders_.Name.size()) + runName,
             .RunMark = own_.MarkName(),
             .Calls = calls_};
+}
+
+std::optional<StoreFailure> DiskRunFolder::RecordTheOwnersPath() const {
+    if (read_.OutputOfAnotherPath.empty()) return std::nullopt;
+    const OwnerPlacing placed = PlaceOwnerRecord(calls_, folders_.Output.Get(), owner_, true);
+    if (placed.State == OwnerPlacing::Status::Placed) return std::nullopt;
+    return SystemFailure("write", folders_.OutputPath + "/" + kOwnerRecordName, placed.Error);
 }
 
 UniqueFd DiskRunFolder::OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made,
@@ -133,7 +141,14 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     published_ = finished.Moved || !finished.Failure;
     whole_ = !finished.Failure;
     keptNow_.assign(read_.Kept.begin() + static_cast<std::ptrdiff_t>(keptBefore), read_.Kept.end());
-    if (!finished.Moved || !finished.Failure) return finished.Failure;
+    // Whole or to be completed, the output is this run's now: so is the owner record's path. A record
+    // left naming the other path is told as a last step: the next run names that path again.
+    const std::optional<StoreFailure> unrecorded = published_ ? RecordTheOwnersPath() : std::nullopt;
+    if (!finished.Failure) {
+        leftToComplete_ = unrecorded;
+        return std::nullopt;
+    }
+    if (!finished.Moved) return finished.Failure;
     // Done only once every file stands at its name: a record left to complete may follow.
     const std::size_t files = begun.Record->Names.size();
     if (finished.InPlace < files) {

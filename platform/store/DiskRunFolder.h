@@ -24,13 +24,15 @@ struct HeldFolders {
 };
 
 // What the claim read of the output folder under the lock, for the publishing: the stamps of its
-// files, its written record, the files a user changed since, and those moved aside already (by a
-// publishing cut short that the claim completed).
+// files, its written record, the files a user changed since, those moved aside already (by a
+// publishing cut short that the claim completed), and the path of another target of the owner's
+// file name whose output it holds (FolderHold::OutputOfAnotherPath).
 struct ClaimReading {
     OutputReadings Readings;
     std::optional<OutputRecord> Written;
     std::vector<KeptEdit> Edited;
     std::vector<KeptEdit> Kept;
+    std::string OutputOfAnotherPath;
 };
 
 // An output folder on disk held for one run: APP/Extract and Extract/<name> held by descriptors,
@@ -62,12 +64,16 @@ public:
     std::vector<KeptEdit> EditedFiles() const override { return read_.Edited; }
     std::vector<KeptEdit> KeptFiles() const override { return read_.Kept; }
     bool HeldEarlierOutput() const override { return read_.Written.has_value(); }
+    std::string OutputOfAnotherPath() const override { return read_.OutputOfAnotherPath; }
 
 private:
     // The file `name` (a bare name, not one of the tool's own) of the run's folder, opened for
     // writing, and what the run made there; invalid, with the reason, otherwise.
     UniqueFd OpenMade(const std::string& name, WriteAt how, std::shared_ptr<MadeFile>& made, std::string& reason);
     PublishFolders Folders() const;
+    // Has the owner record name this run's target in place of another path's whose output the
+    // folder held; the failure when it could not.
+    std::optional<StoreFailure> RecordTheOwnersPath() const;
 
     HeldFolders folders_;
     std::string folderPath_;

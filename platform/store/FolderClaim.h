@@ -20,12 +20,14 @@ struct FileIdentity {
 };
 
 // Whom an output folder is claimed for: the folder name a target's file name gives, and that file.
+// Runs of targets of one file name at different paths share the folder; its owner record names the
+// path whose output it holds.
 struct FolderOwner {
     std::string FolderName;      // a bare name, made safe
     std::string TargetFileName;  // the target's file name, as the file system gives it
     std::optional<FileIdentity> Target;
-    // The target's path, links followed: the claim looks up its identity by the store's calls when
-    // Target is none (none when nothing stands there).
+    // The target's path from the root, links followed: the claim looks up its identity by the
+    // store's calls when Target is none (none when nothing stands there).
     std::string TargetPath = {};
 };
 
@@ -91,6 +93,11 @@ public:
     // Whether the output folder held what an earlier run published when it was claimed (a written
     // record stood there): a run let go unpublished leaves that output as it was.
     virtual bool HeldEarlierOutput() const { return false; }
+    // The path of another target of the owner's file name whose output the folder held when it was
+    // claimed, as its owner record names it: the output this run's publishing replaces. Empty when
+    // the folder held no output, or that of this very path, or its record names no path (an
+    // earlier version's). Once this run publishes, the record names this run's target.
+    virtual std::string OutputOfAnotherPath() const { return {}; }
 };
 
 // What claiming a run's folder gave: the hold, or why there is none.

@@ -59,6 +59,12 @@ public:
                      FolderOwner owner)
         : state_(std::move(state)), path_(std::move(path)), name_(std::move(name)), owner_(std::move(owner)) {
         state_->Held.insert(path_);
+        // As on disk: the path of another's output stays named until this run's replaces it.
+        MemoryFileStore::State::FolderRecords& records = state_->Records.at(path_);
+        if (records.Written && records.OwnerPath != owner_.TargetPath)
+            anotherPath_ = records.OwnerPath;
+        else
+            records.OwnerPath = owner_.TargetPath;
     }
     ~HeldMemoryFolder() override { state_->Held.erase(path_); }
     const std::string& FolderName() const override { return name_; }
@@ -75,11 +81,19 @@ public:
     std::optional<StoreFailure> WriteFailure() const override { return failure_; }
     std::optional<StoreFailure> Publish(const PublishGate& mayMove) override {
         if (failure_) return failure_;
-        return PublishInMemory(*state_, path_, run_, owner_, mayMove, kept_);
+        bool refused = false;
+        const PublishGate gate = [&] {
+            refused = mayMove && !mayMove();
+            return !refused;
+        };
+        auto failure = PublishInMemory(*state_, path_, run_, owner_, gate, kept_);
+        if (!failure && !refused) state_->Records.at(path_).OwnerPath = owner_.TargetPath;
+        return failure;
     }
     std::vector<KeptEdit> EditedFiles() const override { return edited_; }
     std::vector<KeptEdit> KeptFiles() const override { return kept_; }
     bool HeldEarlierOutput() const override { return heldEarlierOutput_; }
+    std::string OutputOfAnotherPath() const override { return anotherPath_; }
 
 private:
     MemoryFile* FileOf(const std::string& name, WriteAt how, std::string& reason) {
@@ -103,6 +117,7 @@ private:
     std::vector<KeptEdit> kept_;
     std::optional<StoreFailure> failure_;
     bool heldEarlierOutput_ = state_->Records.count(path_) != 0 && state_->Records.at(path_).Written.has_value();
+    std::string anotherPath_;
 };
 
 }  // namespace

@@ -52,10 +52,12 @@ public:
         // The folders held ("APP/Extract/<name>/").
         std::set<std::string> Held;
         // What an output folder's records say on disk: whose it is, from its first claim on, and
-        // what the last run published there.
+        // what the last run published there; the path of the target whose output it holds (or that
+        // of its last claim, while it holds none).
         struct FolderRecords {
             std::string Owner;
             std::optional<OutputRecord> Written;
+            std::string OwnerPath = {};
         };
         std::map<std::string, FolderRecords> Records;  // by folder ("APP/Extract/<name>/")
     };

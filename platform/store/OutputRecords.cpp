@@ -21,7 +21,17 @@ std::string HeaderStartOf(RecordKind kind) {
     return "REDERE6 OWNER ";
 }
 
-int VersionWritten(RecordKind kind) { return kind == RecordKind::Publish ? kPublishRecordVersion : kRecordVersion; }
+int VersionWritten(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Publish: return kPublishRecordVersion;
+        case RecordKind::Owner: return kOwnerRecordVersion;
+        case RecordKind::Written: break;
+    }
+    return kRecordVersion;
+}
+
+// The line of an owner record that names its target's path.
+constexpr std::string_view kPathLine = "path ";
 
 std::string HeaderOf(RecordKind kind) { return HeaderStartOf(kind) + std::to_string(VersionWritten(kind)); }
 
@@ -137,6 +147,22 @@ std::optional<RecordedKeep> KeptOf(std::string_view line) {
                         FileIdentity{*device, *inode}, *size, *seconds, *nanoseconds};
 }
 
+// An owner record's lines (header, target and end checked): before version 4 none between the
+// target and the end, from version 4 the path alone.
+std::optional<OutputRecord> OwnerRecordOf(const std::vector<std::string_view>& lines, std::uint64_t version) {
+    const std::size_t count = version >= 4 ? 4 : 3;
+    if (lines.size() != count) return std::nullopt;
+    const auto target = FromHex(lines[1].substr(7));
+    if (!target) return std::nullopt;
+    OutputRecord record{*target, {}, {}, version >= 3};
+    if (version < 4) return record;
+    if (!lines[2].starts_with(kPathLine)) return std::nullopt;
+    const auto path = FromHex(lines[2].substr(kPathLine.size()));
+    if (!path) return std::nullopt;
+    record.TargetPath = *path;
+    return record;
+}
+
 }  // namespace
 
 std::string RunFolderName(std::string_view folderName) { return "." + std::string(folderName) + ".redere6-run"; }
@@ -151,6 +177,7 @@ std::string RecordText(RecordKind kind, const OutputRecord& record) {
     }
     if (kind == RecordKind::Publish)
         for (const RecordedKeep& keep : record.Kept) text += KeptLine(keep);
+    if (kind == RecordKind::Owner) text += std::string(kPathLine) + Hex(record.TargetPath) + "\n";
     return text + std::string(kEndLine) + "\n";
 }
 
@@ -163,9 +190,9 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
         text.remove_prefix(end + 1);
     }
     if (lines.size() < 3 || lines.back() != kEndLine || !lines[1].starts_with("target ")) return std::nullopt;
-    if (kind == RecordKind::Owner && lines.size() != 3) return std::nullopt;
     const auto version = VersionOf(kind, lines.front());
     if (!version || *version < 1 || *version > static_cast<std::uint64_t>(VersionWritten(kind))) return std::nullopt;
+    if (kind == RecordKind::Owner) return OwnerRecordOf(lines, *version);
     const bool stamped = *version >= 2;
     const auto target = FromHex(lines[1].substr(7));
     if (!target) return std::nullopt;

@@ -54,30 +54,38 @@ struct OutputRecord {
     bool Checksummed = true;
     // A publish record's files kept aside by its plan (none before version 4, nor in another kind).
     std::vector<RecordedKeep> Kept;
+    // An owner record's: the path of the target whose output the folder holds, or of the target it
+    // was claimed for when it holds none (none before version 4, nor in another kind).
+    std::string TargetPath = {};
     bool operator==(const OutputRecord&) const = default;
 };
 
 // The written record lists the output folder's files; a publish record, in the run's folder, the
-// files a publishing puts there; the owner record names the target file alone, and says whose the
-// output folder is before any run of it published.
+// files a publishing puts there; the owner record names the target file and its path, and says whose
+// the output folder is before any run of it published.
 enum class RecordKind { Written, Publish, Owner };
 
 // The version of the records this build writes: 3, whose checksums are XXH3's; a publish record is
-// of version 4, which names the files its plan keeps aside too. Records of versions 1 (no stamps)
-// and 2 (another checksum) are read too, and publish records of version 3.
+// of version 4, which names the files its plan keeps aside too; an owner record of version 4, which
+// names the target's path too (an earlier version reads none of a later version: it takes the
+// folder's owner from its written record, and refuses a folder with none until the record is
+// removed). Records of versions 1 (no stamps) and 2 (another checksum) are read too, and publish
+// and owner records of version 3.
 inline constexpr int kRecordVersion = 3;
 inline constexpr int kPublishRecordVersion = 4;
+inline constexpr int kOwnerRecordVersion = 4;
 
 // The record's text: a header line ("REDERE6 <KIND> <VERSION>", "REDERE6 WRITTEN 3"), the target file name in hex, a
 // name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), in a
 // publish record each file kept aside a line (".kept\tNAME\tKEPT AS\tWHY\tDEVICE\tINODE\tSIZE\tSECONDS\tNANOSECONDS\t
-// READ ERROR", the error in hex; no name starts with "."), an end line. A record whose checksums are not this version's
+// READ ERROR", the error in hex; no name starts with "."), in an owner record the target's path in hex ("path HEX")
+// instead of names, an end line. A record whose checksums are not this version's
 // is written without stamps.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and version at most its kind's, and whole
 // (cut short, it is none). A name that would leave its folder, or one beginning with "." (the
 // tool's own files: the lock, the records, the run's folder), makes it none too: a record names
-// only a run's files. An owner record names none.
+// only a run's files. An owner record names none, and one of version 4 its target's path.
 std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text);
 // Whether the text begins with the header of a record of that kind of a later version than this
 // build writes: such a record cannot be read here.

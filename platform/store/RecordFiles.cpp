@@ -149,8 +149,7 @@ RecordReading ReadRecordAt(const PublishCalls& calls, int folderFd, const char* 
     return Void();
 }
 
-OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std::string& targetFileName,
-                              bool replace) {
+OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const FolderOwner& owner, bool replace) {
     OwnerPlacing placing;
     std::string temporary;
     UniqueFd fd = MakeTemporaryOwnerFile(calls, folderFd, temporary);
@@ -158,7 +157,9 @@ OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std
         placing.Error = errno;
         return placing;
     }
-    const std::string text = RecordText(RecordKind::Owner, OutputRecord{targetFileName, {}, {}});
+    OutputRecord record{owner.TargetFileName, {}, {}};
+    record.TargetPath = owner.TargetPath;
+    const std::string text = RecordText(RecordKind::Owner, record);
     // Whole on the disk before it is named: after a power loss no owner record is found cut short.
     if (WriteAllBy(calls, fd.Get(), text) && Synced(calls, fd.Get())) {
         if (replace)

@@ -40,7 +40,7 @@ struct OwnerPlacing {
     int Error = 0;  // the system's error, when Failed
 };
 
-// Puts an owner record naming `targetFileName` into the folder open as `folderFd`: written whole
+// Puts an owner record naming the owner's target file and path into the folder open as `folderFd`: written whole
 // and synced under a temporary name of its own, then named by a step that never replaces, so a
 // reader sees it whole or not at all and the first of two claims wins: a rename that refuses to
 // replace, else (a file system that cannot refuse) a hard link of the temporary name; every call
@@ -49,7 +49,7 @@ struct OwnerPlacing {
 // then no claim can place one before the lock, and the claim holding the lock may rename it in).
 // With `replace`, a plain rename puts it in place over whatever record stands there: for the
 // claim holding the lock only.
-OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const std::string& targetFileName, bool replace);
+OwnerPlacing PlaceOwnerRecord(const PublishCalls& calls, int folderFd, const FolderOwner& owner, bool replace);
 
 // Removes the owner record this claim placed, while the name still names it: a claim refused
 // leaves no owner record behind.

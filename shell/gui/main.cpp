@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
         std::fputs(redere6::WindowUsage().c_str(), stdout);
         return 0;
     }
+    if (args.Version) {
+        std::fputs(redere6::WindowVersionLine().c_str(), stdout);
+        return 0;
+    }
     if (!args.Error.empty()) {
         std::fputs(redere6::WindowUsageErrorLines(args.Error).c_str(), stderr);
         return 2;

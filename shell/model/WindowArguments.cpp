@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/Version.h"
 #include "shell/model/AppFolderChoice.h"
 #include "shell/model/OptionArguments.h"
 
@@ -54,6 +55,8 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
         const std::string& name = walk.Name();
         if (name == "--help" || name == "-h") {
             if (walk.NoValue(parsed.Error)) parsed.Help = true;
+        } else if (name == "--version") {
+            if (walk.NoValue(parsed.Error)) parsed.Version = true;
         } else if (name == "--app-folder") {
             if (auto value = walk.Value(parsed.Error)) parsed.AppFolder = std::move(value);
         } else if (name == kLibraryDeadlineOption) {
@@ -88,7 +91,8 @@ std::string WindowUsage() {
            "\n"
            "Options:\n" +
            kAppFolderOptionHelp + kLibraryDeadlineOptionHelp +
-           "  --help              this text\n"
+           "  -h, --help          this text\n"
+           "  --version           the version\n"
            "\n" +
            kOptionValueHelp +
            "Qt's own options (-platform NAME, -style NAME ...) are passed to Qt, their value\n"
@@ -97,14 +101,21 @@ std::string WindowUsage() {
            "\n"
            "Environment:\n"
            "  REDERE6_APP_FOLDER  the app folder when --app-folder is not given\n"
+           "  XDG_DATA_HOME, HOME the user's data folder, XDG_DATA_HOME/redere6 (when an\n"
+           "                      absolute path) or HOME/.local/share/redere6\n"
            "  REDERE6_CODEPAGE    the target's Windows code page, such as 1251 or 936, as\n"
            "                      redere6-cli's --codepage (default: chosen from the target)\n"
            "  REDERE6_ACCESS_CODE the access code of the hidden mode (default: QUORM)\n"
            "  TMPDIR              where library programs work (default: /tmp)\n"
-           "  SOURCE_DATE_EPOCH   the day the script's header is dated with (default: today)\n"
            "  DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM\n"
-           "                      where the window is shown\n";
+           "                      where the window is shown\n"
+           "\n"
+           "Exit status: 0 after File > Exit, 1 when the window cannot be shown (no display,\n"
+           "or one Qt cannot open), 2 on a usage error. INT (Ctrl-C), TERM and HUP end it\n"
+           "at once, by that signal: a shell shows 128 + its number (130 after Ctrl-C).\n";
 }
+
+std::string WindowVersionLine() { return std::string("redere6 ") + kVersionText + "\n"; }
 
 std::string WindowUsageErrorLines(const std::string& error) {
     return "redere6: " + error + "\n" + kUsageLine + "Try 'redere6 --help' for more information.\n";

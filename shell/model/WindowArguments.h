@@ -7,12 +7,14 @@
 namespace redere6 {
 
 // What the window's command line holds: `--app-folder DIR` (or `--app-folder=DIR`),
-// `--library-deadline SECONDS`, `--help`, and the toolkit's own options, which are handed to it.
+// `--library-deadline SECONDS`, `--help` (`-h`), `--version`, and the toolkit's own options, which
+// are handed to it.
 struct WindowArguments {
     std::optional<std::string> AppFolder;
     // --library-deadline SECONDS: how long a library program may take to answer.
     std::optional<int> LibraryDeadline;
     bool Help = false;
+    bool Version = false;
     // -platform NAME or -display NAME: Qt is told where to show the window, whatever the
     // environment says.
     bool DisplayGiven = false;
@@ -29,6 +31,9 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args);
 
 // The window's usage, for --help.
 std::string WindowUsage();
+
+// What --version prints: the program's name and version.
+std::string WindowVersionLine();
 
 // What a usage error prints on standard error: the error, the usage line and where the help is, as
 // the command line says it.

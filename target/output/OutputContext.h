@@ -61,6 +61,9 @@ struct OutputContext : virtual RunState {
     // Whether the output folder held what an earlier run published when the run claimed it (a run let
     // go unpublished leaves that output as it was); none before the claim.
     std::optional<bool> HeldEarlierOutput;
+    // What the run says of the output of another target of the same file name that the output folder
+    // held when claimed, which its publishing replaces; empty when none.
+    std::string ReplacedOutput;
     std::unique_ptr<TextFile> Report;
     std::unique_ptr<TextFile> Script;
     // While lines are still to go in at the heads of the form-kind lists (their Object= and

@@ -84,6 +84,7 @@ void WriteReportHeader(OutputContext& ctx, const ProjectModel& model) {
                         "Code Page Chosen By: " + CodePageChosenByText(model),
                     });
     for (const std::string& kept : ctx.Out.KeptEdits) WriteLines(ctx, {"Edited File Kept: " + kept});
+    if (!ctx.ReplacedOutput.empty()) WriteLines(ctx, {"Output Replaced: " + ctx.ReplacedOutput});
     WriteLines(ctx, {
                         "--------------END PROJECT PROPERTIES-------------",
                         "--------------BEGIN MODULE POOL LIST-------------",

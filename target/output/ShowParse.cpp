@@ -33,7 +33,7 @@ void ShowCodePageNotGuessed(OutputContext& ctx, const ProjectModel& model) {
     if (reason.empty()) return;
     std::string notice = "Code page " + std::to_string(model.CodePage) +
                          " used without a guess from the target's texts (" + reason +
-                         "); --codepage N (REDERE6_CODEPAGE for the window) chooses another";
+                         "); --codepage N or REDERE6_CODEPAGE=N chooses another";
     AddObjectDetails(ctx, {OneLine(notice)});
     ctx.Out.Notices.push_back(std::move(notice));
 }

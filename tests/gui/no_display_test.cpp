@@ -1,4 +1,4 @@
-// The built window answers --help and a usage error before Qt starts, and without a display, or
+// The built window answers --help, --version and a usage error before Qt starts, and without a display, or
 // with one it cannot open, ends with one line that says so: never an abort, nor Qt's own lines but
 // their list of the platforms Qt has, where it was given one Qt does not have.
 #include <gtest/gtest.h>
@@ -63,6 +63,11 @@ TEST(WindowWithoutDisplay, AnswersHelpAndUsageErrorsAndSaysItNeedsADisplay) {
         EXPECT_EQ(run.Out, redere6::WindowUsage()) << help;
         EXPECT_EQ(run.Err, "") << help;
     }
+
+    const WindowRun version = RunWindow(kWithoutDisplay, "--version", err);
+    EXPECT_EQ(version.Exit, 0);
+    EXPECT_EQ(version.Out, redere6::WindowVersionLine());
+    EXPECT_EQ(version.Err, "");
 
     const WindowRun bare = RunWindow(kWithoutDisplay, "", err);
     EXPECT_EQ(bare.Exit, 1);

@@ -392,14 +392,14 @@ Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const Locke
         begun.Present() && *begun ? KeptCopiesStanding(left, *publishing) : Look<std::vector<KeptEdit>>::Found({});
     if (begun.Failed() || keptCopies.Failed()) {
         const int error = begun.Failed() ? begun.Error() : keptCopies.Error();
-        dropped = StoreFailureText(SystemFailure("read", left.RunPath, error));
+        dropped = StoreFailureText(SystemFailure("read", left.OutputPath, error));
     } else if (*begun) {
         read.Read.Kept = *keptCopies;
         OutputReadings unread;
         DiskPublishView unreadView(claim.Calls(), left.Output, left.Run, unread);
         const NameInTheWayLook blocked = NameInTheWay(unreadView, *publishing, Publishing::Completed);
         if (blocked.Failure)
-            dropped = StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
+            dropped = StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath));
         else if (blocked.Name)
             dropped =
                 "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
@@ -443,7 +443,8 @@ Stepped<ReadForThePublishing> FinishTheLeftRun(const ClaimOf& claim, const Locke
     // Dropped, the run folder goes, its publish record first; a publishing completed removed it
     // already, unless its last removal failed.
     if (!LetGoOfRunFolder(left)) {
-        StoreFailure failure = SystemFailure("remove", left.RunPath, errno);
+        // Named by the output folder it was left for, which the user knows, not its hidden folder.
+        StoreFailure failure = SystemFailure("finish", left.OutputPath, errno);
         // Told as the failure alone when the claim has nothing else to say.
         std::string told = read.Notice.empty() && read.Read.Kept.empty() ? std::string() : StoreFailureText(failure);
         return refuse(std::move(failure), std::move(told));
@@ -478,8 +479,8 @@ Stepped<std::vector<KeptEdit>> ForeseeTheEdits(const ClaimOf& claim, const Locke
     ForeseenEdits foreseen = EditedOutputs(outputView, read.Written);
     if (!foreseen.Failure) return GoOn(std::move(foreseen.Edited));
     LetGoOfRunFolder(claim.With(locked.Output.Get(), runFd, own.MarkName()));
-    return EndWith<std::vector<KeptEdit>>(locked.Refuse(
-        claim.Calls(), Refused(FailureOfLook(*foreseen.Failure, claim.Places.OutputPath, claim.Places.RunPath))));
+    return EndWith<std::vector<KeptEdit>>(
+        locked.Refuse(claim.Calls(), Refused(FailureOfLook(*foreseen.Failure, claim.Places.OutputPath))));
 }
 
 // How a claim takes the folder `name` of Extract for its owner, one step after the other, each

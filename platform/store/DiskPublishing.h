@@ -125,8 +125,9 @@ struct FinishedPublishing {
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,
                                     std::vector<KeptEdit>& kept);
 
-// The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
-StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
+// The failure of a look at the output folder (`outputPath`) or the run's folder, named in the
+// output folder.
+StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath);
 
 // Whether a publishing recorded in the run's folder has begun, that is changed anything in the
 // output folder: its written record or one of its files is gone from the run's folder, an output
@@ -138,8 +139,10 @@ StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPa
 // which is never "not begun".
 Look<bool> BegunToMove(const PublishFolders& folders, const OutputRecord& record);
 
-// The copies the publish record names that stand in the output folder as the file its plan kept
-// aside (the same identity, size and time of change); the failed look.
+// The copies the publish record names that stand in the output folder as the bytes its plan kept
+// aside (the same size and checksum; without a checksum, the same size and time of change): a
+// remount that renumbered the files changes nothing. The failed look, a copy that cannot be read
+// included, which is never "no copy".
 Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, const OutputRecord& record);
 
 // Completes a publishing recorded whole in the run's folder that a run left cut short: plans what

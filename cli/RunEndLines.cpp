@@ -45,7 +45,7 @@ std::string DoneLine(const RunSummary& summary, const std::string& outputFolder)
 
 std::string OutputCutLine(const RunSummary& summary) {
     if (summary.OutputCut.empty()) return {};
-    return "redere6-cli: " + summary.OutputCut + "; each file cut short says so in a comment\n";
+    return "redere6-cli: " + OutputCutText(summary) + "\n";
 }
 
 std::string ErrorLines(const RunSummary& summary) {

@@ -14,7 +14,8 @@ std::string Reason(const FolderRefusal& refusal) {
         case StandingInPlace::OtherFile: return "a file stands in its place";
         case StandingInPlace::Nothing: break;
     }
-    return (refusal.OnTheWay ? "a folder on its way is " : "") + std::string(DistrustText(refusal.Why));
+    return (refusal.OnTheWay ? "a folder on its way is " : "") + std::string(DistrustText(refusal.Why)) +
+           (refusal.FileSystem.empty() ? "" : "; it lies on " + refusal.FileSystem + ", which keeps no permissions");
 }
 
 }  // namespace
@@ -25,6 +26,8 @@ std::string LibraryFolderNotice(const FolderRefusal& refusal) {
 
 std::string LibraryFolderRemedy(const FolderRefusal& refusal) {
     if (refusal.Standing != StandingInPlace::Nothing) return "move it away, then run again";
+    if (!refusal.FileSystem.empty())
+        return MountRemedy(refusal.FileSystem, refusal.Why == Distrust::OtherOwner) + ", or choose another app folder";
     struct stat info {};
     if (::stat(refusal.Folder.c_str(), &info) != 0) return {};
     if (info.st_uid == ThisUser()) return CloseToOthersRemedy(refusal.Folder);

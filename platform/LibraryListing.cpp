@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "platform/BareFileName.h"
 #include "platform/Look.h"
 #include "platform/RegularFileAt.h"
+#include "platform/UniqueFd.h"
 
 namespace redere6 {
 
@@ -129,6 +131,27 @@ ProgramState LibraryListing::StateOf(std::string_view listedName) const {
         case Distrust::OtherOwner: return ProgramState::OtherOwner;
     }
     return ProgramState::Gone;
+}
+
+std::optional<ListedFileHead> LibraryListing::HeadOf(std::string_view listedName, std::size_t count) const {
+    if (!Holds(listedName)) return std::nullopt;
+    const std::string name(listedName);
+    ListedFileHead head;
+    if (::fstatat(fd_.Get(), name.c_str(), &head.Info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(head.Info.st_mode))
+        return std::nullopt;
+    // A program its user may run but not read (mode 0111) still has a head to tell of.
+    const UniqueFd file(::openat(fd_.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.Valid()) return head;
+    head.Bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read = ::read(file.Get(), head.Bytes.data() + got, count - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    head.Bytes.resize(got);
+    return head;
 }
 
 std::optional<std::string> LibraryListing::PathOf(std::string_view listedName) const {

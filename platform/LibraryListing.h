@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +22,12 @@ enum class ProgramState {
     Gone,        // no longer a regular file of that name
 };
 
+// What a listed file is and how it begins, read without following a link.
+struct ListedFileHead {
+    struct stat Info {};
+    std::string Bytes;  // its first bytes; empty when it may not be read
+};
+
 // What stands at the Library folder's name in the application folder when no folder does.
 enum class StandingInPlace {
     Nothing,    // nothing, or a folder
@@ -33,6 +41,8 @@ struct FolderRefusal {
     std::string Folder;             // the folder that failed, resolved; the Library folder's path for what stands there
     bool OnTheWay = false;          // it is a folder above the Library folder, not the Library folder
     StandingInPlace Standing = StandingInPlace::Nothing;
+    // The file system the refused folder lies on, when it keeps no permissions (NameWithoutPermissions).
+    std::string FileSystem;
 };
 
 // The regular files directly inside a Library folder, listed once. The folder stays open, so a
@@ -68,6 +78,9 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(std::string_view listedName, std::uint64_t cap) const;
     // Looked at again, without following a link: files change after the listing.
     ProgramState StateOf(std::string_view listedName) const;
+    // What the listed regular file is and its first `count` bytes (as many as it holds); nullopt
+    // when it is no longer a regular file of that name.
+    std::optional<ListedFileHead> HeadOf(std::string_view listedName, std::size_t count) const;
     // The absolute path a program is started by, once the folder path still leads to the folder
     // that was listed; nullopt when it does not.
     std::optional<std::string> PathOf(std::string_view listedName) const;

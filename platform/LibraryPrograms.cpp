@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/SystemReason.h"
+
 namespace redere6 {
 
 namespace {
@@ -21,6 +23,10 @@ public:
 };
 
 }  // namespace
+
+ProgramTrouble LibraryPrograms::WhyNotStarted() const { return {SystemReason(StartError()), {}}; }
+
+std::optional<std::string> LibraryPrograms::PathOf(std::string_view) const { return std::nullopt; }
 
 LibraryPrograms& NoLibraryPrograms() {
     static EmptyLibrary none;

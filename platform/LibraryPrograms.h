@@ -49,6 +49,16 @@ enum class ExchangeOutcome {
     Aborted,     // the wait was ended by the caller
 };
 
+// What the user is told of a library program that is not started: the words of the notice's
+// parentheses, and what the user may run so that it starts (a notice of its own after it; empty
+// when nothing of theirs helps).
+struct ProgramTrouble {
+    std::string Reason;
+    std::string Remedy;
+
+    bool operator==(const ProgramTrouble&) const = default;
+};
+
 // A failure of the system at the Library folder: its opening or listing, or the setting up of an exchange
 // (its folder, the target's copy in it, the program's start). `Verb` and `Path` say what failed
 // ("create a library exchange folder in" /tmp), `Error` is the system's error number.
@@ -92,6 +102,12 @@ public:
     // The system's error that kept the program of the last exchange whose outcome was NotStarted
     // from starting, as exec gave it (ENOEXEC, EACCES …; ENOENT for a program gone since the listing).
     virtual int StartError() const = 0;
+    // Why that program did not start, in the user's words: by default the system's reason for
+    // StartError, without a remedy.
+    virtual ProgramTrouble WhyNotStarted() const;
+    // The absolute path of a listed file, for a remedy that names it; nullopt when it is not
+    // listed, or by default.
+    virtual std::optional<std::string> PathOf(std::string_view listedName) const;
     // What the user is told about the folder (a folder or program refused), each once; taken
     // notices are not given again.
     virtual std::vector<std::string> TakeNotices() = 0;

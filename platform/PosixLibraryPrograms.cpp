@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@
 #include "platform/LibraryFolderNotices.h"
 #include "platform/LibraryListing.h"
 #include "platform/LibraryProcess.h"
+#include "platform/ProgramTroubles.h"
 #include "platform/RunTargetCopy.h"
 #include "platform/StopSignals.h"
+#include "platform/SystemReason.h"
 
 namespace redere6 {
 
@@ -33,6 +36,10 @@ constexpr std::chrono::milliseconds kFirstBusyPause{50};
 constexpr int kBusyRetries = 5;
 // Well inside the 100 ms the wait callback is promised.
 constexpr std::chrono::milliseconds kBusyStep{50};
+// The most of a program's first line the system reads for its interpreter.
+constexpr std::size_t kFirstLineBytes = 256;
+// Where env looks for a program when PATH is not set.
+constexpr char kEnvSearchPath[] = "/bin:/usr/bin";
 
 std::string ProgramNotice(Distrust why, const std::string& program) {
     return "Library program refused (" + std::string(DistrustText(why)) + "): " + program;
@@ -47,10 +54,14 @@ public:
           target_(root_, settings_.Calls, std::string(kTargetFileName)) {
         // What runs killed before their exchanges ended have left.
         RemoveStaleExchangeFolders(root_);
-        if (const auto& refusal = listing_.Refusal()) {
-            notices_.push_back(LibraryFolderNotice(*refusal));
-            if (std::string remedy = LibraryFolderRemedy(*refusal); !remedy.empty())
-                notices_.push_back(std::move(remedy));
+        if (listing_.Refusal()) {
+            FolderRefusal refusal = *listing_.Refusal();
+            if (refusal.Standing == StandingInPlace::Nothing && settings_.FileSystemOf)
+                refusal.FileSystem = settings_.FileSystemOf(refusal.Folder);
+            notices_.push_back(LibraryFolderNotice(refusal));
+            std::string remedy =
+                settings_.FolderRemedy ? settings_.FolderRemedy(refusal) : LibraryFolderRemedy(refusal);
+            if (!remedy.empty()) notices_.push_back(std::move(remedy));
         }
         if (listing_.OpenError() != 0)
             failure_ = LibraryFailure{libraryfailure::kOpen, listing_.Folder(), listing_.OpenError()};
@@ -78,6 +89,14 @@ public:
 
     int StartError() const override { return startError_; }
 
+    ProgramTrouble WhyNotStarted() const override {
+        return notStarted_ ? *notStarted_ : ProgramTrouble{SystemReason(startError_), {}};
+    }
+
+    std::optional<std::string> PathOf(std::string_view listedName) const override {
+        return listing_.PathOf(listedName);
+    }
+
     std::vector<std::string> TakeNotices() override { return std::exchange(notices_, {}); }
 
     std::optional<LibraryFailure> TakeFailure() override { return std::exchange(failure_, std::nullopt); }
@@ -89,11 +108,14 @@ private:
         if (!program) return NotStarted(ENOENT);
         switch (listing_.StateOf(request.Program)) {
             case ProgramState::Ready: break;
-            case ProgramState::Writable:
-                Refuse(request.Program, ProgramNotice(Distrust::WritableByOthers, *program));
+            case ProgramState::Writable: {
+                const std::optional<ListedFileHead> head = listing_.HeadOf(request.Program, 0);
+                Refuse(request.Program, ProgramNotice(Distrust::WritableByOthers, *program),
+                       head ? WritableProgramRemedy(head->Info, *program) : std::string());
                 return ExchangeOutcome::Refused;
+            }
             case ProgramState::OtherOwner:
-                Refuse(request.Program, ProgramNotice(Distrust::OtherOwner, *program));
+                Refuse(request.Program, ProgramNotice(Distrust::OtherOwner, *program), {});
                 return ExchangeOutcome::Refused;
             case ProgramState::Gone: return NotStarted(ENOENT);
         }
@@ -115,13 +137,13 @@ private:
         const std::unique_ptr<LibraryProcess> process =
             StartWhenNotBusy(*program, folder->Path(), deadline, wait, notStarted, aborted);
         if (aborted) return ExchangeOutcome::Aborted;
-        if (!process && notStarted.ProgramRefused) return NotStarted(notStarted.Error);
+        if (!process && notStarted.ProgramRefused) return NotStarted(notStarted.Error, request.Program, *program);
         if (!process) return Fail({libraryfailure::kStart, *program, notStarted.Error});
         started = true;
 
         switch (process->Await(requestBytes, request.Answer, deadline, wait)) {
             case LibraryProcess::Waited::Answered: break;
-            case LibraryProcess::Waited::Ended: return ExchangeOutcome::NoAnswer;
+            case LibraryProcess::Waited::Ended: return EndedWithoutAnswer(request.Program, *program);
             case LibraryProcess::Waited::TimedOut: return ExchangeOutcome::TimedOut;
             case LibraryProcess::Waited::Aborted: return ExchangeOutcome::Aborted;
         }
@@ -156,6 +178,28 @@ private:
 
     ExchangeOutcome NotStarted(int error) {
         startError_ = error;
+        notStarted_.reset();
+        return ExchangeOutcome::NotStarted;
+    }
+
+    // Exec refused the program itself: what its first line names, or its mode, may say why.
+    ExchangeOutcome NotStarted(int error, std::string_view listedName, const std::string& path) {
+        NotStarted(error);
+        if (const std::optional<ListedFileHead> head = listing_.HeadOf(listedName, kFirstLineBytes))
+            notStarted_ = NotStartedTrouble(error, head->Bytes, head->Info, path);
+        return ExchangeOutcome::NotStarted;
+    }
+
+    // A program whose #! line has env look for an interpreter that is not there ends at once: it
+    // never started, and the user is told what it looked for.
+    ExchangeOutcome EndedWithoutAnswer(std::string_view listedName, const std::string& path) {
+        const std::optional<ListedFileHead> head = listing_.HeadOf(listedName, kFirstLineBytes);
+        const char* searchPath = std::getenv("PATH");
+        std::optional<ProgramTrouble> trouble;
+        if (head) trouble = EnvInterpreterTrouble(head->Bytes, searchPath ? searchPath : kEnvSearchPath, path);
+        if (!trouble) return ExchangeOutcome::NoAnswer;
+        NotStarted(ENOENT);
+        notStarted_ = std::move(*trouble);
         return ExchangeOutcome::NotStarted;
     }
 
@@ -165,8 +209,10 @@ private:
         return ExchangeOutcome::Failed;
     }
 
-    void Refuse(const std::string& listedName, std::string notice) {
-        if (refusedPrograms_.insert(listedName).second) notices_.push_back(std::move(notice));
+    void Refuse(const std::string& listedName, std::string notice, std::string remedy) {
+        if (!refusedPrograms_.insert(listedName).second) return;
+        notices_.push_back(std::move(notice));
+        if (!remedy.empty()) notices_.push_back(std::move(remedy));
     }
 
     // The root chosen in the temporary root's place, or none, is told when an exchange first
@@ -188,6 +234,8 @@ private:
     std::optional<LibraryFailure> failure_;
     std::set<std::string, std::less<>> refusedPrograms_;
     int startError_ = 0;
+    // What the program's own file says of why exec refused it, when it was looked at.
+    std::optional<ProgramTrouble> notStarted_;
 };
 
 }  // namespace

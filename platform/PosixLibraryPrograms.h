@@ -8,6 +8,7 @@
 
 #include "platform/ClosedFolders.h"
 #include "platform/ExchangeCalls.h"
+#include "platform/LibraryListing.h"
 #include "platform/LibraryPrograms.h"
 #include "platform/RegularFileAt.h"
 
@@ -37,6 +38,12 @@ struct LibrarySettings {
         [](int folderFd, std::vector<std::string>& names) { return ListEntryNames(folderFd, names); };
     // How an exchange is set up: a test stands in for a system that fails to.
     ExchangeCalls Calls;
+    // The name of the file system a refused folder lies on when it keeps no permissions (the
+    // store's NameWithoutPermissions), for its notice; none named when not given.
+    std::function<std::string(const std::string& folder)> FileSystemOf;
+    // What the user can do about a refused Library folder, told after its notice; LibraryFolderRemedy
+    // when none is given. A front end gives its own, which knows where the app folder came from.
+    std::function<std::string(const FolderRefusal& refusal)> FolderRemedy;
 };
 
 // The Library folder as this system's library programs use it: regular files directly inside,

@@ -43,14 +43,31 @@ std::string CloseToOthersRemedy(const std::string& folder) {
     return "make it writable by you alone (chmod go-w " + ShellWord(folder) + ")";
 }
 
-std::string GiveBackRemedy(uid_t owner, const std::string& what, const std::string& folder) {
-    const std::string name = UserName(owner);
+std::string GiveBackCommand(const std::vector<std::string>& folders) {
     // chown takes the number of a user the database does not name.
     std::string user = NameInDatabase(ThisUser());
     if (user.empty()) user = std::to_string(ThisUser());
+    std::string command = "sudo chown -R " + ShellWord(user);
+    for (const std::string& folder : folders) command += " " + ShellWord(folder);
+    return command;
+}
+
+std::string GiveBackRemedy(uid_t owner, const std::string& what, const std::string& folder) {
+    const std::string name = UserName(owner);
     const std::string who = owner == 0 ? "an administrator" : name + " or an administrator";
-    return what + " belongs to " + name + ": " + who + " must give it back (sudo chown -R " + ShellWord(user) + " " +
-           ShellWord(folder) + ") or remove it, or choose another app folder";
+    return what + " belongs to " + name + ": " + who + " must give it back (" + GiveBackCommand({folder}) +
+           ") or remove it, or choose another app folder";
+}
+
+std::string MountRemedy(const std::string& fileSystem, bool ownedByAnother) {
+    const bool share = fileSystem == "a network share";
+    const std::string modes = share ? "file_mode=0644,dir_mode=0755" : "umask=022";
+    const std::string what = share ? "modes that keep" : "a umask that keeps";
+    const std::string intro = std::string("no ") + (ownedByAnother ? "chown" : "chmod") + " helps on " + fileSystem +
+                              ", which keeps no permissions: mount it ";
+    if (!ownedByAnother) return intro + "with " + what + " others from writing (" + modes + ")";
+    return intro + "as yours with " + what + " others from writing (uid=" + std::to_string(ThisUser()) + "," + modes +
+           ")";
 }
 
 }  // namespace redere6

@@ -96,7 +96,6 @@ bool MakeOutputFolder(OutputContext& ctx) {
     else if (!claim.Notice.empty())
         ctx.Out.Notices.push_back(claim.Notice);
     ctx.Out.KeptEdits.clear();
-    ctx.Out.KeptFiles.clear();
     if (claim.Hold) {
         ctx.Paths.FolderName = claim.Hold->FolderName();
         // The report says what the publishing will keep aside, as far as the claim can tell.
@@ -116,8 +115,7 @@ bool EndOutputFolder(OutputContext& ctx, bool publish, const PublishGate& mayMov
                                   "): the next run completes its record");
     // The user is told of the files that were moved aside indeed, whatever became of the run.
     ctx.Out.KeptEdits.clear();
-    ctx.Out.KeptFiles = ctx.OutputFolderHold->KeptFiles();
-    for (const KeptEdit& kept : ctx.Out.KeptFiles) {
+    for (const KeptEdit& kept : ctx.OutputFolderHold->KeptFiles()) {
         ctx.Out.KeptEdits.push_back(KeptFileText(ctx, kept));
         ctx.Out.Notices.push_back(ctx.Out.KeptEdits.back());
     }

@@ -24,13 +24,13 @@ inline std::string Quoted(const std::string& arg) {
     return quoted + "'";
 }
 
-// Runs the command line in a folder, with environment settings put before it ("NAME=value"); its
-// standard error goes to a file.
-inline CliRun RunCli(const std::string& folder, const std::vector<std::string>& args, const std::string& errFile,
-                     const std::vector<std::string>& environment = {}) {
+// Runs the command line `program` in a folder, with environment settings put before it
+// ("NAME=value"); its standard error goes to a file.
+inline CliRun RunProgram(const std::string& program, const std::string& folder, const std::vector<std::string>& args,
+                         const std::string& errFile, const std::vector<std::string>& environment = {}) {
     std::string command = "cd " + Quoted(folder) + " && " + (environment.empty() ? "" : "env ");
     for (const std::string& setting : environment) command += Quoted(setting) + " ";
-    command += Quoted(REDERE6_CLI_PATH);
+    command += Quoted(program);
     for (const std::string& arg : args) command += " " + Quoted(arg);
     command += " 2>" + Quoted(errFile) + " </dev/null";
     CliRun run;
@@ -42,6 +42,12 @@ inline CliRun RunCli(const std::string& folder, const std::vector<std::string>& 
     run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Err = ReadFile(errFile);
     return run;
+}
+
+// RunProgram of the built command line.
+inline CliRun RunCli(const std::string& folder, const std::vector<std::string>& args, const std::string& errFile,
+                     const std::vector<std::string>& environment = {}) {
+    return RunProgram(REDERE6_CLI_PATH, folder, args, errFile, environment);
 }
 
 }  // namespace testplant

@@ -58,6 +58,7 @@ TEST(AppFolderChoice, TheOptionThenTheVariableThenAWritableProgramFolderThenTheU
     };
     const auto variable = AppFolderSource::Variable;
     const auto program = AppFolderSource::ProgramFolder;
+    const auto homeless = AppFolderSource::ProgramFolderWithoutHome;
     const auto user = AppFolderSource::UserDataFolder;
     const Case cases[] = {
         {.Name = "the option before all", .Given = {"--app-folder", folder}, .Environment = "/e", .Folder = folder},
@@ -112,21 +113,21 @@ TEST(AppFolderChoice, TheOptionThenTheVariableThenAWritableProgramFolderThenTheU
          .Xdg = std::nullopt,
          .Home = std::nullopt,
          .Folder = kProgram,
-         .Source = program,
+         .Source = homeless,
          .Notice = noHome("HOME is not set and XDG_DATA_HOME is not set")},
         {.Name = "no home: HOME empty",
          .Writable = false,
          .Xdg = std::nullopt,
          .Home = "",
          .Folder = kProgram,
-         .Source = program,
+         .Source = homeless,
          .Notice = noHome("HOME is empty and XDG_DATA_HOME is not set")},
         {.Name = "no home: XDG_DATA_HOME relative",
          .Writable = false,
          .Xdg = "data",
          .Home = std::nullopt,
          .Folder = kProgram,
-         .Source = program,
+         .Source = homeless,
          .Notice = noHome("HOME is not set and XDG_DATA_HOME is not an absolute path")},
         {.Name = "no home needed: the program's folder may be written",
          .Xdg = std::nullopt,
@@ -205,7 +206,7 @@ TEST(AppFolderChoice, TheHintAfterAFolderThatCannotBeWrittenNamesWhereItCameFrom
         {"the program's folder without a home",
          {std::nullopt, std::nullopt, "/app", false, std::nullopt, ""},
          "/app/Extract/prog/prog.txt",
-         byDefault},
+         "choose another app folder (set HOME, or pass --app-folder DIR)"},
     };
     const auto sample = BuildTarget(MakeSampleTargetSpec()).bytes;
     for (const Case& c : cases) {

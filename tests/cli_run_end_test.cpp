@@ -173,7 +173,9 @@ TEST(RunEndLines, AnErrorIsItsNumberAndMessageAndARefusalNamesPathReasonAndTheWa
          "Output folder refused for safety (writable by group or others; it lies on exFAT, which keeps no "
          "permissions): /a/Extract",
          "redere6-cli: Output folder refused for safety (writable by group or others; it lies on exFAT, which "
-         "keeps no permissions): /a/Extract\n"},
+         "keeps no permissions): /a/Extract\n"
+         "redere6-cli: no chmod helps on exFAT, which keeps no permissions: mount it with a umask that keeps others "
+         "from writing (umask=022), or choose another app folder (pass --app-folder DIR)\n"},
         {"another user's folder", std::nullopt, std::nullopt,
          "Output folder refused for safety (owned by another user): /a/Extract",
          "redere6-cli: Output folder refused for safety (owned by another user): /a/Extract\n"},
@@ -465,7 +467,9 @@ std::string RefusalLines(const std::string& failure, const std::string& wayOut) 
 }
 
 // Places that refuse a folder whoever runs the program, root too: a file in the way, which another
-// app folder would not mend, so no other folder is suggested.
+// app folder would not mend, so no other folder is suggested. A file where Extract/ or the output
+// folder goes is the user's, to be moved away; one on the app folder's way is told by the system's
+// reason.
 TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
     const std::string plain = temp.Path() + "/plain";
     WriteFile(plain, "x");
@@ -475,11 +479,12 @@ TEST_F(CliRunEnd, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
         std::string Planted;  // a regular file
         std::string Failure;
     };
+    const std::string moveAway = "\nredere6-cli: move it away, then run again";
     const Case cases[] = {
         {"a file where Extract/ should be", temp.Path() + "/a1", temp.Path() + "/a1/Extract",
-         "cannot create " + temp.Path() + "/a1/Extract: Not a directory"},
+         "cannot create " + temp.Path() + "/a1/Extract: a file stands in its place" + moveAway},
         {"a file where the output folder should be", temp.Path() + "/a2", temp.Path() + "/a2/Extract/sample",
-         "cannot create " + temp.Path() + "/a2/Extract/sample: Not a directory"},
+         "cannot create " + temp.Path() + "/a2/Extract/sample: a file stands in its place" + moveAway},
         {"a file on the app folder's way", plain + "/app", "", "cannot create " + plain + ": Not a directory"},
     };
     for (const Case& c : cases) {
@@ -503,11 +508,15 @@ struct CliCall {
     std::vector<std::string> Environment;
 };
 
-// Makes each call of the command line as a user who may not write the folders it names: in a child
-// that drops to "nobody" when the test runs as root. Nullopt, with the reason, where no child can.
+// Makes each call of the command line (`program`, the built one by default) as a user who may not
+// write the folders it names: in a child that drops to "nobody" when the test runs as root.
+// Nullopt, with the reason, where no child can.
 std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, const std::vector<CliCall>& calls,
-                                                   const std::string& errFile, std::string& why) {
-    const auto run = [&](const CliCall& call) { return RunCli(folder, call.Args, errFile, call.Environment); };
+                                                   const std::string& errFile, std::string& why,
+                                                   const std::string& program = REDERE6_CLI_PATH) {
+    const auto run = [&](const CliCall& call) {
+        return RunProgram(program, folder, call.Args, errFile, call.Environment);
+    };
     const auto runAll = [&] {
         std::string report;
         for (const CliCall& call : calls) {
@@ -546,7 +555,7 @@ std::optional<std::vector<CliRun>> RunUnprivileged(const std::string& folder, co
         return std::nullopt;
     }
     if (runs.front().Exit == 126 || runs.front().Exit == 127) {
-        why = "user \"nobody\" cannot run " + std::string(REDERE6_CLI_PATH);
+        why = "user \"nobody\" cannot run " + program;
         return std::nullopt;
     }
     return runs;
@@ -580,17 +589,18 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     if (!runs) GTEST_SKIP() << why;
 
     const std::string byOption = "--app-folder names a folder you cannot write: choose one you can write";
-    // Run as root, the folders are root's and the runs another user's, who may not chmod them.
-    const auto mend = [](const std::string& folder) {
+    // Run as root, the folders are root's and the runs another user's, who may not chmod them and
+    // whose app folder (root's, in root's folder) they are not: another app folder, never a chown.
+    const auto mend = [](const std::string& appFolder, const std::string& folder) {
         return ::geteuid() != 0 ? "make it writable (chmod u+w " + folder + ")"
-                                : "it belongs to root: an administrator must give it back (sudo chown -R nobody " +
-                                      folder + ") or remove it, or choose another app folder";
+                                : "it belongs to root, and the app folder " + appFolder +
+                                      " is not yours: choose another app folder (pass another --app-folder DIR)";
     };
     const std::pair<std::string, std::string> failures[] = {
         {"cannot create " + a + "/Extract: Permission denied", byOption},
-        {"cannot write the Extract folder " + b + "/Extract: Permission denied", mend(b + "/Extract")},
-        {"cannot write the output folder " + c + "/Extract/sample: Permission denied", mend(c + "/Extract/sample")},
-        {"cannot write the output folder " + d + "/Extract/sample: Permission denied", mend(d + "/Extract/sample")},
+        {"cannot write the Extract folder " + b + "/Extract: Permission denied", mend(b, b + "/Extract")},
+        {"cannot write the output folder " + c + "/Extract/sample: Permission denied", mend(c, c + "/Extract/sample")},
+        {"cannot write the output folder " + d + "/Extract/sample: Permission denied", mend(d, d + "/Extract/sample")},
         {"cannot create " + a + "/Extract: Permission denied",
          "REDERE6_APP_FOLDER names a folder you cannot write: set it to one you can write, or pass --app-folder DIR"},
     };
@@ -605,17 +615,48 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheAppFolderIsToldWhereAndWhy) {
     }
 }
 
+// The built command line put in a program folder of the test's own, which the user the runs are
+// made as may not write (as an install for all users): nothing left in the build folder (an
+// Extract/ of a run as root) changes what the runs meet. Empty, with the reason, where it cannot be.
+std::string InstalledProgram(const std::string& folder, std::string& why) {
+    std::error_code failed;
+    fs::create_directory(folder, failed);
+    const std::string program = folder + "/redere6-cli";
+    // A hard link where the build folder lies on the same file system, else a copy: never a symbolic
+    // link, which the program's own folder is told through.
+    fs::create_hard_link(REDERE6_CLI_PATH, program, failed);
+    if (failed) fs::copy_file(REDERE6_CLI_PATH, program, failed);
+    if (failed) {
+        why = "the command line cannot be put in " + folder + ": " + failed.message();
+        return {};
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    return program;
+}
+
 // A user who may not write the program's folder (installed for all users) and names no other gets
 // the data folder by the XDG rule, and is told so once, before the run's own lines; without a home,
-// is told that instead.
+// is told that instead, and that HOME or --app-folder chooses another app folder: never a chown of
+// the install's Extract/ that a run as root left there.
 TEST_F(CliRunEnd, AUserWhoCannotWriteTheProgramsFolderLandsInTheirDataFolderAndIsTold) {
-    const std::string program = fs::canonical(REDERE6_CLI_PATH).parent_path().string();
-    if (::geteuid() != 0 && ::access(program.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "this user may write the program's folder " << program;
-    if (::geteuid() == 0 && (fs::status(program).permissions() & fs::perms::others_write) != fs::perms::none)
-        GTEST_SKIP() << "anyone may write the program's folder " << program;
     fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
+    std::string why;
+    const std::string folder = temp.Path() + "/program", installed = temp.Path() + "/installed";
+    const std::string program = InstalledProgram(folder, why);
+    if (program.empty()) GTEST_SKIP() << why;
+    // The same install after a run of root's there, which left Extract/ root's.
+    const bool asRoot = ::geteuid() == 0;
+    const std::string withExtract = asRoot ? InstalledProgram(installed, why) : std::string();
+    if (asRoot && withExtract.empty()) GTEST_SKIP() << why;
+    if (asRoot) {
+        fs::permissions(installed, fs::perms::owner_all, fs::perm_options::add);
+        const CliRun rootRun = RunProgram(withExtract, temp.Path(), {"sample.exe"}, err);
+        ASSERT_EQ(rootRun.Exit, 0) << rootRun.Err;
+        ASSERT_TRUE(fs::is_directory(installed + "/Extract"));
+        fs::permissions(installed, fs::perms::owner_write, fs::perm_options::remove);
+    }
     const std::string errs = temp.Path() + "/errs", home = temp.Path() + "/home", xdg = temp.Path() + "/xdg";
     for (const std::string& open : {errs, home, xdg}) {
         fs::create_directory(open);
@@ -630,30 +671,42 @@ TEST_F(CliRunEnd, AUserWhoCannotWriteTheProgramsFolderLandsInTheirDataFolderAndI
     std::vector<std::string> homeless = unset;
     homeless.insert(homeless.end(), {"-u", "HOME"});
 
-    std::string why;
-    const auto runs =
-        RunUnprivileged(temp.Path(), {{{"sample.exe"}, byHome}, {{"sample.exe"}, byXdg}, {{"sample.exe"}, homeless}},
-                        errs + "/stderr.txt", why);
-    if (!runs) GTEST_SKIP() << why;
+    const std::vector<CliCall> calls = {{{"sample.exe"}, byHome}, {{"sample.exe"}, byXdg}, {{"sample.exe"}, homeless}};
+    const auto runs = RunUnprivileged(temp.Path(), calls, errs + "/stderr.txt", why, program);
+    const auto afterRoot =
+        asRoot ? RunUnprivileged(temp.Path(), {{{"sample.exe"}, homeless}}, errs + "/stderr.txt", why, withExtract)
+               : std::optional<std::vector<CliRun>>(std::vector<CliRun>{});
+    for (const std::string& made : {folder, installed})
+        if (fs::exists(made)) fs::permissions(made, fs::perms::owner_all, fs::perm_options::add);
+    if (!runs || !afterRoot) GTEST_SKIP() << why;
 
     // Without a home, the program's folder is kept, and the user is told why before the run fails.
-    const CliRun& noHome = (*runs)[2];
-    EXPECT_EQ(noHome.Exit, 1);
-    EXPECT_TRUE(noHome.Err.starts_with(
-        "redere6-cli: There is no data folder of yours to keep Library/ and Extract/ in, since HOME is not set and "
-        "XDG_DATA_HOME is not set, and the program's folder " +
-        program + " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another).\n"))
-        << noHome.Err;
-    EXPECT_TRUE(
-        noHome.Err.ends_with(": Permission denied\nredere6-cli: pass --app-folder DIR to keep Library/ and "
-                             "Extract/ in a folder you can write\nError #290 Unknown File Error\n"))
-        << noHome.Err;
+    const auto toldWithoutHome = [](const CliRun& noHome, const std::string& programFolder, const std::string& failure,
+                                    const std::string& remedy) {
+        EXPECT_EQ(noHome.Exit, 1);
+        EXPECT_TRUE(noHome.Err.starts_with(
+            "redere6-cli: There is no data folder of yours to keep Library/ and Extract/ in, since HOME is not set "
+            "and XDG_DATA_HOME is not set, and the program's folder " +
+            programFolder + " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another).\n"))
+            << noHome.Err;
+        EXPECT_TRUE(noHome.Err.ends_with("redere6-cli: " + failure + "\nredere6-cli: " + remedy +
+                                         "\nError #290 Unknown File Error\n"))
+            << noHome.Err;
+        EXPECT_EQ(noHome.Err.find("chown"), std::string::npos) << noHome.Err;
+    };
+    const std::string another = "choose another app folder (set HOME, or pass --app-folder DIR)";
+    toldWithoutHome((*runs)[2], folder, "cannot create " + folder + "/Extract: Permission denied", another);
+    if (asRoot)
+        toldWithoutHome(
+            afterRoot->front(), installed,
+            "Output folder refused for safety (its lock file is not this user's): " + installed + "/Extract/sample",
+            "its lock file belongs to root, and the app folder " + installed + " is not yours: " + another);
 
     const std::string folders[] = {home + "/.local/share/redere6", xdg + "/redere6"};
     for (std::size_t i = 0; i < std::size(folders); ++i) {
         const CliRun& run = (*runs)[i];
         const std::string notice = "redere6-cli: Library/ and Extract/ are kept in " + folders[i] +
-                                   ", since the program's folder " + program +
+                                   ", since the program's folder " + folder +
                                    " cannot be written (--app-folder DIR or REDERE6_APP_FOLDER chooses another).\n";
         EXPECT_EQ(run.Exit, 0) << run.Err;
         EXPECT_TRUE(run.Err.starts_with(notice)) << run.Err;

@@ -394,7 +394,7 @@ TEST_F(DiskFileStoreTest, OnlyARealFolderIsClaimed) {
     WriteFile(temp.Path() + "/app/Extract/file", "x");
     const auto before = Snapshot(outside);
     const std::tuple<const char*, const char*, int> refusals[] = {{"linked", "a link stands in its place", 0},
-                                                                  {"file", "Not a directory", ENOTDIR}};
+                                                                  {"file", "a file stands in its place", 0}};
     for (const auto& [name, reason, error] : refusals) {
         const std::string folder = temp.Path() + "/app/Extract/" + name;
         const FolderClaim claim = store.ClaimFolder(app, {name, "x.exe", std::nullopt});

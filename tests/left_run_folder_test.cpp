@@ -24,6 +24,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/store/DiskFileStore.h"
@@ -84,11 +85,13 @@ protected:
         return "cannot remove " + runFolder + ": " + why + ". Remove it once no run uses it.";
     }
 
-    // The same, of a run folder that holds a publishing recorded whole.
-    std::string WholeRefusal(const std::string& why) const {
-        return "cannot remove " + runFolder + ": " + why +
-               ". It holds an output recorded whole, which the next run completes once that run is known to have "
-               "ended; removing the folder drops that output, and the files it moved in are then kept as .edited.";
+    // The same, of a run folder that holds a publishing recorded whole: which run can complete it,
+    // none when `completes` is empty, and what its removal costs.
+    std::string WholeRefusal(const std::string& why, const std::string& completes) const {
+        return "cannot remove " + runFolder + ": " + why + ". It holds an output recorded whole, which " +
+               (completes.empty() ? "no run can complete, since none can tell whether its run has ended;"
+                                  : completes + " completes;") +
+               " removing the folder drops that output, and the files it moved in are then kept as .edited.";
     }
 
     TempFolder temp;
@@ -123,14 +126,23 @@ std::uint64_t StartOf(pid_t pid) {
     return started.Present() ? *started : 0;
 }
 
-// The id of the machine the tests run on, whatever /etc/machine-id holds here.
+// The id of the machine the tests run on, whatever /etc/machine-id holds here, and its keyed hash as
+// marks name it.
 const std::string kMachine = "0123456789abcdef0123456789abcdef";
+const std::string kMachineKey = MachineKey(kMachine);
 
 // The system's calls on the machine kMachine, in the boot `boot` when one is given.
 PublishCalls OnThisMachine(const std::string& boot = {}) {
     std::map<std::string, std::string> answers{{"/etc/machine-id", kMachine + "\n"}};
     if (!boot.empty()) answers["/proc/sys/kernel/random/boot_id"] = boot + "\n";
     return SystemFilesAnswering(SystemPublishCalls(), answers);
+}
+
+// The name of `mark` in the form before the machine was named by its keyed hash: by `id` itself.
+std::string InTheClear(RunMark mark, const std::string& id) {
+    mark.Machine = MachineKey(id);
+    std::string name = RunMarkName(mark);
+    return name.replace(name.find("k" + mark.Machine), 33, id);
 }
 
 // A boot id other than `boot`.
@@ -157,6 +169,15 @@ void Say(int fd, const std::string& line) {
 }
 
 constexpr int kNoNamespace = 77;
+
+// The inode of the machine's first PID namespace (the kernel's PROC_PID_INIT_INO): a process of it
+// sees every process of the machine in its /proc.
+constexpr std::uint64_t kFirstPidNamespace = 0xEFFFFFFC;
+
+// Why a run refuses a folder of a run in another namespace of the kind `kind` ("PID", "time").
+std::string OfAnotherNamespace(const std::string& kind, const std::string& more = {}) {
+    return "a run in another " + kind + " namespace (a container or a sandbox) made it" + more;
+}
 
 // Starts `work` in the first process of a PID namespace of its own, with a /proc of its own in a
 // mount namespace of its own, as `unshare --pid --fork --mount-proc` starts a program (a container,
@@ -220,10 +241,13 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptWhenItsLockIsTakenASecondTime) {
 }
 
 // A run in a PID namespace of its own, with its own /proc (a container, a bwrap or flatpak sandbox
-// of the same host name and boot), cannot see whether a run of the host's is going, nor a run of
-// the host's whether it is: each keeps the other's live run folder and refuses, naming it.
+// of the same host name and boot), cannot see whether a run of the host's is going; a run of the
+// host's sees that namespace still in use: each keeps the other's live run folder and refuses,
+// naming it.
 TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
-    const std::string otherNamespace = Refusal("a run in another PID namespace (a container or a sandbox) made it");
+    const std::string unseen =
+        Refusal(OfAnotherNamespace("PID", ", and this run cannot see that namespace's processes"));
+    const bool hostSeesAll = ReadOwnMark().Mark.Pids.Inode == kFirstPidNamespace;
     DiskFileStore store;
     FolderClaim live = ClaimLive(store);
     ASSERT_EQ(live.State, FolderClaim::Status::Held);
@@ -243,7 +267,7 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
     const int exit = ExitOf(inside);
     if (exit == kNoNamespace) GTEST_SKIP() << "no PID namespace of its own can be made here: " << told;
     EXPECT_EQ(exit, 0);
-    EXPECT_EQ(told, otherNamespace);
+    EXPECT_EQ(told, unseen);
     EXPECT_EQ(FilesIn(runFolder, true), going) << "the live run's files stay";
     PublishLive(store, live);
 
@@ -270,7 +294,14 @@ TEST_F(LeftRunFolder, ALiveRunsFolderIsKeptByARunInAnotherPidNamespace) {
         DiskFileStore host;
         const FolderClaim refused = Claim(host);
         EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
-        EXPECT_EQ(refused.Notice, otherNamespace);
+        // Which of its processes is named depends on the order /proc lists them.
+        const std::string inUse =
+            "cannot remove " + runFolder + ": " + OfAnotherNamespace("PID", ", and that namespace is still in use (");
+        if (hostSeesAll) {
+            EXPECT_TRUE(refused.Notice.starts_with(inUse)) << refused.Notice;
+        } else {
+            EXPECT_EQ(refused.Notice, unseen);
+        }
         EXPECT_EQ(FilesIn(runFolder, true), itsFiles);
     }
     Say(go[1], "go");
@@ -337,7 +368,7 @@ TEST_F(LeftRunFolder, ARunThatCannotTellItsProcessMakesNoRunFolder) {
 TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
     const OwnMarkReading own = ReadOwnMark(OnThisMachine());
     ASSERT_EQ(own.Untold, "");
-    ASSERT_EQ(own.Mark.Machine, kMachine);
+    ASSERT_EQ(own.Mark.Machine, kMachineKey);
     const RunMark self = own.Mark;
     const auto [ended, endedStart] = EndedProcess();
     ASSERT_NE(endedStart, 0u);
@@ -347,12 +378,8 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
     const std::string otherBoot = OtherBoot(self.Boot);
     // A mark of this machine, this boot and these namespaces.
     const auto here = [&](const std::string& host, pid_t process, std::uint64_t started, std::uint64_t run) {
-        return RunMark{host, self.Boot, self.Pids, self.Times, process, started, run, false, kMachine};
+        return RunMark{host, self.Boot, self.Pids, self.Times, process, started, run, false, kMachineKey};
     };
-    RunMark otherPids = here(self.Host, parent, parentStart, 1);
-    otherPids.Pids.Inode += 1;
-    RunMark otherTimes = here(self.Host, parent, parentStart, 1);
-    otherTimes.Times.Inode += 1;
     RunMark noTimes = here(self.Host, ended, endedStart, 1);
     noTimes.Times = {};
     // A process of this boot's number still going tells nothing of another boot's.
@@ -404,23 +431,21 @@ TEST_F(LeftRunFolder, ARunFolderGoesOnlyWhenItsRunIsKnownToHaveEnded) {
          "the run that made it is still going (process " + std::to_string(parent) + ")"},
         {"an earlier boot of this machine", {RunMarkName(earlierBoot)}, std::nullopt},
         {"an earlier boot of this machine under another host name", {RunMarkName(earlierBootRenamed)}, std::nullopt},
+        {"an earlier boot of this machine, its id in the clear", {InTheClear(earlierBoot, kMachine)}, std::nullopt},
         {"a container of this boot with a machine id of its own, ended", {RunMarkName(containerMachine)}, std::nullopt},
         {"the form before, of a process gone", {formBefore(self.Boot, ended, endedStart)}, std::nullopt},
         {"the form before, of a process still going",
          {formBefore(self.Boot, parent, parentStart)},
          "the run that made it is still going (process " + std::to_string(parent) + ")"},
         {"another machine", {RunMarkName(elsewhere)}, "a run on another machine (elsewhere) made it"},
+        {"another machine, its id in the clear",
+         {InTheClear(elsewhere, "fedcba9876543210fedcba9876543210")},
+         "a run on another machine (elsewhere) made it"},
         {"another machine of this host's name",
          {RunMarkName(elsewhereSameName)},
          "a run on another machine of this host's name made it"},
         {"another boot of a machine the mark does not name", {RunMarkName(noMachine)}, noMachineWhy},
         {"the form before, of another boot", {formBefore(otherBoot, ended, endedStart)}, noMachineWhy},
-        {"another PID namespace",
-         {RunMarkName(otherPids)},
-         "a run in another PID namespace (a container or a sandbox) made it"},
-        {"another time namespace",
-         {RunMarkName(otherTimes)},
-         "a run in another time namespace (a container or a sandbox) made it"},
         {"a kernel without time namespaces",
          {RunMarkName(noTimes)},
          "a run in another time namespace (a container or a sandbox) made it"},
@@ -831,7 +856,8 @@ TEST_F(LeftRunFolder, APublishingCutShortByAPowerLossIsCompletedAfterTheMachineB
     const std::string markName = MarkIn(runFolder);
     const std::optional<RunMark> killed = RunMarkOfName(markName);
     ASSERT_TRUE(killed);
-    EXPECT_EQ(killed->Machine, kMachine);
+    EXPECT_EQ(killed->Machine, kMachineKey);
+    EXPECT_EQ(markName.find(kMachine), std::string::npos) << "the machine's id is never named: " << markName;
     const FolderFiles cutShort = FilesIn(folder, true);
     const std::string rebooted = OtherBoot(killed->Boot);
 
@@ -845,12 +871,14 @@ TEST_F(LeftRunFolder, APublishingCutShortByAPowerLossIsCompletedAfterTheMachineB
         const char* Name;
         std::string Mark;
         std::string Why;
+        std::string Completes;
     } untellable[] = {
-        {"another machine's", RunMarkName(elsewhere), "a run on another machine of this host's name made it"},
+        {"another machine's", RunMarkName(elsewhere), "a run on another machine of this host's name made it",
+         "a run on that machine"},
         {"a mark naming no machine", RunMarkName(unnamed),
-         "a run in another boot made it, and whether on this machine cannot be told (its mark names no machine)"},
+         "a run in another boot made it, and whether on this machine cannot be told (its mark names no machine)", ""},
         {"an earlier version's", earlier,
-         "an earlier version of this tool made it, and its mark cannot tell whether that run has ended"},
+         "an earlier version of this tool made it, and its mark cannot tell whether that run has ended", ""},
     };
     std::string standing = markName;
     for (const auto& c : untellable) {
@@ -862,11 +890,12 @@ TEST_F(LeftRunFolder, APublishingCutShortByAPowerLossIsCompletedAfterTheMachineB
         store.UsePublishCalls(OnThisMachine(rebooted));
         const FolderClaim refused = Claim(store);
         EXPECT_EQ(refused.State, FolderClaim::Status::Refused);
-        EXPECT_EQ(refused.Notice, WholeRefusal(c.Why));
+        EXPECT_EQ(refused.Notice, WholeRefusal(c.Why, c.Completes));
         EXPECT_EQ(FilesIn(runFolder, true), left) << "kept as it was";
         EXPECT_EQ(FilesIn(folder, true), cutShort);
     }
-    fs::rename(runFolder + "/" + standing, runFolder + "/" + markName);
+    // The machine named by its id in the clear, as the form before named it: the same machine.
+    fs::rename(runFolder + "/" + standing, runFolder + "/" + InTheClear(*killed, kMachine));
 
     DiskFileStore store;
     store.UsePublishCalls(OnThisMachine(rebooted));
@@ -887,7 +916,7 @@ TEST_F(LeftRunFolder, APublishingCutShortByAPowerLossIsCompletedAfterTheMachineB
 // and a run of another boot is never judged ended there, whatever machine its mark names.
 TEST_F(LeftRunFolder, AMachineWithoutAnIdToldNoOtherBootEnded) {
     const RunMark self = ReadOwnMark(OnThisMachine()).Mark;
-    RunMark earlierBoot{self.Host, OtherBoot(self.Boot), self.Pids, self.Times, 1, 1, 1, false, kMachine};
+    RunMark earlierBoot{self.Host, OtherBoot(self.Boot), self.Pids, self.Times, 1, 1, 1, false, kMachineKey};
     const auto failing = [](int error) {
         return WatchedCalls(SystemPublishCalls(), [error](const PublishCall& call) {
             return call.Kind == "open" && call.Name == "machine-id" && IsOpenOn(call.Fd, "/etc") ? error : 0;
@@ -927,6 +956,219 @@ TEST_F(LeftRunFolder, AMachineWithoutAnIdToldNoOtherBootEnded) {
         fs::remove_all(runFolder);
         EXPECT_EQ(FilesIn(folder, true), before);
     }
+}
+
+// What a judge sees of namespaces through its calls: its own PID and time namespaces as given, every
+// process's namespace links in /proc answering "another namespace" but those named in `Links`
+// ("PID/ns/pid"), which answer the namespace or the error given, and the status files named in
+// `Statuses` ("PID/status") reading as given; the listing of /proc failing with `ListingFails`
+// when set, and listing `AlsoListed` besides.
+struct NamespaceView {
+    NamespaceId OwnPids, OwnTimes;
+    std::map<std::string, std::variant<NamespaceId, int>> Links;
+    int ListingFails = 0;
+    std::vector<std::string> AlsoListed;
+    std::map<std::string, std::string> Statuses;
+};
+
+PublishCalls Seeing(const NamespaceView& view) {
+    const PublishCalls beneath = SystemPublishCalls();
+    PublishCalls calls = beneath;
+    const std::string own = "/proc/" + std::to_string(::getpid());
+    calls.StatusFollowed = [=](int folderFd, const char* name, struct stat* info) {
+        const auto answer = [info](const NamespaceId& ns) {
+            *info = {};
+            info->st_dev = static_cast<dev_t>(ns.Device);
+            info->st_ino = static_cast<ino_t>(ns.Inode);
+            return 0;
+        };
+        const std::string link = name;
+        if (IsOpenOn(folderFd, own) && link == "ns/pid") return answer(view.OwnPids);
+        if (IsOpenOn(folderFd, own) && link == "ns/time") return answer(view.OwnTimes);
+        if (!IsOpenOn(folderFd, "/proc") || (!link.ends_with("/ns/pid") && !link.ends_with("/ns/time")))
+            return beneath.StatusFollowed(folderFd, name, info);
+        const auto given = view.Links.find(link);
+        if (given == view.Links.end()) return answer({view.OwnPids.Device, 1});
+        if (const int* error = std::get_if<int>(&given->second)) {
+            errno = *error;
+            return -1;
+        }
+        return answer(std::get<NamespaceId>(given->second));
+    };
+    calls.OpenToRead = [=](int folderFd, const char* name) {
+        const auto given = view.Statuses.find(name);
+        if (given == view.Statuses.end() || !IsOpenOn(folderFd, "/proc")) return beneath.OpenToRead(folderFd, name);
+        const int fd = ::memfd_create("status", MFD_CLOEXEC);
+        if (fd >= 0) ::pwrite(fd, given->second.data(), given->second.size(), 0);
+        return fd;
+    };
+    calls.List = [=](int folderFd, std::vector<std::string>& names) {
+        if (!IsOpenOn(folderFd, "/proc")) return beneath.List(folderFd, names);
+        if (view.ListingFails != 0) {
+            errno = view.ListingFails;
+            return -1;
+        }
+        const int listed = beneath.List(folderFd, names);
+        names.insert(names.end(), view.AlsoListed.begin(), view.AlsoListed.end());
+        return listed;
+    };
+    return calls;
+}
+
+// A run of this boot in another PID or time namespace (a container, a sandbox) has ended once no
+// process of the machine runs in that namespace any more, as a judge that sees every process there
+// could be in it finds: its folder goes with no step of the user's. A namespace still in use, one
+// the judge cannot see whole, and a look at /proc that fails keep the folder, and the refusal says
+// why and which run can complete it.
+TEST_F(LeftRunFolder, ARunOfANamespaceNoProcessRunsInAnyMoreHasEnded) {
+    const RunMark real = ReadOwnMark().Mark;
+    const pid_t parent = ::getppid();
+    const auto [ended, endedStart] = EndedProcess();
+    ASSERT_NE(endedStart, 0u);
+    const std::uint64_t device = real.Pids.Device;
+    const NamespaceId firstPids{device, kFirstPidNamespace}, containersPids{device, 0xF0000010};
+    const NamespaceId ownTimes{device, 0xEFFFFFFA};
+    const NamespaceId goneNamespace{device, 0xF0000020};
+    const NamespaceView host{firstPids, ownTimes, {}, 0, {}};
+    NamespaceView inContainer = host;
+    inContainer.OwnPids = containersPids;
+    const auto mark = [&](const NamespaceView& view, bool ofPids) {
+        RunMark made{real.Host, real.Boot, view.OwnPids, view.OwnTimes, 2, 1, 1, false, kMachineKey};
+        (ofPids ? made.Pids : made.Times) = goneNamespace;
+        return made;
+    };
+    const auto using_ = [&](NamespaceView view, const std::string& link, std::variant<NamespaceId, int> answer) {
+        view.Links[link] = answer;
+        return view;
+    };
+    NamespaceView nested = using_(host, std::to_string(parent) + "/ns/pid", EACCES);
+    nested.Statuses[std::to_string(parent) + "/status"] = "Name:\tinit\nNSpid:\t" + std::to_string(parent) + "\t1\n";
+    NamespaceView unlisted = host;
+    unlisted.ListingFails = EIO;
+    // A process that ended between the listing and the look at its links.
+    NamespaceView endedMeanwhile = using_(host, std::to_string(ended) + "/ns/pid", ENOENT);
+    endedMeanwhile.AlsoListed = {std::to_string(ended)};
+    const std::string process = "/proc/" + std::to_string(parent);
+    const std::string stillInUse = ", and that namespace is still in use (process " + std::to_string(parent) + ")";
+    const std::string inIt = "a run in that namespace";
+    const struct {
+        const char* Name;
+        NamespaceView View;
+        bool OfPids;                         // the mark's PID namespace is gone, else its time namespace
+        std::optional<std::string> Refused;  // why the folder stays; none when it goes
+        std::string Completes;
+    } cases[] = {
+        {"a PID namespace no process runs in", host, true, std::nullopt, ""},
+        {"a time namespace no process runs in", host, false, std::nullopt, ""},
+        {"a time namespace no process runs in, judged in the run's own container", inContainer, false, std::nullopt,
+         ""},
+        {"a PID namespace whose last process ended meanwhile", endedMeanwhile, true, std::nullopt, ""},
+        {"a PID namespace a process runs in", using_(host, std::to_string(parent) + "/ns/pid", goneNamespace), true,
+         OfAnotherNamespace("PID", stillInUse), inIt + ", or a run here once that namespace has ended"},
+        {"a time namespace a process runs in", using_(host, std::to_string(parent) + "/ns/time", goneNamespace), false,
+         OfAnotherNamespace("time", stillInUse), inIt + ", or a run here once that namespace has ended"},
+        {"a PID namespace judged from a container", inContainer, true,
+         OfAnotherNamespace("PID", ", and this run cannot see that namespace's processes"), inIt},
+        {"/proc that cannot be listed", unlisted, true,
+         OfAnotherNamespace("PID",
+                            ", and whether that namespace is still in use cannot be told (/proc: Input/output error)"),
+         inIt + ", or a run here that can read /proc"},
+        // Another user's, or the machine's init: its status shows it of the judge's namespace.
+        {"a process of the judge's namespace that cannot be looked at",
+         using_(host, std::to_string(parent) + "/ns/pid", EACCES), true, std::nullopt, ""},
+        {"a process of a nested namespace that cannot be looked at", nested, true,
+         OfAnotherNamespace("PID", ", and whether that namespace is still in use cannot be told (" + process +
+                                       "/ns/pid: Permission denied)"),
+         inIt + ", or a run here that can read /proc"},
+        {"a running process whose namespace link is gone", using_(host, std::to_string(parent) + "/ns/time", ENOENT),
+         false,
+         OfAnotherNamespace("time", ", and whether that namespace is still in use cannot be told (" + process +
+                                        "/ns/time: No such file or directory)"),
+         inIt + ", or a run here that can read /proc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const PublishCalls calls = Seeing(c.View);
+        const RunMark left = mark(c.View, c.OfPids);
+        const RunLife life = LifeOfRun(left, calls);
+        EXPECT_EQ(life.State, c.Refused ? RunLife::Status::Unknown : RunLife::Status::Ended);
+        EXPECT_EQ(life.Why, c.Refused.value_or(""));
+        EXPECT_EQ(life.Completes, c.Completes);
+
+        fs::create_directory(runFolder);
+        WriteFile(runFolder + "/modLeft.bas", "left\r\n");
+        WriteFile(runFolder + "/" + RunMarkName(left), "");
+        const FolderFiles leftFiles = FilesIn(runFolder, true);
+        DiskFileStore store;
+        store.UsePublishCalls(calls);
+        FolderClaim claim = Claim(store);
+        if (c.Refused) {
+            EXPECT_EQ(claim.Notice, Refusal(*c.Refused));
+            EXPECT_EQ(FilesIn(runFolder, true), leftFiles) << "kept as it was";
+        } else {
+            ASSERT_EQ(claim.State, FolderClaim::Status::Held) << claim.Notice;
+            claim.Hold.reset();
+            EXPECT_FALSE(fs::exists(runFolder));
+        }
+        fs::remove_all(runFolder);
+        EXPECT_EQ(FilesIn(folder, true), before);
+    }
+}
+
+// A run killed while it moves its files in, inside a PID namespace of its own (a container, a
+// sandbox) that then ends: a run outside completes the publishing cut short and is Done, with no
+// step of the user's, and no name the killed run left holds the machine's id.
+TEST_F(LeftRunFolder, ARunKilledInAPidNamespaceThatEndedIsCompletedOutside) {
+    if (ReadOwnMark().Mark.Pids.Inode != kFirstPidNamespace)
+        GTEST_SKIP() << "this process is not of the machine's first PID namespace: it cannot see another's processes";
+    const FolderFiles files{{"prog.vbp", "Module=modMain; modMain.bas\r\nForm=frmMain.frm\r\n"},
+                            {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\n"},
+                            {"frmMain.frm", "VERSION 5.00\r\n"}};
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t inside = StartInOwnPidNamespace(said[1], [&] {
+        // Not the namespace's first process, which no signal of its own ends.
+        const pid_t run = ::fork();
+        if (run == 0) {
+            DiskFileStore store;
+            int moved = 0;
+            store.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+                if (IsMoveIn(call) && ++moved == 2) ::raise(SIGKILL);
+                return 0;
+            }));
+            RunStore(store, app, files);
+            ::_exit(0);
+        }
+        int status = 0;
+        const bool killed =
+            run > 0 && ::waitpid(run, &status, 0) == run && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        Say(said[1], killed ? "killed" : "not killed");
+        return 0;
+    });
+    ::close(said[1]);
+    const std::string told = LineFrom(said[0]);
+    ::close(said[0]);
+    const int exit = ExitOf(inside);
+    if (exit == kNoNamespace) GTEST_SKIP() << "no PID namespace of its own can be made here: " << told;
+    ASSERT_EQ(exit, 0);
+    ASSERT_EQ(told, "killed");
+    ASSERT_TRUE(fs::exists(runFolder + "/" + kPublishRecordName)) << "a publishing cut short";
+    const std::optional<RunMark> killed = RunMarkOfName(MarkIn(runFolder));
+    ASSERT_TRUE(killed);
+    EXPECT_NE(killed->Pids, ReadOwnMark().Mark.Pids);
+    const std::string machineId = ReadFile("/etc/machine-id").substr(0, 32);
+    if (machineId.size() == 32) {
+        for (const auto& entry : fs::recursive_directory_iterator(app))
+            EXPECT_EQ(entry.path().filename().string().find(machineId), std::string::npos) << entry.path();
+    }
+
+    DiskFileStore store;
+    const StoreRun next = RunStore(store, app, files);
+    EXPECT_TRUE(next.Done()) << (next.Failure ? StoreFailureText(*next.Failure) : next.Notice);
+    EXPECT_EQ(FilesIn(folder), files) << "every file the project names, no .edited";
+    EXPECT_TRUE(next.Edited.empty());
+    EXPECT_TRUE(next.Kept.empty());
+    EXPECT_FALSE(fs::exists(runFolder));
 }
 
 }  // namespace

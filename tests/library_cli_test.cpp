@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,28 @@ protected:
         target = temp.Path() + "/target.exe";
         fs::create_directories(tmp);
         ASSERT_FALSE(InstallLibraryDouble(library, kClass).empty());
+        WriteTargetWith({"tabMain"});
+    }
+
+    // The target: its main form holds a control of the class for each name.
+    void WriteTargetWith(const Lines& names) {
         TargetSpec spec = MakeSampleTargetSpec();
-        spec.guiForms[0].stream = FormStreamSpec{
-            .properties = {prop::Text(1, "Main")},
-            .controls = {
-                {.name = "tabMain", .kind = controlkind::External, .externalClass = kClass, .externalData = kData}}};
+        std::vector<ControlSpec> controls;
+        for (const std::string& name : names)
+            controls.push_back(
+                {.name = name, .kind = controlkind::External, .externalClass = kClass, .externalData = kData});
+        spec.guiForms[0].stream = FormStreamSpec{.properties = {prop::Text(1, "Main")}, .controls = controls};
         built = BuildTarget(spec);
         WriteFile(target, std::string(built.bytes.begin(), built.bytes.end()));
+    }
+
+    // How often the command line's standard error and the report tell `notice`.
+    std::pair<std::size_t, std::size_t> TimesTold(const CliRun& run, const std::string& notice) const {
+        const std::string line = "\nredere6-cli: " + notice + "\n";
+        std::size_t onError = 0;
+        for (std::size_t at = run.Err.find(line); at != std::string::npos; at = run.Err.find(line, at + 1)) ++onError;
+        const Lines report = TextLines(Output("target.txt"));
+        return {onError, static_cast<std::size_t>(std::count(report.begin(), report.end(), notice))};
     }
 
     CliRun Run(const std::string& mode, std::vector<std::string> options = {}, const std::string& victim = {}) {
@@ -218,6 +234,69 @@ TEST_F(LibraryCli, AHungProgramIsShownWaitedForAndEndedAtTheDeadlineAndTheRunGoe
     EXPECT_LT(run.Err.find(waiting), run.Err.find(told));
     EXPECT_EQ(Block(), (Lines{"    Begin " + kClass + " tabMain", "    End"}));
     ExpectNothingLeft(ReadDoubleLog(log));
+}
+
+// Three controls of a class whose program never answers, with a deadline of 2 s: the program is
+// started and waited for once, the time-out said once, and the other two controls are not waited for.
+TEST_F(LibraryCli, AProgramThatNeverAnswersIsWaitedForOnceForAllTheControlsOfItsClass) {
+    WriteTargetWith({"tabOne", "tabTwo", "tabThree"});
+    const CliRun run = Run(doublemode::kHang, {"--library-deadline", "2"});
+    ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_EQ(ReadDoubleLog(log).size(), 1u) << "the program was started again";
+    EXPECT_NE(run.Err.find("Waiting for " + kClass + ".qvk (tabOne)"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("(tabTwo)"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("(tabThree)"), std::string::npos) << run.Err;
+    const std::string told =
+        "Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): " + kClass +
+        ".qvk";
+    EXPECT_EQ(TimesTold(run, told), std::make_pair(std::size_t{1}, std::size_t{1})) << run.Err;
+    ExpectNothingLeft(ReadDoubleLog(log));
+}
+
+// What keeps a program from starting, in the same words on standard error and in the report, each
+// with what the user can run where that helps.
+TEST_F(LibraryCli, AProgramThatCannotStartIsToldWhyAndWhatToRun) {
+    const std::string program = library + "/" + kClass + ".qvk";
+    const std::string sstab = library + "/SSTab.qvk";
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        Lines told;
+    } cases[] = {
+        {"its interpreter is not there",
+         [&] { WriteFile(program, "#!/usr/bin/pythn3\n"); },
+         {"Library program could not be started (its first line names /usr/bin/pythn3, which is not there): " + kClass +
+          ".qvk"}},
+        {"a script of CR LF line ends",
+         [&] { WriteFile(program, "#!/bin/sh\r\nexit 0\r\n"); },
+         {"Library program could not be started (its first line names /bin/sh followed by a carriage return, "
+          "which is not there): " +
+              kClass + ".qvk",
+          "give it LF line ends (sed -i 's/\\r$//' " + program + ")"}},
+        {"mode 644",
+         [&] { ASSERT_EQ(::chmod(program.c_str(), 0644), 0); },
+         {"Library program could not be started (Permission denied): " + kClass + ".qvk",
+          "make it executable (chmod u+x " + program + ")"}},
+        {"named by its class alone",
+         [&] { fs::rename(program, sstab); },
+         {"Library program not run (named by its class alone): SSTab.qvk",
+          "name it " + kClass + ".qvk (mv " + sstab + " " + program + ")"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(sstab);
+        fs::remove(program);
+        ASSERT_FALSE(InstallLibraryDouble(library, kClass).empty());
+        c.prepare();
+        const CliRun run = Run(doublemode::kNormal);
+        ASSERT_EQ(run.Exit, 0) << run.Out << run.Err;
+        EXPECT_TRUE(ReadDoubleLog(log).empty()) << "the program ran";
+        std::string lines;
+        for (const std::string& line : c.told) lines += "redere6-cli: " + line + "\n";
+        EXPECT_NE(run.Err.find(lines), std::string::npos) << "in this order: " << run.Err;
+        for (const std::string& line : c.told)
+            EXPECT_EQ(TimesTold(run, line), std::make_pair(std::size_t{1}, std::size_t{1})) << line;
+    }
 }
 
 TEST_F(LibraryCli, AProgramThatLeavesAGrandchildLeavesNoProcess) {

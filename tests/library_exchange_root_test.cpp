@@ -5,13 +5,18 @@
 // and each one is told.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ExchangeFolder.h"
 #include "platform/ExchangeRoot.h"
 #include "platform/PosixLibraryPrograms.h"
 #include "tests/PlantedEntries.h"
@@ -265,6 +270,32 @@ TEST_F(ExchangeRootTest, TheStandInKeepsNoFolderOfARunThatIsGone) {
 
     EXPECT_EQ(NamesIn(fallback), Names{});
     EXPECT_TRUE(programs->TakeNotices().empty()) << "the stand-in is said only once an exchange needs it";
+}
+
+// An exchange folder made but not opened (the process out of descriptors at that moment) is
+// removed by its name, which it holds alone and empty: the root keeps nothing of it, and the
+// failure is the opening's.
+TEST_F(ExchangeRootTest, AnExchangeFolderMadeButNotOpenedIsRemoved) {
+    const ExchangeRoot root = ExchangeRoot::Choose(tempRoot, "");
+    ASSERT_TRUE(root.Usable());
+    rlimit given{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &given), 0);
+    ExchangeCalls calls;
+    calls.MakeFolder = [&given](int rootFd, const char* name, mode_t mode) {
+        const int made = ::mkdirat(rootFd, name, mode);
+        // The lowest free descriptor becomes the limit: the next open finds none.
+        const int lowest = ::open("/", O_RDONLY | O_CLOEXEC);
+        ::close(lowest);
+        const rlimit none{static_cast<rlim_t>(lowest), given.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &none);
+        return made;
+    };
+    int error = 0;
+    const std::unique_ptr<ExchangeFolder> folder = ExchangeFolder::Make(root, calls, error);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &given), 0);
+    EXPECT_EQ(folder, nullptr);
+    EXPECT_EQ(error, EMFILE);
+    EXPECT_EQ(NamesIn(tempRoot), Names{});
 }
 
 }  // namespace

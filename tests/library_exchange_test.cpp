@@ -617,28 +617,96 @@ TEST(LibraryBounds, ManyControlsWithLargeResultsKeepTheRunsLinesBounded) {
     EXPECT_LT(source.size(), std::size_t{8} << 20);
 }
 
+// Each control asks again, but for a program that kept one waiting to the deadline: it would keep
+// the next one waiting too.
 TEST(LibraryBounds, AProgramThatFailsIsToldOnceInTheNoticesAndInObjectDetails) {
-    const std::pair<ExchangeOutcome, const char*> cases[] = {
-        {ExchangeOutcome::NotStarted, "Library program could not be started (Exec format error): tabdlg.sstab.QVK"},
+    const struct {
+        ExchangeOutcome outcome;
+        const char* told;
+        std::size_t requests;
+    } cases[] = {
+        {ExchangeOutcome::NotStarted, "Library program could not be started (Exec format error): tabdlg.sstab.QVK", 2},
         {ExchangeOutcome::NoExchange,
-         "Library program not started (no private exchange folder could be made): tabdlg.sstab.QVK"},
-        {ExchangeOutcome::NoAnswer, "Library program ended without an answer: tabdlg.sstab.QVK"},
+         "Library program not started (no private exchange folder could be made): tabdlg.sstab.QVK", 2},
+        {ExchangeOutcome::NoAnswer, "Library program ended without an answer: tabdlg.sstab.QVK", 2},
         {ExchangeOutcome::TimedOut,
          "Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): "
-         "tabdlg.sstab.QVK"},
-        {ExchangeOutcome::Refused, nullptr},
-        {ExchangeOutcome::Read, nullptr},
+         "tabdlg.sstab.QVK",
+         1},
+        {ExchangeOutcome::Refused, nullptr, 2},
+        {ExchangeOutcome::Read, nullptr, 2},
     };
-    for (const auto& [outcome, told] : cases) {
+    for (const auto& [outcome, told, requests] : cases) {
         SCOPED_TRACE(static_cast<int>(outcome));
         FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")}});
         library.Outcome = outcome;
         LibraryBench bench(library);
         ASSERT_EQ(bench.Run(TargetWith({Tab("tabOne"), Tab("tabTwo")})), 0);
-        EXPECT_EQ(library.Requests.size(), 2u);
+        EXPECT_EQ(library.Requests.size(), requests);
         EXPECT_EQ(bench.Window().Notices, told ? Lines{told} : Lines{});
         if (told) {
             EXPECT_EQ(CountOf(bench.Details(), told), 1u);
+        }
+    }
+}
+
+// Three controls of a class whose program never answers: the first waits to the deadline, the
+// other two are not waited for, the time-out is said once, and a control of another class still
+// asks its own program.
+TEST(LibraryBounds, AClassWhoseProgramGaveNoAnswerIsNotWaitedForAgain) {
+    FakeLibrary library = LibraryWith({{"ROZARERAROR.TMP", BytesOf("Tabs: 3\n")}});
+    library.Listed.push_back("Grids.Grid.qvk");
+    library.Outcome = ExchangeOutcome::TimedOut;
+    LibraryBench bench(library);
+    ASSERT_EQ(bench.Run(TargetWith(
+                  {Tab("tabOne"), Tab("tabTwo"), Tab("grdOne", std::nullopt, "Grids.Grid"), Tab("tabThree")})),
+              0);
+    ASSERT_EQ(library.Requests.size(), 2u);
+    EXPECT_EQ(library.Requests[0].Program, "tabdlg.sstab.QVK");
+    EXPECT_EQ(library.Requests[1].Program, "Grids.Grid.qvk");
+    EXPECT_EQ(library.WaitCalls, 2 * library.Waits);
+    const std::string told =
+        "Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): ";
+    EXPECT_EQ(bench.Window().Notices, (Lines{told + "tabdlg.sstab.QVK", told + "Grids.Grid.qvk"}));
+    EXPECT_EQ(CountOf(bench.Details(), told + "tabdlg.sstab.QVK"), 1u);
+    EXPECT_EQ(bench.Block("    Begin TabDlg.SSTab tabThree").size(), 2u) << "the control itself stays";
+}
+
+// A program named by the class alone is never started: it is said once, with the name it should
+// have, however many controls of the class there are; a class of its program, or one whose name
+// holds no library, says nothing.
+TEST(LibraryExchange, AProgramNamedByItsClassAloneIsToldOnceWithItsName) {
+    const struct {
+        const char* name;
+        Lines listed;
+        std::string className;
+        Lines told;
+    } cases[] = {
+        {"named by the class alone",
+         {"sstab.qvk"},
+         kClass,
+         {"Library program not run (named by its class alone): sstab.qvk",
+          "name it TabDlg.SSTab.qvk (mv /app/Library/sstab.qvk /app/Library/TabDlg.SSTab.qvk)"}},
+        {"a name of the shell's own",
+         {"SSTab.qvk"},
+         "Tab Dlg.SSTab",
+         {"Library program not run (named by its class alone): SSTab.qvk",
+          "name it Tab Dlg.SSTab.qvk (mv /app/Library/SSTab.qvk '/app/Library/Tab Dlg.SSTab.qvk')"}},
+        {"its own program beside it", {"SSTab.qvk", "TabDlg.SSTab.qvk"}, kClass, {}},
+        {"a class without a library", {"SSTab.qvk"}, "SSTab.", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLibrary library = LibraryWith({});
+        library.Listed = c.listed;
+        LibraryBench bench(library);
+        ASSERT_EQ(
+            bench.Run(TargetWith({Tab("tabOne", std::nullopt, c.className), Tab("tabTwo", std::nullopt, c.className)})),
+            0);
+        EXPECT_EQ(bench.Window().Notices, c.told);
+        for (const std::string& line : c.told) EXPECT_EQ(CountOf(bench.Details(), line), 1u) << line;
+        if (c.listed.size() == 1) {
+            EXPECT_TRUE(library.Requests.empty()) << "a program of another name was started";
         }
     }
 }

@@ -257,20 +257,41 @@ TEST_F(LibraryFailureRun, AFailureMakingThePrivateFolderInPlaceOfARefusedTempora
 }
 
 // A program the run refuses to trust, one exec refuses, and one that ends without answering are
-// told as notices of their control; the run goes on and ends Done, with the control's own lines.
+// told as notices of their control, with what the user can run where that helps; the run goes on
+// and ends Done, with the control's own lines.
 TEST_F(LibraryFailureRun, AProgramRefusedOrSilentStaysANoticeAndTheRunEndsDone) {
+    const std::string notStarted = "Library program could not be started (";
     const struct {
         const char* name;
         std::function<void()> prepare;
         std::string mode;
-        std::string told;
+        Lines told;
     } cases[] = {
-        {"writable by others", [&] { ASSERT_EQ(::chmod(program.c_str(), 0757), 0); }, doublemode::kNormal,
-         "Library program refused (writable by group or others): " + program},
-        {"no program exec runs", [&] { WriteFile(program, "no program\n"); }, doublemode::kNormal,
-         "Library program could not be started (Exec format error): " + kClass + ".qvk"},
-        {"ends without an answer", [] {}, doublemode::kExitEarly,
-         "Library program ended without an answer: " + kClass + ".qvk"},
+        {"writable by others",
+         [&] { ASSERT_EQ(::chmod(program.c_str(), 0757), 0); },
+         doublemode::kNormal,
+         {"Library program refused (writable by group or others): " + program,
+          "make it writable by you alone (chmod go-w " + program + ")"}},
+        {"no program exec runs",
+         [&] { WriteFile(program, "no program\n"); },
+         doublemode::kNormal,
+         {notStarted + "Exec format error): " + kClass + ".qvk"}},
+        {"its interpreter is not there",
+         [&] { WriteFile(program, "#!/usr/bin/pythn3\nprint()\n"); },
+         doublemode::kNormal,
+         {notStarted + "its first line names /usr/bin/pythn3, which is not there): " + kClass + ".qvk"}},
+        {"env finds no interpreter",
+         [&] { WriteFile(program, "#!/usr/bin/env pythn3-not-here\n"); },
+         doublemode::kNormal,
+         {notStarted + "its first line names pythn3-not-here, which is not on PATH): " + kClass + ".qvk"}},
+        {"not executable",
+         [&] { ASSERT_EQ(::chmod(program.c_str(), 0644), 0); },
+         doublemode::kNormal,
+         {notStarted + "Permission denied): " + kClass + ".qvk", "make it executable (chmod u+x " + program + ")"}},
+        {"ends without an answer",
+         [] {},
+         doublemode::kExitEarly,
+         {"Library program ended without an answer: " + kClass + ".qvk"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,7 +300,7 @@ TEST_F(LibraryFailureRun, AProgramRefusedOrSilentStaysANoticeAndTheRunEndsDone) 
         c.prepare();
         const Ended ended = Run({}, kSystemListing, c.mode);
         EXPECT_EQ(ended.Status, 0) << ended.ErrorText;
-        EXPECT_EQ(ended.Notices, Lines{c.told});
+        EXPECT_EQ(ended.Notices, c.told);
         EXPECT_FALSE(ended.Summary.LibrarySystemFailure);
         EXPECT_EQ(FileFailureText(ended.Summary), "");
         EXPECT_EQ(FormFile().find("ControlData"), std::string::npos) << "the program's lines were written";

@@ -108,6 +108,9 @@ protected:
             ::dup2(null, STDIN_FILENO);
             ::dup2(outFd, STDOUT_FILENO);
             ::dup2(outFd, STDERR_FILENO);
+            // As a shell starts a job in the foreground, whatever this test's own parent ignores (a
+            // shell's background job ignores SIGINT, and an exec keeps it ignored).
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
             ::execl(REDERE6_CLI_PATH, REDERE6_CLI_PATH, "--app-folder", app.c_str(), target.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);

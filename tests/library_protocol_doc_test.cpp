@@ -92,6 +92,12 @@ TEST(LibraryProtocolDoc, NamesTheExactTextsOfTheExchange) {
         "\"Library program could not be started (\" followed by the system's reason and \"): \"",
         "\"Library program could not be started (Exec format error): TickerLib.Ticker.qvk\"",
         "\"Library program ended without an answer: \"",
+        "\"Library program could not be started (its first line names /usr/bin/pythn3, which is not there): "
+        "TickerLib.Ticker.qvk\"",
+        "\"make it executable (chmod u+x \" followed by its path and \")\"",
+        "\"give it LF line ends (sed -i 's/\\r$//' PATH)\"",
+        "\"Library program not run (named by its class alone): \"",
+        "\"name it TabDlg.SSTab.qvk (mv PATH NEWPATH)\"",
         "\"Library program gave no answer in time and was ended (--library-deadline SECONDS allows longer): \"",
         "`Waiting for TickerLib.Ticker.qvk (Ticker1): 12 of 60 s`",
         "\"Library folder refused (owned by another user): \"",

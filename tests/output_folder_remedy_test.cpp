@@ -215,20 +215,31 @@ TEST(OutputFolderRemedy, BothFrontEndsNameTheFolderTheUserKnowsAndTheChmodThatMe
     ExpectBothFrontEndsTell(cases, p, target, errs);
 }
 
-// A folder the user may not change the mode of (one a run as root made, another user's) gets no
-// chmod: it names whose it is, and that its owner or an administrator must give it back or remove
-// it. Something standing where the tool keeps a file of its own is to be moved away.
+// A folder the user may not change the mode of (one a run as root made, another user's) in the
+// user's own app folder gets no chmod: it names whose it is, and that its owner or an administrator
+// must give it back, with every folder of the app folder's tree that is not the user's, in one
+// command. Something standing where the tool keeps a file of its own is to be moved away.
 TEST(OutputFolderRemedy, AFolderOfAnotherUserIsToBeGivenBackNeverChmodded) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make folders of root's and another user's for another user";
     const RemedyFolder folder;
     const std::string& p = folder.Path;
+    // Each look of the user database may reuse the buffer of the one before: the numbers are kept.
     const passwd* daemon = ::getpwnam("daemon");
     if (!daemon) GTEST_SKIP() << "no user \"daemon\" to own a folder";
     const uid_t daemonUid = daemon->pw_uid;
+    const gid_t daemonGid = daemon->pw_gid;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "no user \"nobody\" to own folders";
+    // The app folder is the user's own; what a run as root made in it is root's.
+    const auto users = [&](const std::string& app) {
+        ASSERT_EQ(::chown(app.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chmod(app.c_str(), 0755), 0);
+    };
     const auto publish = [&](const std::string& app) {
         ASSERT_EQ(RunCli(p, {"--app-folder", app, "sample.exe"}, folder.Errs + "/first.txt").Exit, 0);
         for (const std::string& below : {app, app + "/Extract", app + "/Extract/sample"})
             ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+        users(app);
     };
     const auto giveBack = [](const std::string& what, const std::string& owner, const std::string& path) {
         const std::string who = owner == "root" ? "an administrator" : owner + " or an administrator";
@@ -236,37 +247,43 @@ TEST(OutputFolderRemedy, AFolderOfAnotherUserIsToBeGivenBackNeverChmodded) {
                ") or remove it, or choose another app folder";
     };
     const std::vector<Case> cases = {
-        {"the output folder a run as root made, met by another user", p + "/a", publish,
-         "Output folder refused for safety (its lock file is not this user's): " + p + "/a/Extract/sample",
-         giveBack("its lock file", "root", p + "/a/Extract/sample"), false},
+        {"the output folder a run as root made, met by another user, given back with Library/ and Extract/", p + "/a",
+         publish, "Output folder refused for safety (its lock file is not this user's): " + p + "/a/Extract/sample",
+         "its lock file belongs to root, and so do more folders of your app folder: an administrator must give them "
+         "back (sudo chown -R nobody " +
+             p + "/a/Library " + p + "/a/Extract " + p + "/a/Extract/sample), or choose another app folder",
+         false},
         {"Extract/ a run as root made", p + "/b",
          [&](const std::string& app) {
              fs::create_directories(app + "/Extract");
-             for (const std::string& below : {app, app + "/Extract"}) ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+             ASSERT_EQ(::chmod((app + "/Extract").c_str(), 0755), 0);
+             users(app);
          },
          "cannot write the Extract folder " + p + "/b/Extract: Permission denied",
          giveBack("it", "root", p + "/b/Extract"), false},
         {"an output folder of root's that all may write", p + "/c",
          [&](const std::string& app) {
              fs::create_directories(app + "/Extract/sample");
-             for (const std::string& below : {app, app + "/Extract"}) ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
+             ASSERT_EQ(::chmod((app + "/Extract").c_str(), 0755), 0);
              ASSERT_EQ(::chmod((app + "/Extract/sample").c_str(), 0777), 0);
+             users(app);
+             ASSERT_EQ(::chown((app + "/Extract").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
          },
          "Output folder refused for safety (writable by group or others): " + p + "/c/Extract/sample",
          giveBack("it", "root", p + "/c/Extract/sample"), false},
         {"another user's output folder", p + "/d",
          [&](const std::string& app) {
              fs::create_directories(app + "/Extract/sample");
-             for (const std::string& below : {app, app + "/Extract"}) ASSERT_EQ(::chmod(below.c_str(), 0755), 0);
-             ASSERT_EQ(::chown((app + "/Extract/sample").c_str(), daemonUid, daemon->pw_gid), 0);
+             ASSERT_EQ(::chmod((app + "/Extract").c_str(), 0755), 0);
+             ASSERT_EQ(::chown((app + "/Extract/sample").c_str(), daemonUid, daemonGid), 0);
+             users(app);
+             ASSERT_EQ(::chown((app + "/Extract").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
          },
          "Output folder refused for safety (owned by another user): " + p + "/d/Extract/sample",
          giveBack("it", "daemon", p + "/d/Extract/sample"), false},
         {"a lock file of root's in the user's own output folder", p + "/e",
          [&](const std::string& app) {
              publish(app);
-             const passwd* nobody = ::getpwnam("nobody");
-             ASSERT_NE(nobody, nullptr);
              HandOver(app, nobody->pw_uid, nobody->pw_gid);
              ASSERT_EQ(::lchown((app + "/Extract/sample/.redere6-lock").c_str(), 0, 0), 0);
          },
@@ -276,6 +293,55 @@ TEST(OutputFolderRemedy, AFolderOfAnotherUserIsToBeGivenBackNeverChmodded) {
          [&](const std::string& app) { fs::create_directories(app + "/Extract/sample/.redere6-lock"); },
          "cannot lock " + p + "/f/Extract/sample/.redere6-lock: a folder stands in its place",
          "move it away, then run again"},
+        {"a file where the output folder goes", p + "/g",
+         [&](const std::string& app) {
+             fs::create_directories(app + "/Extract");
+             WriteFile(app + "/Extract/sample", "the user's notes");
+         },
+         "cannot create " + p + "/g/Extract/sample: a file stands in its place", "move it away, then run again"},
+    };
+    ExpectBothFrontEndsTell(cases, p, folder.Target, folder.Errs);
+}
+
+// A folder of another user's in an app folder that is not the user's (an install's, another
+// user's) is never to be taken over by a chown: root meeting a user's Extract/ in that user's
+// folder, and a user meeting root's in an install, are told to choose another app folder.
+TEST(OutputFolderRemedy, AFolderInAnotherUsersAppFolderIsNeverTakenOver) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make folders of another user's";
+    const RemedyFolder folder;
+    const std::string& p = folder.Path;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "no user \"nobody\" to own a folder";
+    // The user's own app folder, Extract/ and all, met by root.
+    const std::string users = p + "/users";
+    fs::create_directories(users + "/Extract");
+    for (const std::string& made : {users, users + "/Extract"}) {
+        ASSERT_EQ(::chmod(made.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(made.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    const std::string failure = "Output folder refused for safety (owned by another user): " + users + "/Extract";
+    const std::string remedy = "it belongs to nobody, and the app folder " + users +
+                               " is not yours: choose another app folder (pass another --app-folder DIR)";
+    const std::string cli = RunCli(p, {"--app-folder", users, "sample.exe"}, folder.Errs + "/root.txt").Err;
+    EXPECT_TRUE(
+        cli.ends_with("redere6-cli: " + failure + "\nredere6-cli: " + remedy + "\nError #290 Unknown File Error\n"))
+        << cli;
+    EXPECT_EQ(cli.find("chown"), std::string::npos) << cli;
+    EXPECT_EQ(WindowErrorText(users, folder.Target),
+              "Unknown File Error\r\n" + Sentence(failure) + "\r\n" + Sentence(remedy) +
+                  "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
+
+    // An install's app folder with root's Extract/, met by another user.
+    const std::vector<Case> cases = {
+        {"root's Extract/ in an install", p + "/install",
+         [&](const std::string& app) {
+             fs::create_directories(app + "/Extract");
+             for (const std::string& made : {app, app + "/Extract"}) ASSERT_EQ(::chmod(made.c_str(), 0755), 0);
+         },
+         "cannot write the Extract folder " + p + "/install/Extract: Permission denied",
+         "it belongs to root, and the app folder " + p +
+             "/install is not yours: choose another app folder (pass another --app-folder DIR)",
+         false},
     };
     ExpectBothFrontEndsTell(cases, p, folder.Target, folder.Errs);
 }

@@ -169,19 +169,27 @@ std::string SayWhoseUnderTheLock(const PublishCalls& calls, int outputFd, const 
 // A run folder left beside the output folder whose run is not known to have ended: its run may be
 // going still (the lock of a folder whose every spelling is another file holds off no run). One
 // that cannot be told and holds a publishing recorded whole is not the user's to throw away
-// lightly: removed, that output is lost and the files it moved in are taken for edits.
+// lightly: the user is told which run can complete it, if any can, and that removed, that output
+// is lost and the files it moved in are taken for edits.
 FolderClaim LeftRunRefused(const PublishCalls& calls, int leftFd, const RunFolderLife& life,
                            const PublishFolders& places) {
     StoreFailure failure{"remove", places.RunPath, life.Why, 0};
     const bool holdsWholePublishing =
         life.State == RunFolderLife::Status::Unknown &&
         ReadRecordAt(calls, leftFd, kPublishRecordName, RecordKind::Publish).Record.has_value();
-    std::string notice =
-        StoreFailureText(failure) +
-        (holdsWholePublishing ? ". It holds an output recorded whole, which the next run completes once that run is "
-                                "known to have ended; removing the folder drops that output, and the files it moved "
-                                "in are then kept as .edited."
-                              : ". Remove it once no run uses it.");
+    constexpr std::string_view kRemovalCost =
+        "removing the folder drops that output, and the files it moved in are then kept as .edited.";
+    std::string notice = StoreFailureText(failure);
+    if (!holdsWholePublishing)
+        notice += ". Remove it once no run uses it.";
+    else if (!life.Completes.empty())
+        notice +=
+            ". It holds an output recorded whole, which " + life.Completes + " completes; " + std::string(kRemovalCost);
+    else
+        notice +=
+            ". It holds an output recorded whole, which no run can complete, since none can tell whether its "
+            "run has ended; " +
+            std::string(kRemovalCost);
     return Refused(std::move(failure), std::move(notice));
 }
 
@@ -313,7 +321,8 @@ Stepped<UniqueFd> OpenOutputFolder(const ClaimOf& claim) {
     UniqueFd output = MakeFolderAt(at.Extract, claim.Name, claim.Calls());
     if (!output.Valid()) {
         const int failed = errno;
-        return EndWith<UniqueFd>(Refused(FolderFailure(at.Extract, claim.Name, at.OutputPath, failed, claim.Calls())));
+        return EndWith<UniqueFd>(
+            Refused(OutputFolderFailure(at.Extract, claim.Name, at.OutputPath, failed, claim.Calls())));
     }
     if (auto refusal = RefusalOf(claim.Calls(), output.Get(), at.Extract, at.OutputPath, true, claim.Modes))
         return EndWith<UniqueFd>(std::move(refusal));
@@ -565,7 +574,7 @@ FolderClaim ClaimDiskOutputFolder(const std::string& appFolder, const FolderOwne
     UniqueFd extract = MakeFolderAt(app.Get(), "Extract", calls);
     if (!extract.Valid()) {
         const int failed = errno;
-        return Refused(FolderFailure(app.Get(), "Extract", extractPath, failed, calls));
+        return Refused(OutputFolderFailure(app.Get(), "Extract", extractPath, failed, calls));
     }
     if (auto refusal = RefusalOf(calls, extract.Get(), app.Get(), extractPath, false, modes))
         return std::move(*refusal);

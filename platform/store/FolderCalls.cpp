@@ -34,6 +34,14 @@ StoreFailure FolderFailure(int parentFd, const std::string& name, const std::str
     return SystemFailure("create", path, error);
 }
 
+StoreFailure OutputFolderFailure(int parentFd, const std::string& name, const std::string& path, int error,
+                                 const PublishCalls& calls) {
+    const Look<struct stat> standing = StatusOf(calls, parentFd, name.c_str());
+    // A file where the folder goes: the user's, to be moved away, not a folder the system refused.
+    if (standing.Present() && S_ISREG(standing->st_mode)) return StoreFailure{"create", path, kFileInItsPlace};
+    return FolderFailure(parentFd, name, path, error, calls);
+}
+
 bool RemoveFolderAt(int parentFd, const std::string& name, int fd, const PublishCalls& calls) {
     calls.ChangeMode(fd, S_IRWXU);
     RemoveFolderContents(calls, fd);

@@ -26,10 +26,18 @@ UniqueFd MakeNewFolderAt(int parentFd, const std::string& name, mode_t mode, con
 // be opened or given its mode is removed.
 UniqueFd MakeFolderAt(int parentFd, const std::string& name, const PublishCalls& calls);
 
+// The reason a folder is not made where a regular file stands.
+inline constexpr const char* kFileInItsPlace = "a file stands in its place";
+
 // Why the folder `name` inside `parentFd`, at `path`, could not be made or opened (`error`): a link
 // planted in its place is named as such, else the system's reason.
 StoreFailure FolderFailure(int parentFd, const std::string& name, const std::string& path, int error,
                            const PublishCalls& calls);
+
+// FolderFailure of Extract or an output folder, where a regular file in its place is named as such
+// too (kFileInItsPlace): the tool makes that folder, and the file is the user's to move away.
+StoreFailure OutputFolderFailure(int parentFd, const std::string& name, const std::string& path, int error,
+                                 const PublishCalls& calls);
 
 // Removes the folder `name` inside `parentFd`, open as `fd`, with everything in it, never through a
 // link; the name is removed only while it still names that folder. False (errno set) when it stays.

@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <utility>
 
 #include "platform/FileAt.h"
+#include "platform/store/FileSystemNames.h"
 #include "platform/store/OutputRecords.h"
 
 namespace redere6 {
@@ -17,22 +16,6 @@ namespace redere6 {
 namespace {
 
 constexpr mode_t kLockMode = 0600;
-
-struct KnownFileSystem {
-    std::uint32_t Magic;  // statfs's f_type
-    const char* Name;
-};
-
-// File systems that keep no permissions of their own: every file shows the modes of the mount.
-constexpr KnownFileSystem kWithoutPermissions[] = {
-    {0x4d44, "FAT"},                  // MSDOS_SUPER_MAGIC: vfat, msdos
-    {0x2011BAB0, "exFAT"},            // EXFAT_SUPER_MAGIC
-    {0x5346544E, "NTFS"},             // NTFS_SB_MAGIC: ntfs
-    {0x7366746E, "NTFS"},             // ntfs3
-    {0x517B, "a network share"},      // SMB_SUPER_MAGIC
-    {0xFF534D42, "a network share"},  // CIFS_SUPER_MAGIC
-    {0xFE534D42, "a network share"},  // SMB2_SUPER_MAGIC
-};
 
 FolderLock Refusal(std::string why) {
     FolderLock lock;
@@ -139,13 +122,7 @@ FileModes SystemFileModes(PublishCalls calls) {
         if (calls.StatusOpen(fd, &info) != 0) return std::nullopt;
         return info.st_mode & 07777;
     };
-    modes.NameWithoutPermissions = [calls](int fd) -> std::string {
-        struct statfs info {};
-        if (calls.FileSystemStatus(fd, &info) != 0) return {};
-        for (const KnownFileSystem& known : kWithoutPermissions)
-            if (static_cast<std::uint32_t>(info.f_type) == known.Magic) return known.Name;
-        return {};
-    };
+    modes.NameWithoutPermissions = [calls](int fd) { return NameWithoutPermissions(calls, fd); };
     return modes;
 }
 

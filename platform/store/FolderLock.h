@@ -20,14 +20,15 @@ struct FileModes {
     // refusal, or the mode shown cannot be read.
     std::function<std::optional<mode_t>(int fd, mode_t mode)> Set;
     // The name of the file system `fd` lies on ("exFAT", "FAT", "NTFS", "a network share"), when it
-    // is one known to keep no permissions; empty otherwise.
+    // is one known to keep no permissions; empty otherwise (NameWithoutPermissions).
     std::function<std::string(int fd)> NameWithoutPermissions;
 };
 
 // The reason a lock file of another user's is refused for, as the claim's notice gives it.
 inline constexpr const char* kLockOfAnotherUser = "its lock file is not this user's";
 
-// The system's own, by `calls`: fchmod and fstat, and the file system's kind by statfs.
+// The system's own, by `calls`: fchmod and fstat, and the file system's kind by statfs and the mount
+// table.
 FileModes SystemFileModes(PublishCalls calls = SystemPublishCalls());
 
 // The lock file of an output folder, locked without waiting: while it is held no other run uses

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -15,6 +16,7 @@
 
 #include "platform/UniqueFd.h"
 #include "platform/store/FolderCalls.h"
+#include "platform/store/Sha256.h"
 #include "platform/store/StoreFailure.h"
 
 namespace redere6 {
@@ -25,8 +27,20 @@ constexpr std::string_view kMarkPrefix = ".redere6-run.";
 
 constexpr std::string_view kNoMachine = "none";
 
+// What a mark's machine field starts with where it holds the machine's keyed hash.
+constexpr char kKeyedMachine = 'k';
+
+// This tool's own application id, the message of a machine's keyed hash: fixed, so that every run
+// of the machine names it alike.
+constexpr std::array<std::uint8_t, 16> kApplicationId = {0x4b, 0x98, 0xd0, 0x08, 0xa7, 0xd6, 0x46, 0xf2,
+                                                         0xa8, 0x53, 0x70, 0x4f, 0x50, 0xc0, 0x15, 0xa1};
+
+// The kernel's first PID namespace by the inode of its /proc/PID/ns/pid (PROC_PID_INIT_INO): a
+// process in it sees every process of the machine in its /proc.
+constexpr std::uint64_t kFirstPidNamespace = 0xEFFFFFFC;
+
 // A host's name as a mark writes it: a file name whatever bytes the name holds, within a file
-// name's 255 bytes with the other fields at their longest (220 bytes).
+// name's 255 bytes with the other fields at their longest (221 bytes).
 std::string MarkedHost(std::string_view host) {
     constexpr std::size_t kMaxMarkedHost = 32;
     constexpr char kHex[] = "0123456789ABCDEF";
@@ -61,12 +75,16 @@ bool IsBootId(std::string_view boot) {
     return true;
 }
 
-// A machine id as /etc/machine-id gives it: 32 lowercase hex digits, not all zero.
-bool IsMachineId(std::string_view machine) {
-    if (machine.size() != 32 || machine.find_first_not_of('0') == std::string_view::npos) return false;
-    for (const char c : machine)
+bool IsHex128(std::string_view text) {
+    if (text.size() != 32) return false;
+    for (const char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
+}
+
+// A machine id as /etc/machine-id gives it: 32 lowercase hex digits, not all zero.
+bool IsMachineId(std::string_view machine) {
+    return IsHex128(machine) && machine.find_first_not_of('0') != std::string_view::npos;
 }
 
 // The number `text` spells in decimal digits alone, when it does.
@@ -176,7 +194,7 @@ std::string OwnMachine(const PublishCalls& calls, std::string& why) {
         why = "/etc/machine-id shows no machine id";
         return {};
     }
-    return std::string(id);
+    return MachineKey(id);
 }
 
 // The runs of this process that are going, by their numbers.
@@ -189,7 +207,9 @@ bool Held(std::uint64_t run) {
     return heldRuns.contains(run);
 }
 
-RunLife Life(RunLife::Status state, std::string why = {}) { return {state, std::move(why)}; }
+RunLife Life(RunLife::Status state, std::string why = {}, std::string completes = {}) {
+    return {state, std::move(why), std::move(completes)};
+}
 
 std::string NamespaceText(const NamespaceId& id) { return std::to_string(id.Device) + "-" + std::to_string(id.Inode); }
 
@@ -220,14 +240,90 @@ std::optional<std::vector<std::string_view>> MarkFields(std::string_view name) {
 // machine cannot be told from this one.
 RunLife OfAnotherBoot(const RunMark& mark, const OwnMarkReading& self) {
     const RunMark& own = self.Mark;
-    if (mark.Machine.empty() || own.Machine.empty())
+    if (mark.Machine.empty())
         return Life(RunLife::Status::Unknown,
-                    "a run in another boot made it, and whether on this machine cannot be told (" +
-                        (mark.Machine.empty() ? std::string("its mark names no machine") : self.Unnamed) + ")");
+                    "a run in another boot made it, and whether on this machine cannot be told (its mark names no "
+                    "machine)");
+    if (own.Machine.empty())
+        return Life(RunLife::Status::Unknown,
+                    "a run in another boot made it, and whether on this machine cannot be told (" + self.Unnamed + ")",
+                    "a run on the machine that made it (" + mark.Host + ") that can read its machine id");
     if (mark.Machine == own.Machine) return Life(RunLife::Status::Ended);
-    return Life(RunLife::Status::Unknown, mark.Host != own.Host
-                                              ? "a run on another machine (" + mark.Host + ") made it"
-                                              : "a run on another machine of this host's name made it");
+    if (mark.Host != own.Host)
+        return Life(RunLife::Status::Unknown, "a run on another machine (" + mark.Host + ") made it",
+                    "a run on that machine");
+    return Life(RunLife::Status::Unknown, "a run on another machine of this host's name made it",
+                "a run on that machine");
+}
+
+// Whether process `name` of the /proc open as `procFd` is of that /proc's own PID namespace, as its
+// status tells anyone who may not look at its namespace links (another user's process, a machine's
+// init): it lists the process under one number alone.
+bool OfThisPidNamespace(const PublishCalls& calls, int procFd, const std::string& name) {
+    const Look<std::string> status = SystemText(calls, procFd, (name + "/status").c_str());
+    return status.Present() && NamespacePids(*status).size() == 1;
+}
+
+// Whether a process of the machine runs in the namespace `ns` of `kind` ("pid", "time"), as the
+// /proc mounted here shows its processes: found with the number of one that does, or 0; failed
+// with the look that failed. A process that ends meanwhile runs in none.
+Look<pid_t> ProcessIn(const PublishCalls& calls, const char* kind, const NamespaceId& ns, std::string& failedAt) {
+    const UniqueFd proc(calls.OpenChosenFolder("/proc"));
+    failedAt = "/proc";
+    if (!proc.Valid()) return Look<pid_t>::FailedWith(errno);
+    const Look<std::vector<std::string>> listed = EntryNamesOf(calls, proc.Get());
+    if (!listed.Present()) return Look<pid_t>::FailedWith(listed.Error());
+    for (const std::string& name : *listed) {
+        const auto number = Number(name);
+        if (!number || *number == 0 || *number > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
+            continue;
+        const auto pid = static_cast<pid_t>(*number);
+        const std::string link = name + "/ns/" + kind;
+        failedAt = "/proc/" + link;
+        const Look<NamespaceId> in = NamespaceAt(calls, proc.Get(), link.c_str());
+        if (in.Present() && *in == ns) return Look<pid_t>::Found(pid);
+        if (in.Present()) continue;
+        if (in.Failed() && !(kind == std::string_view("pid") && OfThisPidNamespace(calls, proc.Get(), name)))
+            return Look<pid_t>::FailedWith(in.Error());
+        if (in.Failed()) continue;
+        // ENOENT: the process has ended, or only its first thread has and the others run on in a
+        // namespace its link no longer shows.
+        const Look<std::uint64_t> started = ProcessStart(pid, calls);
+        if (started.Present()) return Look<pid_t>::FailedWith(ENOENT);
+        if (started.Failed()) {
+            failedAt = "/proc/" + name;
+            return Look<pid_t>::FailedWith(started.Error());
+        }
+    }
+    return Look<pid_t>::Found(0);
+}
+
+// Whether a run of this boot in another PID or time namespace has ended: once no process runs in
+// that namespace. A PID namespace whose processes have all ended never takes another, and a run
+// never leaves its time namespace. Its processes all show in this /proc where this process is of
+// the machine's first PID namespace, or, for a time namespace, of the run's own PID namespace.
+RunLife OfAnotherNamespace(const RunMark& mark, const RunMark& own, const PublishCalls& calls) {
+    const bool pids = mark.Pids != own.Pids;
+    const std::string made =
+        std::string("a run in another ") + (pids ? "PID" : "time") + " namespace (a container or a sandbox) made it";
+    const std::string inIt = "a run in that namespace";
+    // A namespace the mark or this process could not name (a kernel without time namespaces, as
+    // either saw it) cannot be looked for.
+    if (!pids && (mark.Times == NamespaceId{} || own.Times == NamespaceId{}))
+        return Life(RunLife::Status::Unknown, made, inIt);
+    if (pids && own.Pids.Inode != kFirstPidNamespace)
+        return Life(RunLife::Status::Unknown, made + ", and this run cannot see that namespace's processes", inIt);
+    std::string failedAt;
+    const Look<pid_t> process = ProcessIn(calls, pids ? "pid" : "time", pids ? mark.Pids : mark.Times, failedAt);
+    if (process.Failed())
+        return Life(RunLife::Status::Unknown,
+                    made + ", and whether that namespace is still in use cannot be told (" + failedAt + ": " +
+                        SystemReason(process.Error()) + ")",
+                    inIt + ", or a run here that can read /proc");
+    if (*process == 0) return Life(RunLife::Status::Ended);
+    return Life(RunLife::Status::Unknown,
+                made + ", and that namespace is still in use (process " + std::to_string(*process) + ")",
+                inIt + ", or a run here once that namespace has ended");
 }
 
 // Whether the run a mark names has ended, judged by this process as `self` tells it.
@@ -239,22 +335,21 @@ RunLife Judged(const RunMark& mark, const OwnMarkReading& self, const PublishCal
         return Life(RunLife::Status::Unknown, "the run that made it could not tell which process it was");
     if (!self.Untold.empty())
         return Life(RunLife::Status::Unknown,
-                    "whether the run that made it has ended cannot be told here (" + self.Untold + ")");
+                    "whether the run that made it has ended cannot be told here (" + self.Untold + ")",
+                    "a run that can tell which process it is");
     const RunMark& own = self.Mark;
     if (mark.Boot != own.Boot) return OfAnotherBoot(mark, self);
-    if (mark.Pids != own.Pids)
-        return Life(RunLife::Status::Unknown, "a run in another PID namespace (a container or a sandbox) made it");
-    if (mark.Times != own.Times)
-        return Life(RunLife::Status::Unknown, "a run in another time namespace (a container or a sandbox) made it");
+    if (mark.Pids != own.Pids || mark.Times != own.Times) return OfAnotherNamespace(mark, own, calls);
     if (mark.Process == own.Process && mark.Started == own.Started)
         return Held(mark.Run) ? Life(RunLife::Status::Going, "a run of this process is still using it")
                               : Life(RunLife::Status::Ended);
     const Look<std::uint64_t> started = ProcessStart(mark.Process, calls);
     if (started.Absent()) return Life(RunLife::Status::Ended);
     if (started.Failed())
-        return Life(RunLife::Status::Unknown, "whether process " + std::to_string(mark.Process) +
-                                                  ", which made it, has ended cannot be told (" +
-                                                  SystemReason(started.Error()) + ")");
+        return Life(RunLife::Status::Unknown,
+                    "whether process " + std::to_string(mark.Process) + ", which made it, has ended cannot be told (" +
+                        SystemReason(started.Error()) + ")",
+                    "a run that can read /proc");
     if (*started != mark.Started) return Life(RunLife::Status::Ended);
     return Life(RunLife::Status::Going,
                 "the run that made it is still going (process " + std::to_string(mark.Process) + ")");
@@ -262,11 +357,25 @@ RunLife Judged(const RunMark& mark, const OwnMarkReading& self, const PublishCal
 
 }  // namespace
 
+std::string MachineKey(std::string_view machineId) {
+    std::array<std::uint8_t, 16> id{};
+    for (std::size_t i = 0; i < id.size() && 2 * i + 1 < machineId.size(); ++i)
+        std::from_chars(machineId.data() + 2 * i, machineId.data() + 2 * i + 2, id[i], 16);
+    Sha256Digest keyed = HmacSha256(id, kApplicationId);
+    // A version 4 UUID's bits, as systemd's.
+    keyed[6] = static_cast<std::uint8_t>((keyed[6] & 0x0F) | 0x40);
+    keyed[8] = static_cast<std::uint8_t>((keyed[8] & 0x3F) | 0x80);
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < 16; ++i) text += {kHex[keyed[i] >> 4], kHex[keyed[i] & 15]};
+    return text;
+}
+
 std::string RunMarkName(const RunMark& mark) {
-    const std::string_view machine = mark.Machine.empty() ? kNoMachine : std::string_view(mark.Machine);
+    const std::string machine = mark.Machine.empty() ? std::string(kNoMachine) : kKeyedMachine + mark.Machine;
     return std::string(kMarkPrefix) + std::to_string(mark.Process) + "." + std::to_string(mark.Started) + "." +
-           std::to_string(mark.Run) + "." + mark.Boot + "." + std::string(machine) + "." + NamespaceText(mark.Pids) +
-           "." + NamespaceText(mark.Times) + "." + mark.Host;
+           std::to_string(mark.Run) + "." + mark.Boot + "." + machine + "." + NamespaceText(mark.Pids) + "." +
+           NamespaceText(mark.Times) + "." + mark.Host;
 }
 
 std::optional<RunMark> RunMarkOfName(std::string_view name) {
@@ -295,8 +404,12 @@ std::optional<RunMark> RunMarkOfName(std::string_view name) {
     mark.Times = *times;
     if (!namesMachine) return mark;
     const std::string_view machine = (*fields)[4];
-    if (machine != kNoMachine && !IsMachineId(machine)) return std::nullopt;
-    if (machine != kNoMachine) mark.Machine = std::string(machine);
+    if (machine.size() == 33 && machine.front() == kKeyedMachine && IsHex128(machine.substr(1)))
+        mark.Machine = std::string(machine.substr(1));
+    else if (IsMachineId(machine))
+        mark.Machine = MachineKey(machine);
+    else if (machine != kNoMachine)
+        return std::nullopt;
     return mark;
 }
 
@@ -370,7 +483,8 @@ RunLife LifeOfRun(const RunMark& mark, const PublishCalls& calls) { return Judge
 RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls) {
     const Look<std::vector<std::string>> listed = EntryNamesOf(calls, runFd);
     if (!listed.Present())
-        return {RunFolderLife::Status::Unknown, "it cannot be listed (" + SystemReason(listed.Error()) + ")", {}};
+        return {RunFolderLife::Status::Unknown, "it cannot be listed (" + SystemReason(listed.Error()) + ")",
+                "a run that can list it"};
     const std::vector<std::string>& names = *listed;
     if (names.empty()) return {RunFolderLife::Status::Empty, {}, {}};
     std::optional<RunMark> mark;
@@ -389,7 +503,7 @@ RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls) {
     const auto state = life.State == RunLife::Status::Ended   ? RunFolderLife::Status::Ended
                        : life.State == RunLife::Status::Going ? RunFolderLife::Status::Going
                                                               : RunFolderLife::Status::Unknown;
-    return {state, life.Why, std::move(markName)};
+    return {state, life.Why, life.Completes, std::move(markName)};
 }
 
 void SweepLeftRunFolders(int folderFd, const PublishCalls& calls) {

@@ -39,8 +39,8 @@ struct RunMark {
     // A mark an earlier version wrote (".redere6-run.PID.STARTED.RUN.BOOT.HOST"): it names no
     // namespace, so a process it names may be another one of the same number in another namespace.
     bool Earlier = false;
-    // The machine's id (/etc/machine-id, 32 hex digits); empty where the mark names no machine: one
-    // whose id could not be read, and the form before this one
+    // The machine, by a keyed hash of its id (MachineKey), never the id itself; empty where the mark
+    // names no machine: one whose id could not be read, and the form before the machine was named
     // (".redere6-run.PID.STARTED.RUN.BOOT.PIDNS.TIMENS.HOST").
     std::string Machine;
     bool operator==(const RunMark&) const = default;
@@ -48,11 +48,20 @@ struct RunMark {
 
 // The name that carries a mark:
 // ".redere6-run.PID.STARTED.RUN.BOOT.MACHINE.PIDNS.TIMENS.HOST", each namespace as "DEVICE-INODE",
-// the machine "none" where the mark names none.
+// the machine "k" and its keyed hash, or "none" where the mark names none.
 std::string RunMarkName(const RunMark& mark);
 
-// The mark `name` carries, when it is such a name (this version's or an earlier one's).
+// The mark `name` carries, when it is such a name (this version's or an earlier one's). The form
+// before this one named the machine by its id in the clear (32 hex digits): read, that id becomes
+// its keyed hash, so the mark is judged as this version's.
 std::optional<RunMark> RunMarkOfName(std::string_view name);
+
+// A machine by its id (/etc/machine-id, 32 lowercase hex digits), as a run mark names it: the first
+// 128 bits of the HMAC-SHA256 of this tool's fixed application id keyed by the machine id, as
+// systemd derives an application's own id of a machine (sd_id128_get_machine_app_specific), in 32
+// hex digits. machine-id(5) asks that the id itself never leave the machine, and run marks stand
+// in output folders that users pass on.
+std::string MachineKey(std::string_view machineId);
 
 // This process's mark of a run (Run left 0), read through `calls`. Where it cannot be read whole
 // (a read of /proc fails, or the /proc mounted here is another PID namespace's, as in a namespace
@@ -71,14 +80,22 @@ OwnMarkReading ReadOwnMark(const PublishCalls& calls = SystemPublishCalls());
 // Whether the run a mark names has ended, as far as this process can tell through `calls`: a run of
 // this very process has when it is no longer held; another run of this boot and these namespaces
 // has when its process is gone (/proc/PID answers ENOENT), has exited or is another one of the
-// same number; a run of another boot of this machine (the same machine id) has, the machine having
-// booted again since. A run of another machine (a share mounted on two), of another boot where
-// either mark names no machine, of other namespaces, an earlier version's mark, and any read of
-// /proc that fails otherwise cannot be told.
+// same number; a run of this boot in another PID or time namespace (a container, a sandbox) has
+// once no process of the machine runs in that namespace any more, as a listing of /proc/*/ns shows
+// it to a process that sees every process there could be in it (one of the machine's first PID
+// namespace, or of the run's own), a process whose link it may not look at counting as one of its
+// own PID namespace only where its status lists it under one pid; a run of another boot of this machine (the same machine) has,
+// the machine having booted again since. A run of another machine (a share mounted on two), of
+// another boot where either mark names no machine, of a namespace still in use or one this process
+// cannot see whole, an earlier version's mark, and any read of /proc that fails otherwise cannot be
+// told.
 struct RunLife {
     enum class Status { Ended, Going, Unknown };
     Status State = Status::Unknown;
     std::string Why;  // for Going and Unknown: why the folder stays, as the user is told
+    // For Unknown: the run that can tell, and so complete what the folder holds ("a run on that
+    // machine"); empty when no run can.
+    std::string Completes;
 };
 RunLife LifeOfRun(const RunMark& mark, const PublishCalls& calls = SystemPublishCalls());
 
@@ -87,7 +104,8 @@ struct RunFolderLife {
     enum class Status { Ended, Going, Unknown, Empty };
     Status State = Status::Unknown;
     std::string Why;
-    std::string MarkName;  // the name that carries its mark, when it has one
+    std::string Completes;  // as RunLife's
+    std::string MarkName;   // the name that carries its mark, when it has one
 };
 RunFolderLife LifeOfRunFolder(int runFd, const PublishCalls& calls = SystemPublishCalls());
 

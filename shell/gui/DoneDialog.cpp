@@ -16,10 +16,11 @@ DoneDialog::DoneDialog(QWidget* parent, const DialogText& done, ScaleFactors fac
     Frame* frame = b.MakeFrame("fmeDetails", this, "Details...", {240, 0, 2775, 3975});
     QTextEdit* text =
         CentredTextBox(b, "txtKoruDone", frame, {120, 240, 2535, 3615}, {.Base = TwipRect{120, 240, 2535, 3525}});
-    SetCentredText(text, QString::fromStdString(done.Text));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ScaleAndCentre();
-    // The lines of a long output folder's path show whole, OK below them.
+    // Broken for the box as scaled: a long path or name at its separators, a command whole.
+    SetCentredText(text, TextBrokenToFit(text, QString::fromStdString(done.Text)));
+    // The lines of a long output folder's path and of the notices show whole, OK below them.
     GrowToShowText(text, frame, {ok});
     ok->setFocus();
 }

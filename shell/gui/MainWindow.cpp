@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "shell/gui/AboutDialog.h"
+#include "shell/gui/BrokenLines.h"
 #include "shell/gui/CohesiveFilesView.h"
 #include "shell/gui/Colours.h"
 #include "shell/gui/Controls.h"
@@ -186,7 +187,12 @@ void MainWindow::RefreshProgress() {
     const bool waiting = p.Waiting.Shown();
     SetLabel(c_.lblPass, p.PassCaption, p.PassVisible && !waiting, codePage);
     SetLabel(c_.lblControlPct, p.ControlPct, p.ControlPctVisible && !waiting, codePage);
-    SetLabel(c_.lblLibraryWait, waiting ? LibraryWaitText(p.Waiting) : std::string(), waiting, codePage);
+    // Broken as the dialogs break a line: the seconds stay with their unit, a name at its separators.
+    c_.lblLibraryWait->setText(waiting ? BrokenToWidth(FromTargetText(LibraryWaitText(p.Waiting), codePage),
+                                                       c_.lblLibraryWait->font(),
+                                                       c_.lblLibraryWait->contentsRect().width() - 2)
+                                       : QString());
+    c_.lblLibraryWait->setVisible(waiting);
     SetLabel(c_.lblProcPct, p.ProcPct, p.ProcPctVisible, codePage);
     c_.lblProcedureProgressText->setVisible(p.ProcedureProgressTextVisible);
     c_.picProgress->setVisible(p.ProgressVisible && !waiting);

@@ -1,6 +1,5 @@
 #include "shell/gui/ScaledDialog.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -13,9 +12,9 @@
 #include <memory>
 #include <utility>
 
+#include "shell/gui/BrokenLines.h"
 #include "shell/gui/Colours.h"
 #include "shell/gui/Fonts.h"
-#include "shell/model/DialogLines.h"
 
 namespace redere6 {
 
@@ -109,19 +108,11 @@ void SetCentredText(QTextEdit* box, const QString& text) {
 }
 
 QString TextBrokenToFit(const QTextEdit* box, const QString& text) {
-    const QFontMetricsF metrics(box->font());
     // The room a line has in the box beside the scroll bar a long text brings, less a pixel each
     // side for rounding.
     const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
     const double width = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin() - 2;
-    const TextWidth widthOf = [&metrics](std::string_view line) {
-        return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    };
-    QStringList lines;
-    for (const QString& line : text.split("\r\n"))
-        for (const std::string& part : BreakAtSpaces(line.toStdString(), width, widthOf))
-            lines.append(QString::fromStdString(part));
-    return lines.join("\r\n");
+    return BrokenToWidth(text, box->font(), width);
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -50,8 +50,9 @@ QTextEdit* CentredTextBox(FormBuilder& builder, const char* name, QWidget* paren
                           Placement placement = {});
 // Shows the text (lines ended by CR LF) centred, as plain text.
 void SetCentredText(QTextEdit* box, const QString& text);
-// The text (lines ended by CR LF) with each line broken at spaces to fit the box as it is laid out
-// now (BreakAtSpaces), so that no path or command is broken after a '/' when a line holds it.
+// The text (lines ended by CR LF) with each line broken to fit the box as it is laid out now
+// (BreakIntoLines): at spaces, a path or a command whole when a line holds it, a long name at its
+// separators before ever inside a word.
 QString TextBrokenToFit(const QTextEdit* box, const QString& text);
 
 // Puts a top-level window in the middle of its screen.

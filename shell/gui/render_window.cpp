@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const auto* waiting = window.findChild<QLabel*>("lblLibraryWait");
-        if (!waiting || !waiting->isVisible() || !waiting->text().contains(": 3 of ")) return;
+        // The label breaks its line to fit.
+        if (!waiting || !waiting->isVisible() || !waiting->text().simplified().contains(": 3 of ")) return;
         watch.stop();
         if (!window.grab().save(prefix + "-waiting.png"))
             std::fprintf(stderr, "redere6-render-window: cannot write %s-waiting.png\n", argv[2]);

@@ -61,7 +61,7 @@ AppFolderChoice ChooseAppFolder(const AppFolderSources& sources) {
                     Unusable("HOME", sources.Home) + " and " + Unusable("XDG_DATA_HOME", sources.XdgDataHome) +
                     ", and the program's folder " + sources.ProgramFolder + " cannot be written" + kOtherChoices,
                 {},
-                AppFolderSource::ProgramFolder};
+                AppFolderSource::ProgramFolderWithoutHome};
     return {userFolder,
             "Library/ and Extract/ are kept in " + userFolder + ", since the program's folder " +
                 sources.ProgramFolder + " cannot be written" + kOtherChoices,
@@ -75,10 +75,25 @@ std::string UnwritableFolderHint(AppFolderSource source) {
         case AppFolderSource::Variable:
             return std::string(kVariable) +
                    " names a folder you cannot write: set it to one you can write, or pass --app-folder DIR";
+        case AppFolderSource::ProgramFolderWithoutHome: return AnotherAppFolderRemedy(source);
         case AppFolderSource::ProgramFolder:
         case AppFolderSource::UserDataFolder: break;
     }
     return "pass --app-folder DIR to keep Library/ and Extract/ in a folder you can write";
+}
+
+std::string AnotherAppFolderRemedy(AppFolderSource source) {
+    switch (source) {
+        case AppFolderSource::Option: return "choose another app folder (pass another --app-folder DIR)";
+        case AppFolderSource::Variable:
+            return std::string("choose another app folder (set ") + kVariable +
+                   " to another, or pass --app-folder DIR)";
+        case AppFolderSource::ProgramFolderWithoutHome:
+            return "choose another app folder (set HOME, or pass --app-folder DIR)";
+        case AppFolderSource::ProgramFolder:
+        case AppFolderSource::UserDataFolder: break;
+    }
+    return "choose another app folder (pass --app-folder DIR)";
 }
 
 AppFolderSources ProcessAppFolderSources(std::optional<std::string> option) {

@@ -22,8 +22,9 @@ struct AppFolderSources {
     std::optional<std::string> Home;
 };
 
-// Which of the sources gave the folder: what the user would change to have another.
-enum class AppFolderSource { Option, Variable, ProgramFolder, UserDataFolder };
+// Which of the sources gave the folder: what the user would change to have another. The program's
+// folder without a home is the one kept where the user's data folder was wanted, for want of HOME.
+enum class AppFolderSource { Option, Variable, ProgramFolder, ProgramFolderWithoutHome, UserDataFolder };
 
 struct AppFolderChoice {
     std::string Folder;
@@ -46,8 +47,14 @@ struct AppFolderChoice {
 AppFolderChoice ChooseAppFolder(const AppFolderSources& sources);
 
 // What the user can change when the app folder or a folder in it cannot be written, by where the
-// folder came from: the option they gave, the variable they set, else the option that chooses one.
+// folder came from: the option they gave, the variable they set, else the option that chooses one
+// (and HOME, where its want kept the program's folder).
 std::string UnwritableFolderHint(AppFolderSource source);
+
+// How the user chooses another app folder, by where this one came from: "choose another app folder
+// (set HOME, or pass --app-folder DIR)" where the want of HOME kept the program's folder; the
+// variable or the option otherwise.
+std::string AnotherAppFolderRemedy(AppFolderSource source);
 
 // The sources as this process has them: the option given, the environment, the program's folder
 // and whether this user may make folders in it.

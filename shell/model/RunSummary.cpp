@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/LineTexts.h"
+#include "platform/UserRemedies.h"
 #include "platform/store/StoreFailure.h"
 #include "shell/model/FolderRemedies.h"
 
@@ -28,7 +30,27 @@ std::string FilesWrittenText(const RunSummary& summary, const std::string& outpu
            outputFolder;
 }
 
+std::string OutputCutText(const RunSummary& summary) {
+    if (summary.OutputCut.empty()) return {};
+    return summary.OutputCut + "; each file cut short says so in a comment";
+}
+
+std::vector<std::string> DialogNotices(const RunSummary& summary) {
+    std::vector<std::string> notices;
+    for (const std::string& notice : summary.Notices) notices.push_back(ProjectLineText(notice));
+    if (const std::string cut = OutputCutText(summary); !cut.empty()) notices.push_back(cut);
+    return notices;
+}
+
 namespace {
+
+// The app folder whose Extract/ the failures name.
+std::string AppFolderOf(const RunSummary& summary) {
+    const std::string& extract = summary.ExtractFolder;
+    if (!extract.ends_with("/Extract")) return {};
+    const std::string app = extract.substr(0, extract.size() - std::string("/Extract").size());
+    return app.empty() ? "/" : app;
+}
 
 std::optional<UnwritableFolder> UnwritableFolderOf(const RunSummary& summary) {
     if (!summary.OutputFailure) return std::nullopt;
@@ -50,11 +72,17 @@ std::string FileFailureText(const RunSummary& summary) {
 std::string FolderHintText(const RunSummary& summary, AppFolderSource source) {
     const OwnerLook ownerOf = SystemOwnerLook();
     if (summary.TargetFailure) return {};
-    if (!summary.FolderRefusal.empty()) return SafetyRemedy(summary.FolderRefusal, ownerOf);
+    const AppFolderPlace place{AppFolderOf(summary), source};
+    if (!summary.FolderRefusal.empty()) return SafetyRemedy(summary.FolderRefusal, place, ownerOf);
     if (summary.LibrarySystemFailure) return {};
-    if (const auto folder = UnwritableFolderOf(summary)) return MakeWritableHint(*folder, ownerOf);
+    if (const auto folder = UnwritableFolderOf(summary)) return MakeWritableHint(*folder, place, ownerOf);
     if (!summary.OutputFailure) return {};
     if (!UserMayNotWrite(*summary.OutputFailure)) return InTheWayRemedy(*summary.OutputFailure);
+    // An app folder a run as root left in the user's own folder is given back; elsewhere, where
+    // the app folder came from says what to change.
+    if (const auto owner = ownerOf(place.Folder);
+        owner && *owner != ThisUser() && !place.Folder.empty() && IsUsersAppFolder(place.Folder, ownerOf))
+        return NotYoursRemedy(*owner, "the app folder", place.Folder, place, ownerOf);
     return UnwritableFolderHint(source);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/FileStore.h"
 #include "shell/model/AppFolderChoice.h"
@@ -53,7 +54,23 @@ struct RunSummary {
     // Whether the output folder held what an earlier run published when the run claimed it; none when
     // the run ended before it claimed one.
     std::optional<bool> HeldEarlierOutput;
+    // What the run told beside its lists, as both front ends tell it (Session::NoticesToTell): what
+    // the Library folder and its programs told first (a program not started, not answering or
+    // refused, the folder refused, with their remedies), then the rest in the order told (the code
+    // page's guess, an earlier run completed, each file kept aside by its path from the root).
+    std::vector<std::string> Notices;
+    // How many of Notices, from the first, the Library folder and its programs told.
+    std::size_t LibraryNotices = 0;
 };
+
+// The output budget's cut as both front ends tell it: "NOTICE; each file cut short says so in a
+// comment". Empty when nothing was cut.
+std::string OutputCutText(const RunSummary& summary);
+
+// What the Done and Error dialogs list beside the run's end, each whole, in the words the command
+// line prints on standard error: the run's notices, then the output's cut; each one line, its CR
+// and LF as <CR> and <LF>, every other control byte "?".
+std::vector<std::string> DialogNotices(const RunSummary& summary);
 
 // What failed of the run's files, where and why, in the words both front ends use: the target that
 // could not be read, else the output folder refused to the run, else what failed at the Library

@@ -11,9 +11,11 @@
 #include "platform/CodePage.h"
 #include "platform/ExchangeRoot.h"
 #include "platform/Version.h"
+#include "platform/store/FileSystemNames.h"
 #include "platform/store/OutputRecords.h"
 #include "platform/store/StoreFailure.h"
 #include "shell/model/FolderPath.h"
+#include "shell/model/FolderRemedies.h"
 #include "shell/model/WindowStates.h"
 #include "sourcefiles/CompositeFiles.h"
 #include "sourcefiles/OutputFolder.h"
@@ -102,7 +104,7 @@ std::string RegularFileRefusal(const std::string& path) {
 // The Library folder of a run, whose programs answer within the deadline of the run's options.
 // Absolute, since a program is started by its absolute path from a working folder of its own.
 // Its exchanges go to a private folder of Extract when the temporary folder may be changed by others.
-LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions& options) {
+LibrarySettings LibrarySettingsOf(const std::string& appFolder, AppFolderSource source, const RunOptions& options) {
     std::error_code failed;
     std::filesystem::path folder = std::filesystem::absolute(appFolder, failed);
     if (failed) folder = appFolder;
@@ -110,13 +112,19 @@ LibrarySettings LibrarySettingsOf(const std::string& appFolder, const RunOptions
     settings.Folder = (folder / "Library").string();
     settings.PrivateTempRoot = (folder / "Extract" / kPrivateExchangeRootName).string();
     settings.Deadline = std::chrono::seconds(options.LibraryDeadlineSeconds);
+    settings.FileSystemOf = [](const std::string& refused) {
+        return NameWithoutPermissionsAt(SystemPublishCalls(), refused);
+    };
+    settings.FolderRemedy = [place = AppFolderPlace{appFolder, source}](const FolderRefusal& refusal) {
+        return LibraryRefusalRemedy(refusal, place, SystemOwnerLook());
+    };
     return settings;
 }
 
-// The Error dialog's message: a file error names what failed, where and why, and what the user can
-// change, as the command line does; a user's stop says what it left in the output folder.
-std::string ErrorDialogMessage(int status, const std::string& message, const RunSummary& summary,
-                               AppFolderSource source) {
+// What ended the run: a file error names what failed, where and why, and what the user can change,
+// as the command line does; a user's stop says what it left in the output folder.
+std::string ErrorWithItsCause(int status, const std::string& message, const RunSummary& summary,
+                              AppFolderSource source) {
     if (status == kTargetFileError) {
         const std::string failure = FileFailureSentence(summary);
         const std::string hint = FolderHintSentence(summary, source);
@@ -124,6 +132,15 @@ std::string ErrorDialogMessage(int status, const std::string& message, const Run
     }
     if (status == ErrorNumber(RunError::UserAbort)) return message + "\r\n" + StoppedRunSentence(summary);
     return message;
+}
+
+// The Error dialog's message: what ended the run, then the run's notices (what the Library folder
+// and its programs told first), each set off by a blank line, in the words the command line prints.
+std::string ErrorDialogMessage(int status, const std::string& message, const RunSummary& summary,
+                               AppFolderSource source) {
+    std::string text = ErrorWithItsCause(status, message, summary, source);
+    for (const std::string& notice : DialogNotices(summary)) text += "\r\n\r\n" + notice;
+    return text;
 }
 
 }  // namespace
@@ -144,17 +161,24 @@ std::string Session::KeptEditLine(const std::string& kept) const {
 }
 
 std::vector<std::string> Session::NoticesToTell() const {
-    std::vector<std::string> told = window_.Notices;
-    for (std::string& notice : told)
-        if (std::find(window_.KeptEdits.begin(), window_.KeptEdits.end(), notice) != window_.KeptEdits.end())
-            notice = KeptEditLine(notice);
+    const auto among = [](const std::vector<std::string>& list, const std::string& notice) {
+        return std::find(list.begin(), list.end(), notice) != list.end();
+    };
+    std::vector<std::string> told = window_.LibraryNotices;
+    for (const std::string& notice : window_.Notices) {
+        if (among(window_.LibraryNotices, notice)) continue;
+        told.push_back(among(window_.KeptEdits, notice) ? KeptEditLine(notice) : notice);
+    }
     return told;
 }
 
-std::string DoneDialogText(const std::string& filesWritten, const std::vector<KeptEdit>& kept) {
-    std::string text = filesWritten + "\r\n\r\n";
-    for (const KeptEdit& file : kept) text += file.Name + " \u2192 " + file.KeptAs + "\r\n";
-    if (!kept.empty()) text += "\r\n";
+std::string DoneDialogText(const RunSummary& summary, const std::string& outputFolder) {
+    const std::vector<std::string> notices = DialogNotices(summary);
+    const std::size_t library = std::min(summary.LibraryNotices, notices.size());
+    std::string text;
+    for (std::size_t i = 0; i < library; ++i) text += notices[i] + "\r\n\r\n";
+    text += FilesWrittenText(summary, outputFolder) + "\r\n\r\n";
+    for (std::size_t i = library; i < notices.size(); ++i) text += notices[i] + "\r\n\r\n";
     return text + DoneText();
 }
 
@@ -198,14 +222,15 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     if (!window_.ExtractEnabled) return -1;
     abortRequested_ = false;
     window_.Notices.clear();
+    window_.LibraryNotices.clear();
     window_.KeptEdits.clear();
-    window_.KeptFiles.clear();
     window_.Summary = RunSummary{};
     files_.TakeFailure();
     EnterRunningState(window_);
 
     // Listed once per run and kept beyond the run's context, which points at it.
-    const std::unique_ptr<LibraryPrograms> library = openLibrary_(LibrarySettingsOf(appFolder_, window_.Options));
+    const std::unique_ptr<LibraryPrograms> library =
+        openLibrary_(LibrarySettingsOf(appFolder_, appFolderSource_, window_.Options));
     YieldToObserver yield(observer, window_);
     RunContext ctx(window_, window_.Options, files_, &yield);
     ctx.AbortRequested = &abortRequested_;
@@ -245,6 +270,8 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
     window_.Summary.FolderRefusal = ctx.FolderRefusal;
     window_.Summary.ExtractFolder = appFolder_ + (appFolder_.ends_with('/') ? "" : "/") + "Extract";
     window_.Summary.HeldEarlierOutput = ctx.HeldEarlierOutput;
+    window_.Summary.Notices = NoticesToTell();
+    window_.Summary.LibraryNotices = window_.LibraryNotices.size();
     // The run is over: while its dialog is up there is nothing left to abort.
     window_.AbortEnabled = false;
     if (ctx.ErrorStatus == 0)
@@ -257,7 +284,7 @@ int Session::Run(TargetImage image, TargetImage::LoadResult load, RunObserver& o
 
 void Session::ShowDone(const RunContext& ctx, RunObserver& observer) {
     window_.Done.Caption = DoneCaption(ctx);
-    window_.Done.Text = DoneDialogText(FilesWrittenText(window_.Summary, outputFolder_), window_.KeptFiles);
+    window_.Done.Text = DoneDialogText(window_.Summary, outputFolder_);
     for (int hz : {1000, 2000, 3000, 2000, 1000}) beeper_.Beep(hz, 100);
     observer.ShowDone(window_);
     PutWindowToRest(window_);

@@ -33,11 +33,11 @@ struct OpenResult {
 // The text of File > Open's error box: "File error", and the numbered error when a file was refused.
 std::string FileErrorText(const OpenResult& result);
 
-// The Done dialog's text, whose opening stays in view without scrolling however many files were
-// kept: where the files went ("10 files written to FOLDER"), then each file kept aside by its name
-// in that folder and the name it is kept under ("frmMain.frm → frmMain.frm.edited"), one a line,
-// each part set off by a blank line; the dialog's own text follows.
-std::string DoneDialogText(const std::string& filesWritten, const std::vector<KeptEdit>& kept);
+// The Done dialog's text, in parts set off by blank lines: what the Library folder and its programs
+// told, then where the files went ("10 files written to FOLDER"), so that both are in view as it
+// opens; then the run's other notices (the code page's guess, each file kept aside), the output's
+// cut, each in the words the command line prints (DialogNotices); the dialog's own text follows.
+std::string DoneDialogText(const RunSummary& summary, const std::string& outputFolder);
 
 // Opens the Library folder of one run.
 using LibraryOpener = std::function<std::unique_ptr<LibraryPrograms>(const LibrarySettings&)>;
@@ -77,7 +77,9 @@ public:
     // A kept edit of the last run as the front ends tell it: the path of the file kept aside from
     // the root ("/home/u/app/Extract/NAME/FILE was edited since it was written: it is kept as ...").
     std::string KeptEditLine(const std::string& kept) const;
-    // The last run's notices as the front ends tell them, each kept edit by its KeptEditLine.
+    // The last run's notices as both front ends tell them: what the Library folder and its programs
+    // told first, then the rest in the order told, each kept edit by its KeptEditLine. The run's
+    // summary keeps them.
     std::vector<std::string> NoticesToTell() const;
     const std::string& TargetPath() const { return targetPath_; }
     // Where the files of the run stand: while it writes, its own folder beside the output folder

@@ -38,6 +38,9 @@ struct LibraryBudget {
     std::uint64_t PictureBytes = 0;
     std::size_t PictureFiles = 0;
     std::set<std::string, std::less<>> Said;
+    // The programs that gave no answer in time: the rest of their class's controls are not
+    // waited for again.
+    std::set<std::string, std::less<>> Unanswered;
 
     // Adds `text` to Object Details unless this run has said it already.
     void SayOnce(OutputContext& ctx, std::string_view text);

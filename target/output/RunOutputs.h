@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/CodePage.h"
-#include "platform/store/FolderClaim.h"
 #include "target/output/OutputList.h"
 
 namespace redere6 {
@@ -111,12 +110,14 @@ struct RunOutputs {
     ProgressState Progress;
     // What the run tells the user beside its lists (a Library folder or program refused).
     std::vector<std::string> Notices;
+    // Those of Notices that the Library folder and its programs told (a program not started, not
+    // answering or refused, the folder refused, with their remedies), in the order told: the
+    // dialogs open on them.
+    std::vector<std::string> LibraryNotices;
     // The files of the output folder kept aside (edited since a run wrote them, or written by no
     // run of the tool), each a sentence that says the name it is kept under: as the claim foresaw
-    // them for the report, then as the publishing moved them for the notices and the Done text.
+    // them for the report, then as the publishing moved them for the notices.
     std::vector<std::string> KeptEdits;
-    // The files the publishing moved aside, by their names in the output folder, for the Done text.
-    std::vector<KeptEdit> KeptFiles;
 
     // The code page target texts are decoded with: the last run's.
     int CodePage = kDefaultCodePage;

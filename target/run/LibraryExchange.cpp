@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/BareFileName.h"
-#include "platform/SystemReason.h"
+#include "platform/UserRemedies.h"
 #include "platform/store/StoreFailure.h"
 #include "target/model/RunError.h"
 #include "target/output/LibraryResults.h"
@@ -37,12 +37,19 @@ std::string RequestText(const std::string& targetPath, std::uint64_t position, b
 }
 
 // What the user is told about a program: the run's notices (the command line prints them) and
-// Object Details (the window shows it), each text once a run.
-void Tell(RunContext& ctx, std::string notice) {
+// Object Details (the window shows it), each text once a run. False when it was told already.
+bool Tell(RunContext& ctx, std::string notice) {
     std::vector<std::string>& notices = ctx.Out.Notices;
-    if (std::find(notices.begin(), notices.end(), notice) != notices.end()) return;
+    if (std::find(notices.begin(), notices.end(), notice) != notices.end()) return false;
     AddObjectDetails(ctx, {OneLine(notice)});
+    ctx.Out.LibraryNotices.push_back(notice);
     notices.push_back(std::move(notice));
+    return true;
+}
+
+// A notice, then the remedy that follows it when the notice is new.
+void Tell(RunContext& ctx, std::string notice, std::string remedy) {
+    if (Tell(ctx, std::move(notice)) && !remedy.empty()) Tell(ctx, std::move(remedy));
 }
 
 void TellLibraryNotices(RunContext& ctx) {
@@ -51,20 +58,42 @@ void TellLibraryNotices(RunContext& ctx) {
 
 void TellOutcome(RunContext& ctx, ExchangeOutcome outcome, const std::string& program) {
     switch (outcome) {
-        case ExchangeOutcome::NotStarted:
-            Tell(ctx,
-                 "Library program could not be started (" + SystemReason(ctx.Library->StartError()) + "): " + program);
+        case ExchangeOutcome::NotStarted: {
+            ProgramTrouble trouble = ctx.Library->WhyNotStarted();
+            Tell(ctx, "Library program could not be started (" + trouble.Reason + "): " + program,
+                 std::move(trouble.Remedy));
             break;
+        }
         case ExchangeOutcome::NoExchange:
             Tell(ctx, "Library program not started (no private exchange folder could be made): " + program);
             break;
         case ExchangeOutcome::NoAnswer: Tell(ctx, "Library program ended without an answer: " + program); break;
-        case ExchangeOutcome::TimedOut: Tell(ctx, std::string(kTimedOutNotice) + program); break;
+        case ExchangeOutcome::TimedOut:
+            ctx.LibraryWork.Unanswered.insert(program);
+            Tell(ctx, std::string(kTimedOutNotice) + program);
+            break;
         case ExchangeOutcome::Read:
         case ExchangeOutcome::Refused:  // the folder's own notice says so
         case ExchangeOutcome::Failed:   // the run ends with it
         case ExchangeOutcome::Aborted: break;
     }
+}
+
+// A program named by the class alone, without its library (`SSTab.qvk` for `TabDlg.SSTab`), is
+// never started: the user is told once which name it should have.
+void TellNamedByClassAlone(RunContext& ctx, std::string_view className) {
+    const std::size_t dot = className.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == className.size()) return;
+    const std::optional<std::string> listed =
+        ctx.Library->Find(std::string(className.substr(dot + 1)) + std::string(kProgramExtension));
+    if (!listed) return;
+    const std::string name = std::string(className) + std::string(kProgramExtension);
+    std::string remedy = "name it " + name;
+    if (const std::optional<std::string> path = ctx.Library->PathOf(*listed)) {
+        const std::string folder = path->substr(0, path->size() - listed->size());
+        remedy += " (mv " + ShellWord(*path) + " " + ShellWord(folder + name) + ")";
+    }
+    Tell(ctx, "Library program not run (named by its class alone): " + *listed, std::move(remedy));
 }
 
 // True when the run's exchanges may start one more; otherwise Object Details says why, once.
@@ -102,8 +131,11 @@ bool EndedByLibraryFailure(RunContext& ctx) {
 
 void TakeLibraryNotices(RunContext& ctx) {
     std::vector<std::string>& notices = ctx.Out.Notices;
-    for (std::string& notice : ctx.Library->TakeNotices())
-        if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
+    for (std::string& notice : ctx.Library->TakeNotices()) {
+        if (std::find(notices.begin(), notices.end(), notice) != notices.end()) continue;
+        ctx.Out.LibraryNotices.push_back(notice);
+        notices.push_back(std::move(notice));
+    }
 }
 
 void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
@@ -112,7 +144,14 @@ void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control) {
         ctx.Library->Find(std::string(control.ClassName) + std::string(kProgramExtension));
     TellLibraryNotices(ctx);
     // A folder that could not be listed cannot say whether the class has a program.
-    if (EndedByLibraryFailure(ctx) || !program || !WithinExchangeBounds(ctx)) return;
+    if (EndedByLibraryFailure(ctx)) return;
+    if (!program) {
+        TellNamedByClassAlone(ctx, control.ClassName);
+        return;
+    }
+    // A program that kept one control waiting to the deadline would keep the next one too: it was
+    // told once, and the rest of its class's controls get no properties.
+    if (ctx.LibraryWork.Unanswered.contains(*program) || !WithinExchangeBounds(ctx)) return;
 
     const std::uint64_t position = control.DataOffset.Position1();
     const bool offsetsShown = ctx.Options().ShowOffsets;

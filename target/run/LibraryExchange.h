@@ -12,7 +12,7 @@ namespace redere6 {
 // error, as a file that could not be written does.
 void ExchangeWithLibrary(RunContext& ctx, const ExternalControl& control);
 
-// Moves what the Library folder has told into the run's notices, each text once.
+// Moves what the Library folder has told into the run's notices, each text once, among its library notices.
 void TakeLibraryNotices(RunContext& ctx);
 
 }  // namespace redere6

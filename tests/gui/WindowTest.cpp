@@ -25,6 +25,25 @@ SeenDialog Describe(QWidget* dialog) {
     return seen;
 }
 
+std::pair<int, int> BrokenSpan(const QString& shown, const QString& text) {
+    for (qsizetype start = 0; start < shown.size(); ++start) {
+        qsizetype at = start;
+        qsizetype matched = 0;
+        while (matched < text.size() && at < shown.size()) {
+            if (shown[at] == text[matched] || (shown[at] == '\n' && text[matched] == ' ')) {
+                ++matched;
+                ++at;
+            } else if (shown[at] == '\n' && matched > 0) {
+                ++at;
+            } else {
+                break;
+            }
+        }
+        if (matched == text.size()) return {static_cast<int>(start), static_cast<int>(at)};
+    }
+    return {-1, -1};
+}
+
 void WindowTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
     session = std::make_unique<redere6::Session>(files, beeper);

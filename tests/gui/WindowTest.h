@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Beeper.h"
@@ -75,5 +76,10 @@ private:
 };
 
 SeenDialog Describe(QWidget* dialog);
+
+// Where a dialog's text shows the text whole, as the dialog broke its lines: a line end in place of
+// a space, or between two pieces of a word. The first and one past the last position in `shown`;
+// {-1, -1} when it is not there.
+std::pair<int, int> BrokenSpan(const QString& shown, const QString& text);
 
 }  // namespace guitest

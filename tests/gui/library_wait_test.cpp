@@ -1,6 +1,6 @@
 // A run that waits for a library program: past its first second the window says whom it waits for
 // and how long, where the pass, its counter and its bar stood, and the time-out notice in Object
-// Details says how to allow longer.
+// Details says how to allow longer, and so does the Done dialog's head.
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -46,7 +46,11 @@ TEST_F(LibraryWaitWindow, ShowsTheProgramItWaitsForInPlaceOfThePass) {
     Extract();
     watch.stop();
 
-    EXPECT_EQ(shown, "Waiting for TabDlg.SSTab.qvk (tabMain): 1 of 2 s");
+    // Broken to fit the label, the seconds with their unit.
+    EXPECT_EQ(BrokenSpan(shown, "Waiting for TabDlg.SSTab.qvk (tabMain): 1 of 2 s"),
+              std::make_pair(0, int(shown.size())))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("2\ns")) << shown.toStdString();
     EXPECT_FALSE(passShown) << "the pass stood beside the wait";
     EXPECT_FALSE(Find<QLabel>("lblLibraryWait")->isVisible()) << "the wait is over";
     EXPECT_EQ(dialogs.back().Name, "frmKoruDone");
@@ -55,6 +59,10 @@ TEST_F(LibraryWaitWindow, ShowsTheProgramItWaitsForInPlaceOfThePass) {
                         "Library program gave no answer in time and was ended (--library-deadline SECONDS allows "
                         "longer): TabDlg.SSTab.qvk"),
               details.end());
+    // The Done dialog opens on what the program's run told, whole.
+    ASSERT_FALSE(Model().Summary.Notices.empty());
+    EXPECT_EQ(BrokenSpan(dialogs.back().Text, QString::fromStdString(Model().Summary.Notices.front())).first, 0)
+        << dialogs.back().Text.toStdString();
 }
 
 }  // namespace

@@ -53,9 +53,13 @@ TEST_P(RunToDone, FillsThePanelAndPoolsAndEndsWithTheDoneDialog) {
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].Name, "frmKoruDone");
     EXPECT_EQ(dialogs[1].Title, c.DoneCaption);
-    // Where the files went, then the dialog's own text.
-    EXPECT_TRUE(dialogs[1].Text.section('\n', 0, 0).contains(" files written to /")) << dialogs[1].Text.toStdString();
-    EXPECT_TRUE(dialogs[1].Text.contains("/\n\nControl Extraction completed.\n")) << dialogs[1].Text.toStdString();
+    // Where the files went, then the run's notices, then the dialog's own text.
+    EXPECT_TRUE(dialogs[1].Text.section("\n\n", 0, 0).simplified().contains(" files written to /"))
+        << dialogs[1].Text.toStdString();
+    EXPECT_GT(BrokenSpan(dialogs[1].Text, "\n\nControl Extraction completed.\n").first, 0)
+        << dialogs[1].Text.toStdString();
+    for (const std::string& notice : Model().Summary.Notices)
+        EXPECT_GE(BrokenSpan(dialogs[1].Text, QString::fromStdString(notice)).first, 0) << notice;
     const std::vector<std::pair<int, int>> doneTune{{1000, 100}, {2000, 100}, {3000, 100}, {2000, 100}, {1000, 100}};
     EXPECT_EQ(beeper.Tones, doneTune);
 

@@ -43,6 +43,11 @@ std::optional<std::string> FakeLibrary::Find(std::string_view fileName) const {
     return *found;
 }
 
+std::optional<std::string> FakeLibrary::PathOf(std::string_view listedName) const {
+    if (std::find(Listed.begin(), Listed.end(), listedName) == Listed.end()) return std::nullopt;
+    return "/app/Library/" + std::string(listedName);
+}
+
 std::optional<FileBytes> FakeLibrary::ReadListed(std::string_view, std::uint64_t) const { return std::nullopt; }
 
 redere6::ExchangeOutcome FakeLibrary::Exchange(const redere6::ExchangeRequest& request,

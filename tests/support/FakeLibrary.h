@@ -52,6 +52,8 @@ public:
     redere6::ExchangeOutcome Exchange(const redere6::ExchangeRequest& request, const redere6::ExchangeWait& wait,
                                       const redere6::ExchangeReader& read) override;
     int StartError() const override { return NotStartedError; }
+    // A listed name's path, as if the folder were /app/Library.
+    std::optional<std::string> PathOf(std::string_view listedName) const override;
     std::vector<std::string> TakeNotices() override;
     std::optional<redere6::LibraryFailure> TakeFailure() override;
 };

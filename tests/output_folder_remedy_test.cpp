@@ -327,9 +327,11 @@ TEST(OutputFolderRemedy, AFolderInAnotherUsersAppFolderIsNeverTakenOver) {
         cli.ends_with("redere6-cli: " + failure + "\nredere6-cli: " + remedy + "\nError #290 Unknown File Error\n"))
         << cli;
     EXPECT_EQ(cli.find("chown"), std::string::npos) << cli;
-    EXPECT_EQ(WindowErrorText(users, folder.Target),
-              "Unknown File Error\r\n" + Sentence(failure) + "\r\n" + Sentence(remedy) +
-                  "\r\n\r\nData currently displayed in \"...Details\" window will not be saved.");
+    // The run's notices follow (the Library folder, whose way is the user's too, refused as well).
+    const std::string window = WindowErrorText(users, folder.Target);
+    EXPECT_TRUE(window.starts_with("Unknown File Error\r\n" + Sentence(failure) + "\r\n" + Sentence(remedy) + "\r\n"))
+        << window;
+    EXPECT_EQ(window.find("chown"), std::string::npos) << window;
 
     // An install's app folder with root's Extract/, met by another user.
     const std::vector<Case> cases = {

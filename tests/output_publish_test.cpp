@@ -107,11 +107,9 @@ TEST_F(OutputPublish, AUsersEditsOfTheScriptAndOfAModuleAreKeptAndTheRunSaysSo) 
     const std::string report = ReadFile(folder + "/prog.txt");
     for (const std::string& line : said)
         EXPECT_NE(report.find("\r\nEdited File Kept: " + line + "\r\n"), std::string::npos) << line;
-    // The Done dialog names them by their names in the folder its first line names.
-    EXPECT_NE(
-        run.DoneText.find("\r\n\r\nmodMain.bas \u2192 modMain.bas.edited\r\nprog.idc \u2192 prog.idc.edited\r\n\r\n"),
-        std::string::npos)
-        << run.DoneText;
+    // The Done dialog names them after its first line as the command line does, by their whole path.
+    for (const std::string& line : said)
+        EXPECT_NE(run.DoneText.find("\r\n\r\n" + app + "/" + line + "\r\n\r\n"), std::string::npos) << run.DoneText;
 
     // Nothing edited since: nothing said, nothing kept again.
     const FolderRun again = RunTargetFile(files, app, target);

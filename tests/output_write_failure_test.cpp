@@ -251,7 +251,7 @@ TEST_F(OutputWriteFailure, AFailedRunKeepsNoEditAsideAndSaysNothingOfIt) {
     const FolderRun done = RunTargetFile(files, app, target);
     EXPECT_EQ(done.Status, 0);
     EXPECT_EQ(done.Notices, std::vector<std::string>{kept});
-    EXPECT_NE(done.DoneText.find("\r\nmodMain.bas \u2192 modMain.bas.edited\r\n"), std::string::npos);
+    EXPECT_NE(done.DoneText.find("\r\n" + app + "/" + kept + "\r\n"), std::string::npos) << done.DoneText;
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), fixed);
 }
 

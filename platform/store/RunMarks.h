@@ -84,11 +84,11 @@ OwnMarkReading ReadOwnMark(const PublishCalls& calls = SystemPublishCalls());
 // once no process of the machine runs in that namespace any more, as a listing of /proc/*/ns shows
 // it to a process that sees every process there could be in it (one of the machine's first PID
 // namespace, or of the run's own), a process whose link it may not look at counting as one of its
-// own PID namespace only where its status lists it under one pid; a run of another boot of this machine (the same machine) has,
-// the machine having booted again since. A run of another machine (a share mounted on two), of
-// another boot where either mark names no machine, of a namespace still in use or one this process
-// cannot see whole, an earlier version's mark, and any read of /proc that fails otherwise cannot be
-// told.
+// own PID namespace only where its status lists it under one pid; a run of another boot of this
+// machine (the same machine) has, the machine having booted again since. A run of another machine
+// (a share mounted on two), of another boot where either mark names no machine, of a namespace
+// still in use or one this process cannot see whole, an earlier version's mark, and any read of
+// /proc that fails otherwise cannot be told.
 struct RunLife {
     enum class Status { Ended, Going, Unknown };
     Status State = Status::Unknown;

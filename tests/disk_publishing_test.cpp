@@ -46,13 +46,6 @@ protected:
         store.UsePublishCalls(SystemPublishCalls());
     }
 
-    // The first run's output, with the file a dropped publishing of the second moved in.
-    FolderFiles FirstBesideMovedIn() const {
-        FolderFiles files = first;
-        files.emplace("FRMAbout.frm", second.at("FRMAbout.frm"));
-        return files;
-    }
-
     // The run of `files` killed at the first call `at` tells, its publishing recorded as far as it went.
     void KillAt(DiskFileStore& store, const FolderFiles& files, std::function<bool(const PublishCall&)> at) const {
         struct Killed {};
@@ -94,13 +87,6 @@ protected:
                              {"FRMAbout.frm", "VERSION 5.00\r\nBegin VB.Form FRMAbout\r\n"},
                              {"modMain.bas", "Attribute VB_Name = \"modMain\"\r\nSub Main()\r\n"},
                              {"prog.txt", "second report\r\n"}};
-    // The second run's output where names of another case are two files: the first run's
-    // "frmAbout.frm" stays, as a name that equals a published one ignoring case is never removed.
-    const FolderFiles secondBesideStale = [this] {
-        FolderFiles files = second;
-        files.emplace("frmAbout.frm", first.at("frmAbout.frm"));
-        return files;
-    }();
 };
 
 TEST_F(DiskPublishing, TheFilesARecordNamesReachTheDiskBeforeItAndTheFolderAfterTheLastRename) {
@@ -151,7 +137,7 @@ TEST_F(DiskPublishing, TheFilesARecordNamesReachTheDiskBeforeItAndTheFolderAfter
     EXPECT_LT(at("record"), at("sync output folder")) << "the written record's rename is synced too";
     EXPECT_LT(at("sync output folder"), at("publish record gone"));
     EXPECT_LT(at("publish record gone"), static_cast<long>(calls.size()));
-    EXPECT_EQ(FilesIn(folder), secondBesideStale);
+    EXPECT_EQ(FilesIn(folder), second);
 }
 
 TEST_F(DiskPublishing, ANameTakenByAFolderAFifoOrALinkRefusesThePublishingAndMovesNothing) {
@@ -182,7 +168,7 @@ TEST_F(DiskPublishing, ANameTakenByAFolderAFifoOrALinkRefusesThePublishingAndMov
 
         fs::remove(folder + "/modMain.bas");
         ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt) << "once the user removed it";
-        EXPECT_EQ(FilesIn(folder), secondBesideStale);
+        EXPECT_EQ(FilesIn(folder), second);
     }
 }
 
@@ -243,20 +229,31 @@ TEST_F(DiskPublishing, OnACaseBlindFolderAFormRenamedInCaseOnlyStays) {
     EXPECT_EQ(ReadFile(folder + "/FRMAbout.frm"), second.at("FRMAbout.frm"));
     EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), second.at("FRMAbout.frm")) << "the one file was not removed";
     for (const char* named : {"FRMAbout.frm", "modMain.bas"}) EXPECT_TRUE(IsRegularFile(folder + "/" + named));
+}
 
-    // Where the file system tells the names apart, the old spelling stays as one stale file that the
-    // new record no longer names: a name that equals a published one ignoring case is never removed.
-    store.UsePublishCalls(SystemPublishCalls());
-    fs::remove_all(app);
-    ASSERT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
-    EXPECT_EQ(FilesIn(folder), secondBesideStale);
-    const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->Names, NamesIn(second));
-    const StoreRun again = RunStore(store, app, second);
-    EXPECT_EQ(again.Kept, std::vector<KeptEdit>{});
-    EXPECT_EQ(FilesIn(folder), secondBesideStale);
+// A form renamed in case only between builds and back (frmAbout, FRMAbout, frmAbout, FRMAbout): the
+// tool's file under the other spelling is replaced or removed as stale, never kept aside as the
+// user's, where the file system tells the spellings apart and where it is case-blind (its driver
+// numbering each spelling anew, as exFAT through FUSE does). Each record names every file it left.
+TEST_F(DiskPublishing, AFormRenamedInCaseOnlyAndBackIsNeverKeptAsTheUsers) {
+    for (const bool caseBlind : {false, true}) {
+        SCOPED_TRACE(caseBlind ? "case-blind" : "case-keeping");
+        fs::remove_all(app);
+        DiskFileStore store;
+        if (caseBlind) store.UsePublishCalls(CaseBlindCalls());
+        int runs = 0;
+        for (const FolderFiles* files : {&first, &second, &first, &second}) {
+            SCOPED_TRACE(++runs);
+            const StoreRun run = RunStore(store, app, *files);
+            EXPECT_EQ(run.Failure, std::nullopt);
+            EXPECT_EQ(run.Edited, std::vector<KeptEdit>{});
+            EXPECT_EQ(run.Kept, std::vector<KeptEdit>{});
+            EXPECT_EQ(FilesIn(folder), *files);
+            const auto record = ParseRecord(RecordKind::Written, ReadFile(folder + "/.redere6-written"));
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->Names, NamesIn(*files));
+        }
+    }
 }
 
 // A path-based FUSE driver of exFAT numbers one file differently for each spelling of its name:
@@ -486,7 +483,7 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatCannotCompleteIsDroppedWithANot
     EXPECT_EQ(next.Failure, (StoreFailure{"publish", folder + "/modMain.bas", "a folder stands in its place"}));
     fs::remove(folder + "/modMain.bas");
     EXPECT_EQ(RunStore(store, app, first).Failure, std::nullopt);
-    EXPECT_EQ(FilesIn(folder), FirstBesideMovedIn()) << "a name that equals a published one ignoring case stays";
+    EXPECT_EQ(FilesIn(folder), first) << "the dropped publishing's file of another case goes as the tool's own";
 }
 
 // The calls a publishing makes, as "sync NAME" (a file of the run's folder, a record, "run folder"
@@ -520,7 +517,7 @@ TEST_F(DiskPublishing, EachFileBothRecordsAndBothFoldersAreSyncedBeforeTheStepTh
     std::vector<std::string> calls;
     WatchPublishingCalls(store, extract + "/.prog.redere6-run", folder, calls);
     ASSERT_EQ(RunStore(store, app, second).Failure, std::nullopt);
-    ASSERT_EQ(FilesIn(folder), secondBesideStale);
+    ASSERT_EQ(FilesIn(folder), second);
 
     const auto at = [&](const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) - calls.begin();
@@ -621,9 +618,10 @@ TEST_F(DiskPublishing, ASaveWhileTheFilesAreMovedInIsNeverLost) {
             EXPECT_EQ(run.LeftToComplete, std::nullopt);
             ASSERT_TRUE(run.Failure);
             EXPECT_EQ(run.Failure->Path, folder + "/" + c.Saved);
-            EXPECT_EQ(run.Failure->Reason, "Input/output error; " + std::to_string(c.InPlace) + " of " +
-                                               std::to_string(later.size()) +
-                                               " files are in place; the next run of this target moves the rest");
+            EXPECT_EQ(run.Failure->Reason, "Input/output error; " + std::to_string(c.InPlace) + " of the " +
+                                               std::to_string(later.size()) + " new files are in place" +
+                                               (c.InPlace == 0 ? "; the previous output stands" : "") +
+                                               "; the next run of this target moves the rest");
         }
         const auto holdsTheSave = [&] {
             const FolderFiles files = FilesIn(folder);
@@ -720,9 +718,10 @@ TEST_F(DiskPublishing, ThePreviousOutputIsReadOnceARunAndAFileOfAnotherSizeNotAt
     EXPECT_EQ(run.Edited, kept);
     EXPECT_EQ(run.Kept, kept);
     EXPECT_EQ(ReadFile(folder + "/modMain.bas.edited"), module);
-    EXPECT_EQ(opened, (std::map<std::string, int>{{"frmAbout.frm", 1}, {"modMain.bas", 1}, {"prog.vbp", 1}}));
-    EXPECT_EQ(ReadFile(folder + "/frmAbout.frm"), first.at("frmAbout.frm"))
-        << "read once, judged unedited, kept by its case";
+    // A file kept aside is read for the checksum its copy is known by, once, whatever its size.
+    EXPECT_EQ(opened,
+              (std::map<std::string, int>{{"frmAbout.frm", 1}, {"modMain.bas", 1}, {"prog.txt", 1}, {"prog.vbp", 1}}));
+    EXPECT_FALSE(fs::exists(folder + "/frmAbout.frm")) << "read once, judged unedited, removed as stale";
 }
 
 // FAT keeps times in 2 seconds: the last files a run wrote carry its record's own time. A time
@@ -758,7 +757,7 @@ TEST_F(DiskPublishing, AnUnfinishedPublishingThatFailsAgainIsDroppedWithANotice)
     EXPECT_EQ(next.Notice, "The unfinished output of an earlier run was dropped: cannot publish " + folder +
                                "/modMain.bas: Input/output error");
     EXPECT_EQ(next.Failure, std::nullopt);
-    EXPECT_EQ(FilesIn(folder), FirstBesideMovedIn());
+    EXPECT_EQ(FilesIn(folder), first);
 }
 
 // The files a dropped publishing had moved in carry its stamps, not the written record's: they
@@ -826,7 +825,6 @@ TEST_F(DiskPublishing, TheFilesADroppedPublishingMovedInAreTheToolsOwn) {
         EXPECT_EQ(next.Edited, userEdit);
         EXPECT_EQ(next.Kept, userEdit);
         FolderFiles expected = written;
-        expected.emplace("frmAbout.frm", first.at("frmAbout.frm"));
         expected.emplace("modMain.bas.edited", c.Edited);
         EXPECT_EQ(FilesIn(folder), expected);
     }
@@ -865,7 +863,7 @@ TEST_F(DiskPublishing, ADropThatCannotBeRecordedKeepsItsFolderForALaterRun) {
     EXPECT_EQ(next.Notice, "The unfinished output of an earlier run was completed");
     EXPECT_EQ(next.Edited, std::vector<KeptEdit>{});
     EXPECT_EQ(next.Kept, std::vector<KeptEdit>{});
-    EXPECT_EQ(FilesIn(folder), secondBesideStale);
+    EXPECT_EQ(FilesIn(folder), second);
     EXPECT_FALSE(fs::exists(extract + "/.prog.redere6-run"));
 }
 
@@ -886,26 +884,42 @@ TEST_F(DiskPublishing, ALookThatFailsAtALeftPublishingIsNoPublishingNotBegun) {
     const StoreRun next = RunStore(store, app, second);
     ASSERT_TRUE(failed);
     EXPECT_EQ(next.Notice,
-              "The unfinished output of an earlier run was dropped: cannot read " + runFolder + ": Input/output error");
+              "The unfinished output of an earlier run was dropped: cannot read " + folder + ": Input/output error");
     EXPECT_TRUE(next.Done());
     EXPECT_EQ(next.Kept, std::vector<KeptEdit>{}) << "no file of the tool's kept as an edit";
-    EXPECT_EQ(FilesIn(folder), secondBesideStale);
+    EXPECT_EQ(FilesIn(folder), second);
 }
 
-// The publish record names each copy its plan keeps aside, with the file that stood at its name:
-// it reads back whole, and a record of the version before, which names none, is read still.
-TEST(PublishRecords, NameTheCopiesKeptAsideAndReadTheVersionBefore) {
+// The publish record names each copy its plan keeps aside by the bytes kept: it reads back whole,
+// and records of the versions before are read still: of version 4, whose kept lines name a file by
+// its device and inode (passed by: a remount renumbers them), and of version 3, which names none.
+TEST(PublishRecords, NameTheCopiesKeptAsideByTheirBytesAndReadTheVersionsBefore) {
     OutputRecord record{"prog.exe", {"a.bas"}, {{"a.bas", FileStamp{3, 0xabc}}}};
-    record.Kept = {{KeptEdit{"a.bas", "a.bas.edited_2", KeptEdit::Why::Unreadable, "Permission denied"},
-                    FileIdentity{7, 99}, 12, 1700000000, 5},
-                   {KeptEdit{"b.frm", "b.frm.edited", KeptEdit::Why::NotWritten, {}}, FileIdentity{7, 100}, 0, -1, 0}};
+    record.Kept = {
+        {KeptEdit{"a.bas", "a.bas.edited_2", KeptEdit::Why::Edited, {}}, 12, 0xfeed, 1700000000, 5},
+        {KeptEdit{"b.frm", "b.frm.edited", KeptEdit::Why::Unreadable, "Permission denied"}, 0, std::nullopt, -1, 0}};
     const std::string text = RecordText(RecordKind::Publish, record);
-    EXPECT_TRUE(text.starts_with("REDERE6 PUBLISH 4\n")) << text;
+    EXPECT_TRUE(text.starts_with("REDERE6 PUBLISH 5\n")) << text;
+    EXPECT_NE(text.find(".kept\ta.bas\ta.bas.edited_2\tedited\t12\tfeed\t1700000000\t5\t\n"), std::string::npos)
+        << text;
     EXPECT_EQ(ParseRecord(RecordKind::Publish, text), record);
     // The written record names no copy, and stays of its version.
     const std::string written = RecordText(RecordKind::Written, record);
     EXPECT_TRUE(written.starts_with("REDERE6 WRITTEN 3\n"));
     EXPECT_EQ(written.find(".kept"), std::string::npos);
+
+    const std::string header = "REDERE6 PUBLISH 4\ntarget 70726f672e657865\na.bas\t3\tabc\n";
+    const auto fourth = ParseRecord(RecordKind::Publish,
+                                    header + ".kept\ta.bas\ta.bas.edited_2\tedited\t7\t99\t12\t1700000000\t5\t\nEND\n");
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->Kept, (std::vector<RecordedKeep>{{KeptEdit{"a.bas", "a.bas.edited_2", KeptEdit::Why::Edited, {}},
+                                                        12, std::nullopt, 1700000000, 5}}));
+    // A line of version 5 in a record of version 4 is none, nor one of version 4 in version 5.
+    EXPECT_EQ(ParseRecord(RecordKind::Publish, "REDERE6 PUBLISH 4" + text.substr(text.find('\n'))), std::nullopt);
+    EXPECT_EQ(
+        ParseRecord(RecordKind::Publish, "REDERE6 PUBLISH 5" + header.substr(header.find('\n')) +
+                                             ".kept\ta.bas\ta.bas.edited_2\tedited\t7\t99\t12\t1700000000\t5\t\nEND\n"),
+        std::nullopt);
 
     std::string before = text.substr(0, text.find(".kept")) + "END\n";
     before.replace(0, before.find('\n'), "REDERE6 PUBLISH 3");
@@ -915,8 +929,41 @@ TEST(PublishRecords, NameTheCopiesKeptAsideAndReadTheVersionBefore) {
     // Of version 3 a kept line is none, and a kept line cut short makes no record.
     EXPECT_EQ(ParseRecord(RecordKind::Publish, "REDERE6 PUBLISH 3" + text.substr(text.find('\n'))), std::nullopt);
     EXPECT_EQ(ParseRecord(RecordKind::Publish, text.substr(0, text.rfind("\t")) + "\nEND\n"), std::nullopt);
-    EXPECT_TRUE(IsOfNewerVersion(RecordKind::Publish, "REDERE6 PUBLISH 5\n"));
-    EXPECT_FALSE(IsOfNewerVersion(RecordKind::Publish, "REDERE6 PUBLISH 4\n"));
+    EXPECT_TRUE(IsOfNewerVersion(RecordKind::Publish, "REDERE6 PUBLISH 6\n"));
+    EXPECT_FALSE(IsOfNewerVersion(RecordKind::Publish, "REDERE6 PUBLISH 5\n"));
+}
+
+// A record that could cost a file is damaged, and read as none (as a record cut short is): a kept
+// line whose kept name is the file itself or another file of the record, a name outside the
+// folder, a name twice. Its completion would otherwise remove or move the user's edit.
+TEST(PublishRecords, AKeptLineThatCouldCostAFileMakesADamagedRecord) {
+    const std::string header = "REDERE6 PUBLISH 5\ntarget 70726f672e657865\na.bas\t3\tabc\nb.bas\t3\tabd\n";
+    const auto kept = [](const std::string& name, const std::string& keptAs) {
+        return ".kept\t" + name + "\t" + keptAs + "\tedited\t4\tfeed\t1\t0\t\n";
+    };
+    EXPECT_TRUE(ParseRecord(RecordKind::Publish, header + kept("a.bas", "a.bas.edited") + "END\n"));
+    const struct {
+        const char* what;
+        std::string lines;
+    } damaged[] = {
+        {"the file itself", kept("a.bas", "a.bas")},
+        {"another file of the record", kept("a.bas", "b.bas")},
+        {"no kept name of its file", kept("a.bas", "b.bas.edited")},
+        {"a name outside the folder", kept("../a.bas", "../a.bas.edited")},
+        {"a kept name outside the folder", kept("a.bas", "a.bas.edited/../../x")},
+        {"a name kept twice", kept("a.bas", "a.bas.edited") + kept("a.bas", "a.bas.edited_2")},
+        {"a kept name twice", kept("a.bas", "a.bas.edited") + kept("A.BAS", "a.bas.EDITED")},
+        {"a name listed twice", "a.bas\t3\tabc\n"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ParseRecord(RecordKind::Publish, header + c.lines + "END\n"), std::nullopt);
+    }
+    // Of version 4 just the same: a kept line naming the file as its own kept name.
+    EXPECT_EQ(ParseRecord(RecordKind::Publish,
+                          "REDERE6 PUBLISH 4\ntarget 70726f672e657865\na.bas\t3\tabc\n.kept\tb.bas\tb.bas\tedited\t7\t"
+                          "99\t4\t1\t0\t\nEND\n"),
+              std::nullopt);
 }
 
 // A process short of descriptors publishes all the same: the files synced together fit what is

@@ -701,7 +701,7 @@ TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
          "list",
          2,
          true,
-         "cannot remove " + runFolder + ": Input/output error",
+         "cannot finish " + folder + ": Input/output error",
          std::nullopt},
         {"its opening before the lock",
          {self.Host, self.Boot, self.Pids, self.Times, ended, endedStart, 1},
@@ -715,7 +715,7 @@ TEST_F(LeftRunFolder, ALookAtALeftRunFolderThatFailsRemovesNothingMore) {
          "status",
          1,
          false,
-         "cannot remove " + runFolder + ": Input/output error",
+         "cannot finish " + folder + ": Input/output error",
          std::nullopt},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -394,8 +395,8 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsSaidAndCompletedByTheNextRun)
         const bool leftToMove = run.Status != 0;
         if (leftToMove) {
             EXPECT_NE(run.ErrorText.find(": Input/output error; "), std::string::npos) << run.ErrorText;
-            EXPECT_NE(run.ErrorText.find(" files are in place; the next run of this target moves the rest."),
-                      std::string::npos)
+            EXPECT_NE(run.ErrorText.find(" new files are in place; "), std::string::npos) << run.ErrorText;
+            EXPECT_NE(run.ErrorText.find("; the next run of this target moves the rest."), std::string::npos)
                 << run.ErrorText;
         } else if (tidying) {
             EXPECT_EQ(notice, run.Notices.end());
@@ -425,7 +426,8 @@ TEST_F(OutputPublish, AFailureAfterTheFirstRenameIsSaidAndCompletedByTheNextRun)
 // when that move fails, or the run is killed there, the run is never Done without its files. A
 // failure ends it #290 with what stands; either way the kept edit is said (by the run, or after a
 // kill by the next one, from the publish record), and the next run moves the rest and is Done with
-// every file the project names.
+// every file the project names. A remount between (a stick pulled and put back) renumbers the kept
+// copy and may change its time: the copy is known by its bytes all the same, and said.
 TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsSaid) {
     const std::string target = temp.Path() + "/prog.exe";
     WriteTarget(target, SampleTarget());
@@ -445,8 +447,12 @@ TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsS
     const auto said = [](const FolderRun& run, const std::string& line) {
         return std::find(run.Notices.begin(), run.Notices.end(), line) != run.Notices.end();
     };
-    for (const bool killed : {false, true}) {
-        SCOPED_TRACE(killed ? "killed at the move" : "the move failing");
+    enum class Cut { Failing, Killed, KilledAndRemounted };
+    for (const Cut cut : {Cut::Failing, Cut::Killed, Cut::KilledAndRemounted}) {
+        SCOPED_TRACE(cut == Cut::Failing  ? "the move failing"
+                     : cut == Cut::Killed ? "killed at the move"
+                                          : "remounted");
+        const bool killed = cut != Cut::Failing;
         fs::remove_all(app);
         {
             DiskFileStore files;
@@ -479,13 +485,22 @@ TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsS
             const FolderRun run = RunTargetFile(files, app, target);
             EXPECT_NE(run.Status, 0) << "never Done without its files";
             EXPECT_TRUE(said(run, keptSaid));
-            EXPECT_NE(run.ErrorText.find("0 of " + std::to_string(whole.size()) +
-                                         " files are in place; the next run of this target moves the rest."),
+            EXPECT_NE(run.ErrorText.find("0 of the " + std::to_string(whole.size()) +
+                                         " new files are in place; the previous output stands; the next run of "
+                                         "this target moves the rest."),
                       std::string::npos)
                 << run.ErrorText;
         }
         ASSERT_EQ(ReadFile(folder + "/" + name + ".edited"), edit);
         ASSERT_FALSE(fs::exists(folder + "/" + name)) << "cut short after the copy was kept, before the move";
+        if (cut == Cut::KilledAndRemounted) {
+            const std::string kept = folder + "/" + name + ".edited";
+            const auto before = IdentityOfPathNamed(kept);
+            WriteFile(kept + ".renumbered", edit);
+            fs::rename(kept + ".renumbered", kept);
+            fs::last_write_time(kept, fs::last_write_time(kept) + std::chrono::hours(1));
+            ASSERT_NE(IdentityOfPathNamed(kept), before);
+        }
 
         DiskFileStore files;
         const FolderRun next = RunTargetFile(files, app, target);
@@ -501,6 +516,61 @@ TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsS
         EXPECT_NE(expected["prog.txt"].find("\r\nEdited File Kept: " + keptSaid + "\r\n"), std::string::npos);
         EXPECT_EQ(FilesIn(folder), expected);
         EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"});
+    }
+}
+
+// A look at a kept copy the publish record names that fails is never "no copy": the publishing
+// killed after it kept the edit aside is not taken for one not begun and let go unsaid; it is
+// dropped, and the run says so with the failure, the edit left where it was kept.
+TEST_F(OutputPublish, AFailedLookAtAKeptCopyIsNoMissingCopy) {
+    const std::string target = temp.Path() + "/prog.exe";
+    WriteTarget(target, SampleTarget());
+    {
+        DiskFileStore files;
+        ASSERT_EQ(RunTargetFile(files, app, target).Status, 0);
+    }
+    const std::string name = FilesIn(folder).begin()->first;
+    ASSERT_TRUE(name.ends_with(".cls"));
+    const std::string edit = ReadFile(folder + "/" + name) + "' mine\r\n";
+    WriteFile(folder + "/" + name, edit);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DiskFileStore files;
+        files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [](const PublishCall& call) {
+            if (IsMoveIn(call)) ::raise(SIGKILL);
+            return 0;
+        }));
+        RunTargetFile(files, app, target);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_EQ(ReadFile(folder + "/" + name + ".edited"), edit);
+
+    for (const char* failing : {"status", "open", "read"}) {
+        SCOPED_TRACE(failing);
+        const std::string left = extract + "/.prog.redere6-run";
+        const fs::path saved = temp.Path() + "/left-run";
+        fs::remove_all(saved);
+        fs::copy(left, saved, fs::copy_options::recursive);
+        DiskFileStore files;
+        const std::string copy = folder + "/" + name + ".edited";
+        files.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [&](const PublishCall& call) {
+            const bool atTheCopy = call.Kind == "read" ? IsOpenOn(call.Fd, copy)
+                                                       : call.Name == name + ".edited" && IsOpenOn(call.Fd, folder);
+            return call.Kind == failing && atTheCopy ? EIO : 0;
+        }));
+        const FolderRun next = RunTargetFile(files, app, target);
+        EXPECT_NE(std::find(next.Notices.begin(), next.Notices.end(),
+                            "The unfinished output of an earlier run was dropped: cannot read " + folder +
+                                ": Input/output error"),
+                  next.Notices.end())
+            << next.ErrorText;
+        EXPECT_EQ(ReadFile(folder + "/" + name + ".edited"), edit);
+        EXPECT_FALSE(fs::exists(folder + "/" + name + ".edited_2"));
+        fs::remove_all(left);
+        fs::copy(saved, left, fs::copy_options::recursive);
     }
 }
 
@@ -535,7 +605,8 @@ TEST_F(OutputPublish, AFileMovedInByALinkWhoseOldNameStaysIsInPlace) {
     const FolderRun run = RunTargetFile(files, app, target);
     ASSERT_TRUE(unlinkFailed);
     EXPECT_NE(run.Status, 0);
-    EXPECT_NE(run.ErrorText.find("1 of " + std::to_string(whole.size()) + " files are in place"), std::string::npos)
+    EXPECT_NE(run.ErrorText.find("1 of the " + std::to_string(whole.size()) + " new files are in place"),
+              std::string::npos)
         << run.ErrorText;
 
     DiskFileStore clean;

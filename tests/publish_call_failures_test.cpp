@@ -212,8 +212,9 @@ protected:
             RunFailing(app, scenario.Files, at, error, how, scenario.Refuses, scenario.RemovedAnswerENOENT);
         const StoreRun& run = faulted.Run;
         // Begun and cut short before every file stood in place: the run says how many do.
-        const std::string movesTheRest = " files are in place; the next run of this target moves the rest";
-        const bool leftToMove = run.Failure && run.Failure->Reason.ends_with(movesTheRest);
+        const bool leftToMove = run.Failure &&
+                                run.Failure->Reason.find(" new files are in place; ") != std::string::npos &&
+                                run.Failure->Reason.ends_with("; the next run of this target moves the rest");
         const bool published =
             run.Done() || (run.State == FolderClaim::Status::Held && run.LeftToComplete) || leftToMove;
         const FolderFiles after = FilesIn(folder, true);
@@ -662,11 +663,11 @@ TEST_F(PublishCallFailures, ALookThatFailsIsNoAbsenceAndStopsTheRunBeforeItsFirs
         std::string at;  // the name looked at; empty for the folder's listing
         std::string failedPath;
     } cases[] = {
-        {"the run folder's listing", edited, "list", true, "", runFolder},
+        {"the run folder's listing", edited, "list", true, "", folder},
         {"the output folder's listing", edited, "list", false, "", folder},
         {"a file the user edited", edited, "status", false, "modMain.bas", folder + "/modMain.bas"},
         {"a stale file", edited, "status", false, "modOld.bas", folder + "/modOld.bas"},
-        {"a file of the run folder", edited, "status", true, "prog.vbp", runFolder + "/prog.vbp"},
+        {"a file of the run folder", edited, "status", true, "prog.vbp", folder + "/prog.vbp"},
         // Never kept aside as unreadable, a copy that would hold no edit.
         {"the stamp of a file of the tool's", edited, "open", false, "a.txt", folder + "/a.txt"},
         {"the written record of a record without stamps", unstamped, "status", false, ".redere6-written",

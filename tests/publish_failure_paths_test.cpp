@@ -52,7 +52,9 @@ protected:
     FolderFiles before;
 };
 
-TEST_F(PublishFailurePaths, ASyncRecordOrCommitThatFailsNamesTheFileInTheOutputFolder) {
+// A run's file or the written record is named as the output folder's file it becomes; the publish
+// record, which never goes there, where it is (not a name the output folder never holds).
+TEST_F(PublishFailurePaths, ASyncRecordOrCommitThatFailsNamesTheFileWhereItIsKnown) {
     const auto inRun = [this](const PublishCall& call, const std::string& name) {
         return NameOpenIn(call.Fd, runFolder) == name;
     };
@@ -72,10 +74,10 @@ TEST_F(PublishFailurePaths, ASyncRecordOrCommitThatFailsNamesTheFileInTheOutputF
          folder + "/" + kWrittenRecordName},
         {"the publish record's sync",
          [&](const PublishCall& call) { return call.Kind == "sync file" && inRun(call, kPublishDraftName); },
-         folder + "/" + kPublishDraftName},
+         runFolder + "/" + kPublishDraftName},
         {"the run folder's sync after the records",
          [&](const PublishCall& call) { return call.Kind == "sync folder" && IsOpenOn(call.Fd, runFolder); }, folder},
-        {"the commit", IsCommit, folder + "/" + kPublishRecordName},
+        {"the commit", IsCommit, runFolder + "/" + kPublishRecordName},
     };
     for (const auto& c : cases) {
         for (const int error : {EIO, ENOSPC, EACCES}) {
@@ -83,7 +85,10 @@ TEST_F(PublishFailurePaths, ASyncRecordOrCommitThatFailsNamesTheFileInTheOutputF
             const StoreRun run = RunFailingFirst(c.Failing, error);
             EXPECT_EQ(run.Failure, (StoreFailure{"write", c.Told, SystemReason(error), error}));
             ASSERT_TRUE(run.Failure);
-            EXPECT_EQ(run.Failure->Path.find(".redere6-run"), std::string::npos) << "the hidden run folder is named";
+            if (!c.Told.starts_with(runFolder)) {
+                EXPECT_EQ(run.Failure->Path.find(".redere6-run"), std::string::npos)
+                    << "the hidden run folder is named";
+            }
             EXPECT_EQ(FilesIn(folder, true), before) << "the previous output, as it was";
         }
     }

@@ -98,6 +98,7 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
     otherCase["FRMAbout.frm"] = "VERSION 5.00\r\n";
     withReport["prog.txt"] = "report\r\n";
     const std::set<std::string> runs{"frmAbout.frm", "modMain.bas", "prog.vbp"};
+    const std::set<std::string> renamed{"FRMAbout.frm", "modMain.bas", "prog.vbp"};
     const std::set<std::string> modules{"modMain.bas", "modMain.bas.edited", "modMain.bas.edited_2",
                                         "MODMAIN.bas.edited_7", "modMain.bas.edited_8"};
     const std::set<std::string> kept{"MODMAIN.bas.edited_7", "frmAbout.frm.edited",  "modMain.bas.edited",
@@ -135,12 +136,13 @@ TEST(PublishingStores, DiskAndMemoryPublishAlike) {
          withoutProject,
          join({"frmAbout.frm"}, join(modules, {"frmAbout.frm.edited", "prog.vbp.edited"})),
          {"prog.vbp > prog.vbp.edited (edited)"}},
-        {"a name that differs in case alone is never removed",
+        {"a name that differs in case alone is the tool's own, removed as stale where names of two cases are two "
+         "files",
          {},
          otherCase,
-         join(runs, join(kept, {"FRMAbout.frm"})),
+         join(renamed, kept),
          {}},
-        {"a folder in the way", {}, withReport, join(runs, join(kept, {"FRMAbout.frm", "prog.txt"})), {}, "prog.txt"},
+        {"a folder in the way", {}, withReport, join(renamed, join(kept, {"prog.txt"})), {}, "prog.txt"},
     };
     MemoryFileStore memory;
     DiskFileStore disk;

@@ -378,8 +378,7 @@ TEST_F(PublishingWithoutReplacing, ENOTDIRAtALookInsideAHeldFolderIsAFailureAndT
             return call.Kind == "status" && call.Name == c.At && there ? ENOTDIR : 0;
         }));
         const StoreRun run = RunStore(store, app, second);
-        EXPECT_EQ(run.Failure,
-                  (StoreFailure{"read", (c.Output ? folder : runFolder) + "/" + c.At, "Not a directory", ENOTDIR}));
+        EXPECT_EQ(run.Failure, (StoreFailure{"read", folder + "/" + c.At, "Not a directory", ENOTDIR}));
         EXPECT_EQ(FilesIn(folder), before) << "the edit kept where it was";
     }
 }
@@ -391,7 +390,7 @@ TEST_F(PublishingWithoutReplacing, ANameTheRunDidNotMakeInItsFolderFailsThePubli
     ASSERT_TRUE(RunStore(store, app, first).Done());
     const FolderFiles before = FilesIn(folder, true);
     const StoreRun run = RunStore(store, app, second, [&] { WriteFile(runFolder + "/stray.bas", "stray\r\n"); });
-    EXPECT_EQ(run.Failure, (StoreFailure{"write", runFolder + "/stray.bas", "not made by this run"}));
+    EXPECT_EQ(run.Failure, (StoreFailure{"write", folder + "/stray.bas", "not made by this run"}));
     EXPECT_EQ(FilesIn(folder, true), before);
     EXPECT_FALSE(fs::exists(runFolder));
 }

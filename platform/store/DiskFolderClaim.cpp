@@ -413,7 +413,7 @@ std::string FailureBeside(const ReadForThePublishing& read, const StoreFailure& 
 std::string LookAtTheLeftPublishing(const PublishFolders& left, const OutputRecord& publishing,
                                     const std::optional<OutputRecord>& written, LeftPublishing& found) {
     const Look<LeftPublishing> looked = BegunToMove(left, publishing, written);
-    if (looked.Failed()) return StoreFailureText(SystemFailure("read", left.RunPath, looked.Error()));
+    if (looked.Failed()) return StoreFailureText(SystemFailure("read", left.OutputPath, looked.Error()));
     found = *looked;
     return {};
 }
@@ -428,7 +428,7 @@ std::string CompleteTheLeftPublishing(const ClaimOf& claim, const PublishFolders
     OutputReadings unread;
     DiskPublishView unreadView(claim.Calls(), left.Output, left.Run, unread);
     const NameInTheWayLook blocked = NameInTheWay(unreadView, publishing, Publishing::Completed);
-    if (blocked.Failure) return StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath, left.RunPath));
+    if (blocked.Failure) return StoreFailureText(FailureOfLook(*blocked.Failure, left.OutputPath));
     if (blocked.Name)
         return "a folder or other file that is no regular file stands at " + left.OutputPath + "/" + *blocked.Name;
     if (auto failed = CompletePublishing(left, publishing, found, read.Read.Written, claim.Owner.Target,
@@ -470,7 +470,8 @@ ClaimEnd DropTheLeftPublishing(const ClaimOf& claim, const LockedFolder& locked,
 ClaimEnd LetGoOfTheLeftRun(const ClaimOf& claim, const LockedFolder& locked, const PublishFolders& left,
                            const ReadForThePublishing& read) {
     if (LetGoOfRunFolder(left)) return std::nullopt;
-    StoreFailure failure = SystemFailure("remove", left.RunPath, errno);
+    // Named by the output folder it was left for, which the user knows, not its hidden folder.
+    StoreFailure failure = SystemFailure("finish", left.OutputPath, errno);
     MarkSaid(left, read.Read.Kept);
     const std::string told = FailureBeside(read, failure);
     return RefusedSaying(claim, locked, read, std::move(failure), told);
@@ -540,7 +541,7 @@ Stepped<std::vector<KeptEdit>> ForeseeTheEdits(const ClaimOf& claim, const Locke
     ForeseenEdits foreseen = EditedOutputs(outputView, read.Read.Written);
     if (!foreseen.Failure) return GoOn(std::move(foreseen.Edited));
     LetGoOfRunFolder(claim.With(locked.Output.Get(), runFd, own.MarkName()));
-    StoreFailure failure = FailureOfLook(*foreseen.Failure, claim.Places.OutputPath, claim.Places.RunPath);
+    StoreFailure failure = FailureOfLook(*foreseen.Failure, claim.Places.OutputPath);
     ReadForThePublishing said;
     said.Notice = notice;
     said.Read.Kept = read.Read.Kept;

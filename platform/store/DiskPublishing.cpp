@@ -93,9 +93,11 @@ std::optional<std::pair<std::string, int>> UnsyncedOf(const PublishCalls& calls,
     return std::nullopt;
 }
 
-// The path a failure names a file of the run's folder by, or a record it writes: in the output
-// folder, where the user looks for it, never the hidden folder the publishing works in.
+// The path a failure names a file of the run's folder by, or a record it writes: the output
+// folder's file it becomes, where the user looks for it, never the hidden folder the publishing
+// works in. A publish record never goes there: it is named where it is.
 std::string ShownPath(const PublishFolders& folders, const std::string& name) {
+    if (name == kPublishRecordName || name == kPublishDraftName) return folders.RunPath + "/" + name;
     return folders.OutputPath + "/" + name;
 }
 
@@ -280,9 +282,10 @@ StampReading DiskPublishView::StampOf(const std::string& name, const StandingFil
     return readings_.Of(calls_, output_, name, file);
 }
 
-StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath) {
-    const std::string& folder = failed.In == FailedLook::Folder::Output ? outputPath : runPath;
-    const std::string path = failed.Name.empty() ? folder : folder + "/" + failed.Name;
+StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath) {
+    // A file of the run's folder is named as the output folder's file it becomes, the run's folder
+    // as the output folder: the user knows that one, never the hidden folder the publishing works in.
+    const std::string path = failed.Name.empty() ? outputPath : outputPath + "/" + failed.Name;
     // A file the fresh publishing must find in the run's folder and does not is no failed read.
     if (failed.In == FailedLook::Folder::Run && failed.Error == ENOENT)
         return StoreFailure{"publish", path, "not in the run's folder", ENOENT};
@@ -301,10 +304,10 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     OutputRecord record{targetFileName, {}, stamps};
     for (const auto& [name, stamp] : stamps) record.Names.push_back(name);
     const auto listed = EntryNamesOf(calls, folders.Run);
-    if (!listed.Present()) return failed(SystemFailure("read", folders.RunPath, listed.Error()));
+    if (!listed.Present()) return failed(SystemFailure("read", folders.OutputPath, listed.Error()));
     for (const std::string& name : *listed)
         if (!name.starts_with('.') && !stamps.contains(name))
-            return failed({"write", folders.RunPath + "/" + name, "not made by this run"});
+            return failed({"write", ShownPath(folders, name), "not made by this run"});
     const std::vector<std::string>& names = record.Names;
     // Durable before named: after a power loss the record never names a file the disk lost.
     if (const auto unsynced = UnsyncedOf(calls, folders.Run, names))
@@ -312,12 +315,12 @@ BegunPublishing BeginPublishing(const PublishFolders& folders, const std::string
     OutputReadings unread;
     DiskPublishView unreadView(calls, folders.Output, folders.Run, unread);
     const NameInTheWayLook blocked = NameInTheWay(unreadView, record, Publishing::Fresh);
-    if (blocked.Failure) return failed(FailureOfLook(*blocked.Failure, folders.OutputPath, folders.RunPath));
+    if (blocked.Failure) return failed(FailureOfLook(*blocked.Failure, folders.OutputPath));
     if (blocked.Name)
         return failed({"publish", folders.OutputPath + "/" + *blocked.Name,
                        InTheWayReason(StandingAt(calls, folders.Output, *blocked.Name))});
     PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Fresh);
-    if (plan.Failure) return failed(FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath));
+    if (plan.Failure) return failed(FailureOfLook(*plan.Failure, folders.OutputPath));
     // The publish record names the copies the plan keeps aside: a run killed once it made one
     // leaves a publishing the next claim finds begun, and says.
     record.Kept = plan.Keeps;
@@ -424,7 +427,7 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
         // name in the run's folder goes.
         if (replace && move.Own && move.Judged->Identity == *move.Own) {
             if (calls.Unlink(folders.Run, move.Name.c_str(), 0) != 0 && errno != ENOENT)
-                return failed({"remove", folders.RunPath + "/" + move.Name, SystemReason(errno)});
+                return failed({"remove", ShownPath(folders, move.Name), SystemReason(errno)});
         } else if (replace) {
             if (calls.Rename(folders.Run, move.Name.c_str(), folders.Output, move.Name.c_str()) != 0)
                 return failed({"publish", folders.OutputPath + "/" + move.Name, SystemReason(errno)});
@@ -459,15 +462,39 @@ FinishedPublishing FinishPublishing(const PublishFolders& folders, const Publish
     return done;
 }
 
+namespace {
+
+// FAT keeps times in steps of 2 seconds: a time read after a remount may lie that far below the
+// one the system gave the file before.
+constexpr std::int64_t kCoarsestTimeStep = 2;
+
+// Whether the file standing at a kept name is the copy the record names: the bytes kept, by their
+// size and checksum; a copy kept without a checksum by its size and time of change. Its identity
+// says nothing: a remount renumbers a stick's files. The failed look, when the copy cannot be read.
+Look<bool> IsTheKeptCopy(const PublishFolders& folders, const RecordedKeep& keep, const StandingFile& copy) {
+    if (copy.Type != StandingFile::Kind::Regular || copy.Size != keep.Size) return Look<bool>::Found(false);
+    if (!keep.Checksum) {
+        const std::int64_t apart = copy.Modified.Seconds - keep.ModifiedSeconds;
+        return Look<bool>::Found(apart > -kCoarsestTimeStep && apart < kCoarsestTimeStep);
+    }
+    const UniqueFd fd(folders.Calls.OpenToRead(folders.Output, keep.Edit.KeptAs.c_str()));
+    if (!fd.Valid()) return Look<bool>::FailedWith(errno);
+    const std::optional<FileStamp> stamp = StampOfFile(fd.Get(), folders.Calls);
+    if (!stamp) return Look<bool>::FailedWith(errno);
+    return Look<bool>::Found(*stamp == FileStamp{keep.Size, *keep.Checksum});
+}
+
+}  // namespace
+
 Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, const OutputRecord& record) {
     std::vector<KeptEdit> standing;
     for (const RecordedKeep& keep : record.Kept) {
         const Look<StandingFile> copy = StandingAt(folders.Calls, folders.Output, keep.Edit.KeptAs);
         if (copy.Failed()) return Look<std::vector<KeptEdit>>::FailedWith(copy.Error());
-        // Renamed, or linked, the file keeps its identity, size and time of change.
-        if (copy.Present() && copy->Type == StandingFile::Kind::Regular && copy->Identity == keep.Identity &&
-            copy->Size == keep.Size && copy->Modified == FileTime{keep.ModifiedSeconds, keep.ModifiedNanoseconds})
-            standing.push_back(keep.Edit);
+        if (copy.Absent()) continue;
+        const Look<bool> kept = IsTheKeptCopy(folders, keep, *copy);
+        if (kept.Failed()) return Look<std::vector<KeptEdit>>::FailedWith(kept.Error());
+        if (*kept) standing.push_back(keep.Edit);
     }
     return Look<std::vector<KeptEdit>>::Found(std::move(standing));
 }
@@ -581,7 +608,7 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
     if (auto unlinked = LetGoOfKeptFilesOldNames(folders, left.Kept)) return unlinked;
     if (auto taken = TakeOverReservations(folders, left.Reserved)) return taken;
     const PublishPlan plan = PlanOf(folders, record, earlier, target, readings, Publishing::Completed);
-    if (plan.Failure) return FailureOfLook(*plan.Failure, folders.OutputPath, folders.RunPath);
+    if (plan.Failure) return FailureOfLook(*plan.Failure, folders.OutputPath);
     // A name the run's folder no longer holds was moved in: it stands in the output folder, or the
     // publishing cannot be completed.
     for (const std::string& name : record.Names) {
@@ -596,11 +623,11 @@ std::optional<StoreFailure> CompletePublishing(const PublishFolders& folders, co
     }
     // The written record was moved in already when the publishing was cut short at its last sync.
     const Look<struct stat> written = StatusOf(folders.Calls, folders.Run, kWrittenRecordName);
-    if (written.Failed()) return SystemFailure("read", folders.RunPath + "/" + kWrittenRecordName, written.Error());
+    if (written.Failed()) return SystemFailure("read", ShownPath(folders, kWrittenRecordName), written.Error());
     if (written.Absent())
         if (const auto unwritten =
                 WriteRecordsAt(folders.Calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, record))
-            return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
+            return StoreFailure{"write", ShownPath(folders, unwritten->first), SystemReason(unwritten->second)};
     return FinishPublishing(folders, plan, kept).Failure;
 }
 
@@ -648,18 +675,18 @@ std::optional<StoreFailure> RecordDroppedPublishing(const PublishFolders& folder
     FileTime publishedAt;
     if (!publishing.Checksummed) {
         const Look<StandingFile> record = StandingAt(folders.Calls, folders.Run, kPublishRecordName);
-        if (record.Failed()) return SystemFailure("read", folders.RunPath + "/" + kPublishRecordName, record.Error());
+        if (record.Failed()) return SystemFailure("read", ShownPath(folders, kPublishRecordName), record.Error());
         if (record.Present()) publishedAt = record->Modified;
     }
     DiskPublishView view(folders.Calls, folders.Output, folders.Run, readings);
     RecordAfterDropping after = RecordAfterDrop(view, publishing, written, publishedAt);
-    if (after.Failure) return FailureOfLook(*after.Failure, folders.OutputPath, folders.RunPath);
+    if (after.Failure) return FailureOfLook(*after.Failure, folders.OutputPath);
     if (!after.Record) return std::nullopt;
     written = std::move(after.Record);
     const PublishCalls& calls = folders.Calls;
     if (const auto unwritten =
             WriteRecordsAt(calls, folders.Run, {{kWrittenRecordName, RecordKind::Written}}, *written))
-        return StoreFailure{"write", folders.RunPath + "/" + unwritten->first, SystemReason(unwritten->second)};
+        return StoreFailure{"write", ShownPath(folders, unwritten->first), SystemReason(unwritten->second)};
     if (calls.Rename(folders.Run, kWrittenRecordName, folders.Output, kWrittenRecordName) != 0)
         return StoreFailure{"publish", folders.OutputPath + "/" + kWrittenRecordName, SystemReason(errno)};
     if (calls.SyncFolder(folders.Output) != 0) return StoreFailure{"write", folders.OutputPath, SystemReason(errno)};

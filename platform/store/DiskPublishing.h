@@ -129,8 +129,9 @@ struct FinishedPublishing {
 FinishedPublishing FinishPublishing(const PublishFolders& folders, const PublishPlan& plan,
                                     std::vector<KeptEdit>& kept);
 
-// The failure of a look at the output folder (`outputPath`) or the run's folder (`runPath`).
-StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath, const std::string& runPath);
+// The failure of a look at the output folder (`outputPath`) or the run's folder, named in the
+// output folder.
+StoreFailure FailureOfLook(const FailedLook& failed, const std::string& outputPath);
 
 // An empty file a publishing made at a name of the output folder to reserve it for a move
 // (MoveWithoutReplacing where neither the rename flag nor a link is had): the run's file of that
@@ -163,8 +164,10 @@ struct LeftPublishing {
 Look<LeftPublishing> BegunToMove(const PublishFolders& folders, const OutputRecord& record,
                                  const std::optional<OutputRecord>& earlier);
 
-// The copies the publish record names that stand in the output folder as the file its plan kept
-// aside (the same identity, size and time of change); the failed look.
+// The copies the publish record names that stand in the output folder as the bytes its plan kept
+// aside (the same size and checksum; without a checksum, the same size and time of change): a
+// remount that renumbered the files changes nothing. The failed look, a copy that cannot be read
+// included, which is never "no copy".
 Look<std::vector<KeptEdit>> KeptCopiesStanding(const PublishFolders& folders, const OutputRecord& record);
 
 // Completes a publishing recorded whole in the run's folder that a run left cut short, as `left`

@@ -154,8 +154,7 @@ std::optional<StoreFailure> DiskRunFolder::Publish(const PublishGate& mayMove) {
     if (finished.InPlace < files) {
         // What stands follows the reason, in the words both front ends give a failure.
         StoreFailure partly = *finished.Failure;
-        partly.Reason += "; " + std::to_string(finished.InPlace) + " of " + std::to_string(files) +
-                         " files are in place; the next run of this target moves the rest";
+        partly.Reason += "; " + InPlaceText(finished.InPlace, files, read_.Written.has_value());
         return partly;
     }
     leftToComplete_ = finished.Failure;

@@ -1,9 +1,13 @@
 #include "platform/store/OutputRecords.h"
 
+#include <algorithm>
 #include <charconv>
+#include <set>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/BareFileName.h"
+#include "platform/store/PublishPlan.h"
 
 namespace redere6 {
 
@@ -114,10 +118,13 @@ std::optional<KeptEdit::Why> WhyOf(std::string_view word) {
     return std::nullopt;
 }
 
+// "-" for a copy whose checksum could not be taken.
+constexpr std::string_view kNoChecksum = "-";
+
 std::string KeptLine(const RecordedKeep& keep) {
     return std::string(kKeptLine) + keep.Edit.Name + "\t" + keep.Edit.KeptAs + "\t" +
-           std::string(WhyWord(keep.Edit.Reason)) + "\t" + std::to_string(keep.Identity.Device) + "\t" +
-           std::to_string(keep.Identity.Inode) + "\t" + std::to_string(keep.Size) + "\t" +
+           std::string(WhyWord(keep.Edit.Reason)) + "\t" + std::to_string(keep.Size) + "\t" +
+           (keep.Checksum ? HexNumber(*keep.Checksum) : std::string(kNoChecksum)) + "\t" +
            std::to_string(keep.ModifiedSeconds) + "\t" + std::to_string(keep.ModifiedNanoseconds) + "\t" +
            Hex(keep.Edit.ReadError) + "\n";
 }
@@ -129,22 +136,55 @@ std::optional<std::int64_t> SignedOf(std::string_view digits) {
     return number;
 }
 
-// The kept copy a line (after its marker) names; none when it is not one whole.
-std::optional<RecordedKeep> KeptOf(std::string_view line) {
+bool IsRunFileName(std::string_view name) { return IsBareFileName(name) && !name.starts_with('.'); }
+
+// The kept copy a line (after its marker) of a record of `version` names; none when it is not one
+// whole. A line of version 4 names the file by its device and inode too, which a remount changes:
+// they are passed by.
+std::optional<RecordedKeep> KeptOf(std::string_view line, std::uint64_t version) {
     std::vector<std::string_view> fields;
     for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
         fields.push_back(line.substr(0, tab));
     fields.push_back(line);
-    if (fields.size() != 9) return std::nullopt;
+    if (version == 4) {
+        if (fields.size() != 9 || !NumberOf(fields[3], 10) || !NumberOf(fields[4], 10)) return std::nullopt;
+        fields.erase(fields.begin() + 3, fields.begin() + 5);
+        fields.insert(fields.begin() + 4, kNoChecksum);
+    }
+    if (fields.size() != 8) return std::nullopt;
     const auto why = WhyOf(fields[2]);
-    const auto device = NumberOf(fields[3], 10), inode = NumberOf(fields[4], 10), size = NumberOf(fields[5], 10);
-    const auto seconds = SignedOf(fields[6]), nanoseconds = SignedOf(fields[7]);
-    const auto readError = FromHex(fields[8]);
-    const bool named = IsBareFileName(fields[0]) && !fields[0].starts_with('.') && IsBareFileName(fields[1]) &&
-                       !fields[1].starts_with('.');
-    if (!named || !why || !device || !inode || !size || !seconds || !nanoseconds || !readError) return std::nullopt;
-    return RecordedKeep{KeptEdit{std::string(fields[0]), std::string(fields[1]), *why, *readError},
-                        FileIdentity{*device, *inode}, *size, *seconds, *nanoseconds};
+    const auto size = NumberOf(fields[3], 10);
+    const auto checksum = fields[4] == kNoChecksum ? std::optional<std::uint64_t>() : NumberOf(fields[4], 16);
+    const auto seconds = SignedOf(fields[5]), nanoseconds = SignedOf(fields[6]);
+    const auto readError = FromHex(fields[7]);
+    if (!IsRunFileName(fields[0]) || !IsRunFileName(fields[1]) || !why || !size ||
+        (fields[4] != kNoChecksum && !checksum) || !seconds || !nanoseconds || !readError)
+        return std::nullopt;
+    return RecordedKeep{KeptEdit{std::string(fields[0]), std::string(fields[1]), *why, *readError}, *size, checksum,
+                        *seconds, *nanoseconds};
+}
+
+// Whether the record names each file once, and keeps each file aside under a kept name of its own
+// that names no other file of the record: a damaged record could otherwise have a completion remove
+// or move the very file it keeps.
+bool NamesEachFileOnce(const OutputRecord& record) {
+    const std::set<std::string> names(record.Names.begin(), record.Names.end());
+    if (names.size() != record.Names.size()) return false;
+    std::set<std::string> keptNames;
+    std::vector<std::string_view> keptAs;
+    const auto taken = [&](std::string_view name) {
+        return std::any_of(keptAs.begin(), keptAs.end(),
+                           [&](std::string_view other) { return EqualIgnoringAsciiCase(other, name); }) ||
+               std::any_of(record.Names.begin(), record.Names.end(),
+                           [&](std::string_view other) { return EqualIgnoringAsciiCase(other, name); });
+    };
+    for (const RecordedKeep& keep : record.Kept) {
+        if (KeptIndexOf(keep.Edit.KeptAs, keep.Edit.Name) == 0 || !keptNames.insert(keep.Edit.Name).second ||
+            taken(keep.Edit.KeptAs))
+            return false;
+        keptAs.push_back(keep.Edit.KeptAs);
+    }
+    return true;
 }
 
 // An owner record's lines (header, target and end checked): before version 4 none between the
@@ -199,20 +239,21 @@ std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text) 
     OutputRecord record{*target, {}, {}, *version >= 3};
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
         if (*version >= 4 && lines[i].starts_with(kKeptLine)) {
-            const auto keep = KeptOf(lines[i].substr(kKeptLine.size()));
+            const auto keep = KeptOf(lines[i].substr(kKeptLine.size()), *version);
             if (!keep) return std::nullopt;
             record.Kept.push_back(*keep);
             continue;
         }
         const std::size_t tab = stamped ? lines[i].find('\t') : std::string_view::npos;
         const std::string_view name = lines[i].substr(0, tab);
-        if (!IsBareFileName(name) || name.starts_with('.')) return std::nullopt;
+        if (!IsRunFileName(name)) return std::nullopt;
         record.Names.emplace_back(name);
         if (tab == std::string_view::npos) continue;
         const auto stamp = StampOf(lines[i].substr(tab + 1));
         if (!stamp) return std::nullopt;
         record.Stamps[std::string(name)] = *stamp;
     }
+    if (!NamesEachFileOnce(record)) return std::nullopt;
     return record;
 }
 

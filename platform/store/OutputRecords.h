@@ -31,12 +31,14 @@ struct FileStamp {
 };
 
 // A file a publishing keeps aside, as its publish record names it: the name it stood at, the name
-// chosen for it and why, and the file that stood there when the plan chose it (its identity, size
-// and time of change), by which the next claim tells the copy made from a file put there since.
+// chosen for it and why, and the bytes the plan kept (their size and checksum), by which the next
+// claim tells the copy standing at the kept name, whatever number a remount gave the file since.
+// A file that could not be read to take its checksum (and every copy a record of version 4 names)
+// is told by its size and time of change.
 struct RecordedKeep {
     KeptEdit Edit;
-    FileIdentity Identity;
     std::uint64_t Size = 0;
+    std::optional<std::uint64_t> Checksum;
     std::int64_t ModifiedSeconds = 0;
     std::int64_t ModifiedNanoseconds = 0;
     bool operator==(const RecordedKeep&) const = default;
@@ -66,26 +68,30 @@ struct OutputRecord {
 enum class RecordKind { Written, Publish, Owner };
 
 // The version of the records this build writes: 3, whose checksums are XXH3's; a publish record is
-// of version 4, which names the files its plan keeps aside too; an owner record of version 4, which
-// names the target's path too (an earlier version reads none of a later version: it takes the
-// folder's owner from its written record, and refuses a folder with none until the record is
-// removed). Records of versions 1 (no stamps) and 2 (another checksum) are read too, and publish
-// and owner records of version 3.
+// of version 5, which names the files its plan keeps aside by their bytes; an owner record of
+// version 4, which names the target's path too (an earlier version reads none of a later version:
+// it takes the folder's owner from its written record, and refuses a folder with none until the
+// record is removed). Records of versions 1 (no stamps) and 2 (another checksum) are read too,
+// publish records of version 3 (no kept files) and 4 (kept files by identity, size and time), and
+// owner records of version 3.
 inline constexpr int kRecordVersion = 3;
-inline constexpr int kPublishRecordVersion = 4;
+inline constexpr int kPublishRecordVersion = 5;
 inline constexpr int kOwnerRecordVersion = 4;
 
 // The record's text: a header line ("REDERE6 <KIND> <VERSION>", "REDERE6 WRITTEN 3"), the target file name in hex, a
 // name a line (with its stamp after a tab when it has one: "NAME\tSIZE\tCHECKSUM", the checksum in hex), in a
-// publish record each file kept aside a line (".kept\tNAME\tKEPT AS\tWHY\tDEVICE\tINODE\tSIZE\tSECONDS\tNANOSECONDS\t
-// READ ERROR", the error in hex; no name starts with "."), in an owner record the target's path in hex ("path HEX")
-// instead of names, an end line. A record whose checksums are not this version's
-// is written without stamps.
+// publish record each file kept aside a line (".kept\tNAME\tKEPT AS\tWHY\tSIZE\tCHECKSUM\tSECONDS\tNANOSECONDS\t
+// READ ERROR", the checksum and the error in hex, the checksum "-" when none was taken; no name starts with "."), in
+// an owner record the target's path in hex ("path HEX") instead of names, an end line. A record whose checksums are
+// not this version's is written without stamps.
 std::string RecordText(RecordKind kind, const OutputRecord& record);
 // The record of the text, when it is one of that kind and version at most its kind's, and whole
 // (cut short, it is none). A name that would leave its folder, or one beginning with "." (the
 // tool's own files: the lock, the records, the run's folder), makes it none too: a record names
-// only a run's files. An owner record names none, and one of version 4 its target's path.
+// only a run's files. So does a name it lists twice, and a kept line whose kept name is the name
+// itself, a name the record publishes, or a name another line keeps or keeps aside: such a record
+// is damaged, and no file may be moved or removed by it. An owner record names none, and one of
+// version 4 its target's path.
 std::optional<OutputRecord> ParseRecord(RecordKind kind, std::string_view text);
 // Whether the text begins with the header of a record of that kind of a later version than this
 // build writes: such a record cannot be read here.

@@ -86,6 +86,16 @@ const std::string* RecordedNameOf(const std::string& name, const OutputRecord& e
     return listed(name) && listed(*other) ? nullptr : &*other;
 }
 
+// The spelling the folder lists of `name`: its own, else the one that equals it ignoring case (a
+// case-blind file system), else `name`. A file is read by the spelling listed: a FUSE driver may go
+// on serving, under a spelling it no longer lists, the bytes of the file a rename replaced.
+const std::string& ListedSpelling(const std::string& name, const std::vector<std::string>& entries) {
+    if (std::find(entries.begin(), entries.end(), name) != entries.end()) return name;
+    const auto other = std::find_if(entries.begin(), entries.end(),
+                                    [&](const std::string& entry) { return EqualIgnoringAsciiCase(entry, name); });
+    return other != entries.end() ? *other : name;
+}
+
 // Whether the file was changed after the written record of its folder was: a record of an earlier
 // version keeps no stamps (or none this version can compare), and its files were all written
 // before it. A time equal to the record's is not after it: a file system that keeps times in 2
@@ -108,11 +118,23 @@ std::optional<KeptEdit> KeptFor(Looks& view, const std::string& name, const Stan
     } else if (stamp == earlier->Stamps.end() || !earlier->Checksummed) {
         edited = ChangedAfterRecord(view, file);
     } else {
-        const StampReading now = view.StampOf(name, file);
+        const StampReading now = view.StampOf(ListedSpelling(name, entries), file);
         if (!now.Stamp) return KeptEdit{name, {}, KeptEdit::Why::Unreadable, SystemReason(now.Error)};
         edited = *now.Stamp != stamp->second;
     }
     return edited ? std::optional(KeptEdit{name, {}, KeptEdit::Why::Edited, {}}) : std::nullopt;
+}
+
+// Whether the output folder holds `stale` and `published`, two spellings of one name, as two files:
+// it lists both, or finds the one and not the other. A case-blind file system lists one spelling
+// and finds either, whatever number its driver gives each.
+bool TwoFiles(Looks& view, const std::vector<std::string>& entries, const std::string& stale,
+              const std::string& published) {
+    const auto listed = [&](const std::string& spelling) {
+        return std::find(entries.begin(), entries.end(), spelling) != entries.end();
+    };
+    if (listed(stale) && listed(published)) return true;
+    return view.Output(stale) && !view.Output(published);
 }
 
 bool IsRegular(const std::optional<StandingFile>& standing) {
@@ -175,10 +197,18 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
     };
     const std::vector<std::string> entries = view.OutputEntries();
     KeptNames keptNames(entries);
+    // The next claim knows a copy by the checksum of the bytes kept: only a file kept aside is read
+    // for it (once, if its judging read it already), and one this user may not read is known by its
+    // size and time alone.
     const auto keep = [&](std::optional<KeptEdit> why, const StandingFile& there) {
         if (!why) return why;
         why->KeptAs = keptNames.For(why->Name);
-        plan.Keeps.push_back({*why, there.Identity, there.Size, there.Modified.Seconds, there.Modified.Nanoseconds});
+        const StampReading kept = why->Reason == KeptEdit::Why::Unreadable
+                                      ? StampReading{}
+                                      : view.StampOf(ListedSpelling(why->Name, entries), there);
+        plan.Keeps.push_back({*why, kept.Stamp ? kept.Stamp->Size : there.Size,
+                              kept.Stamp ? std::optional(kept.Stamp->Checksum) : std::nullopt, there.Modified.Seconds,
+                              there.Modified.Nanoseconds});
         return why;
     };
     // The run's files keep their identity as they are moved in.
@@ -202,10 +232,12 @@ PublishPlan PlanPublishing(PublishView& lookedAt, const OutputRecord& record,
     if (!earlier) return view.Failure() ? failed() : plan;
     for (const std::string& name : earlier->Names) {
         // A name that equals a published one ignoring case may lead to it (a case-blind file
-        // system): it is never removed, and where names are told apart it stays as one stale file.
+        // system): it is judged as a stale file only where the folder holds the two as two files.
+        const auto spelled = std::find_if(record.Names.begin(), record.Names.end(), [&](const std::string& written) {
+            return EqualIgnoringAsciiCase(written, name);
+        });
         if (name.starts_with('.') ||
-            std::any_of(record.Names.begin(), record.Names.end(),
-                        [&](const std::string& written) { return EqualIgnoringAsciiCase(written, name); }))
+            (spelled != record.Names.end() && (*spelled == name || !TwoFiles(view, entries, name, *spelled))))
             continue;
         const auto there = view.Output(name);
         // A link is never one the tool made: whoever put it there keeps it.

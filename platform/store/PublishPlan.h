@@ -123,7 +123,9 @@ std::string InTheWayReason(const Look<StandingFile>& standing);
 // when a user changed it since (another size or checksum than recorded; under a record without
 // stamps, changed after the written record), or when it cannot be read to tell; its kept name is
 // the number past the highest kept copy of its name. A stale file is never removed when it is the
-// target, a link, one of the files published, or a name that equals a published one ignoring case.
+// target, a link, or one of the files published; a name that equals a published one ignoring case
+// only where the folder holds the two spellings as two files (it lists both, or finds the stale one
+// and not the other), never where either spelling leads to the one file (a case-blind file system).
 // A look that fails makes the plan's Failure.
 PublishPlan PlanPublishing(PublishView& view, const OutputRecord& record, const std::optional<OutputRecord>& earlier,
                            const std::optional<FileIdentity>& target, Publishing publishing);

@@ -15,6 +15,12 @@ std::string StoreFailureText(const StoreFailure& failure) {
     return "cannot " + failure.Verb + " " + failure.Path + ": " + failure.Reason;
 }
 
+std::string InPlaceText(std::size_t inPlace, std::size_t files, bool earlierOutput) {
+    return std::to_string(inPlace) + " of the " + std::to_string(files) + " new files are in place" +
+           (inPlace == 0 && earlierOutput ? "; the previous output stands" : "") +
+           "; the next run of this target moves the rest";
+}
+
 bool UserMayNotWrite(const StoreFailure& failure) {
     return failure.Error == EACCES || failure.Error == EPERM || failure.Error == EROFS;
 }

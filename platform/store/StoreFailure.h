@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/SystemReason.h"
@@ -28,6 +29,11 @@ std::string StoreFailureText(const StoreFailure& failure);
 // Whether the failure says that the user may not write there (EACCES, EPERM, EROFS), so that a
 // folder of the user's own would help; a full disk or a name in the way would not.
 bool UserMayNotWrite(const StoreFailure& failure);
+
+// What stands of a publishing cut short, after the failure's reason: "3 of the 10 new files are in
+// place; the next run of this target moves the rest"; with none in place over an earlier output,
+// "0 of the 10 new files are in place; the previous output stands; ...".
+std::string InPlaceText(std::size_t inPlace, std::size_t files, bool earlierOutput);
 
 // What stands where the store wants a regular file or a folder of its own, when it is none.
 enum class InTheWay { Folder, Link, OtherFile };

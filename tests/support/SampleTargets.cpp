@@ -66,7 +66,7 @@ std::vector<uint8_t> PcodeBody(size_t statements) {
     return body;
 }
 
-TargetSpec MakeSampleTargetSpec() {
+TargetSpec MakeSampleTargetSpec(const std::string& aboutForm) {
     TargetSpec spec;
     spec.exeName = "Sample";
     spec.title = "Sample Target";
@@ -79,7 +79,7 @@ TargetSpec MakeSampleTargetSpec() {
                         .methods = {Method(std::nullopt, 2), Method("Refresh", 1)},
                         .declares = {{"user32", "MessageBeep"}},
                         .eventCount = 1};
-    ObjectSpec aboutForm{.name = "frmAbout", .typeFlags = objecttype::Form, .methods = {Method(std::nullopt, 1)}};
+    ObjectSpec about{.name = aboutForm, .typeFlags = objecttype::Form, .methods = {Method(std::nullopt, 1)}};
     ObjectSpec module{.name = "modMain",
                       .typeFlags = objecttype::Module,
                       .methods = {Method("Main", 3), Method("Helper", 1)},
@@ -87,9 +87,9 @@ TargetSpec MakeSampleTargetSpec() {
     ObjectSpec counter{.name = "clsCounter",
                        .typeFlags = objecttype::Class,
                        .methods = {Method("Increment", 2), Method("Value", 1), Method(std::nullopt, 1)}};
-    spec.objects = {mainForm, aboutForm, module, counter};
+    spec.objects = {mainForm, about, module, counter};
 
-    spec.guiForms = {MainForm(), Form("frmAbout", "About")};
+    spec.guiForms = {MainForm(), Form(aboutForm, "About")};
     spec.externals = {ExternalSpec{}};
     spec.startup = StartupSpec::SubMain("modMain");
     return spec;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/support/TargetDescription.h"
@@ -14,8 +15,9 @@ namespace testsupport {
 std::vector<uint8_t> PcodeBody(size_t statements);
 
 // A P-code standard EXE with a version resource, two forms (the main one with a picture, an
-// icon and a Label), a standard module holding Sub Main and two Declares, and a class.
-TargetSpec MakeSampleTargetSpec();
+// icon and a Label; the other named `aboutForm`, as a build that renamed it in case only spells
+// it), a standard module holding Sub Main and two Declares, and a class.
+TargetSpec MakeSampleTargetSpec(const std::string& aboutForm = "frmAbout");
 
 struct LargeTargetShape {
     size_t forms = 100;

@@ -506,14 +506,13 @@ TEST_F(OutputPublish, ARunCutShortAfterItKeptAnEditAsideIsNeverDoneAndTheEditIsS
         const FolderRun next = RunTargetFile(files, app, target);
         EXPECT_EQ(next.Status, 0);
         EXPECT_TRUE(said(next, "The unfinished output of an earlier run was completed"));
-        if (killed) {
-            EXPECT_TRUE(said(next, keptSaid)) << "said by the run that completes the publishing";
-        }
-        // The report says it too.
+        // Said once: by the failing run, else by the run that completes the publishing, whose report
+        // says it too.
+        EXPECT_EQ(said(next, keptSaid), killed);
         FolderFiles expected = whole;
         expected[name + ".edited"] = edit;
         expected["prog.txt"] = ReadFile(folder + "/prog.txt");
-        EXPECT_NE(expected["prog.txt"].find("\r\nEdited File Kept: " + keptSaid + "\r\n"), std::string::npos);
+        EXPECT_EQ(expected["prog.txt"].find("\r\nEdited File Kept: " + keptSaid + "\r\n") != std::string::npos, killed);
         EXPECT_EQ(FilesIn(folder), expected);
         EXPECT_EQ(NamesIn(FilesIn(extract, true)), std::vector<std::string>{"prog"});
     }

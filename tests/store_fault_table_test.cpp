@@ -33,9 +33,11 @@ enum class Fault { None, WriteFailure, Kill };
 class FaultingStore final : public FileStore {
 public:
     FaultingStore(Fault fault, long at) : fault_(fault), at_(at) {
+        // A call killed, and every call after it, fails unmade: a killed process makes none, and the
+        // objects let go after it (a hold's destructor among them) change nothing either.
         disk_.UsePublishCalls(WatchedCalls(SystemPublishCalls(), [this](const PublishCall& call) {
-            if (ChangesTheDisk(call)) Tick(false);
-            return 0;
+            if (!killed_ && ChangesTheDisk(call)) Tick(false);
+            return killed_ ? EIO : 0;
         }));
     }
     long Operations() const { return count_; }
@@ -45,11 +47,13 @@ public:
         return disk_.MakeFolders(root, relative);
     }
     FolderClaim ClaimFolder(const std::string& appFolder, const FolderOwner& owner) override {
-        Tick(false);
-        return disk_.ClaimFolder(appFolder, owner);
+        Step(false);
+        FolderClaim claim = disk_.ClaimFolder(appFolder, owner);
+        if (killed_) throw Killed{};
+        return claim;
     }
     std::unique_ptr<TextFile> Open(const FilePlace& place, WriteAt mode) override {
-        if (Tick(true)) {
+        if (Step(true)) {
             Full(place.Path());
             return nullptr;
         }
@@ -58,10 +62,14 @@ public:
         return std::make_unique<CountedFile>(std::move(file), *this, place.Path());
     }
     bool WritePieces(const FilePlace& place, BytePieces pieces) override {
-        if (Tick(true)) return Full(place.Path());
+        if (Step(true)) return Full(place.Path());
         return disk_.WritePieces(place, pieces);
     }
-    bool Publish(FolderHold& hold, const PublishGate& mayMove = {}) override { return disk_.Publish(hold, mayMove); }
+    bool Publish(FolderHold& hold, const PublishGate& mayMove = {}) override {
+        const bool published = disk_.Publish(hold, mayMove);
+        if (killed_) throw Killed{};
+        return published;
+    }
     std::optional<StoreFailure> TakeFailure() override {
         auto own = FileStore::TakeFailure();
         auto disk = disk_.TakeFailure();
@@ -74,12 +82,12 @@ private:
         CountedFile(std::unique_ptr<TextFile> file, FaultingStore& store, std::string path)
             : file_(std::move(file)), store_(store), path_(std::move(path)) {}
         void WriteLine(std::string_view line) override {
-            if (store_.Tick(true)) store_.Full(path_);
+            if (store_.Step(true)) store_.Full(path_);
             file_->WriteLine(line);
         }
         bool Close() override {
             const bool closed = file_->Close();
-            if (store_.Tick(true)) return store_.Full(path_);
+            if (store_.Step(true)) return store_.Full(path_);
             return closed;
         }
 
@@ -89,12 +97,18 @@ private:
         std::string path_;
     };
 
-    // Counts an operation; true when a write is to fail here. A kill here throws.
+    // Counts an operation; true when a write is to fail here. A kill here marks the run killed.
     bool Tick(bool write) {
         writes_ += write ? 1 : 0;
         ++count_;
-        if (fault_ == Fault::Kill && count_ == at_) throw Killed{};
+        if (fault_ == Fault::Kill && count_ == at_) killed_ = true;
         return fault_ == Fault::WriteFailure && write && writes_ == at_;
+    }
+    // An operation of the run itself: killed, the run goes no further.
+    bool Step(bool write) {
+        const bool fails = Tick(write);
+        if (killed_) throw Killed{};
+        return fails;
     }
     bool Full(const std::string& path) { return Fail({"write", path, SystemReason(ENOSPC)}); }
 
@@ -103,6 +117,7 @@ private:
     long at_;
     long count_ = 0;
     long writes_ = 0;
+    bool killed_ = false;
 };
 
 // One run of the files into the app folder: written as text line by line or as bytes, published

@@ -694,6 +694,7 @@ TEST(LibraryExchange, AProgramNamedByItsClassAloneIsToldOnceWithItsName) {
           "name it Tab Dlg.SSTab.qvk (mv /app/Library/SSTab.qvk '/app/Library/Tab Dlg.SSTab.qvk')"}},
         {"its own program beside it", {"SSTab.qvk", "TabDlg.SSTab.qvk"}, kClass, {}},
         {"a class without a library", {"SSTab.qvk"}, "SSTab.", {}},
+        {"a class leading out of the folder", {"SSTab.qvk"}, "../../TabDlg.SSTab", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
